@@ -1,0 +1,38 @@
+// Helpers for UTF-8 text. Lengths and cuts count characters; case is that of ASCII letters only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+std::string_view Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool Contains(std::string_view text, std::string_view piece);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Keeps empty pieces: "a,,b," gives four, and "" gives one.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+// A byte that belongs to no valid character reads as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+std::size_t CharacterCount(std::string_view text);
+std::string FirstCharacters(std::string_view text, std::size_t count);
+std::string LastCharacters(std::string_view text, std::size_t count);
+// `text` itself up to `limit` characters; a longer one is cut to `keep`, followed by `mark`.
+std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
+                    std::string_view mark);
+
+// Escapes every byte but letters, digits, "-._~" and the characters of `keep`.
+std::string PercentEncode(std::string_view text, std::string_view keep = {});
+// A "%" without two hex digits behind it stays as it is.
+std::string PercentDecode(std::string_view text);
+// Whether `text` is an http or https address with a host and no control characters.
+bool IsWebAddress(std::string_view text);
+
+}  // namespace base

@@ -1,0 +1,65 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "base/clock.h"
+#include "base/crypto.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "support/log_watch.h"
+
+namespace base {
+namespace {
+
+TEST(Text, CutsCountCharactersAndSurviveBrokenBytes) {
+  EXPECT_EQ(Shorten("Zoë🙂Ångström", 7, 5, ".."), "Zoë🙂Å..");
+  EXPECT_EQ(Shorten("Zoë🙂", 4, 2, ".."), "Zoë🙂");
+  EXPECT_EQ(LastCharacters("Zoë🙂", 2), "ë🙂");
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aë€🙂")), "aë€🙂");
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF!\xE2\x82"), U"\uFFFD\uFFFD!\uFFFD\uFFFD");
+}
+
+TEST(Text, OnlyHttpAndHttpsAreWebAddresses) {
+  EXPECT_TRUE(IsWebAddress("HTTPS://game.example/a?b"));
+  for (const char* text : {"file:///etc/passwd", "http://", "http:///x", "-x", "http://a\nb"}) {
+    EXPECT_FALSE(IsWebAddress(text)) << text;
+  }
+  EXPECT_EQ(PercentEncode("a b/ë", "/"), "a%20b/%C3%AB");
+  EXPECT_EQ(PercentDecode("a%20b%c3%AB%2%"), "a bë%2%");
+}
+
+TEST(Numbers, UnreadableOrOutOfRangeTextGivesNothing) {
+  EXPECT_EQ(ParseInt(" +42\n"), 42);
+  EXPECT_EQ(ParseDouble("-1.5e3"), -1500.0);
+  for (const char* text : {"", " ", "4x", "1.5", "+-1", "2147483648"}) {
+    EXPECT_FALSE(ParseInt(text)) << text;
+  }
+  for (const char* text : {"nan", "inf", "1e999", "1,5"}) EXPECT_FALSE(ParseDouble(text)) << text;
+  EXPECT_EQ(SaturatingAdd(2147483647, 1), 2147483647);
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+}
+
+TEST(Clock, DateTimesReadBackToTheSecond) {
+  ManualClock clock(FromLocal({2024, 2, 29, 12, 0, 0}));
+  EXPECT_EQ(ToAutomationDate(Now()), 45351.5);
+  clock.Advance(std::chrono::seconds(3725));
+  EXPECT_EQ(FormatDateTime(Now()), "2024-02-29 13:02:05");
+  EXPECT_EQ(ParseDateTime("2024-02-29 13:02:05"), Now());
+  EXPECT_EQ(ParseStamp(FormatStamp(Now())), Now());
+  EXPECT_FALSE(ParseDateTime("2023-02-29 13:02:05"));
+}
+
+TEST(Log, ASecretNeverReachesALine) {
+  const support::LogWatch log;
+  HideFromLog("guest_0123456789abcdef");
+  LogInfo("signing in with {}", "guest_0123456789abcdef");
+  EXPECT_TRUE(log.Saw("signing in with ******"));
+}
+
+TEST(Crypto, Md5IsLowerCaseHex) {
+  EXPECT_EQ(Md5Hex("guest_0123456789abcdef"), "c1e97389f1b6e98c687bcd702e05c57b");
+}
+
+}  // namespace
+}  // namespace base
