@@ -50,6 +50,14 @@ struct PuzzleInfo {
 
 using PuzzleList = std::vector<std::shared_ptr<PuzzleInfo>>;
 
+// One level of the set that the server offers in place of the built-in one.
+struct DefaultPuzzleInfo {
+  std::string Question;
+  std::string Solution;
+  int World = 0;
+  int Level = 0;
+};
+
 // The filter of a level-list request. Empty fields are not sent.
 struct PuzzleQuery {
   std::string Type;  // The name of a PuzzleType.
