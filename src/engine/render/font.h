@@ -1,0 +1,36 @@
+// Measuring and breaking text. All lengths are in the unit that `size` is given in (the height of
+// an em) and scale exactly with it, so a layout is the same in any window, and needs none.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+// The two text fonts fall back on others for the scripts they lack. The characters of kIcons are
+// the Material icons, each filling an em square that is centred in its line.
+enum class Font { kBold, kMedium, kIcons };
+
+// Heights above the baseline, for size 1.
+struct FontMetrics {
+  float ascent = 0;
+  float descent = 0;  // Below the baseline, as a positive number.
+  float cap_height = 0;
+
+  float LineHeight() const { return ascent + descent; }
+};
+
+FontMetrics MetricsOf(Font font);
+
+// The width of one line of UTF-8 text.
+float TextWidth(Font font, float size, std::string_view line);
+
+// Breaks at every "\n", between words so that no line is wider than `width`, and inside a word
+// that is wider by itself. Always gives at least one line.
+std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width);
+
+// `line` itself if it fits into `width`, else as much of it as fits with an ellipsis behind it.
+std::string Ellipsize(Font font, float size, std::string_view line, float width);
+
+}  // namespace render
