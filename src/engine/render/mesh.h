@@ -1,0 +1,53 @@
+// Triangles to draw. art/kit builds them; once shared, a mesh never changes.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace render {
+
+struct Vertex {
+  engine::Vec3 position{0};
+  engine::Vec3 normal{0, 0, -1};
+  engine::Vec2 uv{0};  // (0, 0) is the picture's bottom left.
+  Pixel color{255, 255, 255, 255};
+  float glow = 0;  // At 1 it shows its own colour in any light.
+};
+
+// A triangle is seen from the side on which its corners run clockwise.
+struct Geometry {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  std::uint32_t NextIndex() const { return static_cast<std::uint32_t>(vertices.size()); }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    for (const std::uint32_t index : {a, b, c}) indices.push_back(index);
+  }
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+  }
+};
+
+class Mesh {
+ public:
+  explicit Mesh(Geometry geometry);
+
+  const Geometry& Triangles() const { return geometry_; }
+  // Of a ball that holds it all.
+  engine::Vec3 Center() const { return center_; }
+  float Radius() const { return radius_; }
+
+ private:
+  Geometry geometry_;
+  engine::Vec3 center_{0};
+  float radius_ = 0;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+// A unit square around the origin in the xy plane. A camera that looks along +z sees its front.
+const MeshPtr& QuadMesh();
+
+}  // namespace render

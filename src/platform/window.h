@@ -1,0 +1,63 @@
+// Where the game is shown and touched: a surface with a current OpenGL ES 3 context. A frame is
+//
+//   window.Poll();  stage.screen_size = the picture's;  stage.Step();  renderer.Draw(stage);
+//   window.Present();
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "base/signal.h"
+#include "platform/clipboard.h"
+#include "platform/input_event.h"
+
+namespace platform {
+
+// In real pixels, from the bottom left.
+struct PixelArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelArea&) const = default;
+};
+
+// The largest 16:9 area in the middle of a surface; never empty.
+PixelArea Letterbox(int width, int height);
+
+class Window : public Clipboard {
+ public:
+  // Raises the signals for all that has happened since the last call.
+  virtual void Poll() = 0;
+  // Shows what was drawn, and waits so that there are at most 60 frames a second. A hidden window
+  // only waits for the drawing to finish.
+  virtual void Present() = 0;
+  // The part of the surface that the game fills.
+  virtual PixelArea Picture() const = 0;
+  // Four bytes a pixel (red, green, blue, opacity), rows from the top.
+  virtual void SetIcon(int width, int height, const void* pixels) = 0;
+
+  base::Signal<InputEvent> InputArrived;  // Pasting arrives as typed text.
+  base::Signal<bool> PauseChanged;        // True when minimised.
+  base::Signal<> CloseRequested;
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280;
+  int height = 720;
+  // Needs no display: for tests, the gallery and the benchmark.
+  bool hidden = false;
+};
+
+// Its text is one line for the player.
+class NoGraphics : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// There is one at a time. Throws NoGraphics when there is no display or no usable OpenGL.
+std::unique_ptr<Window> OpenWindow(const WindowOptions& options);
+
+}  // namespace platform
