@@ -22,6 +22,9 @@ struct PlayerProgressInfo {
 
 using ProgressList = std::vector<std::shared_ptr<PlayerProgressInfo>>;
 
+// Progress as the server is told of it: "1_world_level" for each world, joined by "|".
+std::string ProgressRecord(const ProgressList& progress);
+
 // Another player's marker on the level map.
 struct LevelScreenPlayerProgress {
   std::string Name;
