@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Asks for the hash of the server's level set, to compare with that of the saved one.
+class GetCurrentLevelSetHashTask : public Request<std::string> {
+ public:
+  explicit GetCurrentLevelSetHashTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:getcurrentlevelsethash",
+                         .id_prefix = "GetCurrentLevelSetHash",
+                         .default_error = kUserUpdateFailed}) {}
+
+  BuildStatus GetCurrentLevelSetHash(const records::Jid& server) { return Build(server); }
+
+ private:
+  void ReadResult(Reader query) override {
+    if (const Reader key = query.Child("key")) Succeed(key.Text());
+  }
+};
+
+}  // namespace requests

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/numbers.h"
+#include "records/progress.h"
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Fetches where other players stand on the level map.
+class GetPlayersProgressForLevelScreen : public Request<records::LevelScreenProgressList> {
+ public:
+  explicit GetPlayersProgressForLevelScreen(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:getplayerprogresslevelscreen",
+                         .id_prefix = "GetLevelScreenPlayersProgress",
+                         .default_error = kSaveFailed}) {}
+
+  BuildStatus GetLevelScreenPlayersProgress(const records::Jid& server) { return Build(server); }
+
+ private:
+  void ReadResult(Reader query) override {
+    records::LevelScreenProgressList players;
+    for (const Reader entry : query.Children("player_progress")) {
+      // The server names the last level solved; the marker stands on the next.
+      const int next_level = entry.Child("level") ? base::SaturatingAdd(entry.Int("level"), 1) : 0;
+      players.push_back(
+          Share<records::LevelScreenPlayerProgress>({.Name = entry.Text("name"),
+                                                     .ImageUrl = entry.Text("image_url"),
+                                                     .Level = next_level,
+                                                     .World = entry.Int("world"),
+                                                     .JabberId = entry.Text("fb_id"),
+                                                     .GuestId = entry.Text("guest_id"),
+                                                     .GuestMoney = entry.Text("guest_money")}));
+    }
+    Succeed(players);
+  }
+};
+
+}  // namespace requests

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "base/text.h"
+#include "records/leaderboard.h"
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Fetches the friends' leaderboard.
+class GetVonskGameLeaderBoardTask : public Request<records::LeaderboardItemInfoList> {
+ public:
+  explicit GetVonskGameLeaderBoardTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:leaderboard",
+                         .id_prefix = "GetLeaderBoard",
+                         .default_error = "Error occured while creating private table",
+                         .timeout_text = kTaskTimeout,
+                         .iq_type = "get"}) {}
+
+  BuildStatus GetLeaderBoard(const records::Jid& server) { return Build(server); }
+
+ private:
+  void ReadResult(Reader query) override {
+    records::LeaderboardItemInfoList rows;
+    for (const Reader entry : query.Children("leader")) {
+      rows.push_back({.Name = entry.Text("name"),
+                      .JidStr = entry.Text("user"),
+                      .Hash = entry.Text("hash"),
+                      .Gender = entry.Text("gender"),
+                      .World = entry.Text("world"),
+                      .Level = entry.Text("level"),
+                      .Money = entry.Text("money"),
+                      .Rank = entry.Attribute("rank"),
+                      .PicUrl = base::PercentEncode(entry.Text("vcard"), kUriCharacters)});
+    }
+    Succeed(rows);
+  }
+
+  // What has a meaning of its own in an address; "%" too, or an escaped one would be escaped twice.
+  static constexpr std::string_view kUriCharacters = ":/?#[]@!$&'()*+,;=%";
+};
+
+}  // namespace requests

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "records/invited_friend_info.h"
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Tells the server of an invitation sent through the social network.
+class SendInvitedFriendTask : public Request<records::InvitedFriendInfo> {
+ public:
+  explicit SendInvitedFriendTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:invitedfriend",
+                         .id_prefix = "SendInvitedFriend",
+                         .default_error = kFavouriteFailed}) {}
+
+  BuildStatus SendInvitedFriend(const records::Jid& server,
+                                const records::InvitedFriendInfo& invited) {
+    if (invited.FacebookId.empty()) return Refuse("FacebookId cannot be empty.");
+    return Build(server, {{"fb_id", invited.FacebookId}, {"request_id", invited.InviteRequestId}});
+  }
+
+ private:
+  void ReadResult(Reader query) override {
+    if (query) Succeed({query.Text("fb_id"), query.Text("request_id")});
+  }
+};
+
+}  // namespace requests

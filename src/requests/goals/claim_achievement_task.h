@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "records/achievement_info.h"
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Claims the reward of an achievement; succeeds with the name that the server echoes.
+class ClaimAchievementTask : public Request<std::string> {
+ public:
+  explicit ClaimAchievementTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:claimachievement",
+                         .id_prefix = "ClaimAchievement",
+                         .default_error = kClaimFailed}) {}
+
+  BuildStatus ClaimAchievement(const records::Jid& server, const records::AchievementInfo& goal) {
+    return Build(server, {{"name", goal.Title}});
+  }
+
+ private:
+  void ReadResult(Reader query) override {
+    if (const Reader name = query.Child("name")) Succeed(name.Text());
+  }
+};
+
+}  // namespace requests

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "records/achievement_info.h"
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Claims the reward of a daily challenge; succeeds with the name that the server echoes.
+class ClaimDailyChallengeTask : public Request<std::string> {
+ public:
+  explicit ClaimDailyChallengeTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "tazu:iq:claimdailychallenge",
+                         .id_prefix = "ClaimDailyChallenge",
+                         .default_error = kClaimFailed}) {}
+
+  BuildStatus ClaimDailyChallenge(const records::Jid& server,
+                                  const records::AchievementInfo& goal) {
+    return Build(server, {{"name", goal.Title}});
+  }
+
+ private:
+  void ReadResult(Reader query) override {
+    if (const Reader name = query.Child("name")) Succeed(name.Text());
+  }
+};
+
+}  // namespace requests

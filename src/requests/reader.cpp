@@ -1,0 +1,50 @@
+#include "requests/reader.h"
+
+#include "xmpp/xml/xml_element.h"
+
+namespace requests {
+
+Reader Reader::Child(std::string_view name) const {
+  return Reader(element_ ? element_->Child(name) : nullptr);
+}
+
+std::vector<Reader> Reader::Children(std::string_view name) const {
+  std::vector<Reader> children;
+  if (!element_) return children;
+  for (const xmpp::XmlElement& child : element_->Children(name)) children.emplace_back(&child);
+  return children;
+}
+
+std::string Reader::Text() const { return element_ ? element_->BodyText() : ""; }
+
+std::string Reader::Attribute(std::string_view name) const {
+  return element_ ? element_->Attr({"", name}) : "";
+}
+
+std::optional<std::string> Reader::FindText(std::string_view name) const {
+  const Reader child = Child(name);
+  return child ? std::optional(child.Text()) : std::nullopt;
+}
+
+std::optional<int> Reader::FindInt(std::string_view name) const {
+  return base::ParseInt(Text(name));
+}
+
+int Reader::Int(std::string_view name, int fallback) const {
+  return FindInt(name).value_or(fallback);
+}
+
+double Reader::Number(std::string_view name, double fallback) const {
+  return base::ParseDouble(Text(name)).value_or(fallback);
+}
+
+bool Reader::Bool(std::string_view name, bool fallback) const {
+  return base::ParseBool(Text(name)).value_or(fallback);
+}
+
+bool Reader::Flag(std::string_view name) const {
+  const auto text = FindText(name);
+  return text && (text->empty() || base::ParseInt(*text) == 1);
+}
+
+}  // namespace requests

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "requests/request_task.h"
+
+namespace requests {
+
+// Opens a world for gems.
+class WorldUnlockTask : public ConfirmedRequest {
+ public:
+  explicit WorldUnlockTask(xmpp::Task& parent)
+      : ConfirmedRequest(parent, {.ns = "tazu:iq:unlockworld",
+                                  .id_prefix = "UnlockWorld",
+                                  .default_error = "Error occured in unlocking the world"}) {}
+
+  BuildStatus UnlockWorld(const records::Jid& server, int world) {
+    return Build(server, {{"unlocked_world", world}});
+  }
+};
+
+}  // namespace requests

@@ -1,0 +1,46 @@
+// How a call on the main thread becomes a task on the worker, and the task's events the session's.
+// Only the session's own sources include this.
+#pragma once
+
+#include <utility>
+
+#include "session/jabber.h"
+#include "xmpp/protocol/xmpp_client.h"
+
+namespace session {
+
+// Raises `to` whenever `from` is raised. A task's events die before the session's do.
+template <class... Args>
+void Relay(base::Signal<Args...>& from, base::Signal<Args...>& to) {
+  from.Subscribe([&to](const Args&... args) { to.Raise(args...); }).Detach();
+}
+
+template <class... Args>
+void Jabber::RelayError(base::Signal<Args...>& from, base::Signal<Args...>& to) {
+  const auto relay = [this, &to](const Args&... args) {
+    if (!leaving_) to.Raise(args...);
+  };
+  from.Subscribe(relay).Detach();
+}
+
+template <class Request, class... Params, class Success, class Error, class... Args>
+bool Jabber::Ask(xmpp::XmppReturnStatus (Request::*build)(const records::Jid&, Params...),
+                 records::Jid server, Success& success, Error& error, Args... args) {
+  return Post([this, build, &success, &error, server = std::move(server),
+               ... args = std::move(args)](xmpp::XmppClient& client) {
+    auto& request = client.Spawn<Request>();
+    Relay(request.OnSuccess, success);
+    RelayError(request.OnError, error);
+    DisconnectOn(request.Timeout);
+    Launch(request, (request.*build)(server, args...));
+  });
+}
+
+template <class Listener, class Event>
+void Jabber::Listen(xmpp::XmppClient& client, Event& event) {
+  auto& listener = client.Spawn<Listener>();
+  Relay(listener.OnReceived, event);
+  listener.Start();
+}
+
+}  // namespace session

@@ -1,0 +1,35 @@
+#include "session/vonsk_game_jabber.h"
+
+#include "requests/alerts/alert_listener_task.h"
+#include "requests/challenges/challenge_received_listener_task.h"
+#include "requests/challenges/challenge_result_listener_task.h"
+#include "requests/goals/achievement_unlocked_listener_task.h"
+#include "requests/lives/get_current_lives_listener_task.h"
+#include "requests/player/data_migration_listener_task.h"
+#include "requests/player/player_progress_listener_task.h"
+#include "requests/store/player_update_money_listener_task.h"
+#include "session/dispatch.h"
+
+namespace session {
+
+VonskGameJabber::VonskGameJabber(const xmpp::XmppClientSettings& settings)
+    : Jabber(settings), GAME_SERVER(settings.GameService) {}
+
+// The worker raises this class's events, so it has to end before they do.
+VonskGameJabber::~VonskGameJabber() { ClearJabber(false); }
+
+// Another game on this session, such as a card table, starts its listeners here and adds its
+// requests as one more file in facade/.
+void VonskGameJabber::InitListeners(xmpp::XmppClient& client) {
+  Jabber::InitListeners(client);
+  Listen<requests::PlayerUpdateMoneyListenerTask>(client, OnPlayerUpdateMoneyReceived);
+  Listen<requests::ChallengeReceivedListenerTask>(client, OnChallengeReceived);
+  Listen<requests::ChallengeResultListenerTask>(client, OnChallengeResultReceived);
+  Listen<requests::PlayerProgressListenerTask>(client, OnPlayerProgressReceived);
+  Listen<requests::AlertListenerTask>(client, OnAlertReceived);
+  Listen<requests::DataMigrationListenerTask>(client, OnMigrationMessageReceived);
+  Listen<requests::AchievementUnlockedListenerTask>(client, OnAchievementUnlocked);
+  Listen<requests::GetCurrentLivesListenerTask>(client, OnGetCurrentLivesReceived);
+}
+
+}  // namespace session
