@@ -1,0 +1,169 @@
+#include "state/database/connection.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <span>
+
+#include "base/text.h"
+
+namespace state {
+namespace {
+
+using SQLite::Statement;
+
+// How long to wait for another process that has the file locked.
+constexpr int kBusyTimeoutMs = 500;
+
+struct DeclaredType {
+  const char* operator()(std::string*) const { return "varchar"; }
+  const char* operator()(int*) const { return "integer"; }
+  const char* operator()(bool*) const { return "integer"; }
+  const char* operator()(std::int64_t*) const { return "bigint"; }
+  const char* operator()(double*) const { return "float"; }
+  const char* operator()(base::WallTime*) const { return "datetime"; }
+};
+
+struct BindField {
+  void operator()(base::WallTime* time) const {
+    statement.bind(index, base::FormatDateTime(*time));
+  }
+  void operator()(bool* flag) const { statement.bind(index, int{*flag}); }
+  void operator()(auto* field) const { statement.bind(index, *field); }
+
+  Statement& statement;
+  int index;
+};
+
+// NULL reads as empty or 0.
+struct ReadField {
+  void operator()(std::string* text) const { *text = cell.getString(); }
+  void operator()(int* number) const { *number = cell.getInt(); }
+  void operator()(bool* flag) const { *flag = cell.getInt() != 0; }
+  void operator()(std::int64_t* number) const { *number = cell.getInt64(); }
+  void operator()(double* number) const { *number = cell.getDouble(); }
+  void operator()(base::WallTime* time) const {
+    *time = base::ParseDateTime(cell.getString()).value_or(base::WallTime());
+  }
+
+  SQLite::Column cell;
+};
+
+bool IsNumberedByDatabase(const Column& key) { return std::holds_alternative<int*>(key.field); }
+
+std::string Declaration(const Column& column) {
+  return fmt::format("\"{}\" {}", column.name, std::visit(DeclaredType{}, column.field));
+}
+
+// `pattern` once for each column, with "{}" standing for the column's name.
+std::string ListOf(std::span<const Column> columns, std::string_view pattern) {
+  std::vector<std::string> items;
+  for (const auto& column : columns) items.push_back(base::ReplaceAll(pattern, "{}", column.name));
+  return base::Join(items, ", ");
+}
+
+void BindAll(Statement& statement, std::span<const Column> columns) {
+  int index = 0;
+  for (const auto& column : columns) std::visit(BindField{statement, ++index}, column.field);
+}
+
+std::string Clause(Where where) {
+  std::string clause;
+  for (const auto& test : where) {
+    clause += fmt::format(" {} {} = ?", clause.empty() ? "where" : "and", test.column);
+  }
+  return clause;
+}
+
+void BindAll(Statement& statement, Where where) {
+  int index = 0;
+  for (const auto& test : where) statement.bind(++index, std::string(test.text));
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+void Connection::Open(const std::string& path) {
+  database_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kBusyTimeoutMs);
+}
+
+void Connection::Transaction(const std::function<void()>& work) {
+  SQLite::Transaction transaction(Database());
+  work();
+  transaction.commit();
+}
+
+SQLite::Database& Connection::Database() {
+  if (!database_) throw std::runtime_error("the database is not open");
+  return *database_;
+}
+
+void Connection::CreateTable(const Layout& layout) {
+  const Column& key = layout.columns.front();
+  const auto others = std::span(layout.columns).subspan(1);
+  std::string declarations = fmt::format("{} primary key {}not null", Declaration(key),
+                                         IsNumberedByDatabase(key) ? "autoincrement " : "");
+  for (const auto& column : others) declarations += ", " + Declaration(column);
+  Database().exec(
+      fmt::format("create table if not exists \"{}\" ({})", layout.table, declarations));
+
+  Statement find(Database(), "select 1 from pragma_table_info(?) where name = ? collate nocase");
+  for (const auto& column : layout.columns) {
+    find.bind(1, std::string(layout.table));
+    find.bind(2, std::string(column.name));
+    const bool present = find.executeStep();
+    find.reset();
+    if (present) continue;
+    Database().exec(fmt::format("alter table {} add column {}", layout.table, Declaration(column)));
+  }
+}
+
+void Connection::Select(const Layout& layout, Where where, const std::function<void()>& take) {
+  Statement query(Database(),
+                  fmt::format("select {} from {}{} order by rowid", ListOf(layout.columns, "{}"),
+                              layout.table, Clause(where)));
+  BindAll(query, where);
+  while (query.executeStep()) {
+    int index = 0;
+    for (const auto& column : layout.columns) {
+      std::visit(ReadField{query.getColumn(index++)}, column.field);
+    }
+    take();
+  }
+}
+
+void Connection::Write(const Layout& layout, OnDuplicate on_duplicate) {
+  const bool replace = on_duplicate == OnDuplicate::kReplace;
+  std::span columns(layout.columns);
+  if (!replace && IsNumberedByDatabase(columns.front())) columns = columns.subspan(1);
+  Statement insert(Database(),
+                   fmt::format("insert {}into {} ({}) values ({})", replace ? "or replace " : "",
+                               layout.table, ListOf(columns, "{}"), ListOf(columns, "?")));
+  BindAll(insert, columns);
+  insert.exec();
+}
+
+void Connection::UpdateByKey(const Layout& layout) {
+  // The key is bound last.
+  std::vector<Column> columns = layout.columns;
+  std::ranges::rotate(columns, columns.begin() + 1);
+  const auto values = std::span(columns).first(columns.size() - 1);
+  Statement update(Database(), fmt::format("update {} set {} where {} = ?", layout.table,
+                                           ListOf(values, "{} = ?"), columns.back().name));
+  BindAll(update, columns);
+  update.exec();
+}
+
+void Connection::Delete(std::string_view table, Where where) {
+  Statement erase(Database(), fmt::format("delete from {}{}", table, Clause(where)));
+  BindAll(erase, where);
+  erase.exec();
+}
+
+}  // namespace state
