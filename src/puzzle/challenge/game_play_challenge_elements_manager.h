@@ -1,0 +1,53 @@
+// The play screen's header for a friend's challenge: who sent it and how much time is left. It also
+// acts on the server's word that the challenge has ended.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/node.h"
+
+namespace records {
+struct ChallengeInfo;
+struct CompletedChallenge;
+class Friend;
+}  // namespace records
+
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+
+namespace puzzle {
+
+// The received challenge on the board, which has at least one challenger; null on any other level.
+std::shared_ptr<records::ChallengeInfo> ChallengeBeingPlayed();
+// Whether `report` is about that challenge.
+bool EndsChallengeBeingPlayed(const records::CompletedChallenge& report);
+
+class GamePlayChallengeElementsManager : public engine::Component {
+ public:
+  engine::Handle<engine::Node> ChallengeElements;
+  engine::Handle<ui::Label> ChallengerName;
+  engine::Handle<ui::Label> Timer;
+  engine::Handle<ui::Image> ChallengerDp;
+
+  // The server has confirmed the win.
+  bool isChallengeCompleted = false;
+
+  // A tap on the picture: opens the challenger's profile, if the challenger is a friend.
+  void OnChallengerPressed();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { CancelInvoke(); }
+
+  void AssignChallenger();
+  void UpdateClock();
+  void ChangeFontColor(int world);
+  void OnChallengeCompletedNotifySuccess(const records::CompletedChallenge& report);
+
+  std::shared_ptr<records::ChallengeInfo> currentChallengeInfo;
+  std::shared_ptr<records::Friend> challenger_;
+};
+
+}  // namespace puzzle

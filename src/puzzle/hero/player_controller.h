@@ -1,0 +1,127 @@
+// The hero. From Play on it takes one step after another, and each cube that it steps onto has its
+// say, until it reaches home, falls, explodes or is stopped.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "puzzle/board/cube.h"
+
+namespace motion {
+class Animator;
+}
+
+namespace puzzle {
+
+class ButtonGamePlay;
+class CubeInstanceManager;
+class GameplayPFXManager;
+class PlayerPFXManager;
+class Question;
+
+enum class PlayerSpeed { SPEED1X, SPEED2X };
+enum class RunEnding { kHome, kFall, kExplosion };
+
+// Its node carries a motion::Body and a PlayerPFXManager.
+class PlayerController : public engine::Component {
+ public:
+  std::vector<engine::Handle<engine::Node>> characters;  // The model of each world.
+  engine::Handle<engine::Node> ShieldMesh;
+  engine::Template cubeDrop;  // What falls when a breakable cube crumbles.
+  engine::Handle<CubeInstanceManager> cubeInstanceManager;
+
+  // The play board's. The editor leaves them empty, and tells the hero its way with DelayedStart
+  // and SetInitDirection.
+  engine::Handle<Question> question;
+  engine::Handle<ButtonGamePlay> buttonGamePlay;
+  engine::Handle<GameplayPFXManager> gameplayPFXManager;
+
+  // All that the editor's screen hears of a test run: the hero stands on the home cube.
+  base::Signal<> TestRunWon;
+  base::Signal<Cell> StepBegan;
+  // At the step that decides the run, before it has been shown to its end.
+  base::Signal<RunEnding> RunDecided;
+
+  void PlayGame();
+  // Parks the hero out of sight, and puts back what the run used up.
+  void StopGame();
+
+  PlayerSpeed CurrentSpeed() const { return speed_; }
+  void ToggleSpeed();
+  // Chooses the model, its effects and its sounds.
+  void EnableCharacter(int world);
+
+  void DelayedStart(Cell start, Cell home);
+  void SetInitDirection(Direction direction) { startDirection = direction; }
+  // Forgets what the run used up, without putting it back.
+  void ClearDroppedCubes();
+
+  bool IsShielded() const;
+
+ private:
+  using Cube = engine::Handle<engine::Node>;
+
+  enum class Gait { kWalk, kJump, kSlide };
+
+  // The step that the hero takes next.
+  struct Step {
+    Cell to;
+    Gait gait = Gait::kWalk;
+    Direction push = Direction::Up;  // Of a slide.
+  };
+
+  void OnCreate() override;
+
+  // player_controller.cpp: stepping and turning.
+  void Reset();
+  engine::Routine Run();
+  engine::Routine Move(Cube cube);
+  void MoveOnce(const engine::Node& cube);
+  engine::Routine RotateDelayed(Direction direction);
+  void FaceAtOnce(Direction direction);
+  void TurnModel(Direction direction);
+  void WalkOnFrom(Cell cell) { next_ = {cell.Toward(currDirection)}; }
+  engine::Seconds moveSpeed() const;
+  float animationSpeedFactor() const { return speed_ == PlayerSpeed::SPEED2X ? 2 : 1; }
+
+  void PlayClip(const std::string& clip, float speed);
+  void PlayRunAnimation();
+  void StopWalkSound();
+  void TurnAnimation();
+
+  // player_controller_cubes.cpp: what the cubes do.
+  engine::Routine StopWalkPfx();
+  engine::Routine BreakCube(Cube cube);
+  engine::Routine MoveByPortal(Cube exit, Cube entry);
+  engine::Routine Slide(Cube slider, Direction push);
+  engine::Routine Jump(Cube jumper, Direction direction, int distance);
+  engine::Routine Fly(engine::Vec3 target);
+  engine::Routine UseUp(Cube cube, CubeKind kind);
+  void SetShielded(bool shielded);
+  void RestoreBoard();
+
+  // player_controller_endings.cpp: the ways a run ends.
+  engine::Routine Fall();
+  engine::Routine Explode(Cube mine);
+  engine::Routine ResetAfterFall();
+  engine::Routine Win(Cube home);
+  engine::Routine WinTestRun(Cube home);
+
+  Cell start_;
+  Cell home_;
+  Direction startDirection = Direction::Up;
+  Direction currDirection = Direction::Up;
+  Step next_;
+  PlayerSpeed speed_ = PlayerSpeed::SPEED1X;
+  bool allowRunPFX = true;
+
+  std::vector<Cube> DroppedCubes;
+  std::vector<std::pair<Cube, CubeKind>> used_up_;  // Defused mines and taken shields.
+
+  int currentworldIndex = 0;
+  engine::Handle<engine::Node> Character;
+  engine::Handle<motion::Animator> characterAnimation;
+  engine::Handle<PlayerPFXManager> playerPfxManager;
+};
+
+}  // namespace puzzle

@@ -1,0 +1,44 @@
+// The level being played. Enabling it is the way into play: it reads the level that the menu chose
+// and has the board built.
+#pragma once
+
+#include <vector>
+
+#include "base/run_state.h"
+#include "engine/scene/node.h"
+#include "puzzle/level/level.h"
+
+namespace puzzle {
+
+class Question : public engine::Component {
+ public:
+  // Both count from 0.
+  static inline int& currentWorld = base::RunState(0);
+  static inline int& currentLevel = base::RunState(0);
+
+  // Reads `currentLevel` of `currentWorld` from the level set.
+  void AddDefaultPuzzle();
+  // Reads the level that a list or a challenge handed over.
+  void AddTempPuzzle();
+  // Makes `level` the current one, and its world `currentWorld`. Nothing stands for a level that
+  // did not read.
+  void AssignTempPuzzle(const std::optional<Level>& level);
+
+  // False when the level last asked for did not read; Current is then the one before it.
+  bool HasLevel() const { return has_level_; }
+  const Level& Current() const { return current_; }
+
+  // The levels of the local question file, by world.
+  void AddQuestionToList(const Level& level) { catalogue_.at(level.world).push_back(level); }
+  const std::vector<Level>& Catalogue(int world) const { return catalogue_.at(world); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::array<std::vector<Level>, kWorldCount> catalogue_;
+  Level current_;
+  bool has_level_ = false;
+};
+
+}  // namespace puzzle

@@ -1,0 +1,86 @@
+// The player's stock of powers for the level on the board. It turns taps on the board into placed
+// powers and back. Nothing is stored: a rebuilt board starts from the level's stock again.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "puzzle/level/answer.h"
+#include "puzzle/powers/direction_chooser.h"
+#include "puzzle/powers/portal_pairs.h"
+
+namespace ui {
+class Label;
+}
+
+namespace puzzle {
+
+class ButtonGamePlay;
+class CubeInstanceManager;
+class GameplayPFXManager;
+class PlayerController;
+
+class PowerManager : public engine::Component {
+ public:
+  engine::Handle<PlayerController> playerController;
+  PerPower<engine::Handle<ui::Label>> countLabels;
+  std::vector<engine::Handle<engine::Node>> backgrounds;  // The sky of each world.
+
+  // A power is being dragged from the bar; the drag, not the release, places it.
+  bool isDragSelected = false;
+
+  // Takes the stock of the level that was just built.
+  void SetNumberOfPowers();
+  // Greys out the buttons of the powers that the level gives none of.
+  void SetPowersValue();
+  int GetRemainingPowerCount(Powers power) const { return remaining_[power]; }
+
+  std::optional<Powers> SelectedPower() const { return selected_; }
+  void SelectPower(Powers power) { selected_ = power; }
+  // Answers whether it is selected now.
+  bool ToggleCurentPower(Powers power);
+  void StopPower(Powers power);
+
+  // Closes the chooser, and unless `arrows_only` forgets the portal pairs too.
+  void ResetPowers(bool arrows_only);
+  // Rebuilds the board, without any of the placed powers.
+  void RefreshCurrentPuzzle();
+
+  // What a tap on `hit` does while `power` is selected. A directed power takes two: one on the
+  // cube, one on the chooser.
+  void Place(Powers power, engine::Node& hit);
+  // A step of an answer, placed whatever the stock. One that names an empty cell is logged and
+  // skipped.
+  void Place(const Placement& step);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDisable() override { ResetPowers(false); }
+
+  void MouseDown(engine::Node& hit);
+  void MouseUp(engine::Node& hit);
+  void PlacePortals(const Placement& step, engine::Node& first, engine::Node& second);
+  void PutOn(engine::Node& cube, Face face);
+  void TakeOff(engine::Node& cube);
+  void RemoveCurrentPortals(int pair);
+  void ChangeCount(Powers power, int change);
+  void ChangeBackground();
+
+  PowerCounts stock_;
+  PowerCounts remaining_;
+  std::optional<Powers> selected_;
+  DirectionChooser chooser_;
+  PortalPairs pairs_;
+  // Keeps the release of a tap from putting back what its press took off.
+  PerPower<engine::Handle<engine::Node>> just_removed_;
+  bool pressed_on_board_ = false;
+  int currentSelectedWorld = 0;
+
+  engine::Handle<CubeInstanceManager> cubes_;
+  engine::Handle<GameplayPFXManager> effects_;
+  engine::Handle<ButtonGamePlay> screen_;  // Empty for a board that is played without a screen.
+};
+
+}  // namespace puzzle

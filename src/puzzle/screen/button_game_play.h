@@ -1,0 +1,164 @@
+// The play screen: its controls, and the life of one attempt from Play to a fall or the win
+// overlay. It sits on the play camera's node, beside the board's components.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "puzzle/level/level.h"
+
+namespace records {
+struct CompletedChallenge;
+}
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+namespace puzzle {
+
+class HintController;
+class PatternManager;
+class PlayerController;
+class PowerLocker;
+class PowerManager;
+class Question;
+
+class ButtonGamePlay : public engine::Component {
+ public:
+  enum class WinState { NextPuzzle, NextWorld, TempPuzzle };
+
+  static constexpr std::array<std::string_view, kWorldCount> levelNameString{
+      "Dream Villa", "Robo Charge", "Lost Yeti"};
+
+  engine::Handle<PlayerController> playerController;
+
+  engine::Handle<ui::Button> playButton;
+  engine::Handle<ui::Button> StopButton;
+  engine::Handle<ui::Button> RefreshButton;
+  engine::Handle<ui::Button> HintButton;
+  engine::Handle<ui::Button> leftButton;
+  engine::Handle<ui::Button> rightButton;
+  engine::Handle<ui::Label> SpeedText;
+  engine::Handle<ui::Label> levelName;
+  engine::Handle<ui::Label> levelNumber;
+  engine::Handle<ui::Label> errorText;
+  std::array<engine::Color, kWorldCount> textColor;
+
+  engine::Handle<engine::Node> Winpanel;
+  engine::Handle<engine::Node> WinPuzzlePanel;
+  engine::Handle<engine::Node> WinLevelPanel;
+  engine::Handle<engine::Node> WinTempPuzzle;
+  engine::Handle<engine::Node> NextPuzzle;  // The next-puzzle button of WinTempPuzzle.
+  engine::Handle<engine::Node> ratingPanel;
+  std::vector<engine::Handle<engine::Node>> ratingButtons;
+
+  // From Play until the run is stopped: also while the hero lies fallen or the win overlay shows.
+  bool isPlaying = false;
+  bool powersActive = false;
+
+  // Of this visit of the level.
+  int NumberOfAttempts = 0;
+  int NumberOfRefresh = 0;
+  bool HintUsed = false;
+
+  // button_game_play.cpp: the attempt.
+
+  void TogglePlay();
+  // Stops the run, if there is one.
+  void StopRun();
+  void OnFall();
+  void CheckForLife();
+  void ResetAfterFall();
+  void OnRefreshButton();
+  void OnSpeedButton();
+  void ResetCounters();
+  void ShowErrorMessage(std::string message);
+
+  // A board has been built: shows its level's name and number.
+  void DelayedAwake();
+  // Play, Hint and Reset, which are of use only on a board that has grown.
+  void SetBoardButtonsInteractable(bool interactable);
+  // The power bar, previous, next and Hint.
+  void DisableOtherButtons();
+  void EnableOtherButtons();
+
+  // button_game_play_powers.cpp: the power bar.
+
+  void ButtonPressed(Powers power);
+  void ButtonDragStarted(Powers power);
+  void ButtonDragEnded(Powers power) { DeselectCurrentPower(power); }
+  void DeselectAllPowers();
+
+  // button_game_play_navigation.cpp: other levels, and the way out.
+
+  int NumberOfLevels() const;
+  void OnRightButton();
+  void OnLeftButton();
+  // Closes whatever is uppermost, or asks whether to quit.
+  void HandleBackButton(bool play_close_sound);
+  void QuitCallback(bool quit);
+  void ResetScene();
+  void SwitchToMenu(bool select_world);
+
+  // button_game_play_win.cpp: the win overlay.
+
+  void EnableWinPanel(WinState state);
+  void DisableWinpanel();
+  void OnNextPuzzleButton();
+  void OnBackToPuzzlesButton();
+  void OnBackToWorldButton();
+  void OnNextLevelButton();
+  void OnChallengeButton();
+  void OnChallengeButtonFromWinPanel();
+  // Colours the first `stars`.
+  void OnRatingButton(int stars);
+  void ClearRating() { OnRatingButton(0); }
+  // `key`, if it names one of the event's flags, is reported as "true".
+  void TrackResultScreenClick(const std::string& action, const std::string& key = {});
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+  void StartRun();
+  void EndRun();
+  void ShowPlayOrStop();
+  void SetOtherButtonsInteractable(bool interactable);
+  void ShowOutOfLives();
+  void BuyOptionCallback(bool buy);
+  void UpdateHintReminder() const;
+  engine::Routine FlashError(std::string message);
+
+  void DeselectCurrentPower(Powers power);
+
+  bool IsChallengePending() const;
+  void ProceedToNextPuzzle();
+  void ProceedInList();
+  void MoveInWorld(int step);
+  void BeginLevelMove();
+  bool CloseOverlay();
+  bool IsLevelFinished() const;
+
+  void ListenToChallenges();
+  void ReportChallengeWon();
+  void HandleTempPanel();
+  void OnChallengeCompletedNotifySuccess(const records::CompletedChallenge& report);
+
+  // The hint reminder is due: the player has failed this level again and again.
+  bool isPlayerFallen = false;
+  engine::RoutineSlot flashing_error_;
+
+  engine::Handle<Question> question_;
+  engine::Handle<PatternManager> board_;
+  engine::Handle<PowerManager> powers_;
+  engine::Handle<PowerLocker> bar_;
+  engine::Handle<HintController> hints_;
+};
+
+}  // namespace puzzle
