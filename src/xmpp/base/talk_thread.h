@@ -25,6 +25,8 @@ class TalkThread : public MessageQueue {
   static std::unique_ptr<TalkThread> WrapCurrent();
   // Null on a thread that is neither started nor wrapped by this class.
   static TalkThread* Current();
+  // Throws on such a thread.
+  static TalkThread& RequireCurrent();
   bool IsCurrent() const { return Current() == this; }
 
   void Start();

@@ -69,7 +69,6 @@ class XmppTask : public Task, public XmppStanzaHandler {
   bool MatchPushIq(const XmlElement& stanza, QName name) const;
   bool MatchRequestIq(const XmlElement& stanza, std::string_view type, QName name) const;
 
-  TaskState Process(TaskState state) override;
   void Stop() override;
 
  private:

@@ -1,0 +1,93 @@
+#include "xmpp/base/task_runner.h"
+
+#include <algorithm>
+
+namespace xmpp {
+namespace {
+
+// Holds a flag up for the length of a scope, however that ends.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TaskRunner::TaskRunner() : Task(*this, nullptr) {}
+
+TaskRunner::~TaskRunner() = default;
+
+void TaskRunner::RunTasks() {
+  if (tasks_running_) return;
+  const Raised running(tasks_running_);
+  for (bool moved = true; moved;) {
+    moved = false;
+    // By index: a step may start more tasks.
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+      while (!tasks_[i]->Blocked()) {
+        tasks_[i]->Step();
+        moved = true;
+      }
+    }
+  }
+  ReleaseFinished();
+}
+
+void TaskRunner::PollTasks() {
+  if (!next_timeout_task_ || !next_timeout_task_->TimedOut()) return;
+  next_timeout_task_->Wake();
+  WakeTasks();
+}
+
+void TaskRunner::EndAllTasks() {
+  AbortAllChildren();
+  // Those made under a parent that had already finished are nobody's children by now.
+  for (std::size_t i = 0; i < owned_.size(); ++i) owned_[i]->Abort();
+  ReleaseFinished();
+  next_timeout_task_ = nullptr;
+  tasks_.clear();
+  owned_.clear();
+}
+
+void TaskRunner::StartTask(Task& task) {
+  tasks_.push_back(&task);
+  WakeTasks();
+}
+
+void TaskRunner::UpdateTaskTimeout(Task& task) {
+  if (&task == next_timeout_task_) {
+    RecalcNextTimeout();
+  } else if (task.timeout_time() > 0 && !task.IsDone() &&
+             (!next_timeout_task_ || task.timeout_time() <= next_timeout_task_->timeout_time())) {
+    next_timeout_task_ = &task;
+  }
+}
+
+void TaskRunner::RecalcNextTimeout() {
+  next_timeout_task_ = nullptr;
+  for (Task* task : tasks_) UpdateTaskTimeout(*task);
+}
+
+void TaskRunner::ReleaseFinished() {
+  // A hook may end another task, even one that was passed already: search afresh each time.
+  while (true) {
+    const auto finished = std::ranges::find_if(tasks_, &Task::IsDone);
+    if (finished == tasks_.end()) break;
+    Task* const task = *finished;
+    tasks_.erase(finished);
+    try {
+      task->Destructor();
+    } catch (...) {
+      task->Dispose();
+      throw;
+    }
+    task->Dispose();
+  }
+  std::erase_if(owned_, [](const auto& task) { return task->IsDone(); });
+}
+
+}  // namespace xmpp

@@ -1,0 +1,148 @@
+#include "xmpp/xml/xml_tokenizer.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "base/text.h"
+
+namespace xmpp {
+namespace {
+
+// libxml2 refuses to look further than ten million bytes ahead.
+constexpr std::size_t kLargestFeed = 64 * 1024;
+
+std::string_view View(const xmlChar* text) {
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+void XmlTokens::Add(Kind kind, std::string_view text) {
+  pieces_.push_back({kind, text.size()});
+  texts_ += text;
+}
+
+void XmlTokens::Replay(XmlTokenHandler& handler) const {
+  std::vector<XmlRawAttr> atts;
+  const char* next = texts_.data();
+  for (const Piece& piece : pieces_) {
+    const std::string_view text(next, piece.length);
+    next += piece.length;
+    switch (piece.kind) {
+      case Kind::kAttrName:
+        atts.push_back({.name = text});
+        break;
+      case Kind::kAttrValue:
+        atts.back().value = text;
+        break;
+      case Kind::kStart:
+        handler.OnStartElement(text, atts);
+        atts.clear();
+        break;
+      case Kind::kEnd:
+        handler.OnEndElement(text);
+        break;
+      case Kind::kText:
+        handler.OnCharacterData(text);
+        break;
+      case Kind::kMalformed:
+        handler.OnMalformed(text);
+        break;
+    }
+  }
+}
+
+// The first version of SAX, because that one reports declarations in their place among the
+// attributes, and leaves prefixes alone.
+struct XmlTokenizer::Callbacks {
+  using Kind = XmlTokens::Kind;
+
+  static XmlTokenizer& Self(void* self) { return *static_cast<XmlTokenizer*>(self); }
+
+  static void Start(void* user, const xmlChar* name, const xmlChar** atts) {
+    XmlTokenizer& self = Self(user);
+    if (++self.depth_ > kMaxDepth) return self.Fail("Elements are nested too deeply");
+    self.FlushText();
+    for (; atts && *atts; atts += 2) {
+      self.tokens_.Add(Kind::kAttrName, View(atts[0]));
+      self.tokens_.Add(Kind::kAttrValue, View(atts[1]));
+    }
+    self.tokens_.Add(Kind::kStart, View(name));
+  }
+
+  static void End(void* user, const xmlChar* name) {
+    XmlTokenizer& self = Self(user);
+    --self.depth_;
+    self.FlushText();
+    self.tokens_.Add(Kind::kEnd, View(name));
+  }
+
+  static void Text(void* user, const xmlChar* text, int length) {
+    Self(user).text_.append(reinterpret_cast<const char*>(text), length);
+  }
+
+  static void Cdata(void* user, const xmlChar* text, int length) {
+    Self(user).text_has_cdata_ = true;
+    Text(user, text, length);
+  }
+
+  // Refused before any of it is read, so there are never entities beyond the five built in.
+  static void Doctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Self(user).Fail("A document type declaration is not allowed");
+  }
+
+  // Errors are read from the context; without this they would be printed too.
+  static void Silence(void*, const char*, ...) {}
+};
+
+XmlTokenizer::XmlTokenizer() {
+  static std::once_flag initialised;
+  std::call_once(initialised, xmlInitParser);
+
+  xmlSAXHandler sax{};
+  sax.startElement = Callbacks::Start;
+  sax.endElement = Callbacks::End;
+  sax.characters = sax.ignorableWhitespace = Callbacks::Text;
+  sax.cdataBlock = Callbacks::Cdata;
+  sax.internalSubset = Callbacks::Doctype;
+  sax.warning = sax.error = Callbacks::Silence;
+  context_ = xmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr);
+  if (!context_) throw std::bad_alloc();
+  xmlCtxtUseOptions(context_, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+  xmlSwitchEncoding(context_, XML_CHAR_ENCODING_UTF8);
+}
+
+XmlTokenizer::~XmlTokenizer() { xmlFreeParserCtxt(context_); }
+
+XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
+  tokens_.texts_.reserve(bytes.size());
+  while (!bytes.empty() && !failed_) {
+    const std::string_view part = bytes.substr(0, kLargestFeed);
+    bytes.remove_prefix(part.size());
+    xmlParseChunk(context_, part.data(), static_cast<int>(part.size()), /*terminate=*/0);
+    if (!context_->wellFormed || context_->disableSAX) {
+      const xmlError* error = xmlCtxtGetLastError(context_);
+      Fail(error && error->message ? base::Trim(error->message) : "Malformed XML");
+    }
+  }
+  return std::exchange(tokens_, {});
+}
+
+void XmlTokenizer::FlushText() {
+  const bool blank = text_.find_first_not_of(" \t\r\n") == text_.npos;
+  if (!blank || (text_has_cdata_ && !text_.empty())) tokens_.Add(XmlTokens::Kind::kText, text_);
+  text_.clear();
+  text_has_cdata_ = false;
+}
+
+void XmlTokenizer::Fail(std::string_view reason) {
+  if (std::exchange(failed_, true)) return;
+  tokens_.Add(XmlTokens::Kind::kMalformed, reason);
+  xmlStopParser(context_);
+}
+
+}  // namespace xmpp

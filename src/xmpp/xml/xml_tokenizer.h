@@ -1,0 +1,82 @@
+// Cuts a stream of UTF-8 bytes into tags and texts, checking that it is well-formed. Names stay as
+// they were written. This is the only place that knows libxml2.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlParserCtxt;
+
+namespace xmpp {
+
+// An attribute or a namespace declaration, as written.
+struct XmlRawAttr {
+  std::string_view name;
+  std::string_view value;
+};
+
+class XmlTokenHandler {
+ public:
+  virtual ~XmlTokenHandler() = default;
+  virtual void OnStartElement(std::string_view name, std::span<const XmlRawAttr> atts) = 0;
+  virtual void OnEndElement(std::string_view name) = 0;
+  // A whole text node, references replaced. One that is only white space is never reported.
+  virtual void OnCharacterData(std::string_view text) = 0;
+  // The stream is malformed, and nothing follows.
+  virtual void OnMalformed(std::string_view reason) = 0;
+};
+
+// The tokens that one chunk completed. They share one buffer, so that they cross between threads
+// as one cheap message.
+class XmlTokens {
+ public:
+  bool empty() const { return pieces_.empty(); }
+  void Replay(XmlTokenHandler& handler) const;
+
+ private:
+  friend class XmlTokenizer;
+
+  // The attributes of a start tag come before it.
+  enum class Kind : std::uint8_t { kAttrName, kAttrValue, kStart, kEnd, kText, kMalformed };
+  struct Piece {
+    Kind kind;
+    std::size_t length;
+  };
+
+  void Add(Kind kind, std::string_view text);
+
+  std::vector<Piece> pieces_;
+  std::string texts_;
+};
+
+class XmlTokenizer {
+ public:
+  // Trees are copied, printed and freed by recursion, so a peer must not choose their depth.
+  static constexpr int kMaxDepth = 256;
+
+  XmlTokenizer();
+  ~XmlTokenizer();
+  XmlTokenizer(const XmlTokenizer&) = delete;
+  XmlTokenizer& operator=(const XmlTokenizer&) = delete;
+
+  // The bytes may be split anywhere; a tag is reported with its last byte.
+  XmlTokens Feed(std::string_view bytes);
+
+ private:
+  struct Callbacks;
+
+  void FlushText();
+  void Fail(std::string_view reason);
+
+  _xmlParserCtxt* context_;
+  XmlTokens tokens_;
+  std::string text_;
+  bool text_has_cdata_ = false;
+  int depth_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace xmpp

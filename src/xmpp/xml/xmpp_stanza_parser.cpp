@@ -1,0 +1,32 @@
+#include "xmpp/xml/xmpp_stanza_parser.h"
+
+namespace xmpp {
+
+void XmppStanzaParser::Reset() {
+  parser_.Reset();
+  builder_.Reset();
+  depth_ = 0;
+}
+
+void XmppStanzaParser::StartElement(XmlParseContext& context, std::string_view name,
+                                    std::span<const XmlRawAttr> atts) {
+  if (depth_++ > 0) {
+    builder_.StartElement(context, name, atts);
+  } else if (const auto header = XmlBuilder::BuildElement(context, name, atts)) {
+    handler_.StartStream(*header);
+  } else {
+    context.RaiseError(XML_Error::XML_ERROR_SYNTAX);
+  }
+}
+
+void XmppStanzaParser::EndElement(XmlParseContext& context, std::string_view name) {
+  if (--depth_ == 0) return handler_.EndStream();
+  builder_.EndElement(context, name);
+  if (depth_ == 1) handler_.Stanza(*builder_.CreateElement());
+}
+
+void XmppStanzaParser::CharacterData(XmlParseContext& context, std::string_view text) {
+  builder_.CharacterData(context, text);
+}
+
+}  // namespace xmpp
