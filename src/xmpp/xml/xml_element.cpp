@@ -157,10 +157,6 @@ XmlElement& XmlElement::AddChild(QName name, std::string_view text) {
   return child;
 }
 
-XmlElement& XmlElement::AddChild(std::string_view local, std::string_view text) {
-  return AddChild(QName(Name().Namespace(), local), text);
-}
-
 XmlElement& XmlElement::AddElement(XmlElement child, int depth) {
   return *Descend(depth).AddElement(std::make_unique<XmlElement>(std::move(child)));
 }

@@ -9,6 +9,7 @@
 // No text is ever absent: what is missing reads as "".
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <span>
 #include <string>
@@ -128,7 +129,11 @@ class XmlElement final : public XmlChild {
   // These append a child and return it, to be filled further. AddChild makes one that declares its
   // namespace: that of `name`, or else this element's own.
   XmlElement& AddChild(QName name, std::string_view text = {});
-  XmlElement& AddChild(std::string_view local, std::string_view text = {});
+  // A template, or {"ns", "local"} would also read as a string_view's two ends.
+  template <std::convertible_to<std::string_view> Text>
+  XmlElement& AddChild(const Text& local, std::string_view text = {}) {
+    return AddChild(QName(Name().Namespace(), local), text);
+  }
   XmlElement& AddElement(XmlElement child, int depth = 0);
   // Null is ignored.
   XmlElement* AddElement(std::unique_ptr<XmlElement> child);

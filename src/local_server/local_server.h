@@ -1,0 +1,70 @@
+// A small game server on loopback, so that the game is whole without one on the network: accounts,
+// gems, hints, progress, community levels, goals, challenges and lives, kept in one SQLite file. It
+// serves on threads of its own from construction to destruction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace local_server {
+
+struct Options {
+  // Holds "server.db"; made when missing.
+  std::string data_dir;
+  // The game service is "svc." + domain, and guests log in to "guest." + domain.
+  std::string domain = "game.example";
+  // Grants a guest's login an address in the plain domain, which makes a social-network player.
+  // All such players are friends.
+  bool social = false;
+  // 0 takes a free port. To come back on the same ones, pass those of the server before.
+  std::uint16_t port = 0;
+  std::uint16_t http_port = 0;
+  // A JSON merge patch on assets/server/starting_data.json, such as {"purse": {"gems": 3}}.
+  std::string starting_data_patch;
+};
+
+// A notice from whoever runs the server. The type names are those of records::AdminMsgData.
+struct AdminMessage {
+  std::string message;
+  std::string heading;
+  std::string message_type = "DEFAULT";
+  std::string url;
+  std::string url_type = "NONE";
+  bool block_game = false;
+};
+
+class LocalServer {
+ public:
+  // Listening when it returns. Throws when a port is taken or the data cannot be read.
+  explicit LocalServer(const Options& options);
+  // Closes every connection.
+  ~LocalServer();
+
+  // Both on 127.0.0.1.
+  std::uint16_t port() const;
+  std::uint16_t http_port() const;
+
+  // "http://127.0.0.1:PORT". Pictures and help pages lie below it; clients are sent their
+  // addresses.
+  std::string WebAddress() const;
+  // Answers "true" while the server is in maintenance.
+  std::string MaintenanceAddress() const;
+
+  // These are safe from any thread, and have taken effect when they return.
+
+  // While in maintenance the server drops its clients and lets none log in.
+  void SetMaintenance(bool in_maintenance);
+  // Each of these goes to every player who is online.
+  void Announce(const AdminMessage& message);
+  void RequestPost(const std::string& text);
+  void AskToMigrate(const std::string& question);
+  void SetLives(int count);
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace local_server

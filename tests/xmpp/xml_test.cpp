@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "xmpp/protocol/stanza_error.h"
+#include "xmpp/xml/base64.h"
+#include "xmpp/xml/xmpp_stanza_parser.h"
+
+namespace xmpp {
+namespace {
+
+using records::Jid;
+using testing::ElementsAre;
+
+std::string OnTheWire(const XmlElement& stanza) {
+  std::string text;
+  stanza.Print(text, XMPP_CLIENT_NAMESPACES);
+  return text;
+}
+
+// Writes down what a stream holds.
+struct Stream : XmppStanzaParseHandler {
+  static constexpr std::string_view kHeader = "<s xmlns='jabber:client'>";
+
+  void StartStream(const XmlElement&) override { events.push_back("start"); }
+  void Stanza(const XmlElement& stanza) override { events.push_back(OnTheWire(stanza)); }
+  void EndStream() override { events.push_back("end"); }
+  void XmlError() override { events.push_back("error"); }
+
+  void Feed(std::string_view text, std::size_t piece) {
+    for (std::size_t at = 0; at < text.size(); at += piece) parser.Parse(text.substr(at, piece));
+  }
+
+  std::vector<std::string> events;
+  XmppStanzaParser parser{*this, XmlDelivery::kInline};
+};
+
+TEST(Jid, TakesTheResourceFirstAndThenTheNode) {
+  const struct {
+    const char *text, *node, *domain, *resource;
+  } cases[] = {{"user@host/res", "user", "host", "res"},
+               {"a@b/c/d", "a", "b", "c/d"},
+               {"a@b@c", "a", "b@c", ""},
+               {"host/x@y", "", "host", "x@y"},
+               {"@host", "", "@host", ""},
+               {"host/", "", "host/", ""}};
+  for (const auto& [text, node, domain, resource] : cases) {
+    EXPECT_EQ(Jid(text), Jid(node, domain, resource)) << text;
+    EXPECT_EQ(Jid(text).Str(), text);
+  }
+  EXPECT_EQ(Jid("node", "", "resource"), JID_EMPTY);
+  EXPECT_TRUE(Jid("a@b/1").BareEquals(Jid("a@b/2")));
+  EXPECT_FALSE(Jid("A@b").BareEquals(Jid("a@b")));
+}
+
+TEST(Base64, EncodesPadsAndBreaksLines) {
+  EXPECT_EQ(Base64::encodeToString("f"), "Zg==");
+  EXPECT_EQ(Base64::encodeToString("fo"), "Zm8=");
+  EXPECT_EQ(Base64::encodeToString("\xff\xfe\xfd"), "//79");
+  EXPECT_EQ(Base64::encodeToString(std::string(57, '\0'), true), std::string(76, 'A'));
+  EXPECT_EQ(Base64::encodeToString(std::string(58, '\0'), true), std::string(76, 'A') + "\r\nAA==");
+}
+
+TEST(Base64, DecodesWhatItEncodesAndNothingInvalid) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_EQ(Base64::decode(Base64::encodeToString(bytes, true)), bytes);
+    bytes += static_cast<char>(i);
+  }
+  for (const char* text : {"Zg", "Zg=", "Z===", "Zg==Zg==", "Z!8=", "\xc3\xa9=="}) {
+    EXPECT_EQ(Base64::decode(text), std::nullopt) << text;
+  }
+}
+
+TEST(XmlElement, BodyTextIsOnlyThatOfASoleText) {
+  XmlElement element(QN_BODY);
+  element.AddText("a");
+  element.AddText("b");
+  EXPECT_EQ(element.BodyText(), "ab");
+  element.AddChild("x");
+  EXPECT_EQ(element.BodyText(), "");
+  element.SetBodyText("");
+  EXPECT_EQ(element.FirstChild(), nullptr);
+}
+
+TEST(XmlElement, KeepsItsListsWholeThroughRemovalsAndCopies) {
+  XmlElement element = *ParseXml("<e a='1' b='2'><x/><y>1</y><x/><y>2</y><x/></e>");
+  const XmlElement copy = element;
+  element.ClearAttr({"", "b"});
+  element.AddAttr({"", "a"}, "3");
+  element.SetAttr({"", "a"}, "4");
+  element.ClearNamedChildren(element.FirstElementName());
+  element.FindOrAddNamedChild({"", "z"});
+  element.AddText("deep", 1);
+  EXPECT_EQ(element.Str(), R"(<e a="4" a="3"><y>1</y><y>2</y><z>deep</z></e>)");
+
+  std::string texts;
+  for (const XmlElement& y : copy.Children("y")) texts += y.BodyText();
+  EXPECT_EQ(texts, "12");
+  EXPECT_EQ(copy.Attr({"", "b"}), "2");
+}
+
+TEST(XmlElement, AVeryWideOneIsCopiedAndFreedWithoutRecursion) {
+  XmlElement wide(QN_IQ);
+  for (int i = 0; i < 300000; ++i) {
+    wide.AddElement(XmlElement(QN_EMPTY));
+    wide.AddAttr(QN_ID, "");
+  }
+  EXPECT_NE(XmlElement(wide).LastChild(), nullptr);
+}
+
+TEST(XmlPrinter, DeclaresOnlyWhatIsMissing) {
+  XmlElement iq(QN_IQ);
+  iq.AddAttr(QN_XML_LANG, "<'&\">");
+  iq.AddChild({"tazu:iq:usehint", "query"}).AddChild("type", "<'&\">");
+  const std::string query = R"(<query xmlns="tazu:iq:usehint"><type xmlns="tazu:iq:usehint">)"
+                            R"(&lt;'&amp;"&gt;</type></query>)";
+  EXPECT_EQ(OnTheWire(iq), R"(<iq xml:lang="&lt;'&amp;&quot;&gt;">)" + query + "</iq>");
+  EXPECT_EQ(iq.Str(), R"(<ns:iq xml:lang="&lt;'&amp;&quot;&gt;" xmlns:ns="jabber:client">)" +
+                          query + "</ns:iq>");
+  EXPECT_EQ(OnTheWire(XmlElement(QN_STREAM_ERROR)), "<stream:error/>");
+}
+
+TEST(XmlPrinter, EveryElementIsReadBackInItsOwnNamespace) {
+  for (const QName inner :
+       {QName("outer", "c"), QName("", "c"), QName("a\"<&", "c"), QName("urn:xml", "c")}) {
+    XmlElement outer({"outer", "a"}, true);
+    outer.AddChild({"middle", "b"}).AddElement(XmlElement(inner)).AddAttr({"other", "k"}, "v");
+    const auto read = ParseXml(outer.Str());
+    ASSERT_TRUE(read) << outer.Str();
+    EXPECT_EQ(read->FirstElement()->FirstElementName(), inner) << outer.Str();
+    EXPECT_EQ(read->FirstElement()->FirstElement()->Attr({"other", "k"}), "v");
+  }
+}
+
+TEST(StanzaError, EchoesTheStanzaWithItsCondition) {
+  const auto iq = ParseXml("<iq xmlns='jabber:client' to='me' from='you' type='get'><q/></iq>");
+  EXPECT_EQ(OnTheWire(MakeStanzaError(*iq, XSE_SERVER_TIMEOUT, "why")),
+            R"(<iq type="error" xmlns="jabber:client" to="you"><q/><error code="502" type="wait">)"
+            R"(<remote-server-timeout xmlns="urn:ietf:params:xml:ns:xmpp-stanzas"/></error>)"
+            R"(<text xmlns="urn:ietf:params:xml:ns:xmpp-stanzas">why</text></iq>)");
+}
+
+TEST(StanzaParser, GivesEachStanzaWithItsLastByteHoweverTheStreamIsSplit) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<a/>", "<a/>"},
+      {"between <a> <b/>\r\n</a>", "<a><b/></a>"},
+      {"<a> &amp; &#233;&#x20AC; </a>", "<a> &amp; é€ </a>"},
+      {"<a>x<![CDATA[<&]]>y<!-- no --><?pi no?></a>", "<a>x&lt;&amp;y</a>"},
+      {"<a k='>&amp;&quot;é' xmlnsx='1'>🙂</a>",
+       R"(<a k="&gt;&amp;&quot;é" xmlnsx="1">🙂</a>)"},
+      {"<p:a k='1' xmlns:p='n' p:k='2'/>", R"(<p:a k="1" xmlns:p="n" p:k="2"/>)"},
+  };
+  for (const std::size_t piece : {1, 2, 3, 1000}) {
+    Stream stream;
+    stream.Feed("<?xml version='1.0'?>" + std::string(Stream::kHeader), piece);
+    EXPECT_THAT(stream.events, ElementsAre("start"));
+    for (const auto& [text, printed] : cases) {
+      stream.events.clear();
+      stream.Feed(text, piece);
+      EXPECT_THAT(stream.events, ElementsAre(printed)) << "in pieces of " << piece;
+    }
+    stream.Feed("</s>", piece);
+    EXPECT_EQ(stream.events.back(), "end");
+  }
+}
+
+TEST(StanzaParser, ReportsMalformedInputOnceAndThenNothing) {
+  for (const char* text : {"<a></b>", "<p:a/>", "<a p:k='1'/>", "<a xmlns:p=''/>", "<a k=1/>",
+                           "<a k='1' k='2'/>", "<a>&nbsp;</a>", "<a>\xff\xfe</a>", "<a>\x01</a>"}) {
+    Stream stream;
+    stream.Feed(std::string(Stream::kHeader) + "<ok/>" + text + "<late/>", 1000);
+    EXPECT_THAT(stream.events, ElementsAre("start", "<ok/>", "error")) << text;
+    EXPECT_FALSE(stream.parser.Parse("<later/>"));
+  }
+  EXPECT_FALSE(ParseXml("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>"));
+}
+
+}  // namespace
+}  // namespace xmpp
