@@ -49,6 +49,7 @@ class Source : public engine::Component {
 
   State state_ = State::kStopped;
   float left_ = 0;  // Of the delay or of the clip.
+  bool looping_ = false;
   float volume_ = 1;
   std::unique_ptr<Voice> voice_;
   std::vector<OneShot> one_shots_;

@@ -27,7 +27,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Empty unless it came from Asset.
   const std::string& Name() const { return name_; }
   bool IsScalable() const { return !svg_.empty(); }
-  // The picture, `scale` times Size() if it is scalable.
+  // The picture at `scale` times Size(). Only a scalable one is ever enlarged.
   Image Pixels(float scale = 1) const;
 
  private:

@@ -1,0 +1,43 @@
+// A picture as a list of draw calls, worked out with no graphics library.
+#pragma once
+
+#include "engine/render/frame/glyph_atlas.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+
+namespace render {
+
+struct DrawCall {
+  // With no mesh: the frame's own triangles, from one index up to another.
+  MeshPtr mesh;
+  std::size_t first_index = 0;
+  std::size_t end_index = 0;
+
+  engine::Mat4 model{1};
+  Material material;
+  float texture_zoom = 1;             // Screen pixels for each of the texture's.
+  std::shared_ptr<GlyphPage> glyphs;  // In place of the material's texture.
+  bool writes_depth = false;
+  std::optional<Rect> clip;
+};
+
+// What one camera sees, or a run of flat shapes.
+struct Pass {
+  bool is_scene = false;
+  std::optional<engine::Color> background;
+  engine::Mat4 view_projection{1};
+  engine::Vec4 eye{0, 0, -1, 0};  // A point; with w = 0, a direction.
+  engine::Vec3 to_sun = engine::kUp;
+  Daylight daylight;
+  std::vector<DrawCall> calls;
+};
+
+struct Frame {
+  engine::Vec2 size{1};
+  Geometry geometry;  // What is made anew for each frame: flat shapes, text, particles.
+  std::vector<Pass> passes;
+
+  void AddQuad(const Rect& rect, const Rect& uv, const Transform2D& transform, Pixel color);
+};
+
+}  // namespace render

@@ -1,0 +1,97 @@
+#include "engine/render/frame/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "engine/render/frame/typeface.h"
+
+namespace render {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kMostPages = 3;
+constexpr float kLargestExactSize = 48;
+constexpr float kLargestSize = 320;
+constexpr float kThickestOutline = 60;
+// A clear pixel around each glyph lets its edge fade out when it is drawn between pixels.
+constexpr int kMargin = 1;
+
+// Large text comes in coarser steps, or a title that grows would fill the atlas.
+int RasterSize(float pixel_size) {
+  constexpr float kStepsPerOctave = 8;
+  if (pixel_size <= kLargestExactSize) return std::max<int>(std::lround(pixel_size), 1);
+  const float step = std::round(std::log2(pixel_size) * kStepsPerOctave) / kStepsPerOctave;
+  return std::lround(std::min(std::exp2(step), kLargestSize));
+}
+
+}  // namespace
+
+std::vector<GlyphQuad> GlyphAtlas::Typeset(std::string_view line, Font font, float size,
+                                           float outline, float pixels_per_unit) {
+  const float pixel_size = size * pixels_per_unit;
+  if (!(pixel_size >= 1)) return {};
+  const int raster_size = RasterSize(pixel_size);
+  // Small text keeps the screen's pixel grid, at the price of being up to half a pixel off in size.
+  const float texel = pixel_size <= kLargestExactSize ? 1 / pixels_per_unit : size / raster_size;
+  const int outline_quarters = std::lround(std::clamp(outline / texel, 0.f, kThickestOutline) * 4);
+
+  std::vector<GlyphQuad> quads;
+  float pen = 0;
+  for (const char32_t character : base::DecodeUtf8(line)) {
+    const GlyphQuad& glyph = Find(font, character, raster_size, outline_quarters);
+    if (glyph.page) {
+      const Rect rect{glyph.rect.min * texel, glyph.rect.max * texel};
+      quads.push_back({glyph.page, rect.Moved({pen, 0}), glyph.uv});
+    }
+    pen += AdvanceOf(font, character) * size;
+  }
+  return quads;
+}
+
+const GlyphQuad& GlyphAtlas::Find(Font font, char32_t character, int pixel_size,
+                                  int outline_quarters) {
+  const std::uint64_t style = static_cast<int>(font) << 20 | pixel_size << 10 | outline_quarters;
+  const std::uint64_t key = style << 32 | character;
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+
+  const GlyphBitmap bitmap = RasterizeGlyph(font, character, pixel_size, outline_quarters / 4.f);
+  const int width = bitmap.width + 2 * kMargin;
+  const int height = bitmap.height + 2 * kMargin;
+  if (bitmap.coverage.empty() || std::max(width, height) > GlyphPage::kSide) return glyphs_[key];
+
+  MakeRoom(width, height);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width,
+                &page_->coverage[(shelf_top_ + kMargin + y) * GlyphPage::kSide + x_ + kMargin]);
+  }
+  page_->first_changed_row = std::min(page_->first_changed_row, shelf_top_);
+  page_->end_of_changed_rows = std::max(page_->end_of_changed_rows, shelf_bottom_);
+
+  const Vec2 size(width, height);
+  const Vec2 corner(bitmap.left - kMargin, bitmap.top + kMargin - height);
+  const Vec2 place(x_, GlyphPage::kSide - shelf_top_ - height);
+  const Vec2 side(GlyphPage::kSide);
+  x_ += width;
+  return glyphs_[key] = {page_, {corner, corner + size}, {place / side, (place + size) / side}};
+}
+
+void GlyphAtlas::MakeRoom(int width, int height) {
+  if (x_ + width > GlyphPage::kSide) {
+    x_ = 0;
+    shelf_top_ = shelf_bottom_;
+  }
+  if (!page_ || shelf_top_ + height > GlyphPage::kSide) {
+    // Starting over forgets what is no longer shown. The frame in hand keeps its own pages alive.
+    if (++page_count_ > kMostPages) {
+      glyphs_.clear();
+      page_count_ = 1;
+    }
+    page_ = std::make_shared<GlyphPage>();
+    x_ = shelf_top_ = shelf_bottom_ = 0;
+  }
+  shelf_bottom_ = std::max(shelf_bottom_, shelf_top_ + height);
+}
+
+}  // namespace render

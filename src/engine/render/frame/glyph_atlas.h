@@ -1,0 +1,45 @@
+// Characters, rasterised at the sizes they are drawn and packed into a few large pictures.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+
+namespace render {
+
+struct GlyphPage {
+  static constexpr int kSide = 1024;
+
+  std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kSide * kSide);
+  // The rows written since the renderer last took them.
+  int first_changed_row = 0;
+  int end_of_changed_rows = kSide;
+};
+
+struct GlyphQuad {
+  std::shared_ptr<GlyphPage> page;
+  Rect rect;  // From the pen, in the units of the text's size.
+  Rect uv;
+};
+
+class GlyphAtlas {
+ public:
+  // The line's visible characters, as sharp as can be where a unit covers `pixels_per_unit`.
+  std::vector<GlyphQuad> Typeset(std::string_view line, Font font, float size, float outline,
+                                 float pixels_per_unit);
+
+ private:
+  // A glyph's rect is in pixels here.
+  const GlyphQuad& Find(Font font, char32_t character, int pixel_size, int outline_quarters);
+  void MakeRoom(int width, int height);
+
+  std::unordered_map<std::uint64_t, GlyphQuad> glyphs_;
+  std::shared_ptr<GlyphPage> page_;
+  int page_count_ = 0;
+  int x_ = 0;
+  int shelf_top_ = 0;
+  int shelf_bottom_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,141 @@
+#include "engine/render/frame/scene_pass.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
+
+namespace render {
+
+using engine::Camera;
+using engine::Mat4;
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+
+bool IsOnLayersOf(const Camera& camera, const engine::Node& node) {
+  return camera.layers & engine::LayerMask(node.Layer());
+}
+
+Vec3 ScaleOf(const Mat4& model) {
+  return {glm::length(model[0]), glm::length(model[1]), glm::length(model[2])};
+}
+
+}  // namespace
+
+float LargestScale(const Mat4& model) {
+  const Vec3 scale = ScaleOf(model);
+  return std::max({scale.x, scale.y, scale.z});
+}
+
+void ScenePass::Add(const Camera& camera, float aspect, Frame& frame, GlyphAtlas& atlas) {
+  ScenePass pass(camera, aspect, frame, atlas);
+  pass.ChooseLight(camera);
+  for (const Drawable* drawable : Drawable::All()) {
+    pass.drawable_ = drawable;
+    pass.opacity_ = drawable->node().WorldOpacity();
+    if (pass.opacity_ > 0 && IsOnLayersOf(camera, drawable->node())) drawable->Submit(pass);
+  }
+  pass.Finish();
+}
+
+ScenePass::ScenePass(const Camera& camera, float aspect, Frame& frame, GlyphAtlas& atlas)
+    : frame(frame),
+      atlas(atlas),
+      camera_rotation_(camera.node().Rotation()),
+      queued_indices_(frame.geometry.indices.size()) {
+  const Mat4 view = camera.View();
+  Mat4 projection = camera.Projection();
+  projection[0][0] *= camera.Aspect() / aspect;
+  depth_plane_ = glm::row(view, 2);
+  pixels_per_unit_ = projection[1][1] * frame.size.y / 2;
+
+  pass_.is_scene = true;
+  if (camera.clear == Camera::Clear::kColor) pass_.background = camera.background;
+  pass_.view_projection = projection * view;
+  pass_.eye =
+      camera.orthographic ? Vec4(-camera.node().Forward(), 0) : Vec4(camera.node().Position(), 1);
+
+  for (int side = 0; side < 6; ++side) {
+    const Vec4 plane = glm::row(pass_.view_projection, 3) +
+                       glm::row(pass_.view_projection, side / 2) * (side % 2 ? 1.f : -1.f);
+    bounds_[side] = plane / glm::length(Vec3(plane));
+  }
+}
+
+void ScenePass::ChooseLight(const Camera& camera) {
+  constexpr Vec3 kOverLeftShoulder{-0.45f, 0.7f, -0.55f};
+  pass_.to_sun = camera_rotation_ * glm::normalize(kOverLeftShoulder);
+  for (const Light* light : Light::All()) {
+    if (!IsOnLayersOf(camera, light->node())) continue;
+    pass_.to_sun = -light->node().Forward();
+    pass_.daylight = light->colors;
+  }
+}
+
+bool ScenePass::Sees(Vec3 center, float radius) const {
+  return radius > 0 && std::ranges::all_of(bounds_, [&](Vec4 plane) {
+           return glm::dot(plane, Vec4(center, 1)) > -radius;
+         });
+}
+
+float ScenePass::PixelsPerUnit(Vec3 at) const {
+  constexpr float kNearest = 0.1f;
+  return pixels_per_unit_ / std::max((pass_.view_projection * Vec4(at, 1)).w, kNearest);
+}
+
+Mat4 ScenePass::Placement(const engine::Node& node, bool faces_camera) const {
+  const Mat4& model = node.WorldMatrix();
+  return faces_camera ? engine::Compose(model[3], camera_rotation_, ScaleOf(model)) : model;
+}
+
+void ScenePass::AddMesh(const MeshPtr& mesh, const Mat4& model, const Material& material) {
+  const Vec3 center = model * Vec4(mesh->Center(), 1);
+  const float radius = mesh->Radius() * LargestScale(model);
+  if (!Sees(center, radius)) return;
+
+  DrawCall call{.mesh = mesh, .model = model, .material = material};
+  if (material.texture) {
+    // Taking the texture to lie across the whole mesh, in octaves: things in a scene move about.
+    const float extent = 2 * mesh->Radius() * glm::length(ScaleOf(model)) / std::sqrt(3.f);
+    const float zoom = extent * PixelsPerUnit(center) /
+                       glm::length(material.texture->Size() * material.texture_scale);
+    call.texture_zoom = std::exp2(std::ceil(std::log2(zoom) * 2) / 2);
+  }
+  Queue(std::move(call), center);
+}
+
+void ScenePass::AddTriangles(DrawCall call) {
+  call.first_index = std::exchange(queued_indices_, frame.geometry.indices.size());
+  call.end_index = queued_indices_;
+  if (call.end_index > call.first_index) Queue(std::move(call), drawable_->node().Position());
+}
+
+void ScenePass::Queue(DrawCall call, Vec3 center) {
+  Material& material = call.material;
+  material.tint.a *= opacity_;
+  if (material.tint.a <= 0) return;
+  // A solid that is fading out still hides its own far side.
+  call.writes_depth = material.blend == Blend::kOpaque && !material.on_top;
+  if (material.blend == Blend::kOpaque && material.tint.a < 1) material.blend = Blend::kAlpha;
+
+  const float depth = glm::dot(depth_plane_, Vec4(center, 1));
+  Entry entry{{false, false, SortingLayer::kDefault, 0, depth}};
+  if (material.blend != Blend::kOpaque || material.on_top) {
+    entry.order = {material.on_top, true, drawable_->sorting_layer, drawable_->sorting_order,
+                   -depth};
+  }
+  entry.call = std::move(call);
+  entries_.push_back(std::move(entry));
+}
+
+void ScenePass::Finish() {
+  std::vector<Entry*> sorted;
+  for (Entry& entry : entries_) sorted.push_back(&entry);
+  std::ranges::stable_sort(sorted, {}, &Entry::order);
+  pass_.calls.reserve(sorted.size());
+  for (Entry* entry : sorted) pass_.calls.push_back(std::move(entry->call));
+  if (pass_.background) frame.passes.clear();
+  if (pass_.background || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
+}
+
+}  // namespace render

@@ -1,0 +1,207 @@
+#include "platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+using Key = InputEvent::Key;
+
+constexpr int kAspectWidth = 16;
+constexpr int kAspectHeight = 9;
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+
+Key EditingKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_BACKSPACE:
+      return Key::kBackspace;
+    case SDLK_DELETE:
+      return Key::kDelete;
+    case SDLK_LEFT:
+      return Key::kLeft;
+    case SDLK_RIGHT:
+      return Key::kRight;
+    case SDLK_HOME:
+      return Key::kHome;
+    case SDLK_END:
+      return Key::kEnd;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::kEnter;
+    default:
+      return Key::kNone;
+  }
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw NoGraphics(what + " (" + SDL_GetError() + ").");
+}
+
+class Video {
+ public:
+  explicit Video(bool hidden) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : nullptr,
+                            hidden ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // A test or a tool must stay interruptible; the game turns a signal into an orderly quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game cannot open a window");
+    // With no display SDL falls back on this driver, and the game would run unseen.
+    if (!hidden && !SDL_getenv("SDL_VIDEODRIVER") &&
+        SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw NoGraphics("The game cannot open a window: there is no display.");
+    }
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+// SDL reports the first finger on a touch screen as the mouse, so one path serves both.
+class SdlWindow : public Window {
+ public:
+  explicit SdlWindow(const WindowOptions& options) : hidden_(options.hidden), video_(hidden_) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+      SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) Fail("The game needs OpenGL ES 3, which this machine does not offer");
+    if (hidden_) return;
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+  }
+
+  void Poll() override {
+    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+  }
+
+  void Present() override {
+    if (hidden_) return glFinish();
+    if (!minimised_) SDL_GL_SwapWindow(window_.get());
+    // A late frame is not made up for by hurrying the next ones.
+    next_frame_ = std::max(next_frame_ + kFrameTime, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(next_frame_);
+  }
+
+  PixelArea Picture() const override {
+    const SDL_Point size = SizeInPixels();
+    return Letterbox(size.x, size.y);
+  }
+
+  void SetIcon(int width, int height, const void* pixels) override {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height,
+                                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+  }
+
+  std::string ClipboardText() const override {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+  }
+
+  void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+ private:
+  SDL_Point SizeInPixels() const {
+    SDL_Point size{};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+  }
+
+  void Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return CloseRequested.Raise();
+      case SDL_WINDOWEVENT:
+        return NoteMinimised(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+      case SDL_MOUSEMOTION:
+        return RaisePointer(Kind::kPointerMove, event.motion.x, event.motion.y);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return DispatchButton(event.button);
+      case SDL_MOUSEWHEEL:
+        return InputArrived.Raise({.kind = Kind::kWheel, .wheel = event.wheel.preciseY});
+      case SDL_TEXTINPUT:
+        return InputArrived.Raise({.kind = Kind::kText, .text = event.text.text});
+      case SDL_KEYDOWN:
+        return DispatchKey(event.key);
+    }
+  }
+
+  void DispatchButton(const SDL_MouseButtonEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_LEFT) {
+      RaisePointer(down ? Kind::kPointerDown : Kind::kPointerUp, event.x, event.y);
+    } else if (event.button == SDL_BUTTON_X1 && down) {
+      InputArrived.Raise({.kind = Kind::kBack});
+    }
+  }
+
+  void DispatchKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+      if (!event.repeat) InputArrived.Raise({.kind = Kind::kBack});
+    } else if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+      InputArrived.Raise({.kind = Kind::kText, .text = ClipboardText()});
+    } else if (const Key key = EditingKey(code); key != Key::kNone) {
+      InputArrived.Raise({.kind = Kind::kKey, .key = key});
+    }
+  }
+
+  // SDL counts from the top left, and on a dense screen in units larger than a pixel.
+  void RaisePointer(Kind kind, int x, int y) {
+    SDL_Point units{};
+    SDL_GetWindowSize(window_.get(), &units.x, &units.y);
+    const SDL_Point pixels = SizeInPixels();
+    const PixelArea picture = Picture();
+    InputArrived.Raise({.kind = kind,
+                        .x = (x + 0.5f) * pixels.x / units.x - picture.x,
+                        .y = pixels.y - (y + 0.5f) * pixels.y / units.y - picture.y});
+  }
+
+  void NoteMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) != minimised) PauseChanged.Raise(minimised);
+  }
+
+  bool hidden_;
+  bool minimised_ = false;
+  std::chrono::steady_clock::time_point next_frame_;
+  Video video_;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace
+
+PixelArea Letterbox(int width, int height) {
+  // Rounded up, so that a size such as 854 by 480 gets no hairline of a bar.
+  const auto scaled = [](int length, int to, int from) { return (length * to + from - 1) / from; };
+  const int used_width = std::max(std::min(width, scaled(height, kAspectWidth, kAspectHeight)), 1);
+  const int used_height = std::max(std::min(height, scaled(width, kAspectHeight, kAspectWidth)), 1);
+  return {(width - used_width) / 2, (height - used_height) / 2, used_width, used_height};
+}
+
+std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+  return std::make_unique<SdlWindow>(options);
+}
+
+}  // namespace platform

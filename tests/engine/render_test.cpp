@@ -1,0 +1,186 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+#include "stage_fixture.h"
+
+namespace render {
+namespace {
+
+using engine::Camera;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+struct Painter : Overlay {
+  explicit Painter(std::function<void(DrawList&)> paint) : paint(std::move(paint)) {}
+  void Paint(DrawList& list) override { paint(list); }
+
+  std::function<void(DrawList&)> paint;
+};
+
+// A 320 by 180 picture, in which a unit of the scene is 18 pixels.
+class Drawing : public StageFixture {
+ protected:
+  Drawing() { stage.screen_size = {320, 180}; }
+
+  Camera& AddCamera() {
+    Camera& camera = engine::SceneRoot().AddChild().SetPosition({0, 0, -10}).Add<Camera>();
+    camera.orthographic = true;
+    return camera;
+  }
+
+  engine::Node& AddSquare(Vec3 position, Material material) {
+    engine::Node& node = engine::SceneRoot().AddChild().SetPosition(position).SetScale(2);
+    node.Add<MeshRenderer>(QuadMesh(), std::move(material));
+    return node;
+  }
+
+  Painter& Paint(std::function<void(DrawList&)> paint) {
+    return engine::SceneRoot().AddChild().Add<Painter>(std::move(paint));
+  }
+
+  // From the bottom left, as the pointer counts.
+  Pixel At(Vec2 pixel) {
+    renderer->Draw(stage);
+    return renderer->Screenshot().At(pixel.x, 179 - static_cast<int>(pixel.y));
+  }
+
+  std::unique_ptr<platform::Window> window =
+      platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
+  std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
+};
+
+TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
+  Camera& camera = AddCamera();
+  engine::Node& near = AddSquare({4, 2, 0}, Unlit(kRed));
+  AddSquare({4, 2, 1}, Unlit(kGreen));
+  const Vec2 pixel = camera.WorldToScreen({4, 2, 0});
+
+  EXPECT_EQ(At(pixel), ToPixel(kRed));
+  EXPECT_EQ(At({160, 90}), ToPixel(engine::kBlack));
+  near.opacity = 0.5f;
+  EXPECT_NEAR(At(pixel).g, 128, 2);
+  near.Get<MeshRenderer>().SetEnabled(false);
+  EXPECT_EQ(At(pixel), ToPixel(kGreen));
+}
+
+TEST_F(Drawing, CamerasAndOverlaysStackInOrder) {
+  Camera& top = AddCamera();
+  top.order = 1;
+  top.clear = Camera::Clear::kDepthOnly;
+  top.layers = engine::LayerMask(1);
+  Camera& bottom = AddCamera();
+  bottom.layers = engine::LayerMask(0);
+  AddSquare({0, 0, 5}, Unlit(kRed)).SetLayer(1);
+  AddSquare({0, 0, 0}, Unlit(kGreen)).SetScale(8);
+  Painter& band = Paint([](DrawList& list) { list.AddBox({{0, 80}, {320, 100}}, {kBlue}); });
+
+  band.camera = bottom;
+  EXPECT_EQ(At({160, 90}), ToPixel(kRed));
+  EXPECT_EQ(At({200, 90}), ToPixel(kBlue));
+  EXPECT_EQ(At({200, 130}), ToPixel(kGreen));
+  band.camera = nullptr;
+  EXPECT_EQ(At({160, 90}), ToPixel(kBlue));
+}
+
+TEST_F(Drawing, FlatShapesAreRoundedClippedAndFilledClockwise) {
+  Paint([](DrawList& list) {
+    list.AddBox({{0, 0}, {100, 100}}, {.color = kRed, .corners = kRound, .fill = {0.75f}});
+    list.state.clip = Rect{{200, 0}, {250, 180}};
+    list.AddBox({{150, 0}, {300, 100.5f}}, {kGreen});
+  });
+
+  EXPECT_EQ(At({70, 70}), ToPixel(kRed));
+  EXPECT_EQ(At({30, 30}), ToPixel(kRed));
+  EXPECT_EQ(At({30, 70}), ToPixel(engine::kBlack));
+  EXPECT_EQ(At({95, 95}), ToPixel(engine::kBlack));
+  EXPECT_EQ(At({249, 50}), ToPixel(kGreen));
+  EXPECT_EQ(At({250, 50}), ToPixel(engine::kBlack));
+  EXPECT_NEAR(At({220, 100}).g, 128, 3);
+}
+
+TEST_F(Drawing, PicturesAndTextAreUpright) {
+  const TexturePtr flag = Texture::FromSvg(
+      R"(<svg width="2" height="2"><rect width="2" height="1" fill="#00f"/></svg>)");
+  Paint([&](DrawList& list) {
+    list.AddPicture({{0, 0}, {100, 100}}, flag);
+    list.AddText({150, 20}, "L", {.size = 200, .color = kRed});
+  });
+
+  EXPECT_EQ(At({50, 53}), ToPixel(kBlue));
+  EXPECT_EQ(At({50, 47}), ToPixel(engine::kBlack));
+  EXPECT_EQ(At({230, 30}), ToPixel(kRed));
+  EXPECT_EQ(At({230, 150}), ToPixel(engine::kBlack));
+}
+
+TEST_F(Drawing, ADisabledCameraCapturesWithoutTouchingTheScreen) {
+  Camera& camera = AddCamera();
+  camera.SetEnabled(false);
+  camera.background = kBlue;
+  AddSquare({4, 4, 0}, Unlit(kRed));
+
+  const Image picture = renderer->Capture(camera, 50, 50);
+  EXPECT_EQ(picture.At(45, 5), ToPixel(kRed));
+  EXPECT_EQ(picture.At(45, 45), ToPixel(kBlue));
+  EXPECT_EQ(At({10, 10}), ToPixel(engine::kBlack));
+}
+
+TEST_F(StageFixture, ParticlesFinishAndStartAgainOnActivation) {
+  engine::Node& node = engine::SceneRoot().AddChild();
+  auto& puff = node.Add<Particles>(Emitter{.burst = 5, .lifetime = 0.5f});
+  RunFor(0.4s);
+  EXPECT_EQ(puff.Count(), 5);
+  RunFor(0.2s);
+  EXPECT_TRUE(puff.Finished());
+
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_FALSE(puff.Finished());
+  Frame();
+  EXPECT_EQ(puff.Count(), 5);
+}
+
+TEST(Images, SurviveEncodingAndRefuseDamage) {
+  Image image(16, 8, kGreen);
+  image.At(3, 1) = {1, 2, 3, 4};
+  const std::string png = EncodePng(image);
+  const std::string jpeg = EncodeJpeg(image);
+  EXPECT_EQ(DecodeImage(png).value().pixels, image.pixels);
+  EXPECT_NEAR(DecodeImage(jpeg).value().At(15, 7).g, 255, 12);
+
+  EXPECT_FALSE(DecodeImage(""));
+  EXPECT_FALSE(DecodeImage("<svg width='9' height='9'/>"));
+  EXPECT_FALSE(DecodeImage(png.substr(0, 40)));
+  EXPECT_FALSE(DecodeImage(jpeg.substr(0, 200)));
+  const Image too_wide(kLargestImageSide + 1, 1);
+  EXPECT_FALSE(DecodeImage(EncodePng(too_wide)));
+  EXPECT_FALSE(DecodeImage(EncodeJpeg(too_wide)));
+}
+
+TEST(Text, BreaksBetweenWordsAndInsideOnesThatAreTooLong) {
+  using Lines = std::vector<std::string>;
+  const auto broken = [](std::string_view text, std::string_view as_wide_as) {
+    return BreakLines(Font::kBold, 20, text, TextWidth(Font::kBold, 20, as_wide_as));
+  };
+  EXPECT_EQ(broken("one two  three\n\nfour", "one two"), (Lines{"one two", "three", "", "four"}));
+  EXPECT_EQ(broken("日日日日日", "日日"), (Lines{"日日", "日日", "日"}));
+  EXPECT_EQ(broken("ab", ""), (Lines{"a", "b"}));
+  EXPECT_EQ(broken("", ""), Lines{""});
+  EXPECT_EQ(Ellipsize(Font::kBold, 20, "Dream Villa", TextWidth(Font::kBold, 20, "Dream …")),
+            "Dream…");
+}
+
+TEST(Letterbox, KeepsSixteenToNineInTheMiddle) {
+  EXPECT_EQ(platform::Letterbox(854, 480), (platform::PixelArea{0, 0, 854, 480}));
+  EXPECT_EQ(platform::Letterbox(1280, 1000), (platform::PixelArea{0, 140, 1280, 720}));
+  EXPECT_EQ(platform::Letterbox(2000, 720), (platform::PixelArea{360, 0, 1280, 720}));
+}
+
+}  // namespace
+}  // namespace render
