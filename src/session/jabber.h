@@ -124,6 +124,8 @@ class Jabber : private xmpp::MessageHandler {
   using Job = std::function<void(xmpp::XmppClient&)>;
 
   bool Post(Job job);
+  void RunAndWait(Job job);
+  static Job DeviceTokenJob(std::optional<std::string> token);
   void RetireWorker();
   std::optional<xmpp::TalkSocketAddress> NextServer() const;
 
@@ -132,12 +134,12 @@ class Jabber : private xmpp::MessageHandler {
   void RelayError(base::Signal<Args...>& from, base::Signal<Args...>& to);
   // Starts a task whose stanza was built, and drops any other.
   static void Launch(xmpp::Task& task, xmpp::XmppReturnStatus built);
-  static Job DeviceTokenJob(std::optional<std::string> token);
   void DisconnectOn(base::Signal<>& failure);
   void PostDisconnect();
 
   void OnMessage(xmpp::Message& message) override;
   void OnStateChange(xmpp::XmppState state);
+  void OnPreparing(std::string text, int limit_ms);
   void OnOpen();
   void OnClosed(xmpp::XmppState previous);
   void InitPresence(xmpp::XmppClient& client);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "requests/request_task.h"
+
+namespace session {
+
+// Fetches the predefined chat messages.
+class GetPdmsTask : public requests::Request<std::vector<std::string>> {
+ public:
+  explicit GetPdmsTask(xmpp::Task& parent)
+      : Request(parent, {.ns = "game:iq:pdm",
+                         .id_prefix = "GetPdmsTask",
+                         .default_error = "Error in retrieving Pdms..!!",
+                         .timeout_text = "GetPdmsTask Task timeout.",
+                         .iq_type = "get",
+                         .reports_server_text = false}) {}
+
+  requests::BuildStatus GetPdms(const records::Jid& server) { return Build(server); }
+
+ private:
+  void ReadResult(requests::Reader query) override {
+    if (!query) return;
+    std::vector<std::string> messages;
+    for (const requests::Reader pdm : query.Children("pdm")) messages.push_back(pdm.Text());
+    Succeed(messages);
+  }
+};
+
+}  // namespace session
