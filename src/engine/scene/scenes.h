@@ -26,6 +26,7 @@ class SceneLoader {
 
   // An unknown name is only logged. Loading the active scene builds it anew.
   Loading Load(std::string_view name);
+  Loading LoadFirst() { return Load(scenes_.at(0).name); }
   // Fades out, loads and fades back in. Ignored while a fade is running.
   void FadeTo(std::string name, Color color = kWhite);
   bool IsFading() const { return fade_.has_value(); }

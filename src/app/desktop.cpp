@@ -1,0 +1,131 @@
+#include "app/desktop.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+
+#include "app/game.h"
+#include "app/server_settings.h"
+#include "base/log.h"
+#include "engine/audio/speaker.h"
+#include "engine/render/renderer.h"
+#include "local_server/local_server.h"
+#include "platform/analytics.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "platform/notifications.h"
+#include "platform/reachability.h"
+#include "platform/window.h"
+
+namespace app {
+namespace {
+
+// Owns a service, and provides it for as long as it lives.
+template <class T>
+class Owned {
+ public:
+  explicit Owned(std::unique_ptr<T> service) : service_(std::move(service)) {}
+
+  T* operator->() const { return service_.get(); }
+
+ private:
+  std::unique_ptr<T> service_;
+  base::Provided<T> provided_{*service_};
+};
+
+// Null when another server was named, or ours cannot start.
+std::unique_ptr<local_server::LocalServer> StartLocalServer(const Options& options) {
+  if (options.server) return nullptr;
+  try {
+    return std::make_unique<local_server::LocalServer>(local_server::Options{
+        .data_dir = options.data_dir, .domain = options.domain, .social = options.social});
+  } catch (const std::exception& error) {
+    base::LogError("Playing offline, as the local server cannot start: {}", error.what());
+    return nullptr;
+  }
+}
+
+std::unique_ptr<platform::Reachability> MakeReachability(const Options& options,
+                                                         const std::string& host) {
+  if (options.offline || host.empty()) {
+    return std::make_unique<platform::SwitchedReachability>(false);
+  }
+  return platform::MakeDesktopReachability(host);
+}
+
+// The game with everything real around it. Members end in the reverse of this order, the game
+// first.
+class Desktop {
+ public:
+  explicit Desktop(const Options& options) : options_(options) {
+    engine::Input().debug_keys = options.debug_keys;
+    events_ += window_->InputArrived.Subscribe(&engine::Input(), &engine::InputState::Feed);
+    events_ += window_->PauseChanged.Subscribe(this, &Desktop::SetPaused);
+    events_ += window_->CloseRequested.Subscribe([this] { game_.stage().quit_requested = true; });
+  }
+
+  void Run() {
+    engine::Stage& stage = game_.stage();
+    auto last_frame = std::chrono::steady_clock::now();
+    while (!stage.quit_requested) {
+      window_->Poll();
+      const auto now = std::chrono::steady_clock::now();
+      const engine::Seconds elapsed = now - std::exchange(last_frame, now);
+      if (!paused_) {
+        const platform::PixelArea picture = window_->Picture();
+        stage.screen_size = {picture.width, picture.height};
+        stage.Step(elapsed);
+        renderer_->Draw(stage);
+      }
+      window_->Present();
+    }
+  }
+
+ private:
+  void SetPaused(bool paused) {
+    paused_ = paused;
+    speaker_->SetMuted(paused);
+    game_.stage().SetPaused(paused);
+  }
+
+  const Options& options_;
+  std::unique_ptr<platform::Window> window_ =
+      platform::OpenWindow({.title = "Tazumo", .width = options_.width, .height = options_.height});
+  base::Provided<platform::Clipboard> clipboard_{*window_};
+  Owned<render::Renderer> renderer_{render::MakeGlRenderer(*window_)};
+  Owned<audio::Speaker> speaker_{audio::OpenSpeaker()};
+
+  std::unique_ptr<local_server::LocalServer> server_ = StartLocalServer(options_);
+  platform::ServerSettings addresses_ =
+      server_ ? SettingsFor(*server_, options_.domain) : SettingsFor(options_);
+  base::Provided<platform::ServerSettings> provided_addresses_{addresses_};
+  Owned<platform::Reachability> reachability_{MakeReachability(options_, addresses_.host)};
+  Owned<platform::Http> http_{platform::MakeDesktopHttp()};
+  Owned<platform::LinkOpener> links_{platform::MakeDesktopLinkOpener()};
+  Owned<platform::PendingDeepLink> deep_link_{
+      std::make_unique<platform::PendingDeepLink>(options_.deep_link)};
+  Owned<platform::LocalNotifications> notifications_{platform::MakeDesktopNotifications()};
+  Owned<platform::AnalyticsSink> analytics_{platform::MakeDesktopAnalytics()};
+
+  Game game_{options_.data_dir};
+  base::Subscriptions events_;
+  bool paused_ = false;
+};
+
+}  // namespace
+
+int PlayOnDesktop(const Options& options) {
+  base::SetVerboseLog(options.verbose);
+  // A peer that hangs up and a file that outgrows its quota are failed writes, not the game's end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    Desktop(options).Run();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "Tazumo cannot run: {}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace app

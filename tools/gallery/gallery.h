@@ -1,0 +1,35 @@
+// A tour walks through one part of the game and takes a picture of each screen:
+//
+//   const gallery::Tour kStore("store", {}, [](gallery::Visit& game) {
+//     game.Tap("Gems");
+//     game.Shot("gems");  // store-gems.png
+//   });
+#pragma once
+
+#include "support/game/game_driver.h"
+
+namespace gallery {
+
+class Visit : public support::GameDriver {
+ public:
+  Visit(support::GameSetup setup, std::string prefix)
+      : GameDriver(std::move(setup)), prefix_(std::move(prefix)) {}
+
+  // Lets `settle` pass, saves the picture, and reports any text that does not fit.
+  void Shot(const std::string& name, engine::Seconds settle = 0.8s);
+
+ private:
+  std::string prefix_;
+};
+
+struct Tour {
+  Tour(std::string name, support::GameSetup setup, std::function<void(Visit&)> walk);
+
+  static std::vector<const Tour*>& All();
+
+  std::string name;
+  support::GameSetup setup;
+  std::function<void(Visit&)> walk;
+};
+
+}  // namespace gallery
