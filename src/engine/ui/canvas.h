@@ -2,7 +2,7 @@
 // takes the pointer and is drawn for as long as it is enabled, also at time scale 0.
 #pragma once
 
-#include "engine/scene/camera.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/rect.h"
 
 namespace ui {
@@ -10,24 +10,22 @@ namespace ui {
 // Screens are designed for this size. A canvas is scaled so that it holds at least as much.
 inline constexpr Vec2 kDesignSize{1280, 720};
 
-class Canvas : public engine::Listed<Canvas> {
+class Canvas : public render::Overlay {
  public:
-  explicit Canvas(int order = 0) : order(order) {}
-
-  operator engine::Node&() const { return node(); }
-
   // Higher canvases are drawn over lower ones and get the pointer first. A canvas inside another
   // covers the screen and is sorted like any other.
-  int order;
-  // While this camera runs, the canvas is drawn straight after it, and so under later cameras.
-  // Otherwise it is an overlay.
-  engine::Handle<engine::Camera> camera;
+  explicit Canvas(int order = 0) { sort_order = order; }
+
+  operator engine::Node&() const { return node(); }
 
   // Pixels for each unit.
   static float Scale();
 
+  void Paint(render::DrawList& list) override;
+
  private:
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnDisable() override;
 };
 
 // Lays every canvas out now, for code that reads sizes in the frame in which it changed them.

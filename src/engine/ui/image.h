@@ -22,6 +22,7 @@ class Image : public Widget<Image> {
   // How a texture of another shape than the rectangle is shown. A sliced one is always stretched.
   enum class Fit { kContain, kCover, kStretch };
   // How `fill_amount` uncovers it: from the left, from the bottom, or clockwise from the top.
+  // A painter or a sliced texture is fitted into the uncovered part; a plain texture is cut off.
   enum class FillMethod { kHorizontal, kVertical, kRadial };
 
   explicit Image(Sprite sprite = {}) : sprite(std::move(sprite)) { takes_touches = true; }

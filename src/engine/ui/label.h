@@ -11,6 +11,7 @@ class Label : public Widget<Label> {
   // The text as it is drawn.
   struct Fitted {
     std::vector<std::string> lines;
+    std::vector<float> widths;
     float size = 0;
     bool cut = false;        // Some of it gave way to an ellipsis.
     bool overflows = false;  // Even one line at the smallest size is higher than the rectangle.
@@ -48,6 +49,7 @@ class Label : public Widget<Label> {
     struct Question {
       Vec2 room;
       float size;
+      float outline;
       render::Font font;
       bool wraps;
 
@@ -60,6 +62,7 @@ class Label : public Widget<Label> {
 
   template <class T, class Compute>
   const T& Recall(Memo<T>& memo, Vec2 room, Compute compute) const;
+  float Rim() const { return 2 * style.outline; }
   std::vector<std::string> LinesAt(float size, float width) const;
   Fitted FitInto(Vec2 room) const;
 

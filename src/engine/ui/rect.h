@@ -78,6 +78,9 @@ class Element : public engine::Component {
   virtual float ContentWidth() const { return 0; }
   virtual float ContentHeight(float /*width*/) const { return 0; }
   virtual void Draw(render::DrawList& /*list*/, const Area& /*area*/) const {}
+
+ private:
+  void OnRunningChanged(bool running) final;
 };
 
 // Gives an element the calls that builders chain: art::Body(row, "Hi").Named("Greeting").Grow().
@@ -147,6 +150,9 @@ class Rect final : public Widget<Rect> {
   Vec2 min_size{0};
   Vec2 max_size{kUnlimited};
   float grow = 0;
+  bool stretches = true;  // Where its parent would stretch it.
+  // On these axes it keeps the size of its content, however little room there is.
+  glm::bvec2 unbounded{false};
   Edges margin;
   // In a stack, or when floating: this point of it lies on the same point of its parent.
   Vec2 anchor = kCenter;
@@ -155,7 +161,7 @@ class Rect final : public Widget<Rect> {
 
   // Its children. Inactive ones take no room.
   Flow flow = Flow::kStack;
-  Edges padding;
+  Edges padding;  // Also around the text or picture that it shows itself.
   float gap = 0;
   Align justify = Align::kCenter;  // Along a row or column.
   Align align = Align::kCenter;    // Across it.
@@ -174,7 +180,6 @@ class Rect final : public Widget<Rect> {
     std::optional<Area> clip;       // In pixels.
     float opacity = 1;
     std::vector<Rect*> children;
-    std::vector<Element*> elements;
   };
 
   const Placed& placed() const { return placed_; }
@@ -182,13 +187,21 @@ class Rect final : public Widget<Rect> {
   Vec2 ToScreen(Vec2 local) const { return placed_.to_screen(local); }
   Vec2 ToLocal(Vec2 pixel) const;
   Area LocalArea() const { return Area::Around(Vec2(0), placed_.size); }
+  Area InnerArea() const;  // Without the padding.
   // The pixels it spans, before any clipping.
   Area ScreenArea() const;
+  // The running elements of its node, in order.
+  const std::vector<Element*>& Elements() const;
 
  private:
+  friend class Canvas;
+  friend class Element;
   friend class Layout;
 
   Placed placed_;
+  mutable std::vector<Element*> elements_;
+  mutable bool elements_changed_ = true;
+  bool is_canvas_ = false;
 };
 
 // A new child of `parent` that fits its content and carries a T.

@@ -59,7 +59,7 @@ class ScrollView : public Widget<ScrollView, PointerHandler> {
   float Overshoot() const;
   float Along(Vec2 pixel) const;
   void Coast(float delta);
-  void PlaceContent();
+  void Move(float scrolled);
 
   Axis axis_;
   engine::Handle<Rect> content_;

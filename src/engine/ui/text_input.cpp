@@ -1,0 +1,159 @@
+#include "engine/ui/text_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "engine/scene/stage.h"
+
+namespace ui {
+namespace {
+
+constexpr double kBlinkPeriod = 1;
+
+struct Keyboard {
+  engine::Handle<TextInput> owner;
+};
+
+bool IsControl(char32_t character) { return character < U' ' || character == U'\x7F'; }
+
+}  // namespace
+
+void TextInput::SetText(std::string_view text) {
+  std::u32string characters = base::DecodeUtf8(text).substr(0, character_limit);
+  const std::size_t end = characters.size();
+  if (characters != characters_) Commit(std::move(characters), end);
+}
+
+void TextInput::Focus() {
+  focused_in_frame_ = engine::Time().frame;
+  if (focused_ || !Running()) return;
+  const auto previous = std::exchange(engine::Stage::Current().Shared<Keyboard>().owner, this);
+  if (previous) previous->Blur();
+  focused_ = true;
+  Show();
+  GotFocus.Raise();
+}
+
+void TextInput::Blur() {
+  if (!std::exchange(focused_, false)) return;
+  Show();
+  Blurred.Raise();
+}
+
+bool TextInput::Wants(const PointerEvent& event) const {
+  return event.kind == PointerEvent::Kind::kDown || event.kind == PointerEvent::Kind::kClick;
+}
+
+void TextInput::OnPointer(const PointerEvent& event) {
+  if (event.kind != PointerEvent::Kind::kDown) return;
+  PlaceCaretAt(event.position);
+  Focus();
+}
+
+void TextInput::OnLateUpdate() {
+  if (label && label->rect().InnerArea().Size().x != shown_width_) Show();
+  if (!focused_) return;
+  if (caret) {
+    const double phase = std::fmod((engine::Time().real_now - blink_start_) / kBlinkPeriod, 1);
+    caret->opacity = phase < 0.5 ? 1 : 0;
+  }
+  ReadKeyboard();
+  if (engine::Input().PointerPressed() && focused_in_frame_ != engine::Time().frame) Blur();
+}
+
+void TextInput::ReadKeyboard() {
+  using Key = platform::InputEvent::Key;
+  for (const platform::InputEvent& event : engine::Input().Typing()) {
+    if (!focused_) return;
+    switch (event.key) {
+      case Key::kNone:
+        Insert(event.text);
+        break;
+      case Key::kBackspace:
+        if (caret_index_ > 0) Erase(caret_index_ - 1);
+        break;
+      case Key::kDelete:
+        if (caret_index_ < characters_.size()) Erase(caret_index_);
+        break;
+      case Key::kLeft:
+        if (caret_index_ > 0) --caret_index_;
+        break;
+      case Key::kRight:
+        if (caret_index_ < characters_.size()) ++caret_index_;
+        break;
+      case Key::kHome:
+        caret_index_ = 0;
+        break;
+      case Key::kEnd:
+        caret_index_ = characters_.size();
+        break;
+      case Key::kEnter:
+        Blur();
+        Submitted.Raise(std::string(text_));
+        break;
+    }
+    Show();
+  }
+}
+
+void TextInput::Insert(std::string_view typed) {
+  std::u32string added = base::DecodeUtf8(typed);
+  std::erase_if(added, IsControl);
+  added = added.substr(0, character_limit - std::min(character_limit, characters_.size()));
+  if (added.empty()) return;
+  Commit(std::u32string(characters_).insert(caret_index_, added), caret_index_ + added.size());
+}
+
+void TextInput::Erase(std::size_t index) {
+  Commit(std::u32string(characters_).erase(index, 1), index);
+}
+
+void TextInput::Commit(std::u32string characters, std::size_t caret_index) {
+  characters_ = std::move(characters);
+  caret_index_ = caret_index;
+  text_ = base::EncodeUtf8(characters_);
+  Show();
+  // A copy, since a listener may set the text.
+  Changed.Raise(std::string(text_));
+}
+
+void TextInput::PlaceCaretAt(Vec2 pixel) {
+  if (!label) return;
+  const float x = label->rect().ToLocal(pixel).x - label->rect().InnerArea().min.x;
+  const auto middle_of = [this](std::size_t index) {
+    return (WidthOf(first_shown_, index) + WidthOf(first_shown_, index + 1)) / 2;
+  };
+  caret_index_ = first_shown_;
+  while (caret_index_ < characters_.size() && middle_of(caret_index_) < x) ++caret_index_;
+  if (focused_) Show();
+}
+
+void TextInput::Show() {
+  blink_start_ = engine::Time().real_now;
+  if (placeholder) placeholder->SetEnabled(text_.empty());
+  if (caret) caret->opacity = focused_ ? 1 : 0;
+  if (!label) return;
+
+  shown_width_ = label->rect().InnerArea().Size().x;
+  const auto fits = [this](std::size_t from, std::size_t to) {
+    return WidthOf(from, to) <= shown_width_;
+  };
+  // Slides the text only as far as it must to keep the caret in view and the field full.
+  const std::size_t kept_in_view = focused_ ? caret_index_ : 0;
+  first_shown_ = std::min(first_shown_, kept_in_view);
+  while (first_shown_ > 0 && fits(first_shown_ - 1, characters_.size())) --first_shown_;
+  while (first_shown_ < kept_in_view && !fits(first_shown_, kept_in_view)) ++first_shown_;
+  std::size_t end = kept_in_view;
+  while (end < characters_.size() && fits(first_shown_, end + 1)) ++end;
+
+  label->SetText(base::EncodeUtf8(characters_.substr(first_shown_, end - first_shown_)));
+  if (caret) caret->SetLocalPosition({WidthOf(first_shown_, kept_in_view), 0, 0});
+}
+
+float TextInput::WidthOf(std::size_t from, std::size_t to) const {
+  return render::TextWidth(label->style.font, label->style.size,
+                           base::EncodeUtf8(characters_.substr(from, to - from)));
+}
+
+}  // namespace ui
