@@ -1,0 +1,16 @@
+// How the 7 by 7 board is looked at: tilted, with +x up the screen and -z to the right.
+#pragma once
+
+#include "engine/scene/camera.h"
+
+namespace art {
+
+engine::Quat BoardViewRotation();
+
+// Places an orthographic camera of half-height 5 so that the board lies clear of the bars along the
+// top and the bottom of the screen. Give it a Sky for its backdrop and its light.
+void FrameBoard(engine::Camera& camera);
+// Places a camera so that the board fills a thumbnail that is at least as wide as high.
+void FrameThumbnail(engine::Camera& camera);
+
+}  // namespace art

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "art/worlds/palette.h"
+
+namespace art {
+
+// A world's backdrop and its sunlight, for one camera: a gradient with distant shapes drifting in
+// it. It fills that camera's view from just inside the far plane, wherever the camera goes.
+class Sky : public engine::Component {
+ public:
+  // The sky is the new child "Sky" of the camera's node.
+  static Sky& AddTo(engine::Node& camera, int world = kDreamVilla);
+
+  void Show(int world);
+  int World() const { return world_; }
+  // Slides the distant shapes, as when a map scrolls: about a screen's height for each 1.
+  void SetParallax(float shift) { parallax_ = shift; }
+
+ private:
+  struct Drifter {
+    engine::Handle<engine::Node> node;
+    float start = 0;
+    float speed = 0;
+    float nearness = 0;
+    float span = 0;  // It comes round again after this far.
+  };
+
+  void OnEnable() override { Arrange(); }
+  void OnLateUpdate() override { Arrange(); }
+
+  void Arrange();
+
+  int world_ = -1;
+  float parallax_ = 0;
+  engine::Handle<engine::Node> scenery_;
+  std::vector<Drifter> drifters_;
+};
+
+}  // namespace art
