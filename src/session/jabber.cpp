@@ -51,7 +51,8 @@ void Jabber::DoLogin() {
   pump_->client().StateChange.Subscribe(this, &Jabber::OnStateChange).Detach();
   worker_->Start();
   worker_->Post(this, kPollTasks);
-  worker_->Post(this, kConnect, xmpp::MakePayload(std::move(login)));
+  // Sent, so that nothing can overtake it. The look-up and the connect follow in later steps.
+  worker_->Send(this, kConnect, xmpp::MakePayload(std::move(login)));
 }
 
 // The cached addresses take turns. With none left, the configured name is looked up afresh.
