@@ -15,7 +15,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kIdKey = "device_id";
-constexpr std::size_t kIdBytes = 8;
+// A guest's name shows the end of the id, and the rest must still make a strong password.
+constexpr std::size_t kIdBytes = 16;
 
 std::string FindOrMakeId(SecretStore& secrets) {
   if (const char* given = std::getenv("TAZUMO_DEVICE_ID"); given && *given) return given;
