@@ -43,6 +43,13 @@ using StoreCatalogue = base::OrderedMap<StoreOptions, std::vector<StoreInfo>>;
 
 struct InAppStore {
   StoreCatalogue StoreList;
+
+  void AddStoreInfo(StoreInfo offer, StoreOptions tab);
+  void AddStoreInfo(const std::vector<StoreInfo>& offers, StoreOptions tab);
+  void Clear(StoreOptions tab) { StoreList.Remove(tab); }
+  // Drops the tabs that the server fills.
+  void ClearExceptInAppProducts();
+  void ClearAll() { StoreList.clear(); }
 };
 
 struct CharacterInformation {

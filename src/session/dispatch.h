@@ -32,6 +32,7 @@ bool Jabber::Ask(xmpp::XmppReturnStatus (Request::*build)(const records::Jid&, P
     Relay(request.OnSuccess, success);
     RelayError(request.OnError, error);
     DisconnectOn(request.Timeout);
+    StayBusyDuring(request);
     Launch(request, (request.*build)(server, args...));
   });
 }

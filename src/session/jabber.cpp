@@ -64,7 +64,7 @@ std::optional<TalkSocketAddress> Jabber::NextServer() const {
 
 void Jabber::DoLogout(bool actual_logout) {
   dologout_ = leaving_ = actual_logout;
-  if (worker_) worker_->Post(this, kDisconnect);
+  if (worker_) worker_->Post(this, kDisconnect, xmpp::MakePayload(NewTicket()));
 }
 
 void Jabber::ClearJabber(bool reconnect) {
@@ -101,9 +101,23 @@ void Jabber::SetStateString(std::string text) {
   state_string_ = std::move(text);
 }
 
+Jabber::Ticket Jabber::NewTicket() {
+  ++open_tickets_;
+  return Ticket(nullptr, [this](void*) { --open_tickets_; });
+}
+
+// The task's subscribers go when it does.
+void Jabber::StayBusyDuring(xmpp::Task& task) {
+  task.Timeout.Subscribe([ticket = NewTicket()] {}).Detach();
+}
+
 bool Jabber::Post(Job job) {
-  if (worker_) worker_->Post(this, kRunJob, xmpp::MakePayload(std::move(job)));
-  return worker_ != nullptr;
+  if (!worker_) return false;
+  Job counted = [job = std::move(job), ticket = NewTicket()](xmpp::XmppClient& client) {
+    job(client);
+  };
+  worker_->Post(this, kRunJob, xmpp::MakePayload(std::move(counted)));
+  return true;
 }
 
 void Jabber::RunAndWait(Job job) {

@@ -53,6 +53,9 @@ class Jabber : private xmpp::MessageHandler {
   bool GetDoLogout() const { return dologout_; }
   void SetDoLogout(bool no_retry) { dologout_ = no_retry; }
 
+  // Whether a request, a card or a logout has yet to raise its outcome.
+  bool IsBusy() const { return open_tickets_ > 0; }
+
   // These four are safe from any thread, too.
   xmpp::XmppState GetJabberState() const { return state_; }
   std::string GetJabberStateString() const;
@@ -123,6 +126,10 @@ class Jabber : private xmpp::MessageHandler {
   // Something to do on the worker, provided that the connection has not closed by then.
   using Job = std::function<void(xmpp::XmppClient&)>;
 
+  // The session is busy for as long as a ticket lives.
+  using Ticket = std::shared_ptr<void>;
+
+  Ticket NewTicket();
   bool Post(Job job);
   void RunAndWait(Job job);
   static Job DeviceTokenJob(std::optional<std::string> token);
@@ -134,6 +141,7 @@ class Jabber : private xmpp::MessageHandler {
   void RelayError(base::Signal<Args...>& from, base::Signal<Args...>& to);
   // Starts a task whose stanza was built, and drops any other.
   static void Launch(xmpp::Task& task, xmpp::XmppReturnStatus built);
+  void StayBusyDuring(xmpp::Task& task);
   void DisconnectOn(base::Signal<>& failure);
   void PostDisconnect();
 
@@ -148,6 +156,8 @@ class Jabber : private xmpp::MessageHandler {
   const xmpp::XmppClientSettings& settings_;
   std::optional<xmpp::TalkSocketAddress> address_;      // As configured.
   std::optional<xmpp::TalkSocketAddress> last_server_;  // As last connected to.
+
+  std::atomic<int> open_tickets_ = 0;
 
   // Replaced only while no worker runs.
   std::unique_ptr<xmpp::TalkThread> worker_;

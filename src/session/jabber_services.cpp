@@ -81,6 +81,7 @@ void Jabber::SetVCard(records::VCardInfoStrt vcard) {
   Post([this, server = getGameServer(), vcard = std::move(vcard)](XmppClient& client) {
     auto& task = client.Spawn<FriendsVcardTask>();
     Relay(task.VCardSet, VCardSet);
+    StayBusyDuring(task);
     Launch(task, task.SetVcard(server, vcard));
   });
 }
@@ -92,6 +93,7 @@ void Jabber::GetVCard(std::string user_id, std::string file_path, std::string ha
     auto& task = client.Spawn<FriendsVcardTask>();
     Relay(task.VCardUpdated, VCardUpdated);
     RelayError(task.VCardError, VCardError);
+    StayBusyDuring(task);
     Launch(task, task.SendGet(server, user_id, file_path, hash));
   });
 }

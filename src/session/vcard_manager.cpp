@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "base/log.h"
 #include "base/run_state.h"
 
 namespace session {
@@ -13,6 +14,7 @@ using Queue = std::deque<records::VCardGetData>;
 
 Queue& waiting = base::RunState<Queue>();
 bool& fetching = base::RunState(false);
+bool& handing_out = base::RunState(false);
 
 void FinishFetch(const Queue::iterator& duplicate) {
   if (duplicate != waiting.end()) waiting.erase(duplicate);
@@ -33,11 +35,16 @@ void VCardManager::GetVCard(records::VCardGetData request, bool insert) {
 }
 
 void VCardManager::GetNextVCard() {
-  if (fetching || waiting.empty() || !OnGetVCard.HasSubscribers()) return;
-  fetching = true;
-  const records::VCardGetData request = std::move(waiting.front());
-  waiting.pop_front();
-  OnGetVCard.Raise(request);
+  // A fetch served from the cache ends inside the raise; the loop below then takes the next one,
+  // so that a long queue does not become a deep recursion.
+  if (std::exchange(handing_out, true)) return;
+  while (!fetching && !waiting.empty() && OnGetVCard.HasSubscribers()) {
+    const records::VCardGetData request = std::move(waiting.front());
+    waiting.pop_front();
+    fetching = true;
+    if (!base::Guarded("Fetching a card", [&] { OnGetVCard.Raise(request); })) fetching = false;
+  }
+  handing_out = false;
 }
 
 void VCardManager::OnVcardRetrieved(const std::string& user_id) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace records {
+struct AdminMsgData;
 class CurrentUser;
 struct PuzzleInfo;
 struct SyncState;
@@ -45,6 +46,8 @@ class ToastPort {
   virtual ~ToastPort() = default;
 
   virtual void AddMessageToQueue(const std::string& message, bool is_priority) = 0;
+  // The notice that a friend came online or went offline.
+  virtual void DisplayUserOnlineMessage(const records::AdminMsgData& presence) = 0;
   virtual void ClearMessageQueue() = 0;
 };
 
@@ -74,9 +77,12 @@ class LivesPort {
   virtual ~LivesPort() = default;
 
   virtual int GetAmountOfLives() = 0;
+  virtual int GetMaxLives() const = 0;
   virtual void IncreaseLife() = 0;
   // Takes the maximum from the signed-in player.
   virtual void SetMaxLives() = 0;
+  // Loads the signed-in player's lives and sets the refill going.
+  virtual void InitTimer() = 0;
   // Clears `startTimer`: no refill runs until the next login.
   virtual void StopTimer() = 0;
 };

@@ -34,14 +34,14 @@ class LivesManager : public engine::Singleton<LivesManager>, public state::Lives
 
   // 0 until somebody has signed in.
   int GetAmountOfLives() override;
-  int GetMaxLives() const { return MAX_LIVES; }
+  int GetMaxLives() const override { return MAX_LIVES; }
   // At the maximum it only forgets what is saved.
   void IncreaseLife() override;
   // Nothing when none is left.
   void DecreaseLife();
 
   // Restores the signed-in user's lives and starts the timer.
-  void InitTimer();
+  void InitTimer() override;
   void StopTimer() override { startTimer = false; }
   void SetMaxLives() override;
   // Forgets what is saved, so that the next launch starts full.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/service.h"
+#include "records/admin_msg_data.h"
 #include "records/chat.h"
 #include "records/current_user.h"
 #include "records/lives.h"
@@ -56,9 +57,13 @@ struct FakeHub : FakePort<state::HubPort> {
 
 struct FakeToasts : FakePort<state::ToastPort> {
   void AddMessageToQueue(const std::string& message, bool) override { queued.push_back(message); }
+  void DisplayUserOnlineMessage(const records::AdminMsgData& notice) override {
+    presence.push_back(notice);
+  }
   void ClearMessageQueue() override { queued.clear(); }
 
   std::vector<std::string> queued;
+  std::vector<records::AdminMsgData> presence;
 };
 
 struct FakeGate : FakePort<state::GatePort> {
@@ -82,13 +87,16 @@ struct FakeHeader : FakePort<state::HeaderPort> {
 
 struct FakeLives : FakePort<state::LivesPort>, FakePort<state::LifeJournalPort> {
   int GetAmountOfLives() override { return count; }
+  int GetMaxLives() const override { return maximum; }
   void IncreaseLife() override { ++count; }
   void SetMaxLives() override { maximum = state::SignedInUser()->MaxLives(); }
+  void InitTimer() override { ++timer_starts; }
   void StopTimer() override { timer_stopped = true; }
   void AddToSync(const records::SyncState& state) override { journal.push_back(state); }
 
   int count = 3;
   int maximum = 5;
+  int timer_starts = 0;
   bool timer_stopped = false;
   std::vector<records::SyncState> journal;
 };

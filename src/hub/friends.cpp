@@ -1,0 +1,138 @@
+// The friend store, as the server's friend list and the leaderboard fill it.
+#include "base/numbers.h"
+#include "hub/main_app_impl.h"
+#include "session/vcard_manager.h"
+#include "state/util/util.h"
+
+namespace hub {
+namespace {
+
+using records::FriendInfo;
+
+constexpr auto kLeaderboardLifetime = 30min;
+
+void FetchVCard(const records::Jid& owner, const std::string& hash, bool urgent) {
+  if (owner.IsValid()) session::VCardManager::GetVCard(owner.Str(), hash, owner.Domain(), urgent);
+}
+
+void UpdateUser(records::CurrentUser& user, const FriendInfo& entry) {
+  if (records::Jid(entry.jabberId_).IsValid()) user.SetJid(entry.jabberId_);
+  user.SetGender(entry.Gender);
+  user.SetFriendName(entry.name_);
+  user.setStatus(entry.Status);
+  user.Hash = entry.vcardhash_;
+  Tell(&state::HeaderPort::AssignCurrentUser, "HandleFriendList");
+}
+
+}  // namespace
+
+void MainApp::Impl::ConnectFriends() {
+  Route(m_jabber.FriendsList, MSG_FRIEND_LIST, &Impl::HandleFriendList);
+  Route(m_jabber.OnGetLeaderBoardSuccess, MSG_LEADER_BOARD_SUCCESS,
+        &Impl::HandleLeaderBoardSuccess);
+  Route(m_jabber.OnGetLeaderBoardError, MSG_LEADER_BOARD_ERROR, hub.OnLeaderBoardError);
+  Route(m_jabber.OnInvitedFriendSuccess, MSG_INVITED_FRIEND_SUCCESS, hub.OnInvitedFriendSuccess);
+  RouteLogged(m_jabber.OnInvitedFriendError, MSG_INVITED_FRIEND_ERROR, "SendInvitedFriend",
+              &hub.OnInvitedFriendError);
+}
+
+bool MainApp::IsUserMeOrMyFriend(std::string_view jid) const {
+  return impl_->IsUser(records::Jid(jid)) || FriendStore.GetFriendByJabberId(jid);
+}
+
+void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const bool& last_page) {
+  for (const FriendInfo& entry : page) {
+    if (entry.fbId_.empty()) continue;
+    const bool own = hub.CurrentUser() && hub.CurrentUser()->FriendId() == entry.fbId_;
+    if (own) {
+      UpdateUser(*hub.CurrentUser(), entry);
+    } else {
+      MergeFriend(entry);
+    }
+    FetchVCard(records::Jid(entry.jabberId_), entry.vcardhash_, /*urgent=*/own);
+  }
+  if (last_page) hub.OnFriendListRetrieved.Raise();
+}
+
+// The list carries no play counters, so those that the leaderboard gave stay as they are.
+void MainApp::Impl::MergeFriend(const FriendInfo& entry) {
+  auto person = hub.FriendStore.GetFriend(entry.fbId_);
+  if (person) {
+    person->SetFriendName(entry.name_);
+    person->SetGender(entry.Gender);
+    person->SetJid(entry.jabberId_);
+    HandleFriendPresence(entry);
+  } else {
+    person =
+        std::make_shared<records::Friend>(entry.Gender, entry.name_, entry.fbId_, entry.jabberId_);
+    hub.FriendStore.AddFriend(person);
+    person->setStatus(entry.Status);
+  }
+  person->Hash = entry.vcardhash_;
+}
+
+void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
+  using enum records::AdminMsgData::MessageType;
+  const auto person = hub.FriendStore.GetFriendByJabberId(entry.jabberId_);
+  if (!person) return;
+  if (person->setStatus(entry.Status)) {
+    Tell(&state::ToastPort::DisplayUserOnlineMessage,
+         records::AdminMsgData{
+             .FbId = entry.jabberId_,
+             .MsgTypeEnum = entry.Status == "online" ? USER_ONLINE : USER_OFFLINE});
+  }
+  hub.FriendStore.SortFriendList();
+}
+
+void MainApp::getLeaderBoard() {
+  if (FriendStore.CreatedAt && base::Now() - *FriendStore.CreatedAt <= kLeaderboardLifetime) {
+    impl_->FireOnLeaderBoardSuccess();
+  } else {
+    impl_->m_jabber.getLeaderBoard();
+  }
+}
+
+// With a list of its own, since a subscriber may change the store.
+void MainApp::Impl::FireOnLeaderBoardSuccess() {
+  hub.OnLeaderBoardSuccess.Raise(records::FriendList(hub.FriendStore.RealBuddyList()));
+}
+
+void MainApp::Impl::HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items) {
+  hub.FriendStore.ClearStore();
+  hub.FriendStore.CreatedAt = base::Now();
+  for (const auto& item : items) {
+    const records::Jid jid(item.JidStr);
+    const bool own = IsUser(jid);
+    if (!own) MergeLeaderboardItem(item);
+
+    if (item.PicUrl.empty()) {
+      FetchVCard(jid, item.Hash, /*urgent=*/own);
+    } else if (!own && jid.IsValid()) {
+      downloadFacebookPicFromURL(
+          item.PicUrl,
+          {.owner = jid.Str(), .hash = item.Hash, .save = true, .finishes_fetch = false});
+    }
+  }
+  FireOnLeaderBoardSuccess();
+}
+
+void MainApp::Impl::MergeLeaderboardItem(const records::LeaderboardItemInfo& item) {
+  auto person = hub.FriendStore.GetFriendByJabberId(item.JidStr);
+  if (!person) {
+    person = std::make_shared<records::Friend>(
+        records::GenderParser::GetGenderFromString(item.Gender), item.Name,
+        state::JidTOidConvertor::getIdFromJabberId(records::Jid(item.JidStr)), item.JidStr);
+    hub.FriendStore.AddFriend(person);
+  }
+  person->Level = item.Level;
+  person->Money = item.Money;
+  person->Rank = item.Rank;
+  person->Hash = item.Hash;
+  person->SetCurrentWorld(base::ParseInt(item.World).value_or(0));
+}
+
+void MainApp::SendInvitedFriend(const records::InvitedFriendInfo& invitation) {
+  impl_->m_jabber.SendInvitedFriend(invitation);
+}
+
+}  // namespace hub

@@ -1,0 +1,259 @@
+// Signing in: online, with the requests that follow it, or offline from the saved player.
+#include "base/log.h"
+#include "engine/scene/scenes.h"
+#include "hub/guest.h"
+#include "hub/main_app_impl.h"
+#include "platform/preferences.h"
+#include "records/menu_state.h"
+#include "session/vcard_manager.h"
+#include "state/app_data.h"
+#include "state/app_settings.h"
+#include "state/device/device_helper.h"
+#include "state/files/serializer.h"
+#include "state/load_save_puzzle.h"
+#include "state/util/app_rater.h"
+#include "state/util/const.h"
+#include "state/util/util.h"
+
+namespace hub {
+namespace {
+
+using records::LoginType;
+using state::AppData;
+using state::AppSettings;
+using state::DeviceHelper;
+using xmpp::XmppState;
+
+constexpr char kOfflineResource[] = "TAZU";
+constexpr int kLogoSceneIndex = 0;
+
+std::shared_ptr<records::CurrentUser> MakeUser(std::string name, std::string id,
+                                               std::string_view jid) {
+  return std::make_shared<records::CurrentUser>(records::Gender::Unknown, std::move(name),
+                                                std::move(id), jid);
+}
+
+}  // namespace
+
+void MainApp::Impl::ConnectLogin() {
+  Route(m_jabber.LoggedIn, MSG_LOGGEDIN, &Impl::HandleLoggedIn);
+  Route(m_jabber.StateChange, MSG_STATE_CHANGE, &Impl::HandleStateChange);
+}
+
+XmppState MainApp::GetJabberState() const { return impl_->m_jabber.GetJabberState(); }
+
+bool MainApp::IsLoggedIn() const { return GetJabberState() == XmppState::STATE_OPEN; }
+
+bool MainApp::isLoggedOut() const {
+  const XmppState state = GetJabberState();
+  return state == XmppState::STATE_NONE || state == XmppState::STATE_CLOSED;
+}
+
+bool MainApp::IsLoggingIn() const {
+  return isLoggedOut() ? impl_->m_config.Host == AppData::HOST_GUEST() : !IsLoggedIn();
+}
+
+std::optional<records::Jid> MainApp::MyId() const {
+  return IsLoggedIn() ? impl_->m_jabber.GetMyJid() : std::nullopt;
+}
+
+bool MainApp::IsMyId(const std::optional<records::Jid>& jid) const {
+  const auto mine = MyId();
+  return mine && jid && mine->BareEquals(*jid);
+}
+
+void MainApp::SetServer(const std::string& host, std::uint16_t port) {
+  const auto address = xmpp::TalkSocketAddress::CreateTalkSocketAddress(host, port);
+  impl_->m_config.Server = address;
+  impl_->m_jabber.SetServer(address);
+  AppSettings::PreviousServer.Set(host);
+  AppSettings::PreviousPort.Set(port);
+}
+
+void MainApp::ShowServer() {
+  const std::string address = impl_->m_config.Server->ToString();
+  getAppDelegate().showMessageNotification(address);
+  base::LogInfo("{}", address);
+}
+
+void MainApp::doLoginAsGuest(std::string name, std::string picture_file) {
+  impl_->guestAvatarData_.emplace(std::move(name), std::move(picture_file));
+  doLoginAsGuest();
+}
+
+void MainApp::doLoginAsGuest() {
+  const std::string guest_id = AppSettings::GuestId.Get();
+  if (!isLoggedOut() || guest_id.empty()) return;
+  impl_->UseGuestCredentials(guest_id);
+  DoLogin();
+}
+
+void MainApp::Impl::UseGuestCredentials(const std::string& guest_id) {
+  AppSettings::clearFbLoginCredentials();
+  AppSettings::ClearGoogleLoginCredentials();
+  m_config.User = DeviceHelper::CalculateMD5Hash(guest_id);
+  m_config.Pass = guest_id;
+  m_config.Host = AppData::HOST_GUEST();
+}
+
+void MainApp::DoLoginAsGoogle() {
+  impl_->m_config.User = DeviceHelper::CalculateMD5Hash(AppSettings::GoogleAccountId.Get());
+  impl_->m_config.Pass = AppSettings::GoogleAccessToken.Get();
+  impl_->m_config.Host = AppData::HOST_GOOGLE();
+  DoLogin();
+}
+
+void MainApp::SetLoggingInAsFacebook() { impl_->m_config.Host = AppData::HOST_FACEBOOK(); }
+
+void MainApp::DoLoginAsFacebook() {
+  impl_->m_config.User = std::string(state::JidTOidConvertor::FACEBOOK_ID_PREFIX) +
+                         AppSettings::FacebookAccountId.Get();
+  impl_->m_config.Pass = AppSettings::FacebookAccessToken.Get();
+  DoLogin();
+}
+
+void MainApp::DoLogin() {
+  if (!isLoggedOut() || impl_->m_isLoggingIn) return;
+  if (!state::DeviceNetworkInformation::IsNetworkAvailable()) return;
+  // A late answer to it would end the session that begins here.
+  impl_->maintenance_check.Stop();
+  impl_->m_isLoggingIn = true;
+  impl_->m_jabber.DoLogin();
+}
+
+void MainApp::Impl::HandleStateChange() { hub.OnJabberStateChange.Raise(hub.GetJabberState()); }
+
+void MainApp::Impl::HandleLoggedIn(const records::Jid& full_jid) {
+  m_isLoggingIn = false;
+  missing_level_set_requested = false;
+  Tell(&state::ToastPort::ClearMessageQueue);
+  hub.SetCurrentUser(MakeUser("", full_jid.Node(), full_jid.Str()));
+  MergeSavedProgress();
+  RestoreGuestName();
+  session::VCardManager::Clear();
+  if (AppSettings::FirstLoggedInTime.Get().empty()) {
+    AppSettings::FirstLoggedInTime.Set(base::FormatStamp(base::Now()));
+  }
+  Tell(&SpinnerPort::DisableLoading);
+  Tell(&state::HeaderPort::AssignCurrentUser, "HandleLoggedIn");
+  state::AppRater::onAppLaunched();
+  state::NumberFormatter::SetLocale();
+
+  GreetServer();
+  hub.OnLoginSuccess.Raise();
+  hub.isUserLoggedIn = true;
+  hub.SerializeAndSaveCurrentUser();
+}
+
+// What every login sends, in the order the server expects.
+void MainApp::Impl::GreetServer() {
+  hub.SetPushToken();
+  switch (UserLoginType()) {
+    case LoginType::GUEST:
+      hub.SetGuestUserVCardInfo();
+      break;
+    case LoginType::FACEBOOK:
+      hub.getLeaderBoard();
+      hub.SyncGivenUpChallenges();
+      hub.GetAlerts();
+      break;
+    case LoginType::GOOGLE:
+      hub.GetAchievementsList();
+      break;
+  }
+  hub.GetGameStuff();
+  hub.GetAchievementsList();
+  hub.SyncSavedCreatedPuzzles();
+  hub.GetCurrentUserInfo(hub.CurrentUser()->FriendId());
+  hub.GetPlayerProgressForLevelScreen();
+  hub.GetEditorsPuzzles(
+      {.Type = std::string(base::NameOf(records::PuzzleType::EDITORSCHOICE)), .World = "0"});
+  hub.GetCurrentLevelSetHash();
+}
+
+void MainApp::Impl::RestoreGuestName() {
+  if (!hub.isGuestLoggedIn()) return;
+  hub.CurrentUser()->SetGuestDisplayName(
+      base::Use<platform::Preferences>().GetString(kGuestNameKey));
+}
+
+void MainApp::OfflineLoggedIn() {
+  base::Use<platform::Preferences>().SetString(kPlayerNameKey, DeviceGuestName());
+  impl_->RestoreOfflineUser();
+  impl_->RestoreGuestName();
+  if (isGuestLoggedIn()) {
+    impl_->guestAvatarData_.emplace(DeviceGuestName(), GuestPicturePath());
+    SetGuestUserVCardInfo();
+  }
+
+  impl_->MergeSavedProgress();
+  if (m_currentUser->Progress()->empty()) impl_->OpenWorld(0);
+  if (auto* lives = base::Find<state::LivesPort>())
+    m_currentUser->SetMaxLives(lives->GetMaxLives());
+
+  LoadSavedEditorsPuzzles();
+  if (AppSettings::CurrentLevelHashKey.Get() != kBuiltInLevelSetKey) UpdateLocalPuzzles();
+
+  ChangeScene();
+  Tell(&state::LivesPort::InitTimer);
+  Tell(&state::HeaderPort::AssignCurrentUser, "HandleLoggedIn");
+  SerializeAndSaveCurrentUser();
+}
+
+void MainApp::Impl::RestoreOfflineUser() {
+  const auto saved =
+      state::Serializer::Load<state::SerializedCurrentUser>(AppData::CURRENT_USER_DATA_PATH());
+  // Without its password a saved account could never go online again.
+  if (saved && !saved->ConfigPass.empty()) {
+    m_config.User = saved->ConfigUserId;
+    m_config.Pass = saved->ConfigPass;
+    m_config.Host = saved->ConfigHost;
+  } else {
+    UseGuestCredentials(DeviceGuestId());
+  }
+
+  if (saved) {
+    hub.SetCurrentUser(MakeUser(saved->FriendName, saved->FriendId, saved->FriendJid));
+    hub.CurrentUser()->SetAvatarImage(saved->AvtarImage);
+  } else {
+    const records::Jid jid(m_config.User, m_config.Host, kOfflineResource);
+    hub.SetCurrentUser(MakeUser(DeviceGuestName(), jid.Node(), jid.Str()));
+  }
+}
+
+bool IsOnLoginPanel() {
+  const auto* menu = base::Find<MenuPort>();
+  return menu && IsMainSceneActive() && PuzzleState().currentScene == records::CurrentScene::Menu &&
+         menu->CurrentMenuState() == records::MenuState::LogIn;
+}
+
+bool IsMainSceneActive() { return engine::Scenes().ActiveName() == "MenuN"; }
+
+void MainApp::ChangeScene() {
+  if (IsOnLoginPanel()) Tell(&MenuPort::ChangeMenuState, records::MenuState::SelectWorld);
+  OnOpenSceneSuccess.Raise();
+}
+
+void MainApp::ShowLoginPage() { Tell(&ApplicationPort::showLoginPanel); }
+
+void MainApp::ShowMainPage() {
+  if (engine::Scenes().ActiveIndex() == kLogoSceneIndex) {
+    Tell(&ApplicationPort::showLoadingPanel);
+  } else {
+    base::Use<platform::Preferences>().SetInt(state::Const::LOAD_PANEL,
+                                              state::Const::PANEL_LOADING);
+  }
+}
+
+void MainApp::SetPushToken() {
+  if (!IsLoggedIn()) return;
+  const bool wanted = AppSettings::PushNotificationOn.Get();
+  impl_->m_jabber.SetPushToken(wanted ? AppSettings::PushToken.Get() : "");
+}
+
+void MainApp::ChangePushNotificationSetting(bool on) {
+  AppSettings::PushNotificationOn.Set(on);
+  SetPushToken();
+}
+
+}  // namespace hub
