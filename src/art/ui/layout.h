@@ -19,6 +19,8 @@ ui::Rect& Row(engine::Node& parent, float gap = kGap);
 // Children from the top down, as wide as the column unless they have a width. Buttons, pills and
 // the like keep their own width if they are put into a Row.
 ui::Rect& Column(engine::Node& parent, float gap = kGap);
+// Makes `node` itself such a column.
+ui::Rect& AsColumn(engine::Node& node, float gap = kGap);
 // Equal cells; a child without a size fills its cell.
 ui::Rect& Grid(engine::Node& parent, int columns, float gap = kGap);
 // Takes the room that is left in a row or column.

@@ -1,0 +1,100 @@
+#include "art/ui/effects.h"
+
+#include <cmath>
+
+#include "art/ui/indicators.h"
+#include "engine/motion/tween.h"
+
+namespace art {
+namespace {
+
+using engine::Node;
+using engine::Seconds;
+using engine::Vec3;
+using motion::Ease;
+
+// Plays `pose` from 0 to 1 whenever its node is shown.
+class Entrance : public engine::Component {
+ public:
+  Entrance(std::string kind, Seconds time, Ease ease, Seconds delay,
+           std::function<void(float)> pose)
+      : kind_(std::move(kind)), time_(time), ease_(ease), delay_(delay), pose_(std::move(pose)) {}
+
+ private:
+  void OnEnable() override {
+    pose_(0);
+    motion::Tween(node(), kind_, time_, pose_,
+                  {.ease = ease_, .delay = delay_, .timeline = engine::Timeline::kReal});
+  }
+
+  std::string kind_;
+  Seconds time_;
+  Ease ease_;
+  Seconds delay_;
+  std::function<void(float)> pose_;
+};
+
+// Gives `pose` an angle that goes once round in every period.
+class Cycle : public engine::Component {
+ public:
+  Cycle(Seconds period, std::function<void(float)> pose)
+      : period_(period.count()), pose_(std::move(pose)) {}
+
+ private:
+  void OnUpdate() override {
+    phase_ = std::fmod(phase_ + engine::Time().real_delta / period_, 1.f);
+    pose_(phase_ * 2 * engine::kPi);
+  }
+
+  float period_;
+  std::function<void(float)> pose_;
+  float phase_ = 0;
+};
+
+// Keeps a node a changing distance from wherever else it is put.
+auto Displacer(Node& node) {
+  return [&node, last = std::make_shared<Vec3>(0)](engine::Vec2 offset) {
+    node.SetLocalPosition(node.LocalPosition() - *last + Vec3(offset, 0));
+    *last = Vec3(offset, 0);
+  };
+}
+
+}  // namespace
+
+void PopsIn(Node& node, Seconds delay) {
+  node.Add<Entrance>("pop", 0.26s, Ease::kOutBack, delay, [&node](float t) {
+    node.SetScale(std::lerp(0.8f, 1.f, t));
+    node.opacity = engine::Clamp01(2 * t);
+  });
+}
+
+void FadesIn(Node& node) {
+  node.Add<Entrance>("fade", 0.14s, Ease::kOutQuad, 0s, [&node](float t) { node.opacity = t; });
+}
+
+void SlidesIn(Node& node, engine::Vec2 offset) {
+  node.Add<Entrance>("slide", 0.26s, Ease::kOutCubic, 0s,
+                     [offset, displace = Displacer(node)](float t) { displace(offset * (1 - t)); });
+}
+
+void Pulses(Node& node) {
+  node.Add<Cycle>(1.3s, [&node](float angle) { node.SetScale(1.03f - 0.03f * std::cos(angle)); });
+}
+
+void Bobs(Node& node, float height) {
+  node.Add<Cycle>(2.2s, [height, displace = Displacer(node)](float angle) {
+    displace({0, height * std::sin(angle)});
+  });
+}
+
+Node& Sunburst(Node& parent, float size) {
+  Node& rays = Image(parent, ui::Sprite::Asset("pictures/sunburst.svg"), size)
+                   .Named("Sunburst")
+                   .Anchor(ui::kCenter);
+  rays.Add<Cycle>(24s, [&rays](float angle) {
+    rays.SetLocalRotation(engine::Euler(0, 0, -angle * 180 / engine::kPi));
+  });
+  return rays;
+}
+
+}  // namespace art
