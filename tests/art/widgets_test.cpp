@@ -1,0 +1,117 @@
+#include "art/ui/widgets.h"
+
+#include <gmock/gmock.h>
+
+#include "../engine/ui_fixture.h"
+#include "engine/motion/tween.h"
+#include "engine/render/drawable.h"
+#include "engine/render/light.h"
+
+namespace {
+
+using engine::Node;
+using Widgets = UiFixture;
+
+struct FriendRow : ui::ListCell {
+  void ScrollCellIndex(int index) override { name->SetText("Friend " + std::to_string(index)); }
+
+  engine::Handle<ui::Label> name;
+};
+
+void BuildFriendRow(Node& row) {
+  art::AsListRow(row);
+  art::Avatar(row);
+  row.Add<FriendRow>().name = art::RowTitle(art::RowTexts(row));
+  art::Checkbox(row, "Pick");
+}
+
+TEST_F(Widgets, ADialogWithAFieldAndALongListWorksOverAMovingScene) {
+  engine::SceneRoot().AddChild().Add<engine::Camera>();
+  engine::SceneRoot().AddChild().Add<render::Light>();
+  Node& model = engine::SceneRoot().AddChild();
+  model.Add<render::MeshRenderer>(render::QuadMesh());
+  motion::MoveTo(model, {0, 0, 5}, 1s);
+
+  auto& card = art::Dialog(canvas, "Friends");
+  auto& search = art::TextField(card, "Search");
+  auto& list = art::RecyclingList(card, {"Friend", BuildFriendRow});
+  auto& ok = art::PrimaryButton(art::Row(card), "OK");
+  ok.OnClick([&] { card.root->SetActive(false); });
+  list.SetTotalCount(1000);
+  RunFor(0.5s);
+
+  Tap(search);
+  Type("Zoë");
+  EXPECT_EQ(search.Text(), "Zoë");
+
+  const auto& pick = list.RowAt(1)->Child("Pick").Get<ui::Toggle>();
+  Pull(CenterOf(pick), {0, 40});
+  RunFor(0.5s);
+  Lift();
+  EXPECT_FALSE(search.Focused());
+  EXPECT_FALSE(pick.IsOn());
+  Tap(pick);
+  EXPECT_TRUE(pick.IsOn());
+
+  list.SetVerticalNormalizedPosition(0);
+  Frame();
+  EXPECT_LT(list.Content().node().ChildCount(), 7);
+  EXPECT_THAT(ui::VisibleLabels(), Contains(testing::Property(&ui::Label::Text, "Friend 999")));
+  for (const ui::Label* label : ui::VisibleLabels()) EXPECT_FALSE(label->Fit().cut);
+
+  Tap(ok);
+  EXPECT_TRUE(ui::VisibleLabels().empty());
+  EXPECT_EQ(model.Position().z, 5);
+}
+
+TEST_F(Widgets, AFieldEditsByCharactersAndKeepsTheCaretInView) {
+  auto& field = art::TextField(canvas).Width(200);
+  field.character_limit = 30;
+  std::string submitted;
+  field.Submitted.Subscribe([&](const std::string& text) { submitted = text; }).Detach();
+  Type("unheard");
+  Tap(field);
+  Type("añb\n");
+  Press(Input::Key::kLeft);
+  Press(Input::Key::kBackspace);
+  Press(Input::Key::kHome);
+  Press(Input::Key::kDelete);
+  EXPECT_EQ(field.Text(), "b");
+
+  Press(Input::Key::kEnd);
+  Type(std::string(28, 'w') + "éxyz");
+  EXPECT_THAT(field.label->Text(), testing::EndsWith("wé"));
+  EXPECT_EQ(field.label->Fit().size, field.label->style.size);
+
+  Press(Input::Key::kEnter);
+  EXPECT_EQ(submitted, "b" + std::string(28, 'w') + "é");
+  EXPECT_FALSE(field.Focused());
+}
+
+TEST_F(Widgets, NoTextPushesADialogsButtonsOffTheScreen) {
+  engine::SetTimeScale(0);
+  std::string flood;
+  for (int i = 0; i < 500; ++i) flood += "many words ";
+  auto& card = art::Dialog(canvas, flood);
+  art::Body(card, flood);
+  auto& buttons = art::Row(card);
+  auto& yes = art::PrimaryButton(buttons, flood);
+  auto& no = art::DangerButton(buttons, "No");
+  RunFor(0.5s);
+
+  for (const ui::Button* button : {&yes, &no, &card.CloseButton()}) {
+    EXPECT_EQ(ui::NodeAt(CenterOf(*button)), &button->node());
+    EXPECT_EQ(ui::VisibleArea(*button), ui::ScreenArea(*button));
+  }
+  EXPECT_FALSE(no.label->Fit().cut);
+  EXPECT_EQ(card.node().WorldOpacity(), 1);
+}
+
+TEST_F(Widgets, EveryPictureHasItsFile) {
+  for (int i = 0; i <= static_cast<int>(art::Picture::kVideo); ++i) {
+    const art::Symbol symbol = static_cast<art::Picture>(i);
+    EXPECT_TRUE(symbol.texture->IsScalable()) << symbol.name;
+  }
+}
+
+}  // namespace
