@@ -9,10 +9,13 @@ namespace requests {
 // Fetches the alerts that the server has kept for the player.
 class GetAlertsTask : public Request<records::AlertList> {
  public:
-  explicit GetAlertsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getalerts",
-                         .id_prefix = "GetAlerts",
-                         .default_error = kSomethingWentWrong}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getalerts",
+      .id_prefix = "GetAlerts",
+      .default_error = kSomethingWentWrong,
+  };
+
+  explicit GetAlertsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetAlerts(const records::Jid& server) { return Build(server); }
 

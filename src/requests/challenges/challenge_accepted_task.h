@@ -10,10 +10,13 @@ namespace requests {
 // Accepts a challenge; succeeds with the challenger, the level and the milliseconds left.
 class ChallengeAcceptedTask : public Request<std::string, std::string, double> {
  public:
-  explicit ChallengeAcceptedTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:challengeaccepted",
-                         .id_prefix = "ChallengeAccepted",
-                         .default_error = kFavouriteFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:challengeaccepted",
+      .id_prefix = "ChallengeAccepted",
+      .default_error = kFavouriteFailed,
+  };
+
+  explicit ChallengeAcceptedTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus ChallengeAccepted(const records::Jid& server, const std::string& challenger_id,
                                 const std::string& puzzle_id) {

@@ -8,10 +8,13 @@ namespace requests {
 // Reports how a received challenge ended; succeeds with that report.
 class ChallengeCompletedNotifierTask : public Request<records::CompletedChallenge> {
  public:
-  explicit ChallengeCompletedNotifierTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:challengeover",
-                         .id_prefix = "ChallengeCompletedNotifierTask",
-                         .default_error = "Error occured while notifying challenge completed"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:challengeover",
+      .id_prefix = "ChallengeCompletedNotifierTask",
+      .default_error = "Error occured while notifying challenge completed",
+  };
+
+  explicit ChallengeCompletedNotifierTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus NotifyChallengeComplete(const records::Jid& server,
                                       const records::CompletedChallenge& outcome) {

@@ -8,11 +8,14 @@ namespace requests {
 // Asks how many challenges the player has received, sent, won and lost.
 class ChallengeLogsCountTask : public Request<records::ChallengeLogCountInfo> {
  public:
-  explicit ChallengeLogsCountTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getchallengelogcount",
-                         .id_prefix = "GetChallengeLogCount",
-                         .default_error = kSomethingWentWrong,
-                         .timeout_text = kTaskTimeout}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getchallengelogcount",
+      .id_prefix = "GetChallengeLogCount",
+      .default_error = kSomethingWentWrong,
+      .timeout_text = kTaskTimeout,
+  };
+
+  explicit ChallengeLogsCountTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetChallengeLogCount(const records::Jid& server) { return Build(server); }
 

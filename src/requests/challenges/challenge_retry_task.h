@@ -9,10 +9,13 @@ namespace requests {
 // Buys another attempt at a received challenge.
 class ChallengeRetryTask : public ConfirmedRequest {
  public:
-  explicit ChallengeRetryTask(xmpp::Task& parent)
-      : ConfirmedRequest(parent, {.ns = "tazu:iq:retrychallenge",
-                                  .id_prefix = "RetryChallenge",
-                                  .default_error = "Error occured in retry challenge"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:retrychallenge",
+      .id_prefix = "RetryChallenge",
+      .default_error = "Error occured in retry challenge",
+  };
+
+  explicit ChallengeRetryTask(xmpp::Task& parent) : ConfirmedRequest(parent, kKind) {}
 
   BuildStatus RetryChallenge(const records::Jid& server, const std::string& challenger_id,
                              const std::string& puzzle_id) {

@@ -11,11 +11,14 @@ namespace requests {
 // Asks which friends already hold a challenge on a level.
 class GetAlreadyChallengedFriendstTask : public Request<std::vector<ChallengedFriendEntry>> {
  public:
-  explicit GetAlreadyChallengedFriendstTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getchallengedfriends",
-                         .id_prefix = "GetChallengedFriends",
-                         .default_error = "Error occured while fetching already challenged friends",
-                         .iq_type = "get"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getchallengedfriends",
+      .id_prefix = "GetChallengedFriends",
+      .default_error = "Error occured while fetching already challenged friends",
+      .iq_type = "get",
+  };
+
+  explicit GetAlreadyChallengedFriendstTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetChallengedFriends(const records::Jid& server, const std::string& puzzle_id) {
     if (puzzle_id.empty()) return Refuse(kNoPuzzleId);

@@ -13,10 +13,13 @@ namespace requests {
 class GetChallengedPuzzlesInfoTask
     : public TaggedRequest<std::string, records::ChallengeList, records::ChallengedPuzzleType> {
  public:
-  explicit GetChallengedPuzzlesInfoTask(xmpp::Task& parent)
-      : TaggedRequest(parent, {.ns = "tazu:iq:getchallenges",
-                               .id_prefix = "GetChallenges",
-                               .default_error = "Error occured while retrieving challenges"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getchallenges",
+      .id_prefix = "GetChallenges",
+      .default_error = "Error occured while retrieving challenges",
+  };
+
+  explicit GetChallengedPuzzlesInfoTask(xmpp::Task& parent) : TaggedRequest(parent, kKind) {}
 
   BuildStatus GetChallengedPuzzles(const records::Jid& server, const std::string& side) {
     asked_ = side;

@@ -13,10 +13,13 @@ namespace requests {
 class GetChallengedPuzzlesResultTask
     : public TaggedRequest<std::string, records::ChallengeList, records::ChallengeResultType> {
  public:
-  explicit GetChallengedPuzzlesResultTask(xmpp::Task& parent)
-      : TaggedRequest(parent, {.ns = "tazu:iq:getchallengeresult",
-                               .id_prefix = "GetChallengeResult",
-                               .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getchallengeresult",
+      .id_prefix = "GetChallengeResult",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetChallengedPuzzlesResultTask(xmpp::Task& parent) : TaggedRequest(parent, kKind) {}
 
   BuildStatus GetChallengeResult(const records::Jid& server, const std::string& result) {
     if (result.empty()) return Refuse("Result Type Empty");

@@ -9,10 +9,13 @@ namespace requests {
 // Challenges `friend_count` friends, whose ids are joined by commas, to a level.
 class SendChallengeTask : public ConfirmedRequest {
  public:
-  explicit SendChallengeTask(xmpp::Task& parent)
-      : ConfirmedRequest(parent, {.ns = "tazu:iq:sendchallenge",
-                                  .id_prefix = "SendChallenge",
-                                  .default_error = kFavouriteFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:sendchallenge",
+      .id_prefix = "SendChallenge",
+      .default_error = kFavouriteFailed,
+  };
+
+  explicit SendChallengeTask(xmpp::Task& parent) : ConfirmedRequest(parent, kKind) {}
 
   BuildStatus SendChallenge(const records::Jid& server, const std::string& user_ids,
                             const std::string& puzzle_id, int friend_count) {

@@ -11,10 +11,13 @@ namespace requests {
 // Uploads the challenges given up while offline; succeeds with those that the server took.
 class SyncGivenUpChallengesTask : public Request<std::vector<records::CompletedChallenge>> {
  public:
-  explicit SyncGivenUpChallengesTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:syncgivenupchallenges",
-                         .id_prefix = "Sync",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:syncgivenupchallenges",
+      .id_prefix = "Sync",
+      .default_error = kSaveFailed,
+  };
+
+  explicit SyncGivenUpChallengesTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus Sync(const records::Jid& server,
                    const std::vector<records::CompletedChallenge>& given_up) {

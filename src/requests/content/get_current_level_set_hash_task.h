@@ -9,10 +9,13 @@ namespace requests {
 // Asks for the hash of the server's level set, to compare with that of the saved one.
 class GetCurrentLevelSetHashTask : public Request<std::string> {
  public:
-  explicit GetCurrentLevelSetHashTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getcurrentlevelsethash",
-                         .id_prefix = "GetCurrentLevelSetHash",
-                         .default_error = kUserUpdateFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getcurrentlevelsethash",
+      .id_prefix = "GetCurrentLevelSetHash",
+      .default_error = kUserUpdateFailed,
+  };
+
+  explicit GetCurrentLevelSetHashTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetCurrentLevelSetHash(const records::Jid& server) { return Build(server); }
 

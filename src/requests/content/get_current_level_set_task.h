@@ -12,10 +12,13 @@ namespace requests {
 // Fetches the server's whole level set.
 class GetCurrentLevelSetTask : public Request<std::vector<records::DefaultPuzzleInfo>> {
  public:
-  explicit GetCurrentLevelSetTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getcurrentlevelset",
-                         .id_prefix = "GetCurrentLevelSet",
-                         .default_error = kUserUpdateFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getcurrentlevelset",
+      .id_prefix = "GetCurrentLevelSet",
+      .default_error = kUserUpdateFailed,
+  };
+
+  explicit GetCurrentLevelSetTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetCurrentLevelSet(const records::Jid& server) { return Build(server); }
 

@@ -14,10 +14,13 @@ namespace requests {
 // Fetches the settings that the server may change without a new build of the game.
 class GetGameStuffTask : public Request<records::GameStuff> {
  public:
-  explicit GetGameStuffTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:gamestuff",
-                         .id_prefix = "GetGameStuff",
-                         .default_error = kSomethingWentWrong}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:gamestuff",
+      .id_prefix = "GetGameStuff",
+      .default_error = kSomethingWentWrong,
+  };
+
+  explicit GetGameStuffTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetGameStuff(const records::Jid& server) { return Build(server); }
 

@@ -10,10 +10,13 @@ namespace requests {
 // Lists the asset bundles that the server offers.
 class GetNewAssetBundlesTask : public Request<std::vector<records::AssetBundleInfo>> {
  public:
-  explicit GetNewAssetBundlesTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getnewassetbundles",
-                         .id_prefix = "GetNewAssetBundles",
-                         .default_error = "Error occured while retrieving new asset bundles"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getnewassetbundles",
+      .id_prefix = "GetNewAssetBundles",
+      .default_error = "Error occured while retrieving new asset bundles",
+  };
+
+  explicit GetNewAssetBundlesTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetNewAssetBundles(const records::Jid& server) { return Build(server); }
 

@@ -9,10 +9,13 @@ namespace requests {
 // Fetches where other players stand on the level map.
 class GetPlayersProgressForLevelScreen : public Request<records::LevelScreenProgressList> {
  public:
-  explicit GetPlayersProgressForLevelScreen(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getplayerprogresslevelscreen",
-                         .id_prefix = "GetLevelScreenPlayersProgress",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getplayerprogresslevelscreen",
+      .id_prefix = "GetLevelScreenPlayersProgress",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetPlayersProgressForLevelScreen(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetLevelScreenPlayersProgress(const records::Jid& server) { return Build(server); }
 

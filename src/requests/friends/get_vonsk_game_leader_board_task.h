@@ -11,12 +11,15 @@ namespace requests {
 // Fetches the friends' leaderboard.
 class GetVonskGameLeaderBoardTask : public Request<records::LeaderboardItemInfoList> {
  public:
-  explicit GetVonskGameLeaderBoardTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:leaderboard",
-                         .id_prefix = "GetLeaderBoard",
-                         .default_error = "Error occured while creating private table",
-                         .timeout_text = kTaskTimeout,
-                         .iq_type = "get"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:leaderboard",
+      .id_prefix = "GetLeaderBoard",
+      .default_error = "Error occured while creating private table",
+      .timeout_text = kTaskTimeout,
+      .iq_type = "get",
+  };
+
+  explicit GetVonskGameLeaderBoardTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetLeaderBoard(const records::Jid& server) { return Build(server); }
 

@@ -8,10 +8,13 @@ namespace requests {
 // Tells the server of an invitation sent through the social network.
 class SendInvitedFriendTask : public Request<records::InvitedFriendInfo> {
  public:
-  explicit SendInvitedFriendTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:invitedfriend",
-                         .id_prefix = "SendInvitedFriend",
-                         .default_error = kFavouriteFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:invitedfriend",
+      .id_prefix = "SendInvitedFriend",
+      .default_error = kFavouriteFailed,
+  };
+
+  explicit SendInvitedFriendTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus SendInvitedFriend(const records::Jid& server,
                                 const records::InvitedFriendInfo& invited) {

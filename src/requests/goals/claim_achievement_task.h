@@ -10,10 +10,13 @@ namespace requests {
 // Claims the reward of an achievement; succeeds with the name that the server echoes.
 class ClaimAchievementTask : public Request<std::string> {
  public:
-  explicit ClaimAchievementTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:claimachievement",
-                         .id_prefix = "ClaimAchievement",
-                         .default_error = kClaimFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:claimachievement",
+      .id_prefix = "ClaimAchievement",
+      .default_error = kClaimFailed,
+  };
+
+  explicit ClaimAchievementTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus ClaimAchievement(const records::Jid& server, const records::AchievementInfo& goal) {
     return Build(server, {{"name", goal.Title}});

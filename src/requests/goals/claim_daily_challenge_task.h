@@ -10,10 +10,13 @@ namespace requests {
 // Claims the reward of a daily challenge; succeeds with the name that the server echoes.
 class ClaimDailyChallengeTask : public Request<std::string> {
  public:
-  explicit ClaimDailyChallengeTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:claimdailychallenge",
-                         .id_prefix = "ClaimDailyChallenge",
-                         .default_error = kClaimFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:claimdailychallenge",
+      .id_prefix = "ClaimDailyChallenge",
+      .default_error = kClaimFailed,
+  };
+
+  explicit ClaimDailyChallengeTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus ClaimDailyChallenge(const records::Jid& server,
                                   const records::AchievementInfo& goal) {

@@ -9,11 +9,14 @@ namespace requests {
 // Fetches the achievements and how far the player has come with each.
 class GetAchievementsTask : public Request<records::AchievementList> {
  public:
-  explicit GetAchievementsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getachievements",
-                         .id_prefix = "GetAchievementList",
-                         .default_error = kSaveFailed,
-                         .iq_type = "get"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getachievements",
+      .id_prefix = "GetAchievementList",
+      .default_error = kSaveFailed,
+      .iq_type = "get",
+  };
+
+  explicit GetAchievementsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetAchievementList(const records::Jid& server) { return Build(server); }
 

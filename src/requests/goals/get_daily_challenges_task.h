@@ -9,11 +9,14 @@ namespace requests {
 // Fetches today's daily challenges.
 class GetDailyChallengesTask : public Request<records::AchievementList> {
  public:
-  explicit GetDailyChallengesTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getdailychallenges",
-                         .id_prefix = "GetDailyChallenges",
-                         .default_error = kSaveFailed,
-                         .iq_type = "get"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getdailychallenges",
+      .id_prefix = "GetDailyChallenges",
+      .default_error = kSaveFailed,
+      .iq_type = "get",
+  };
+
+  explicit GetDailyChallengesTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetDailyChallenges(const records::Jid& server) { return Build(server); }
 

@@ -9,10 +9,13 @@ namespace requests {
 // Marks a level as one of the player's favourites.
 class AddToFavouriteTask : public ConfirmedRequest {
  public:
-  explicit AddToFavouriteTask(xmpp::Task& parent)
-      : ConfirmedRequest(parent, {.ns = "tazu:iq:addtofavourite",
-                                  .id_prefix = "AddToFavourite",
-                                  .default_error = kFavouriteFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:addtofavourite",
+      .id_prefix = "AddToFavourite",
+      .default_error = kFavouriteFailed,
+  };
+
+  explicit AddToFavouriteTask(xmpp::Task& parent) : ConfirmedRequest(parent, kKind) {}
 
   BuildStatus AddToFavourite(const records::Jid& server, const std::string& puzzle_id) {
     if (puzzle_id.empty()) return Refuse(kNoPuzzleId);

@@ -11,10 +11,13 @@ namespace requests {
 // Uploads the levels made offline; succeeds with those that now have a server id.
 class CreateLevelsSyncTask : public Request<records::PuzzleList> {
  public:
-  explicit CreateLevelsSyncTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:createlevelssync",
-                         .id_prefix = "SyncCreatedLevels",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:createlevelssync",
+      .id_prefix = "SyncCreatedLevels",
+      .default_error = kSaveFailed,
+  };
+
+  explicit CreateLevelsSyncTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus SyncCreatedLevels(const records::Jid& server,
                                 const std::vector<records::PuzzleInfo>& levels) {

@@ -11,10 +11,13 @@ namespace requests {
 // Fetches the editors' choice: its levels and the hash of the list.
 class GetEditorsChoicePuzzlesTask : public Request<records::PuzzleList, std::string> {
  public:
-  explicit GetEditorsChoicePuzzlesTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:geteditorspuzzles",
-                         .id_prefix = "GetEditorsPuzzles",
-                         .default_error = "Error occured while getting puzzle"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:geteditorspuzzles",
+      .id_prefix = "GetEditorsPuzzles",
+      .default_error = "Error occured while getting puzzle",
+  };
+
+  explicit GetEditorsChoicePuzzlesTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetEditorsChoicePuzzles(const records::Jid& server,
                                       const records::PuzzleQuery& filter) {

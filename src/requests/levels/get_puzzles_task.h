@@ -9,11 +9,13 @@ namespace requests {
 // Fetches one of the level lists. Every outcome names the list, so that it finds its tab.
 class GetPuzzlesTask : public TaggedRequest<records::PuzzleType, records::PuzzleList> {
  public:
-  explicit GetPuzzlesTask(xmpp::Task& parent)
-      : TaggedRequest(
-            parent,
-            {.ns = "tazu:iq:getpuzzles", .id_prefix = "GetPuzzles", .default_error = kSaveFailed}) {
-  }
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getpuzzles",
+      .id_prefix = "GetPuzzles",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetPuzzlesTask(xmpp::Task& parent) : TaggedRequest(parent, kKind) {}
 
   BuildStatus GetPuzzles(const records::Jid& server, const records::PuzzleQuery& filter) {
     asked_ = MemberByNameOrNumber(filter.Type, base::ParseEnum<records::PuzzleType>)

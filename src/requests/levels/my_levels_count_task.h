@@ -8,11 +8,14 @@ namespace requests {
 // Asks how many levels each of the my-levels tabs holds.
 class MyLevelsCountTask : public Request<records::MyLevelsCountInfo> {
  public:
-  explicit MyLevelsCountTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getmylevelscount",
-                         .id_prefix = "GetMyLevelsCount",
-                         .default_error = kSomethingWentWrong,
-                         .timeout_text = kTaskTimeout}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getmylevelscount",
+      .id_prefix = "GetMyLevelsCount",
+      .default_error = kSomethingWentWrong,
+      .timeout_text = kTaskTimeout,
+  };
+
+  explicit MyLevelsCountTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetMyLevelsCount(const records::Jid& server) { return Build(server); }
 

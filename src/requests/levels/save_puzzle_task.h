@@ -10,11 +10,13 @@ namespace requests {
 // Uploads a level from the editor; succeeds with the id that the server gave it.
 class SavePuzzleTask : public Request<std::string> {
  public:
-  explicit SavePuzzleTask(xmpp::Task& parent)
-      : Request(
-            parent,
-            {.ns = "tazu:iq:savepuzzle", .id_prefix = "SavePuzzle", .default_error = kSaveFailed}) {
-  }
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:savepuzzle",
+      .id_prefix = "SavePuzzle",
+      .default_error = kSaveFailed,
+  };
+
+  explicit SavePuzzleTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus SavePuzzle(const records::Jid& server, const records::SavePuzzleInfo& level) {
     return Build(server,

@@ -9,10 +9,13 @@ namespace requests {
 // Counts one play of a community level.
 class UpdateLevelPlayCountTask : public Request<bool> {
  public:
-  explicit UpdateLevelPlayCountTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:updatelevelplaycount",
-                         .id_prefix = "UpdateLevelCount",
-                         .default_error = kSolvedInfoFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:updatelevelplaycount",
+      .id_prefix = "UpdateLevelCount",
+      .default_error = kSolvedInfoFailed,
+  };
+
+  explicit UpdateLevelPlayCountTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus UpdateLevelCount(const records::Jid& server, const std::string& puzzle_id) {
     if (puzzle_id.empty()) return Refuse(kNoPuzzleId);

@@ -9,10 +9,13 @@ namespace requests {
 // Reports a community level as solved.
 class UpdateLevelSolvedInfoTask : public Request<bool> {
  public:
-  explicit UpdateLevelSolvedInfoTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:updatelevelsolvedinfo",
-                         .id_prefix = "UpdateLevelSolved",
-                         .default_error = kSolvedInfoFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:updatelevelsolvedinfo",
+      .id_prefix = "UpdateLevelSolved",
+      .default_error = kSolvedInfoFailed,
+  };
+
+  explicit UpdateLevelSolvedInfoTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus UpdateLevelSolved(const records::Jid& server, const std::string& puzzle_id) {
     if (puzzle_id.empty()) return Refuse(kNoPuzzleId);

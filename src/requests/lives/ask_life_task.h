@@ -9,10 +9,13 @@ namespace requests {
 // Asks a friend for a life; succeeds with the friend's id.
 class AskLifeTask : public Request<std::string> {
  public:
-  explicit AskLifeTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:asklife",
-                         .id_prefix = "AskLife",
-                         .default_error = kSomethingWentWrong}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:asklife",
+      .id_prefix = "AskLife",
+      .default_error = kSomethingWentWrong,
+  };
+
+  explicit AskLifeTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus AskLife(const records::Jid& server, const std::string& friend_id) {
     if (friend_id.empty()) return Refuse("Friend Id cannot be empty.");

@@ -11,10 +11,13 @@ namespace requests {
 // Lists the friends whom the player has asked for a life already.
 class GetAskForLifeFriendsTask : public Request<std::vector<records::AskForLifeFriend>> {
  public:
-  explicit GetAskForLifeFriendsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:askforlifefriends",
-                         .id_prefix = "GetAskForLifeFriends",
-                         .default_error = kSomethingWentWrong}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:askforlifefriends",
+      .id_prefix = "GetAskForLifeFriends",
+      .default_error = kSomethingWentWrong,
+  };
+
+  explicit GetAskForLifeFriendsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetAskForLifeFriends(const records::Jid& server) { return Build(server); }
 

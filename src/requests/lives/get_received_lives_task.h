@@ -11,10 +11,13 @@ namespace requests {
 // Lists the lives that friends have sent and that wait to be redeemed.
 class GetReceivedLivesTask : public Request<std::vector<records::AskForLifeFriend>> {
  public:
-  explicit GetReceivedLivesTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:receivedlivesfromfriends",
-                         .id_prefix = "GetReceivedLives",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:receivedlivesfromfriends",
+      .id_prefix = "GetReceivedLives",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetReceivedLivesTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetReceivedLives(const records::Jid& server) { return Build(server); }
 

@@ -10,10 +10,13 @@ namespace requests {
 // Lists the friends who have asked the player for a life.
 class GetRequestedLifeFriendsTask : public Request<std::vector<records::RequestedLifeFriend>> {
  public:
-  explicit GetRequestedLifeFriendsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:requestedlifefriends",
-                         .id_prefix = "GetRequestedLifeFriends",
-                         .default_error = kSomethingWentWrong}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:requestedlifefriends",
+      .id_prefix = "GetRequestedLifeFriends",
+      .default_error = kSomethingWentWrong,
+  };
+
+  explicit GetRequestedLifeFriendsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetRequestedLivesFriends(const records::Jid& server) { return Build(server); }
 

@@ -9,10 +9,13 @@ namespace requests {
 // Grants or declines a friend's plea for a life; succeeds with the friend's id and which it was.
 class GiveLifeTask : public Request<std::string, bool> {
  public:
-  explicit GiveLifeTask(xmpp::Task& parent)
-      : Request(parent,
-                {.ns = "tazu:iq:givelife", .id_prefix = "GiveLife", .default_error = kSaveFailed}) {
-  }
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:givelife",
+      .id_prefix = "GiveLife",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GiveLifeTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GiveLife(const records::Jid& server, const std::string& friend_id, bool accepted) {
     if (friend_id.empty()) return Refuse("Friend id cannot be null");

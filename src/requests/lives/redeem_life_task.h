@@ -10,11 +10,13 @@ namespace requests {
 // Takes lives that a friend has sent; succeeds with the friend's id and their number.
 class RedeemLifeTask : public Request<std::string, int> {
  public:
-  explicit RedeemLifeTask(xmpp::Task& parent)
-      : Request(
-            parent,
-            {.ns = "tazu:iq:redeemlife", .id_prefix = "RedeemLife", .default_error = kSaveFailed}) {
-  }
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:redeemlife",
+      .id_prefix = "RedeemLife",
+      .default_error = kSaveFailed,
+  };
+
+  explicit RedeemLifeTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus RedeemLife(const records::Jid& server, const records::AskForLifeFriend& sender) {
     if (sender.FriendId.empty()) return Refuse("User or Friend id cannot be null");

@@ -11,10 +11,13 @@ namespace requests {
 // Uploads the lines of the life journal.
 class SyncLifeStateTask : public AcknowledgedRequest {
  public:
-  explicit SyncLifeStateTask(xmpp::Task& parent)
-      : AcknowledgedRequest(parent, {.ns = "tazu:iq:syncLife",
-                                     .id_prefix = "SyncLifeStateTask",
-                                     .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:syncLife",
+      .id_prefix = "SyncLifeStateTask",
+      .default_error = kSaveFailed,
+  };
+
+  explicit SyncLifeStateTask(xmpp::Task& parent) : AcknowledgedRequest(parent, kKind) {}
 
   BuildStatus SyncLifeState(const records::Jid& server, const std::vector<std::string>& lines) {
     Fields entries;

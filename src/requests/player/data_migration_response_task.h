@@ -9,10 +9,13 @@ namespace requests {
 // it.
 class DataMigrationResponseTask : public Request<bool> {
  public:
-  explicit DataMigrationResponseTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:migrate",
-                         .id_prefix = "SendMigrationResponse",
-                         .default_error = kFavouriteFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:migrate",
+      .id_prefix = "SendMigrationResponse",
+      .default_error = kFavouriteFailed,
+  };
+
+  explicit DataMigrationResponseTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus SendMigrationResponse(const records::Jid& server,
                                     const records::DataMigrationResponse& answer) {

@@ -12,10 +12,13 @@ namespace requests {
 // Fetches the play counters and unlocked achievements of the player or of a friend.
 class GetCurrentUserInfoTask : public Request<records::PlayerInfoData> {
  public:
-  explicit GetCurrentUserInfoTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getcurrentuserinfo",
-                         .id_prefix = "GetUserInfo",
-                         .default_error = kUserUpdateFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getcurrentuserinfo",
+      .id_prefix = "GetUserInfo",
+      .default_error = kUserUpdateFailed,
+  };
+
+  explicit GetCurrentUserInfoTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetUserInfo(const records::Jid& server, const std::string& user_id) {
     return Build(server, {{"user_id", user_id}});

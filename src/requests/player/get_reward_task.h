@@ -8,10 +8,13 @@ namespace requests {
 // Asks what winning a level pays.
 class GetRewardTask : public Request<records::RewardsInfo> {
  public:
-  explicit GetRewardTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getreward",
-                         .id_prefix = "GetReward",
-                         .default_error = kUserUpdateFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getreward",
+      .id_prefix = "GetReward",
+      .default_error = kUserUpdateFailed,
+  };
+
+  explicit GetRewardTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetReward(const records::Jid& server, int world, int level) {
     return Build(server, {{"world", world}, {"level", level}});

@@ -10,10 +10,13 @@ namespace requests {
 // Uploads the player's progress through the worlds, as in "1_0_49|1_1_-1". It earns no reward.
 class UpdateCurrentUserInfoTask : public Request<records::RewardsInfo> {
  public:
-  explicit UpdateCurrentUserInfoTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:updatecurrentuserinformation",
-                         .id_prefix = "UpdateCurrentUserInfo",
-                         .default_error = kUserUpdateFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:updatecurrentuserinformation",
+      .id_prefix = "UpdateCurrentUserInfo",
+      .default_error = kUserUpdateFailed,
+  };
+
+  explicit UpdateCurrentUserInfoTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus UpdateCurrentUserInfo(const records::Jid& server, const std::string& progress) {
     if (progress.empty()) return Refuse("Argument cannot be null or empty.");

@@ -8,10 +8,13 @@ namespace requests {
 // Pays for a character. The server is told the price and nothing else.
 class BuyCharacterTask : public AcknowledgedRequest {
  public:
-  explicit BuyCharacterTask(xmpp::Task& parent)
-      : AcknowledgedRequest(parent, {.ns = "tazu:iq:buycharacter",
-                                     .id_prefix = "BuyCharacter",
-                                     .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:buycharacter",
+      .id_prefix = "BuyCharacter",
+      .default_error = kSaveFailed,
+  };
+
+  explicit BuyCharacterTask(xmpp::Task& parent) : AcknowledgedRequest(parent, kKind) {}
 
   BuildStatus BuyCharacter(const records::Jid& server,
                            const records::CharacterInformation& character) {

@@ -10,10 +10,13 @@ namespace requests {
 // Buys a pack of hints. The new balance and stock come in a money push.
 class BuyHintsTask : public AcknowledgedRequest {
  public:
-  explicit BuyHintsTask(xmpp::Task& parent)
-      : AcknowledgedRequest(
-            parent,
-            {.ns = "tazu:iq:buyhints", .id_prefix = "BuyHintTask", .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:buyhints",
+      .id_prefix = "BuyHintTask",
+      .default_error = kSaveFailed,
+  };
+
+  explicit BuyHintsTask(xmpp::Task& parent) : AcknowledgedRequest(parent, kKind) {}
 
   BuildStatus BuyHints(const records::Jid& server, const records::HintInfo& offer) {
     const std::string_view name = base::NameOf(offer.Type);

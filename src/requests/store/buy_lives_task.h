@@ -8,11 +8,13 @@ namespace requests {
 // Buys a higher maximum of lives or, with a count of 0, a refill.
 class BuyLivesTask : public AcknowledgedRequest {
  public:
-  explicit BuyLivesTask(xmpp::Task& parent)
-      : AcknowledgedRequest(
-            parent,
-            {.ns = "tazu:iq:buylives", .id_prefix = "BuyLivesTask", .default_error = kSaveFailed}) {
-  }
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:buylives",
+      .id_prefix = "BuyLivesTask",
+      .default_error = kSaveFailed,
+  };
+
+  explicit BuyLivesTask(xmpp::Task& parent) : AcknowledgedRequest(parent, kKind) {}
 
   BuildStatus BuyLives(const records::Jid& server, const records::LivesInfo& offer) {
     return Build(server, {{"amount", offer.Count}, {"cost", offer.Cost}});

@@ -11,10 +11,13 @@ namespace requests {
 // Fetches the price list of hints.
 class GetHintsListTask : public Request<std::vector<records::HintInfo>> {
  public:
-  explicit GetHintsListTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:gethintlist",
-                         .id_prefix = "GetHintsList",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:gethintlist",
+      .id_prefix = "GetHintsList",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetHintsListTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetHintsList(const records::Jid& server) { return Build(server); }
 

@@ -11,10 +11,13 @@ namespace requests {
 // Fetches the price list of lives.
 class GetLivesListTask : public Request<std::vector<records::LivesInfo>> {
  public:
-  explicit GetLivesListTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getliveslist",
-                         .id_prefix = "GetLivesList",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getliveslist",
+      .id_prefix = "GetLivesList",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetLivesListTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetLivesList(const records::Jid& server) { return Build(server); }
 

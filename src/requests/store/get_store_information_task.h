@@ -9,10 +9,13 @@ namespace requests {
 // Fetches the store's catalogue. A tab that the reply does not mention gets no entry.
 class GetStoreInformationTask : public Request<records::StoreCatalogue> {
  public:
-  explicit GetStoreInformationTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "tazu:iq:getstoreinformation",
-                         .id_prefix = "GetStoreInformation",
-                         .default_error = kSaveFailed}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:getstoreinformation",
+      .id_prefix = "GetStoreInformation",
+      .default_error = kSaveFailed,
+  };
+
+  explicit GetStoreInformationTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   BuildStatus GetStoreInformation(const records::Jid& server) { return Build(server); }
 

@@ -7,10 +7,13 @@ namespace requests {
 // Opens a world for gems.
 class WorldUnlockTask : public ConfirmedRequest {
  public:
-  explicit WorldUnlockTask(xmpp::Task& parent)
-      : ConfirmedRequest(parent, {.ns = "tazu:iq:unlockworld",
-                                  .id_prefix = "UnlockWorld",
-                                  .default_error = "Error occured in unlocking the world"}) {}
+  static constexpr RequestKind kKind{
+      .ns = "tazu:iq:unlockworld",
+      .id_prefix = "UnlockWorld",
+      .default_error = "Error occured in unlocking the world",
+  };
+
+  explicit WorldUnlockTask(xmpp::Task& parent) : ConfirmedRequest(parent, kKind) {}
 
   BuildStatus UnlockWorld(const records::Jid& server, int world) {
     return Build(server, {{"unlocked_world", world}});

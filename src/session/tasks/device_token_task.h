@@ -11,8 +11,12 @@ namespace session {
 // Tells the server where to send push notifications.
 class DeviceTokenTask : public requests::Request<> {
  public:
-  explicit DeviceTokenTask(xmpp::Task& parent)
-      : Request(parent, {.ns = xmpp::NS_DEVICETOKEN, .id_prefix = "SetDeviceTokenTask"}) {}
+  static constexpr requests::RequestKind kKind{
+      .ns = xmpp::NS_DEVICETOKEN,
+      .id_prefix = "SetDeviceTokenTask",
+  };
+
+  explicit DeviceTokenTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   requests::BuildStatus SendDeviceToken(const std::optional<std::string>& token) {
     using requests::Undeclared;

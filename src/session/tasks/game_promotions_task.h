@@ -11,12 +11,15 @@ namespace session {
 // Lists the other games advertised on a platform. A refusal comes without a text.
 class GamePromotionsTask : public requests::Request<std::vector<records::PromotionalGame>> {
  public:
-  explicit GamePromotionsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "game:iq:promotions",
-                         .id_prefix = "GamePromotionsTask",
-                         .timeout_text = "GamePromotionsTask task timeout.",
-                         .iq_type = "get",
-                         .reports_server_text = false}) {}
+  static constexpr requests::RequestKind kKind{
+      .ns = "game:iq:promotions",
+      .id_prefix = "GamePromotionsTask",
+      .timeout_text = "GamePromotionsTask task timeout.",
+      .iq_type = "get",
+      .reports_server_text = false,
+  };
+
+  explicit GamePromotionsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   requests::BuildStatus GetPromotionalGames(const records::Jid& server,
                                             const std::string& platform) {

@@ -10,13 +10,16 @@ namespace session {
 // Fetches the predefined chat messages.
 class GetPdmsTask : public requests::Request<std::vector<std::string>> {
  public:
-  explicit GetPdmsTask(xmpp::Task& parent)
-      : Request(parent, {.ns = "game:iq:pdm",
-                         .id_prefix = "GetPdmsTask",
-                         .default_error = "Error in retrieving Pdms..!!",
-                         .timeout_text = "GetPdmsTask Task timeout.",
-                         .iq_type = "get",
-                         .reports_server_text = false}) {}
+  static constexpr requests::RequestKind kKind{
+      .ns = "game:iq:pdm",
+      .id_prefix = "GetPdmsTask",
+      .default_error = "Error in retrieving Pdms..!!",
+      .timeout_text = "GetPdmsTask Task timeout.",
+      .iq_type = "get",
+      .reports_server_text = false,
+  };
+
+  explicit GetPdmsTask(xmpp::Task& parent) : Request(parent, kKind) {}
 
   requests::BuildStatus GetPdms(const records::Jid& server) { return Build(server); }
 
