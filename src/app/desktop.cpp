@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "local_server/local_server.h"
 #include "platform/analytics.h"
 #include "platform/http.h"
@@ -58,6 +59,8 @@ std::unique_ptr<platform::Reachability> MakeReachability(const Options& options,
 class Desktop {
  public:
   explicit Desktop(const Options& options) : options_(options) {
+    const render::Image icon = render::Texture::Asset("shell/icon.svg")->Pixels();
+    window_->SetIcon(icon.width, icon.height, icon.pixels.data());
     engine::Input().debug_keys = options.debug_keys;
     events_ += window_->InputArrived.Subscribe(&engine::Input(), &engine::InputState::Feed);
     events_ += window_->PauseChanged.Subscribe(this, &Desktop::SetPaused);

@@ -138,6 +138,7 @@ class CommonCanvasManager : public engine::Singleton<CommonCanvasManager> {
 
   void AddOnPointerUpTriggers();
   void Open(const Panel& panel);
+  void BringToFront(engine::Node& panel);
   bool IsBlocking(const engine::Node& panel) const;
   engine::Routine PlayChallengeFromEditor();
   engine::Routine ShowFetchedAvatar(std::string jid, engine::Handle<ui::Image> image,

@@ -4,10 +4,6 @@
 
 #include "engine/scene/singleton.h"
 
-namespace ui {
-class Image;
-}
-
 namespace shell {
 
 class LoadingManager : public engine::Singleton<LoadingManager> {
@@ -15,11 +11,11 @@ class LoadingManager : public engine::Singleton<LoadingManager> {
   static LoadingManager& LoadingManagerInstance() { return Instance(); }
 
   engine::Handle<engine::Node> LoadingImage, LoggedOutLoadingImage;
-  // Full screen, behind the spinner. It takes every touch while its image is enabled.
+  // Full screen, behind the spinner. It takes every touch while its box is enabled.
   engine::Handle<engine::Node> BackPanel;
   bool isRotating = false;
 
-  // Lets touches through, once the spinner has been hidden for the first time.
+  // Lets touches through.
   void EnableLoading();
   // Takes every touch, whatever the argument.
   void EnableLoading(bool dontAllowTouch);

@@ -18,8 +18,7 @@ class SceneSwitcher : public engine::Singleton<SceneSwitcher> {
   engine::Handle<engine::Node> MenuScene, PlayScene;
   engine::Handle<engine::Camera> MenuCamera, PlayCamera;
   // The thumbnail set-up, which is on only behind the menu: its camera's node, and its light.
-  engine::Handle<engine::Node> CaptureCamera;
-  engine::Handle<engine::Component> patternLight;
+  engine::Handle<engine::Node> CaptureCamera, patternLight;
 
   records::CurrentScene currentScene() const { return current_scene_; }
 

@@ -52,7 +52,7 @@ class MenuController : public engine::Singleton<MenuController> {
   static records::MenuState GetCurrentMenuState() { return currentMenuState; }
   int worldNum() const { return world_; }
   // Whether the level preview is open.
-  bool isFriendsPanelActive() const { return preview_open_; }
+  bool isFriendsPanelActive() const;
 
   void ChangeMenuState(records::MenuState toState);
   void ChangeStateFromPlayScene(records::MenuState state);
@@ -81,16 +81,16 @@ class MenuController : public engine::Singleton<MenuController> {
   void ShowTabs(records::MenuState state);
   void ShowButtons(records::MenuState state);
   void PlayMusic(records::MenuState state) const;
-  void SelectBuiltInLevel() const;
+  engine::Routine FadeToEditor();
+  bool SelectBuiltInLevel() const;
   void CloseSharedPanel();
   void CloseSettings();
-  void StepBack();
   void UpdateStates();
   void StoreHistory() const;
 
   std::vector<records::MenuState> history_;  // Oldest first.
   int world_ = 0;
-  bool preview_open_ = false;
+  engine::RoutineSlot leaving_;
 };
 
 }  // namespace shell

@@ -1,0 +1,16 @@
+#include "scenes/scenes.h"
+
+#include "engine/scene/scenes.h"
+#include "scenes/shell/logo_scene.h"
+#include "scenes/shell/main_scene.h"
+#include "shell/canvas/string_literals.h"
+
+namespace scenes {
+
+void AddScenes() {
+  engine::Scenes().Add({"Logo", BuildLogoScene});
+  engine::Scenes().Add({shell::StringLiterals::MENU_SCENE, BuildMainScene});
+  // WIRE(editor): add the scene shell::StringLiterals::LEVEL_MAKING_SCENE
+}
+
+}  // namespace scenes

@@ -1,0 +1,102 @@
+#include "scenes/shell/common_canvas.h"
+
+#include "art/ui/widgets.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
+#include "scenes/play/play_half.h"
+#include "scenes/shell/shared_panels.h"
+#include "shell/canvas/common_canvas_manager.h"
+#include "shell/canvas/notification_queue_manager.h"
+#include "shell/launch/loading_manager.h"
+#include "social/lives/lives_manager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Node;
+using shell::CommonCanvasManager;
+
+// Above the canvases of the menu, the play screen and the editor.
+constexpr int kCanvasOrder = 100;
+constexpr float kSpinnerSize = 84;
+
+Node& Panel(Node& parent, std::string name) { return art::Layer(parent, std::move(name)).Hidden(); }
+
+// They are siblings, and the one opened last comes to the front.
+void AddSharedPanels(CommonCanvasManager& canvas) {
+  Node& panels = art::Layer(canvas.node(), "Panels");
+  canvas.FriendsLevelPanel = Panel(panels, "FriendsLevelPanel");
+  canvas.StoryPanel = Panel(panels, "StoryPanel");
+  canvas.UserInfoPanel = Panel(panels, "UserInfoPanel");
+  canvas.StorePanel = Panel(panels, "StorePanel");
+  canvas.WebViewPanel = Panel(panels, "WebViewPanel");
+  canvas.ChallengeTrackingPanel = Panel(panels, "ChallengeTrackingPanel");
+  canvas.ChallengePanel = Panel(panels, "ChallengePanel");
+  canvas.BiddingPanel = Panel(panels, "BiddingPanel");
+  canvas.ChallengePopUp = Panel(panels, "ChallengePopUp");
+  canvas.LoginScreen = Panel(panels, "LoginScreen");
+  canvas.EditGuestNamePanel = Panel(panels, "EditGuestNamePanel");
+  canvas.ConnectionErrorPanel = Panel(panels, "ConnectionErrorPanel");
+  canvas.QuitPanel = Panel(panels, "QuitPanel");
+  canvas.AdminMessagePanel = Panel(panels, "AdminMessagePanel");
+}
+
+void FillSharedPanels(CommonCanvasManager& canvas) {
+  BuildLevelPreview(canvas);
+  BuildStoryPanel(canvas);
+  BuildLoginScreen(canvas);
+  BuildGuestNameDialog(canvas);
+  BuildConnectionErrorPanel(canvas);
+  BuildConfirmDialog(canvas);
+
+  // WIRE(store): fill canvas.UserInfoPanel, StorePanel, WebViewPanel and BiddingPanel
+
+  // WIRE(challenges): fill canvas.ChallengeTrackingPanel, ChallengePanel and ChallengePopUp
+
+  // WIRE(social): fill canvas.AdminMessagePanel and AskForHelppanel; set AskForLivesPanel,
+  // RedeemLivesPanel
+}
+
+Node& Spinner(Node& parent, std::string name) {
+  auto& plate = art::Glass(parent).Named(std::move(name)).Padding(art::kGap).TakesTouches(false);
+  auto& wheel = art::Image(plate, ui::Sprite::Asset("shell/spinner.svg"), kSpinnerSize);
+  wheel.TakesTouches(false).node().Add<shell::Loading>();
+  return plate.Hidden();
+}
+
+void BuildSpinner(Node& canvas) {
+  Node& layer = art::Layer(canvas, "Spinner");
+  auto& spinner = layer.Add<shell::LoadingManager>();
+  const render::BoxStyle veil{.color = art::palette::kNight.WithAlpha(0.25f)};
+  auto& back = ui::Add<ui::Box>(layer, "SpinnerBackPanel", veil).Fill().Hidden();
+  back.SetEnabled(false);
+  spinner.BackPanel = back.node();
+  spinner.LoadingImage = Spinner(layer, "LoadingImage");
+  spinner.LoggedOutLoadingImage = Spinner(layer, "LoggedOutLoadingImage");
+}
+
+}  // namespace
+
+void BuildCommonCanvas(Node& scene, Node& lives) {
+  Node& node = art::Canvas(scene, "CommonCanvas", kCanvasOrder);
+  auto& canvas = node.Add<CommonCanvasManager>();
+  canvas.DefaultUserDPSprite = art::Symbol(art::Picture::kAvatar).texture;
+  node.Add<shell::NotificationQueueManager>();
+
+  // From the back to the front.
+  BuildHeader(canvas, lives.Get<social::LivesManager>());
+
+  BuildRetryWindow(node);
+  canvas.RetryPanel = node.Get<puzzle::RetryAndAFHController>().RetryPanel;
+  canvas.AskForHelppanel = node.Get<puzzle::RetryAndAFHController>().AskForHelpPanel;
+
+  AddSharedPanels(canvas);
+  FillSharedPanels(canvas);
+
+  canvas.CoverScreen = ui::Add<ui::Image>(node, "CoverScreen").Fill();
+  canvas.CoverScreen->SetEnabled(false);
+  BuildSpinner(node);
+  canvas.NotificationPanel = Panel(node, "NotificationPanel");
+  BuildMessageBox(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,63 @@
+// The strip over the maps: who is playing on the left, lives and gems on the right.
+#include "art/ui/widgets.h"
+#include "scenes/shell/shared_panels.h"
+#include "shell/canvas/common_canvas_manager.h"
+#include "shell/canvas/main_activity.h"
+#include "social/lives/lives_manager.h"
+
+namespace scenes {
+namespace {
+
+using art::Picture;
+using engine::Node;
+using shell::CommonCanvasManager;
+
+constexpr float kCounterWidth = 168;
+
+Node& PlayerCard(CommonCanvasManager& canvas, shell::MainActivity& header) {
+  auto& corner = art::Corner(canvas.node(), ui::kTopLeft).Named("UserButton");
+  auto& card = art::Glass(corner).Named("Profile").Flowing(ui::Flow::kRow).Gap(12);
+  card.Padding({6, 6, 26, 6}).AlignItems(ui::Align::kCenter).style.corners = render::kRound;
+  art::Tappable(card).OnClick(canvas, &CommonCanvasManager::OnUserButton);
+  header.UserAvatar = art::Avatar(card);
+
+  auto& texts = art::Column(card, 0).AlignItems(ui::Align::kStart);
+  header.UserName = art::OutlinedText(texts, {}, 24).Named("UserName").MaxWidth(360);
+  auto& solved = art::Row(texts, 6);
+  art::Image(solved, Picture::kStar, 28);
+  header.UserLevel = art::OutlinedText(solved, {}, 24).Named("UserLevel");
+  return corner.Hidden();
+}
+
+// A counter that opens the store on the tab of its own name.
+ui::Label& StoreCounter(Node& parent, CommonCanvasManager& canvas, std::string tab,
+                        Picture symbol) {
+  auto& counter = art::Counter(parent, symbol, "0").Named(tab).MinWidth(kCounterWidth);
+  art::Tappable(counter).OnClick(canvas, &CommonCanvasManager::OnStoreButton, tab);
+  return counter;
+}
+
+Node& LivesAndGems(CommonCanvasManager& canvas, shell::MainActivity& header,
+                   social::LivesManager& lives) {
+  auto& corner = art::Corner(canvas.node(), ui::kTopRight).Named("LifeAndGemsButton");
+  corner.Gap(art::kWideGap).AlignItems(ui::Align::kStart).pivot = ui::kTopRight;
+
+  auto& column = art::Column(corner, 4).AlignItems(ui::Align::kCenter);
+  lives.LivesText = StoreCounter(column, canvas, "Lives", Picture::kHeart);
+  auto& refill = art::ProgressBar(column, art::Tone::kPink).Size(116, 26).TakesTouches(false);
+  lives.TimerImage = refill;
+  lives.TimerText = art::OutlinedText(refill, {}, 18).Named("LifeTimer");
+
+  header.UserGems = StoreCounter(corner, canvas, "Gems", Picture::kGem);
+  return corner.Hidden();
+}
+
+}  // namespace
+
+void BuildHeader(CommonCanvasManager& canvas, social::LivesManager& lives) {
+  auto& header = canvas.node().Add<shell::MainActivity>();
+  canvas.UserButton = PlayerCard(canvas, header);
+  canvas.LifeAndGemsButton = LivesAndGems(canvas, header, lives);
+}
+
+}  // namespace scenes

@@ -1,0 +1,48 @@
+// The row of buttons along the foot of both maps.
+#include "art/ui/widgets.h"
+#include "scenes/shell/menu_half.h"
+#include "shell/canvas/connectivity_helper.h"
+#include "shell/menu/buttons_panle_controller.h"
+
+namespace scenes {
+
+void BuildHomeButtons(const MenuHalf& half) {
+  using art::Picture;
+  using engine::Node;
+  using Buttons = shell::MenuButtonController;
+
+  Node& panel = *half.menu.ButtonPanel;
+  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons");
+  const auto tile = [&](const std::string& name, Picture picture, auto handler) -> Node& {
+    return art::TileButton(dock, name, picture, name).OnClick(half.buttons, handler);
+  };
+
+  Node& goals = tile("Goals", Picture::kTrophy, &Buttons::OnAchievementButton);
+  tile("My Levels", Picture::kLevels, &Buttons::OnMyLevel);
+  Node& create = tile("Create", Picture::kPencil, &Buttons::OnLevelMakingButton);
+  Node& community = tile("Community", Picture::kGlobe, &Buttons::OnCommunityLevel);
+  Node& leaderboard = tile("Leaderboard", Picture::kPodium, &Buttons::OnLeaderboardButton);
+  Node& challenges = tile("Challenges", Picture::kChallenge, &Buttons::OnChallengeTracking);
+  // WIRE(challenges): the count of received challenges, as an art::Badge on `challenges`
+
+  Node& alerts = tile("Alerts", Picture::kBell, &Buttons::OnAlert);
+  // WIRE(social): the count of alerts, as an art::Badge on `alerts`
+
+  auto& switched = panel.Add<shell::ButtonsPanleController>();
+  switched.CreateLevelButton = create;
+  switched.CommunityLevelButton = community;
+  half.camera.node().Get<shell::InteractibilityBasedOnInternetController>().PanelsAndButtons = {
+      goals, community, leaderboard, challenges, alerts};
+
+  // These two take turns in the corner: settings on the world map, back on a level map.
+  auto& corner = art::Corner(panel, ui::kBottomLeft);
+  half.menu.SettingButton =
+      art::IconButton(corner, "Settings", art::Icon::kSettings, art::Tone::kBrand)
+          .OnClick(half.buttons, &Buttons::OnSettings)
+          .node();
+  half.menu.PanelBackButton = art::IconButton(corner, "Back", art::Icon::kBack)
+                                  .OnClick(half.buttons, &Buttons::OnBackButton)
+                                  .node();
+}
+
+}  // namespace scenes
