@@ -123,11 +123,15 @@ void MainApp::DoLogin() {
 
 void MainApp::Impl::HandleStateChange() { hub.OnJabberStateChange.Raise(hub.GetJabberState()); }
 
-void MainApp::Impl::HandleLoggedIn(const records::Jid& full_jid) {
+void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   m_isLoggingIn = false;
   missing_level_set_requested = false;
   Tell(&state::ToastPort::ClearMessageQueue);
-  hub.SetCurrentUser(MakeUser("", full_jid.Node(), full_jid.Str()));
+  // A player without an id would be saved over the real one.
+  const records::Jid jid = granted.Node().empty()
+                               ? records::Jid(m_config.User, m_config.Host, m_config.Resource)
+                               : granted;
+  hub.SetCurrentUser(MakeUser("", jid.Node(), jid.Str()));
   MergeSavedProgress();
   RestoreGuestName();
   session::VCardManager::Clear();

@@ -112,7 +112,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void ConnectLogin();
   void UseGuestCredentials(const std::string& guest_id);
   void HandleStateChange();
-  void HandleLoggedIn(const records::Jid& full_jid);
+  void HandleLoggedIn(const records::Jid& granted);
   void GreetServer();
   void RestoreOfflineUser();
   void RestoreGuestName();

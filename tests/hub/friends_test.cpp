@@ -1,0 +1,229 @@
+// Friends, their pictures, and what passes between them and the player.
+#include <algorithm>
+
+#include "hub/hub_test.h"
+#include "session/vcard_manager.h"
+#include "state/database/data_service.h"
+
+namespace hub {
+namespace {
+
+using session::VCardManager;
+using state::AppSettings;
+
+constexpr char kPictureUrl[] = "http://pictures.example/bob.png";
+
+std::string Leader(const std::string& jid, std::string_view name, std::string_view world) {
+  return Tag("leader", Tag("user", jid) + Tag("name", name) + Tag("world", world) +
+                           Tag("vcard", kPictureUrl));
+}
+
+std::string Contact(std::string_view id, std::string_view jid, std::string_view status) {
+  return Tag("friend",
+             Tag("name", "Bob") + Tag("fb_id", id) + Tag("jabber_id", jid) + Tag("status", status));
+}
+
+// Ann is signed in, and Bob is on her leaderboard.
+class Friends : public HubTest {
+ protected:
+  Friends() {
+    http.Serve(kPictureUrl, picture);
+    replies["leaderboard"] = Leader("bob@game.example", "Bartholomew", "2");
+    LogIn(kSocialJid);
+    Settle();
+  }
+
+  static records::Friend& Bob() { return *Hub().FriendStore.RealBuddyList().at(0); }
+
+  void PushChallenge(const char* puzzle_id, std::chrono::milliseconds left) {
+    Push("tazu:iq:receivechallenge",
+         Tag("puzzle", Tag("puzzle_id", puzzle_id) + Tag("fbid", "bob") +
+                           Tag("remaining_time", std::to_string(left.count()))));
+  }
+
+  void PushResult(const char* opponent, const char* result) {
+    Push("tazu:iq:receivechallengeresult",
+         Tag("puzzle", Tag("puzzle_id", "42") + Tag("fbid", opponent) + Tag("rtype", result)));
+  }
+
+  bool IsSeen(const char* alert_id) {
+    return game->dataService->GetAlertInfo(alert_id).value().IsSeen;
+  }
+};
+
+TEST_F(Friends, TheLeaderboardIsReusedForHalfAnHourAndSurvivesJunk) {
+  std::vector<std::size_t> answers;
+  const auto listening = Hub().OnLeaderBoardSuccess.Subscribe(
+      [&](const records::FriendList& friends) { answers.push_back(friends.size()); });
+  clock.SetNow(clock.Now() + 30min);
+  Hub().getLeaderBoard();
+  EXPECT_THAT(answers, ElementsAre(1));
+
+  clock.SetNow(clock.Now() + 1ms);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", Leader("bob@game.example", "Bob", "1") +
+                            Leader("ann@game.example", "Ann", "1") + Leader("", "Nobody", "1") +
+                            Leader("bob@game.example", "Bob", "many"));
+  Settle();
+  EXPECT_THAT(answers, ElementsAre(1, 2));
+  EXPECT_EQ(Bob().CurrentWorld(), 0);
+}
+
+TEST_F(Friends, APresenceChangeIsAnnouncedOnceAndLeavesTheRestAlone) {
+  for (const char* status : {"online", "online", ""}) {
+    Push("vonsk:game:contacts", Contact("bob", "bob@game.example", status) + Contact("ann", "", ""),
+         "set");
+  }
+  using enum records::AdminMsgData::MessageType;
+  ASSERT_EQ(toasts.presence.size(), 2);
+  EXPECT_EQ(toasts.presence[0].MsgTypeEnum, USER_ONLINE);
+  EXPECT_EQ(toasts.presence[1].MsgTypeEnum, USER_OFFLINE);
+  EXPECT_EQ(Bob().CurrentWorld(), 2);
+  EXPECT_EQ(Hub().CurrentUser()->FriendJid()->Str(), kSocialJid);
+}
+
+TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
+  EXPECT_EQ(*Bob().AvatarImage(), picture);
+  EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);
+
+  // They queue up behind one that the server must answer.
+  VCardManager::GetVCard("cy@game.example", "", "", false);
+  for (int i = 0; i < 3; ++i) VCardManager::GetVCard("bob@game.example", "", "", false);
+  Bob().SetAvatarImage(nullptr);
+  Answer("vcards", kFail);
+  Settle();
+  EXPECT_TRUE(Bob().AvatarImage());
+  EXPECT_FALSE(VCardManager::IsGettingVCard());
+  EXPECT_EQ(http.requested.size(), 1);
+
+  clock.SetNow(clock.Now() + 49h);
+  http.Serve(kPictureUrl, "<html>Not a picture</html>");
+  VCardManager::GetVCard("bob@game.example", "", "", false);
+  Answer("vcards", Tag("id", "bob@game.example") + Tag("url", kPictureUrl));
+  Settle();
+  Pass(1100ms);
+  EXPECT_EQ(http.requested.size(), 2);
+  EXPECT_FALSE(VCardManager::IsGettingVCard());
+  EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);
+}
+
+TEST_F(Friends, ACardCannotNameAPreferenceOrAFile) {
+  VCardManager::GetVCard("cy@guest.game.example", "hash", "", false);
+  Answer("vcards", Tag("id", "default") + Tag("vcard", "UE5H"));
+  Hub().FriendStore.CreatedAt.reset();
+  Hub().getLeaderBoard();
+  Answer("leaderboard", Leader("a\\b@game.example", "Eve", "0"));
+  Settle();
+  EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "default");
+  EXPECT_TRUE(Hub().FriendStore.RealBuddyList().at(0)->AvatarImage());
+  EXPECT_EQ(game.Read("AvatarDirectory/a\\b.png"), std::nullopt);
+}
+
+TEST_F(Friends, MapMarkersAreGroupedAndAMissingPictureIsTriedThreeTimes) {
+  const auto marker = [](const std::string& who) {
+    return Tag("player_progress", who + Tag("world", "1") + Tag("level", "3"));
+  };
+  const std::string missing = "http://pictures.example/missing.png";
+  Hub().GetPlayerProgressForLevelScreen();
+  Answer("getplayerprogresslevelscreen", marker(Tag("fb_id", "bob")) +
+                                             marker(Tag("image_url", kPictureUrl)) +
+                                             marker(Tag("image_url", missing)));
+  Settle();
+  Pass(10s);
+  const auto& markers = Hub().PlayerProgressForLevelScreen[1][4];
+  ASSERT_EQ(markers.size(), 3);
+  EXPECT_TRUE(markers[0]->AvatarImage && markers[1]->AvatarImage && !markers[2]->AvatarImage);
+  EXPECT_EQ(game.Read("LevelScreenPlayerImages/bob.png"), picture);
+  EXPECT_EQ(std::ranges::count(http.requested, missing), 3);
+}
+
+TEST_F(Friends, AChallengeIsCountedDownFromItsArrivalToItsEnd) {
+  PushChallenge("42", 6h);
+  PushChallenge("42", 6h);
+  EXPECT_EQ(Hub().ReceivedChallengeList.size(), 1);
+  EXPECT_THAT(toasts.queued, ElementsAre("You have got a new challenge."));
+  EXPECT_THAT(screens.reminders, ElementsAre(Pair(101, 3600)));
+  PushChallenge("43", 4h);
+  EXPECT_THAT(screens.reminders, IsEmpty());
+
+  Hub().NotifyChallengeAccepted("bob", "42");
+  Answer("challengeaccepted", Tag("challenger_id", "bob") + Tag("puzzle_id", "42"));
+  Hub().NotifyChallengeCompleted({"bob", "43"});
+  Answer("challengeover", Tag("puzzle_id", "43"));
+  Settle();
+  ASSERT_EQ(Hub().ReceivedChallengeList.size(), 1);
+  EXPECT_EQ(Hub().ReceivedChallengeList[0]->Challengers[0].Status, "Accepted");
+  EXPECT_THAT(screens.countdowns, ElementsAre(Pair("bob/42", 86400000)));
+  EXPECT_THAT(screens.reminders, ElementsAre(Pair(101, 3600)));
+}
+
+TEST_F(Friends, AResultIsToldAndLeavesOneUnseenAlert) {
+  screens.events.clear();
+  PushResult("bob", "WIN");
+  PushResult("bob", "GIVEUP");
+  PushResult("eve", "LOSE");
+  PushResult("eve", "GIVEUP");
+  EXPECT_THAT(toasts.queued, ElementsAre("You have won a challenge against Bartholom...",
+                                         "Bartholom... didn't accept your challenge.",
+                                         "You have lost a challenge."));
+  EXPECT_THAT(screens.events, ElementsAre("Challenge Level_Win", "Challenge Level_Lose"));
+  EXPECT_EQ(Hub().AvailableAlerts.size(), 2);
+  Hub().MarkAlertsSeen(false, true);
+  EXPECT_FALSE(IsSeen("bob42"));
+  Hub().MarkAlertsSeen(true, true);
+  EXPECT_TRUE(IsSeen("bob42"));
+}
+
+TEST_F(Friends, GiveUpsStayStoredUntilTheServerHasThem) {
+  game->AddGivenUpChallengeInfo({"bob", "42", records::CompletedChallenge::Type::GiveUp});
+  for (const std::string& reply : {std::string(kFail), Tag("challenges", "")}) {
+    EXPECT_TRUE(game->GetAllGivenUpChallenges());
+    Hub().SyncGivenUpChallenges();
+    Answer("syncgivenupchallenges", reply);
+    EXPECT_THAT(Answer("getchallenges", ""), HasSubstr("RECEIVED"));
+  }
+  EXPECT_FALSE(game->GetAllGivenUpChallenges());
+}
+
+TEST_F(Friends, LivesSentTwiceAddUpInOneAlert) {
+  for (const char* count : {"1", "2"}) {
+    Push("tazu:iq:receivedalert",
+         Tag("alert_type", "ClaimLife") + Tag("alert_id", "a") + Tag("claim_counter", count));
+  }
+  ASSERT_EQ(Hub().AvailableAlerts.size(), 1);
+  EXPECT_EQ(Hub().AvailableAlerts[0]->ClaimLifeCounter, 3);
+  EXPECT_FALSE(IsSeen("a"));
+}
+
+TEST_F(Friends, PushesReachTheBalanceTheChatHistoryAndTheMessageBox) {
+  std::int64_t gems_at_event = 0;
+  const auto listening = Hub().FireOnPlayerUpdateMoneyReceived.Subscribe(
+      [&] { gems_at_event = Hub().CurrentUser()->Money(); });
+  peer.Write("<message from='bob@game.example/x' type='chat'><body>Hello</body></message>");
+  for (const std::string& content :
+       {Tag("message", "No heading"), Tag("message", "Shown") + Tag("heading", "h")}) {
+    peer.Write("<iq type='set' id='1'><query xmlns='vonsk:game:adminmessage'>" + content +
+               "</query></iq>");
+  }
+  Push("tazu:iq:updatemoney", Tag("money", "150"), "set");
+  EXPECT_EQ(gems_at_event, 150);
+  EXPECT_EQ(Hub().getUnreadMessage().at(0).m_message, "Hello");
+  EXPECT_THAT(screens.calls, ElementsAre("Admin Shown"));
+}
+
+TEST_F(Friends, InvitableFriendsAreReadPageByPageEvenFromALoopOfPages) {
+  http.Serve("http://social.example/1",
+             R"({"data": [{"id": "1", "name": "Cy", "picture": {"data": {"url": " u "}}}, 7],
+                 "paging": {"next": "http://social.example/2"}})");
+  http.Serve(
+      "http://social.example/2",
+      R"({"data": [{"id": 2, "picture": []}], "paging": {"next": "http://social.example/1"}})");
+  Hub().StartRoutine(Hub().nextpagedata("http://social.example/1"));
+  Pass(1s);
+  ASSERT_EQ(Hub().invitableFriends.size(), 2);
+  EXPECT_EQ(Hub().invitableFriends[0]->imageUrl, "u");
+  EXPECT_EQ(MainApp::EncodedFBTPID("aB_1"), "a_b__1");
+}
+
+}  // namespace
+}  // namespace hub

@@ -1,0 +1,177 @@
+// Levels and progress: what the server sends must last, and must never cost what is stored.
+#include <algorithm>
+
+#include "base/crypto.h"
+#include "hub/hub_test.h"
+#include "support/log_watch.h"
+
+namespace hub {
+namespace {
+
+using records::PuzzleType;
+using state::AppSettings;
+
+std::string Level(std::string_view element, std::string_view grid, int world, int level = 0) {
+  return Tag(element, Tag("grid", grid) + Tag("solution", "S") +
+                          Tag("world", std::to_string(world)) +
+                          Tag("level", std::to_string(level)));
+}
+
+class Levels : public HubTest {
+ protected:
+  void OfferLevelSet(const std::string& levels) {
+    replies["getcurrentlevelsethash"] = Tag("key", "new");
+    replies["getcurrentlevelset"] = levels;
+  }
+
+  int DownloadsAtLogin() {
+    return static_cast<int>(std::ranges::count(LogIn(), "getcurrentlevelset"));
+  }
+};
+
+TEST_F(Levels, ANewSetAndTheEditorsChoiceAreFetchedOnceAndPlayedOffline) {
+  StoreProgress(1, 2);
+  game.Write("LevelImagesF/old.png", picture);
+  OfferLevelSet(Level("puzzles", "replaced", 0, 3));
+  replies["geteditorspuzzles"] =
+      Tag("Puzzles", Level("puzzle", "first", 1) + Level("puzzle", "lost", 3) +
+                         Level("puzzle", "lost", -1) + Level("puzzle", "second", 1));
+  const auto expect_levels = [&] {
+    EXPECT_EQ(game->p.GetCurrentPuzzle(0, 3), "replaced");
+    EXPECT_EQ(game->GetPuzzlesInWorld(1), 52);
+    EXPECT_EQ(game->p.puzzles[1].size(), 52);
+    EXPECT_EQ(game->p.GetCurrentPuzzle(1, 50), "first");
+    EXPECT_EQ(game->p.GetCurrentPuzzleSolution(1, 51), "S");
+    EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+  };
+
+  EXPECT_EQ(DownloadsAtLogin(), 1);
+  expect_levels();
+  EXPECT_EQ(game.Read("LevelImagesF/old.png"), std::nullopt);
+  EXPECT_EQ(AppSettings::CurrentLevelFileModifiedHash.Get(),
+            base::Md5Hex(game.Read("LevelSet").value()));
+
+  RestartOffline();
+  Hub().OfflineLoggedIn();
+  expect_levels();
+
+  network.SetReachable(true);
+  EXPECT_EQ(DownloadsAtLogin(), 0);
+  expect_levels();
+}
+
+TEST_F(Levels, ASetThatIsEmptyOrCannotBeSavedIsNotTakenAsHeldNorAskedForWithoutEnd) {
+  game.BlockSaving("LevelSet");
+  for (const std::string& levels : {std::string(), Level("puzzles", "replaced", 0)}) {
+    Restart();
+    OfferLevelSet(levels);
+    EXPECT_LE(DownloadsAtLogin(), 2);
+    EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "default");
+  }
+}
+
+TEST_F(Levels, ALevelOutsideTheWorldsEndsTheSetThere) {
+  const support::LogWatch log;
+  OfferLevelSet(Level("puzzles", "kept", 0) + Level("puzzles", "x", 9) +
+                Level("puzzles", "late", 1));
+  LogIn();
+  EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "kept");
+  EXPECT_NE(game->p.GetCurrentPuzzle(1, 0), "late");
+  EXPECT_TRUE(log.Saw("exception: "));
+}
+
+TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
+  Hub().OfflineLoggedIn();
+  game->CreatedPuzzleQuestion = "Q";
+  game->CreatedPuzzleAnswer = "A";
+  ASSERT_TRUE(game->SaveCreatedPuzzle());
+  const std::string local_id =
+      Tag("local_id", game->GetSavedCreatedPuzzles()->front()->LocalSavedId);
+  const auto waiting = [&] {
+    return game->GetSavedCreatedPuzzles().value_or(records::PuzzleList()).size();
+  };
+  const auto& created = Hub().PuzzleStore.PuzzleList[PuzzleType::CREATED];
+
+  replies["createlevelssync"] = kFail;
+  EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
+  Hub().SyncPuzzles();
+  Answer("createlevelssync", Tag("puzzles", Tag("puzzle", local_id)));
+  Hub().GetPuzzles({.Type = "CREATED"});
+  Answer("getpuzzles", Tag("puzzle", Tag("puzzle_id", "7")));
+  Settle();
+  EXPECT_EQ(waiting(), 1);
+  ASSERT_EQ(created.size(), 2);
+
+  Hub().SyncSavedCreatedPuzzles();
+  Answer("createlevelssync", Tag("puzzles", Tag("puzzle", local_id + Tag("puzzle_id", "42"))));
+  Settle();
+  EXPECT_EQ(waiting(), 0);
+  ASSERT_EQ(created.size(), 2);
+  EXPECT_EQ(created[0]->PuzzleId, "42");
+  Hub().SyncPuzzles();
+  EXPECT_FALSE(Hub().IsBusy());
+}
+
+using Worlds = HubTest;
+
+TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
+  StoreProgress(0, 10);
+  StoreProgress(1, 5);
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress",
+       Tag("progress", Tag("world", "1_0_49") + Tag("world", "1_1_3") + Tag("world", "0_2_-1")));
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_1_5<"));
+  EXPECT_EQ(StoredProgress(), "1_0_49|1_1_5");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+  EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 5);
+}
+
+TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {
+  StoreProgress(0, 7);
+  LogIn();
+  Hub().UnlockWorld(1);
+  Answer("unlockworld", "");
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_0_7|1_1_-1<"));
+  EXPECT_EQ(StoredProgress(), "1_0_7|1_1_-1");
+  EXPECT_THAT(screens.animated_worlds, ElementsAre(1));
+}
+
+TEST_F(Worlds, EachFailureToUnlockIsExplained) {
+  LogIn();
+  for (const char* error : {"TIMEOUT", "insufficient gems", "No"}) {
+    Hub().UnlockWorld(1);
+    Fail("unlockworld", error);
+  }
+  EXPECT_THAT(toasts.queued, ElementsAre(HasSubstr("World unlock failed."),
+                                         "Something went wrong  :(. Please try again later."));
+  ASSERT_TRUE(screens.answer);
+  screens.answer(true);
+  EXPECT_THAT(screens.calls,
+              ElementsAre("Ask Not Enough Gems", "Paywall Unlock World", "OpenStoreAtPaywall"));
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
+}
+
+TEST_F(Worlds, MigrationClearsTheGuestOnlyOnAYesFromAnotherAccount) {
+  const struct {
+    const char* player;
+    bool migrate;
+    const char* left;
+  } cases[] = {{kGuestJid, false, "1_0_7"},
+               {kGuestJid, true, "1_0_7"},
+               {kSocialJid, false, "1_0_7"},
+               {kSocialJid, true, ""}};
+  StoreProgress(0, 7);
+  for (const auto& [player, migrate, left] : cases) {
+    Restart();
+    LogIn(player);
+    Push("tazu:iq:asktomigrate", Tag("message", "Move?"));
+    Hub().SendResponseToServer(migrate);
+    EXPECT_THAT(Answer("migrate", Tag("response", migrate ? "true" : "false")), HasSubstr(kGuest));
+    peer.ReadStanzaWith("getachievements");
+    EXPECT_EQ(StoredProgress(), left);
+  }
+  EXPECT_THAT(screens.calls, testing::Each("Ask Migrate data"));
+}
+
+}  // namespace
+}  // namespace hub
