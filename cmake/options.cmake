@@ -17,4 +17,8 @@ if(TAZUMO_SANITIZE)
   add_compile_options(-fsanitize=${TAZUMO_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TAZUMO_SANITIZE})
+  if(TAZUMO_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Asio uses fences, which the thread sanitizer warns that it cannot follow.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
