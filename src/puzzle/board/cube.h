@@ -3,9 +3,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "puzzle/level/level.h"
+
+namespace art {
+enum class Mark;
+}
 
 namespace puzzle {
 
@@ -44,6 +49,8 @@ std::optional<Face> FaceOf(const engine::Node& node);
 bool IsKind(const engine::Node& node, CubeKind kind);
 // Changes the cube's tags and the picture on its top.
 void SetFace(engine::Node& cube, Face face);
+// The picture that stands for a kind, on a cube and in the bars; nothing for a bare cube.
+std::optional<art::Mark> MarkOf(CubeKind kind);
 // Both ends of a portal pair; fewer while it is unfinished.
 std::vector<engine::Node*> PortalsOf(int pair);
 
@@ -56,6 +63,8 @@ inline engine::Vec3 AxisOf(Direction direction) { return PositionOf(Cell{}.Towar
 
 // A cube from the shared pool in the look of `world`: named, placed and tagged for its cell.
 engine::Node& TakeCube(Cell cell, Ground ground, int world, engine::Node& parent);
+// All the cubes of `level`, row by row, with its start and home marked.
+std::vector<engine::Handle<engine::Node>> LayOutCubes(const Level& level, engine::Node& parent);
 // Wipes a cube and returns it to the pool.
 void GiveBackCube(engine::Node& cube);
 

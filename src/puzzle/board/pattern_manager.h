@@ -39,6 +39,7 @@ class PatternManager : public engine::Component {
   void Rebuild();
   void MakeFromPattern(const Level& level);
   engine::Routine GrowIn();
+  void ScaleCubesInTurn(float scale, engine::Seconds time);
 
   std::vector<engine::Handle<engine::Node>> createdCubes;
   engine::Handle<HomeObject> endObject;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/node.h"
 
@@ -19,6 +20,7 @@ class Label;
 
 namespace puzzle {
 
+bool IsChallengeLevel();
 // The received challenge on the board, which has at least one challenger; null on any other level.
 std::shared_ptr<records::ChallengeInfo> ChallengeBeingPlayed();
 // Whether `report` is about that challenge.
@@ -36,15 +38,20 @@ class GamePlayChallengeElementsManager : public engine::Component {
 
   // A tap on the picture: opens the challenger's profile, if the challenger is a friend.
   void OnChallengerPressed();
+  // Shows the social network's picture of `fb_id` in `picture`, and keeps it at `path`.
+  static engine::Routine downloadFacebookPic(std::string fb_id, engine::Handle<ui::Image> picture,
+                                             std::string path);
 
  private:
   void OnEnable() override;
   void OnDisable() override { CancelInvoke(); }
 
   void AssignChallenger();
+  void StartClock();
   void UpdateClock();
   void ChangeFontColor(int world);
   void OnChallengeCompletedNotifySuccess(const records::CompletedChallenge& report);
+  void TrackOutcome(std::string_view event, std::string key, std::string reason) const;
 
   std::shared_ptr<records::ChallengeInfo> currentChallengeInfo;
   std::shared_ptr<records::Friend> challenger_;

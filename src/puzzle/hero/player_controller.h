@@ -16,19 +16,21 @@ namespace puzzle {
 class ButtonGamePlay;
 class CubeInstanceManager;
 class GameplayPFXManager;
+class HomeObject;
 class PlayerPFXManager;
 class Question;
 
 enum class PlayerSpeed { SPEED1X, SPEED2X };
 enum class RunEnding { kHome, kFall, kExplosion };
 
-// Its node carries a motion::Body and a PlayerPFXManager.
+// Its node carries a motion::Body and a PlayerPFXManager, and its parent stands on cell (0, 0).
 class PlayerController : public engine::Component {
  public:
   std::vector<engine::Handle<engine::Node>> characters;  // The model of each world.
   engine::Handle<engine::Node> ShieldMesh;
   engine::Template cubeDrop;  // What falls when a breakable cube crumbles.
   engine::Handle<CubeInstanceManager> cubeInstanceManager;
+  float walkFallFactor = 0.5f;  // How many cells the hero walks on before it drops.
 
   // The play board's. The editor leaves them empty, and tells the hero its way with DelayedStart
   // and SetInitDirection.
@@ -70,13 +72,16 @@ class PlayerController : public engine::Component {
     Direction push = Direction::Up;  // Of a slide.
   };
 
+  static engine::Vec3 StandingPoint(Cell cell) { return PositionOf(cell) + engine::kUp; }
+
   void OnCreate() override;
 
   // player_controller.cpp: stepping and turning.
+  void Park();
   void Reset();
   engine::Routine Run();
-  engine::Routine Move(Cube cube);
-  void MoveOnce(const engine::Node& cube);
+  engine::Routine Move(Cube cube, Face face);
+  void MoveOnce();
   engine::Routine RotateDelayed(Direction direction);
   void FaceAtOnce(Direction direction);
   void TurnModel(Direction direction);
@@ -92,9 +97,9 @@ class PlayerController : public engine::Component {
   // player_controller_cubes.cpp: what the cubes do.
   engine::Routine StopWalkPfx();
   engine::Routine BreakCube(Cube cube);
-  engine::Routine MoveByPortal(Cube exit, Cube entry);
-  engine::Routine Slide(Cube slider, Direction push);
-  engine::Routine Jump(Cube jumper, Direction direction, int distance);
+  engine::Routine MoveByPortal(Cube exit);
+  engine::Routine Slide(Cell from, Direction push);
+  engine::Routine Jump(Cell from, Face jumper);
   engine::Routine Fly(engine::Vec3 target);
   engine::Routine UseUp(Cube cube, CubeKind kind);
   void SetShielded(bool shielded);
@@ -102,10 +107,11 @@ class PlayerController : public engine::Component {
 
   // player_controller_endings.cpp: the ways a run ends.
   engine::Routine Fall();
+  engine::Wait LeaveTheEdge();
   engine::Routine Explode(Cube mine);
   engine::Routine ResetAfterFall();
-  engine::Routine Win(Cube home);
-  engine::Routine WinTestRun(Cube home);
+  engine::Routine Win();
+  engine::Routine WinTestRun();
 
   Cell start_;
   Cell home_;
@@ -117,6 +123,7 @@ class PlayerController : public engine::Component {
 
   std::vector<Cube> DroppedCubes;
   std::vector<std::pair<Cube, CubeKind>> used_up_;  // Defused mines and taken shields.
+  engine::Handle<HomeObject> prize_;                // Once the hero has begun to take it.
 
   int currentworldIndex = 0;
   engine::Handle<engine::Node> Character;

@@ -58,7 +58,7 @@ class HintController : public engine::Component {
   // Reads the level's answer, and greys out the step buttons that it is too short for.
   void SetNumberOfPowers();
   engine::Routine PlaceSteps(int steps);
-  void HintAnalytics(const std::string& event) const;
+  void HintAnalytics(std::string_view event) const;
 
   int allHintsCount = 0;
   engine::RoutineSlot showing_;

@@ -12,7 +12,7 @@ namespace puzzle {
 
 class Question : public engine::Component {
  public:
-  // Both count from 0.
+  // Both count from 0. While the play half is shown they name a level of the level set.
   static inline int& currentWorld = base::RunState(0);
   static inline int& currentLevel = base::RunState(0);
 
@@ -27,6 +27,20 @@ class Question : public engine::Component {
   // False when the level last asked for did not read; Current is then the one before it.
   bool HasLevel() const { return has_level_; }
   const Level& Current() const { return current_; }
+
+  const Grid& GetCurrentPattern() const { return current_.grid; }
+  int GetCurrentStartIndexI() const { return current_.start.row; }
+  int GetCurrentStartIndexJ() const { return current_.start.column; }
+  int GetCurrentEndIndexI() const { return current_.home.row; }
+  int GetCurrentEndIndexJ() const { return current_.home.column; }
+  Direction GetCurrentStartDirection() const { return current_.start_direction; }
+  int GetCurrentArrows() const { return current_.stock[Powers::Arrow]; }
+  int GetCurrentPortals() const { return current_.stock[Powers::Portal]; }
+  int GetCurrentPortalsR() const { return current_.stock[Powers::PortalR]; }
+  int GetCurrentSliders() const { return current_.stock[Powers::Slider]; }
+  int GetCurrentJumpers() const { return current_.stock[Powers::Jumper]; }
+  int GetCurrentJumpers2() const { return current_.stock[Powers::Jumper2]; }
+  int GetCurrentJumpersD() const { return current_.stock[Powers::JumperD]; }
 
   // The levels of the local question file, by world.
   void AddQuestionToList(const Level& level) { catalogue_.at(level.world).push_back(level); }

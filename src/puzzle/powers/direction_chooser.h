@@ -22,6 +22,8 @@ class DirectionChooser {
   void Open(engine::Node& cube, CubeKind kind);
   void Close();
   bool IsOpen() const { return static_cast<bool>(dial_); }
+  // The part of the open dial that chooses `direction`.
+  engine::Node& PartFor(Direction direction) const { return dial_->Child(base::NameOf(direction)); }
 
   // If `hit` is a part of the open dial, closes it and tells what was chosen.
   std::optional<Choice> Choose(const engine::Node& hit);

@@ -7,7 +7,7 @@
 namespace puzzle {
 
 // Each pair has a look of its own, and a number of one digit.
-inline constexpr int kPortalPairCount = 6;
+inline constexpr int kPortalPairCount = 10;
 
 class PortalPairs {
  public:

@@ -4,21 +4,24 @@
 #include "engine/scene/node.h"
 #include "puzzle/level/powers.h"
 
-namespace puzzle {
+namespace ui {
+class Button;
+}
 
-class ToolButton;
+namespace puzzle {
 
 class PowerLocker : public engine::Component {
  public:
   using Powers = puzzle::Powers;
 
-  // In bar order. PortalR has none.
-  PerPower<engine::Handle<ToolButton>> buttons;
+  // Each has a child "CountBG", the badge with its count. PortalR has no button.
+  PerPower<engine::Handle<ui::Button>> buttons;
 
-  // Shows the buttons of the current world, ready for use.
+  // Shows the buttons of the current world.
   void LoadCurrentPowers();
   // Greys out the button of a power that the level gives none of.
   void RemovePowerFromPanel(Powers power);
+  void SetInteractable(bool interactable);
 
  private:
   void OnStart() override { LoadCurrentPowers(); }

@@ -3,13 +3,16 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/node.h"
 #include "puzzle/level/answer.h"
+#include "puzzle/powers/board_pointer.h"
 #include "puzzle/powers/direction_chooser.h"
 #include "puzzle/powers/portal_pairs.h"
 
+namespace art {
+class Sky;
+}
 namespace ui {
 class Label;
 }
@@ -25,7 +28,7 @@ class PowerManager : public engine::Component {
  public:
   engine::Handle<PlayerController> playerController;
   PerPower<engine::Handle<ui::Label>> countLabels;
-  std::vector<engine::Handle<engine::Node>> backgrounds;  // The sky of each world.
+  engine::Handle<art::Sky> BgObject;
 
   // A power is being dragged from the bar; the drag, not the release, places it.
   bool isDragSelected = false;
@@ -56,12 +59,13 @@ class PowerManager : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { ChangeBackground(); }
   void OnUpdate() override;
   void OnDisable() override { ResetPowers(false); }
 
   void MouseDown(engine::Node& hit);
   void MouseUp(engine::Node& hit);
-  void PlacePortals(const Placement& step, engine::Node& first, engine::Node& second);
+  void PlaceOnPlain(Powers power, engine::Node& cube);
   void PutOn(engine::Node& cube, Face face);
   void TakeOff(engine::Node& cube);
   void RemoveCurrentPortals(int pair);
@@ -75,8 +79,7 @@ class PowerManager : public engine::Component {
   PortalPairs pairs_;
   // Keeps the release of a tap from putting back what its press took off.
   PerPower<engine::Handle<engine::Node>> just_removed_;
-  bool pressed_on_board_ = false;
-  int currentSelectedWorld = 0;
+  BoardPointer pointer_;
 
   engine::Handle<CubeInstanceManager> cubes_;
   engine::Handle<GameplayPFXManager> effects_;

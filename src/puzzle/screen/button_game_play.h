@@ -11,11 +11,14 @@
 
 namespace records {
 struct CompletedChallenge;
-}
+struct PuzzleInfo;
+}  // namespace records
 
 namespace ui {
 class Button;
+class Image;
 class Label;
+class ScrollView;
 }  // namespace ui
 
 namespace puzzle {
@@ -46,6 +49,7 @@ class ButtonGamePlay : public engine::Component {
   engine::Handle<ui::Label> levelName;
   engine::Handle<ui::Label> levelNumber;
   engine::Handle<ui::Label> errorText;
+  engine::Handle<ui::ScrollView> PowerScroll;  // Empty for a bar that fits the screen.
   std::array<engine::Color, kWorldCount> textColor;
 
   engine::Handle<engine::Node> Winpanel;
@@ -54,7 +58,7 @@ class ButtonGamePlay : public engine::Component {
   engine::Handle<engine::Node> WinTempPuzzle;
   engine::Handle<engine::Node> NextPuzzle;  // The next-puzzle button of WinTempPuzzle.
   engine::Handle<engine::Node> ratingPanel;
-  std::vector<engine::Handle<engine::Node>> ratingButtons;
+  std::vector<engine::Handle<ui::Image>> ratingButtons;
 
   // From Play until the run is stopped: also while the hero lies fallen or the win overlay shows.
   bool isPlaying = false;
@@ -67,6 +71,8 @@ class ButtonGamePlay : public engine::Component {
 
   // button_game_play.cpp: the attempt.
 
+  // There is a board, it has grown, and no run is going.
+  bool CanUseBoard() const { return powersActive && has_board_; }
   void TogglePlay();
   // Stops the run, if there is one.
   void StopRun();
@@ -80,8 +86,10 @@ class ButtonGamePlay : public engine::Component {
 
   // A board has been built: shows its level's name and number.
   void DelayedAwake();
-  // Play, Hint and Reset, which are of use only on a board that has grown.
-  void SetBoardButtonsInteractable(bool interactable);
+  // While a fresh board grows, only Back and the speed can be used.
+  void LockForBuild();
+  // Without a board, Play, Hint and Reset stay locked.
+  void UnlockAfterBuild(bool has_board);
   // The power bar, previous, next and Hint.
   void DisableOtherButtons();
   void EnableOtherButtons();
@@ -92,6 +100,7 @@ class ButtonGamePlay : public engine::Component {
   void ButtonDragStarted(Powers power);
   void ButtonDragEnded(Powers power) { DeselectCurrentPower(power); }
   void DeselectAllPowers();
+  void ResetScroller();
 
   // button_game_play_navigation.cpp: other levels, and the way out.
 
@@ -129,19 +138,20 @@ class ButtonGamePlay : public engine::Component {
   void StartRun();
   void EndRun();
   void ShowPlayOrStop();
+  void SetRunButtonsInteractable(bool interactable);
   void SetOtherButtonsInteractable(bool interactable);
-  void ShowOutOfLives();
-  void BuyOptionCallback(bool buy);
   void UpdateHintReminder() const;
   engine::Routine FlashError(std::string message);
 
+  void ShowSelected(Powers power);
   void DeselectCurrentPower(Powers power);
 
   bool IsChallengePending() const;
+  std::shared_ptr<records::PuzzleInfo> NextInList() const;
   void ProceedToNextPuzzle();
   void ProceedInList();
   void MoveInWorld(int step);
-  void BeginLevelMove();
+  void ShowNewLevel();
   bool CloseOverlay();
   bool IsLevelFinished() const;
 
@@ -149,9 +159,11 @@ class ButtonGamePlay : public engine::Component {
   void ReportChallengeWon();
   void HandleTempPanel();
   void OnChallengeCompletedNotifySuccess(const records::CompletedChallenge& report);
+  void TrackResult(WinState state) const;
 
   // The hint reminder is due: the player has failed this level again and again.
   bool isPlayerFallen = false;
+  bool has_board_ = false;
   engine::RoutineSlot flashing_error_;
 
   engine::Handle<Question> question_;

@@ -9,13 +9,22 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
+namespace art {
+class Sky;
+}
+
 namespace puzzle {
 
-// It sits on the capture camera's node, "ThumbnailCamera".
+// It sits on the capture camera's node, "ThumbnailCamera". That camera is never enabled.
 class ScreenCaptureManager : public engine::Component {
  public:
+  // Of a thumbnail, in pixels.
+  static constexpr int kWidth = 420;
+  static constexpr int kHeight = 300;
+
   engine::Handle<engine::Node> PatternHolder;
-  std::vector<engine::Handle<engine::Node>> backgrounds;  // The sky of each world.
+  // It is active only while a picture is taken, or its sun would light the menu too.
+  engine::Handle<art::Sky> sky;
 
   // Null while the level has no thumbnail.
   render::TexturePtr GetPuzzleTex(const std::string& level_id) const;
@@ -39,6 +48,7 @@ class ScreenCaptureManager : public engine::Component {
 
   // False when the question does not read.
   bool LayOut(const std::string& puzzle);
+  render::Image Photograph() const;
   engine::Routine Capture(std::string path);
 
   std::vector<engine::Handle<engine::Node>> createdCubes;

@@ -9,8 +9,8 @@ namespace scenes {
 // overlays. Returns the play camera's node, which carries ButtonGamePlay and its neighbours.
 engine::Node& BuildPlayHalf(engine::Node& half);
 
-// The node "ThumbnailCamera", with its Camera and ScreenCaptureManager. Its light is its child
-// "PatternLight".
+// The node "ThumbnailCamera", with its Camera and ScreenCaptureManager. It brings its own
+// light.
 engine::Node& BuildThumbnailCamera(engine::Node& parent);
 
 // The node "LivesManager", with the lives, their journal and the retry window's timer. It keeps

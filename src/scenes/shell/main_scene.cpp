@@ -45,7 +45,6 @@ void BuildMainScene(Node& scene) {
   switcher_node.tag = shell::SceneSwitcher::kTag;
   auto& switcher = switcher_node.Add<shell::SceneSwitcher>();
   switcher.CaptureCamera = BuildThumbnailCamera(scene);
-  switcher.patternLight = switcher.CaptureCamera->Child("PatternLight");
   switcher.MenuScene = scene.AddChild("MenuScene");
   switcher.MenuCamera = BuildMenuHalf(*switcher.MenuScene);
   switcher.PlayScene = scene.AddInactiveChild("PlayScene");

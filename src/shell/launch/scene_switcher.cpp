@@ -92,8 +92,6 @@ void SceneSwitcher::Show(CurrentScene half) {
   (menu ? MenuScene : PlayScene)->SetActive(true);
 
   canvas.SetRenderCamera(menu ? *MenuCamera : *PlayCamera);
-  CaptureCamera->Get<engine::Camera>().SetEnabled(menu);
-  patternLight->SetActive(menu);
 }
 
 void SceneSwitcher::SetWorld(int world) { MenuController::Instance().SetWorld(world); }

@@ -17,8 +17,8 @@ class SceneSwitcher : public engine::Singleton<SceneSwitcher> {
 
   engine::Handle<engine::Node> MenuScene, PlayScene;
   engine::Handle<engine::Camera> MenuCamera, PlayCamera;
-  // The thumbnail set-up, which is on only behind the menu: its camera's node, and its light.
-  engine::Handle<engine::Node> CaptureCamera, patternLight;
+  // Carries the thumbnail renderer, which switches its camera and light on by itself.
+  engine::Handle<engine::Node> CaptureCamera;
 
   records::CurrentScene currentScene() const { return current_scene_; }
 

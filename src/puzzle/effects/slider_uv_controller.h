@@ -1,0 +1,19 @@
+// Runs a slider's belt: the texture of the mesh on its node moves by its own length every second.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace puzzle {
+
+class SliderUVController : public engine::Component {
+ public:
+  void SetDirection(float x, float y) { direction_ = {x, y}; }
+
+ private:
+  void OnUpdate() override;
+  void OnDisable() override;
+
+  engine::Vec2 direction_{0, 1};
+};
+
+}  // namespace puzzle

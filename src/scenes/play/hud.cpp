@@ -1,0 +1,55 @@
+#include "art/ui/widgets.h"
+#include "puzzle/screen/button_game_play.h"
+#include "scenes/play/panels.h"
+
+namespace scenes::play {
+namespace {
+
+using art::ButtonSize;
+using art::Icon;
+using art::Tone;
+using engine::Node;
+using puzzle::ButtonGamePlay;
+
+constexpr float kLevelLabelWidth = 210;
+constexpr float kSpeedButtonWidth = 84;
+
+void BuildLevelSwitch(Node& canvas, ButtonGamePlay& screen) {
+  auto& row = art::Corner(canvas, ui::kTop).Gap(art::kTightGap).Margin(art::kTightGap);
+  screen.leftButton =
+      art::IconButton(row, "PreviousLevel", Icon::kChevronLeft, Tone::kPlain, ButtonSize::kSmall)
+          .OnClick(screen, &ButtonGamePlay::OnLeftButton);
+  auto& plate = art::Glass(row).Width(kLevelLabelWidth).Padding({art::kGap, 6}).Gap(0);
+  screen.levelName = art::OutlinedText(plate, "", art::kCaptionSize).Named("LevelName");
+  screen.levelNumber = art::OutlinedText(plate).Named("LevelNumber");
+  screen.rightButton =
+      art::IconButton(row, "NextLevel", Icon::kChevronRight, Tone::kPlain, ButtonSize::kSmall)
+          .OnClick(screen, &ButtonGamePlay::OnRightButton);
+  screen.textColor = {engine::Rgb(0xE4FFB8), engine::Rgb(0xA5F3FF), engine::Rgb(0xF1E9FF)};
+}
+
+void BuildRunControls(Node& canvas, ButtonGamePlay& screen) {
+  auto& row = art::Corner(canvas, ui::kBottomRight).Gap(12).AlignItems(ui::Align::kEnd);
+  screen.RefreshButton = art::IconButton(row, "Reset", Icon::kReplay)
+                             .OnClick(screen, &ButtonGamePlay::OnRefreshButton);
+  auto& speed = art::TextButton(row, "2X", Tone::kBrand).Named("Speed");
+  speed.MinWidth(kSpeedButtonWidth).Width(kSpeedButtonWidth);
+  screen.SpeedText = speed.OnClick(screen, &ButtonGamePlay::OnSpeedButton).label;
+  screen.playButton = art::IconButton(row, "Play", Icon::kPlay, Tone::kPrimary, ButtonSize::kLarge)
+                          .OnClick(screen, &ButtonGamePlay::TogglePlay);
+  screen.StopButton = art::IconButton(row, "Stop", Icon::kStop, Tone::kDanger, ButtonSize::kLarge)
+                          .OnClick(screen, &ButtonGamePlay::TogglePlay);
+}
+
+}  // namespace
+
+void BuildHud(Node& canvas, Node& camera) {
+  auto& screen = camera.Get<ButtonGamePlay>();
+  art::IconButton(art::Corner(canvas, ui::kTopLeft), "Back", Icon::kBack, Tone::kPlain)
+      .OnClick(screen, &ButtonGamePlay::HandleBackButton, true);
+  BuildLevelSwitch(canvas, screen);
+  BuildRunControls(canvas, screen);
+  screen.errorText = art::Heading(canvas).Named("ErrorText").Anchor(ui::kCenter);
+}
+
+}  // namespace scenes::play
