@@ -17,6 +17,7 @@
 #include "platform/notifications.h"
 #include "platform/reachability.h"
 #include "platform/window.h"
+#include "state/levels/built_in_level_list.h"
 
 namespace app {
 namespace {
@@ -38,8 +39,11 @@ class Owned {
 std::unique_ptr<local_server::LocalServer> StartLocalServer(const Options& options) {
   if (options.server) return nullptr;
   try {
-    return std::make_unique<local_server::LocalServer>(local_server::Options{
-        .data_dir = options.data_dir, .domain = options.domain, .social = options.social});
+    return std::make_unique<local_server::LocalServer>(
+        local_server::Options{.data_dir = options.data_dir,
+                              .domain = options.domain,
+                              .social = options.social,
+                              .built_in_levels = state::BuiltInLevelList()});
   } catch (const std::exception& error) {
     base::LogError("Playing offline, as the local server cannot start: {}", error.what());
     return nullptr;

@@ -26,8 +26,8 @@ platform::ServerSettings SettingsFor(const local_server::LocalServer& server, st
           .port = server.port(),
           .domain = std::move(domain),
           .maintenance_url = server.MaintenanceAddress(),
-          .picture_url = server.WebAddress() + "/pictures/",
-          .help_url = server.WebAddress() + "/help/"};
+          .picture_url = server.PictureAddress(),
+          .help_url = server.HelpAddress()};
 }
 
 }  // namespace app

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "records/puzzle_info.h"
 
 namespace local_server {
 
@@ -22,6 +25,9 @@ struct Options {
   std::uint16_t http_port = 0;
   // A JSON merge patch on assets/server/starting_data.json, such as {"purse": {"gems": 3}}.
   std::string starting_data_patch;
+  // state::BuiltInLevelList(). A client names one of these only by its place when it makes it a
+  // favourite or a challenge, and the server must then send the board itself.
+  std::vector<records::DefaultPuzzleInfo> built_in_levels;
 };
 
 // A notice from whoever runs the server. The type names are those of records::AdminMsgData.
@@ -45,9 +51,11 @@ class LocalServer {
   std::uint16_t port() const;
   std::uint16_t http_port() const;
 
-  // "http://127.0.0.1:PORT". Pictures and help pages lie below it; clients are sent their
-  // addresses.
+  // "http://127.0.0.1:PORT".
   std::string WebAddress() const;
+  // The root of "v2.2/ID/picture", and that of "tutorial", "faq", "legal" and "terms".
+  std::string PictureAddress() const { return WebAddress() + '/'; }
+  std::string HelpAddress() const { return WebAddress() + "/help/"; }
   // Answers "true" while the server is in maintenance.
   std::string MaintenanceAddress() const;
 

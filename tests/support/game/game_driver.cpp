@@ -15,6 +15,7 @@
 #include "local_server/local_server.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "state/levels/built_in_level_list.h"
 #include "support/game/screen.h"
 #include "support/game/shortcuts.h"
 #include "support/temp_folder.h"
@@ -287,6 +288,7 @@ void GameDriver::StartServer() {
   local_server::Options& options = parts_->server_options;
   options.data_dir = parts_->folder / "server";
   options.social = setup.network == Network::kSocial;
+  options.built_in_levels = state::BuiltInLevelList();
   options.starting_data_patch = setup.server_data;
   const auto& server = parts_->server.emplace(options);
   options.port = server.port();
