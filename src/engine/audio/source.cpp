@@ -28,7 +28,7 @@ void Source::Play(std::uint64_t delay_in_samples) {
 
 void Source::PlayOneShot(const Clip& other) {
   if (!Running()) return;
-  if (auto voice = StartVoice(other, volume_, false)) {
+  if (auto voice = StartVoice(other, volume_ * gain_, false)) {
     one_shots_.push_back({std::move(voice), other.Length().count()});
   }
 }
@@ -48,8 +48,12 @@ void Source::Stop() {
 
 void Source::SetVolume(float volume) {
   volume_ = engine::Clamp01(volume);
-  if (voice_) voice_->SetVolume(volume_);
-  for (const OneShot& shot : one_shots_) shot.voice->SetVolume(volume_);
+  if (voice_) voice_->SetVolume(volume_ * gain_);
+  for (const OneShot& shot : one_shots_) shot.voice->SetVolume(volume_ * gain_);
+}
+
+void Source::SetGain(float gain) {
+  if (std::exchange(gain_, engine::Clamp01(gain)) != engine::Clamp01(gain)) SetVolume(volume_);
 }
 
 void Source::OnEnable() {
@@ -75,7 +79,7 @@ void Source::Begin() {
   state_ = State::kPlaying;
   looping_ = loop;
   left_ = clip.Length().count();
-  voice_ = StartVoice(clip, volume_, loop);
+  voice_ = StartVoice(clip, volume_ * gain_, loop);
 }
 
 }  // namespace audio

@@ -27,6 +27,9 @@ class Source : public engine::Component {
   float Volume() const { return volume_; }
   // Clamped to 0..1.
   void SetVolume(float volume);
+  // Multiplies the volume, to balance this source against others without disturbing its fades.
+  float Gain() const { return gain_; }
+  void SetGain(float gain);
 
   // These two count from the next Play.
   Clip clip;
@@ -51,6 +54,7 @@ class Source : public engine::Component {
   float left_ = 0;  // Of the delay or of the clip.
   bool looping_ = false;
   float volume_ = 1;
+  float gain_ = 1;
   std::unique_ptr<Voice> voice_;
   std::vector<OneShot> one_shots_;
 };

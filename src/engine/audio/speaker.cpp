@@ -9,14 +9,13 @@
 
 #include "base/log.h"
 #include "engine/audio/source.h"
+#include "engine/audio/wav_file.h"
 
 namespace audio {
 namespace {
 
 constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
-// Longer sounds are music, and are kept in memory only while they play.
-constexpr engine::Seconds kLongestKept = 5s;
 
 using Samples = std::shared_ptr<Mix_Chunk>;
 
@@ -30,6 +29,7 @@ class MixerVoice : public Voice {
 
   ~MixerVoice() override {
     Mix_HaltChannel(channel_);
+    Mix_UnregisterAllEffects(channel_);
     taken_ = false;
   }
 
@@ -38,17 +38,28 @@ class MixerVoice : public Voice {
   }
   void SetPaused(bool paused) override { paused ? Mix_Pause(channel_) : Mix_Resume(channel_); }
 
+  // From now on the channel's samples are replaced by the file's.
+  void Stream(std::unique_ptr<WavFile> file) {
+    stream_ = std::move(file);
+    const auto read = [](int /*channel*/, void* bytes, int size, void* stream) {
+      static_cast<WavFile*>(stream)->ReadLooping({static_cast<char*>(bytes), std::size_t(size)});
+    };
+    Mix_RegisterEffect(channel_, read, nullptr, stream_.get());
+  }
+
  private:
   int channel_;
   bool& taken_;
   Samples samples_;
+  std::unique_ptr<WavFile> stream_;  // Read on the mixer's thread until the channel is halted.
 };
 
 class Mixer : public Speaker {
  public:
   Mixer() {
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+            Mix_OpenAudioDevice(kSamplesPerSecond, AUDIO_S16LSB, 2, kBufferSamples, nullptr,
+                                /*allowed_changes=*/0) == 0;
     if (open_) {
       Mix_AllocateChannels(kChannels);
     } else {
@@ -64,12 +75,19 @@ class Mixer : public Speaker {
 
   std::unique_ptr<Voice> Play(const Clip& clip, float volume, bool loop) override {
     const auto free = std::ranges::find(taken_, false);
-    const Samples samples = open_ && free != taken_.end() ? Load(clip) : nullptr;
+    if (!open_ || free == taken_.end()) return nullptr;
+    // Loops are music, which is streamed from its file over a channel that loops silence.
+    auto file = loop ? std::make_unique<WavFile>(clip.Path()) : nullptr;
+    const bool streams = file && file->IsStereo16BitAt(kSamplesPerSecond);
+    const Samples samples =
+        streams ? Samples(Mix_QuickLoad_RAW(silence_.data(), silence_.size()), Mix_FreeChunk)
+                : Load(clip);
     if (!samples) return nullptr;
     const int channel = static_cast<int>(free - taken_.begin());
     auto voice = std::make_unique<MixerVoice>(channel, *free, samples);
     voice->SetVolume(volume);
     Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
+    if (streams) voice->Stream(std::move(file));
     return voice;
   }
 
@@ -80,11 +98,12 @@ class Mixer : public Speaker {
     if (const auto known = kept_.find(clip.name); known != kept_.end()) return known->second;
     Samples samples(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
     if (!samples) base::LogWarning("The sound {} cannot be played: {}", clip.name, SDL_GetError());
-    if (!samples || clip.Length() <= kLongestKept) kept_[clip.name] = samples;
+    kept_[clip.name] = samples;
     return samples;
   }
 
   bool open_ = false;
+  std::array<Uint8, 4 * kBufferSamples> silence_{};
   std::array<bool, kChannels> taken_{};
   std::map<std::string, Samples> kept_;
 };

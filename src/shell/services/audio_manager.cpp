@@ -1,5 +1,7 @@
 #include "shell/services/audio_manager.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/service.h"
 #include "engine/audio/source.h"
@@ -42,6 +44,17 @@ void AudioManager::OnEnable() {
   SetEffectMusicState();
 }
 
+// The maps' tunes run on under each other and under the play screen's, but only one is heard.
+void AudioManager::OnLateUpdate() {
+  const float room = GameplayMusic ? 1 - GameplayMusic->Volume() : 1;
+  const float step = AudioFadeSpeed * engine::Time().real_delta;
+  for (const Sound& music : WorldLevelScreenAmbient) {
+    if (!music) continue;
+    const float wanted = music == newest_map_music_ ? room : 0;
+    music->SetGain(std::clamp(wanted, music->Gain() - step, music->Gain() + step));
+  }
+}
+
 void AudioManager::SetBackgroundMusicState() {
   isBackgroundMusicEnabled = SwitchValue(kMusicSwitch) == kOn;
   if (isBackgroundMusicEnabled) {
@@ -77,7 +90,10 @@ void AudioManager::StopWorldMusic() {
   FadeOut(MainScreenMusicScore);
 }
 
-void AudioManager::PlayWorldMapMusic(int world) { FadeIn(Pick(WorldLevelScreenAmbient, world)); }
+void AudioManager::PlayWorldMapMusic(int world) {
+  newest_map_music_ = Pick(WorldLevelScreenAmbient, world);
+  FadeIn(newest_map_music_);
+}
 
 void AudioManager::StopWorldMapMusic() {
   for (const Sound& music : WorldLevelScreenAmbient) FadeOut(music);

@@ -96,6 +96,7 @@ class AudioManager : public engine::Singleton<AudioManager> {
 
  private:
   void OnEnable() override;
+  void OnLateUpdate() override;
 
   void FadeIn(const Sound& music);
   void FadeOut(const Sound& music);
@@ -103,6 +104,7 @@ class AudioManager : public engine::Singleton<AudioManager> {
   engine::Routine FadeOutAudio(Sound music);
 
   std::map<const audio::Source*, engine::RoutineSlot> fades_;
+  Sound newest_map_music_;
 };
 
 // Makes the audio source on its own node follow the music switch.
