@@ -59,6 +59,9 @@ ButtonFace& ButtonFace::WithText(ui::Control& control, std::string text, Tone to
 }
 
 void ButtonFace::AddSymbol(Symbol symbol, float size) {
+  // An icon has a margin of its own, which a picture lacks.
+  constexpr float kPictureScale = 1.12f;
+  if (!symbol.monochrome) size *= kPictureScale;
   control_->image = Image(node(), std::move(symbol), size);
   Recolor();
 }
@@ -106,6 +109,17 @@ void ButtonFace::Draw(render::DrawList& list, const ui::Area& area) const {
     shades.base = Lerp(shades.base, engine::kWhite, kHoverLightening);
   }
   DrawCandy(list, area, shades, radius_, lip_ * (1 - sunk_ * kPressDepth), control_->Tint());
+  if (shown_tone_ != Tone::kPlain) DrawIconShadow(list, shades.dark);
+}
+
+// Gives a white icon the same footing as outlined text.
+void ButtonFace::DrawIconShadow(render::DrawList& list, ui::Color color) const {
+  constexpr float kDrop = 0.065f;
+  const ui::Image* icon = control_->image.get();
+  if (!icon || !icon->Running() || !icon->sprite.monochrome || !icon->sprite.painter) return;
+  const ui::Area area = icon->rect().InnerArea();
+  list.state.transform = icon->rect().placed().to_screen;
+  icon->sprite.painter(list, area.Moved({0, -kDrop * area.Size().y}), color * icon->tint);
 }
 
 }  // namespace art

@@ -25,6 +25,7 @@ class ButtonFace : public ui::Widget<ButtonFace> {
   void Restyle();
   void Recolor();
   void Sink(float depth);
+  void DrawIconShadow(render::DrawList& list, ui::Color color) const;
 
   engine::Handle<ui::Control> control_;
   engine::Handle<ui::Label> text_;

@@ -133,7 +133,7 @@ ui::Label& Pill(Node& parent, std::string text, Tone tone) {
   return Tag(parent, "Pill", Bead(tone), std::move(text), TextOn(tone, kCaptionSize))
       .Height(kHeight)
       .MinWidth(kHeight)
-      .Padding({12, 0});
+      .Padding({10, 0});
 }
 
 ui::Label& Badge(Node& parent, std::string text, Tone tone) {

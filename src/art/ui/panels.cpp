@@ -121,9 +121,14 @@ DialogCard& DialogCard::PassClicksOn() {
   return *this;
 }
 
+// The content is there by now, and must not cover the trimmings.
+void DialogCard::OnStart() {
+  title->node().MoveToLast();
+  if (close_) close_->node().MoveToLast();
+}
+
 ui::Box& Backdrop(Node& parent) {
-  auto& backdrop =
-      ui::Add<ui::Box>(parent, "Backdrop", BoxStyle{.color = palette::kNight.WithAlpha(0.62f)});
+  auto& backdrop = ui::Add<ui::Box>(parent, "Backdrop", BoxStyle{.color = Rgb(0x26145E, 0.66f)});
   FadesIn(backdrop);
   return backdrop.Anchor(ui::kCenter).Fill();
 }

@@ -24,6 +24,8 @@ class DialogCard : public ui::Widget<DialogCard> {
   engine::Handle<engine::Node> root;
 
  private:
+  void OnStart() override;
+
   engine::Handle<ui::Button> close_;
 };
 
