@@ -23,6 +23,9 @@ enum class Mark {
 // Each pair has a colour and an emblem of its own.
 inline constexpr int kPortalLooks = 10;
 
+// The first children of anything that shows marks; a cube has them.
+void AddMarkParts(engine::Node& cube);
+
 // Replaces whatever the cube shows. `direction` is one of the scene's four level axes, and counts
 // for a start, an arrow, a slider and a directed jumper. A slider's belt is the MeshRenderer of
 // child kSliderChild; it runs the right way when its texture offset moves by (-x, -z) of

@@ -7,8 +7,8 @@ namespace art {
 
 engine::Quat BoardViewRotation();
 
-// Places an orthographic camera of half-height 5 so that the board lies clear of the bars along the
-// top and the bottom of the screen. Give it a Sky for its backdrop and its light.
+// Places an orthographic camera, and sets its half-height, so that the board lies clear of the bars
+// along the top and the bottom of the screen. Give it a Sky for its backdrop and its light.
 void FrameBoard(engine::Camera& camera);
 // Places a camera so that the board fills a thumbnail that is at least as wide as high.
 void FrameThumbnail(engine::Camera& camera);

@@ -21,4 +21,14 @@ Outline Rounded(const Outline& outline, float reach, int steps = 3);
 Outline Grown(const Outline& outline, float margin);
 Outline Clockwise(Outline outline);
 
+struct Corner {
+  engine::Vec2 before;
+  engine::Vec2 at;
+  engine::Vec2 after;
+};
+
+Corner CornerOf(const Outline& outline, std::size_t index);
+// Along a clockwise outline, this points outwards.
+inline engine::Vec2 LeftOf(engine::Vec2 way) { return {-way.y, way.x}; }
+
 }  // namespace art

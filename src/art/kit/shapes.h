@@ -9,7 +9,7 @@ namespace art {
 
 inline constexpr int kUsualSides = 12;
 
-// With edges rounded by `bevel`, in `steps` faces: 44 triangles for 1, 92 for 2.
+// With edges rounded by `bevel`, in `steps` faces: 60 triangles for 1, 140 for 2.
 Model Box(engine::Vec3 size, float bevel, int steps = 1);
 Model Sphere(float radius, int sides = kUsualSides);
 // The upper half of a sphere, open below.

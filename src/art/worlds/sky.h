@@ -13,7 +13,7 @@ class Sky : public engine::Component {
 
   void Show(int world);
   int World() const { return world_; }
-  // Slides the distant shapes, as when a map scrolls: about a screen's height for each 1.
+  // Slides the drifting shapes, as when a map scrolls: about a screen's height for each 1.
   void SetParallax(float shift) { parallax_ = shift; }
 
  private:

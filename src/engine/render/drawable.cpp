@@ -9,8 +9,7 @@ using engine::Mat4;
 using engine::Vec2;
 
 void MeshRenderer::Submit(ScenePass& pass) const {
-  const MeshPtr& shape = material.relief ? material.relief : mesh;
-  if (shape) pass.AddMesh(shape, node().WorldMatrix(), material);
+  if (mesh) pass.AddMesh(mesh, node().WorldMatrix(), material);
 }
 
 void Sprite::Submit(ScenePass& pass) const {

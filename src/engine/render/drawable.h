@@ -11,6 +11,7 @@ namespace render {
 
 class ScenePass;
 
+// What is in the background and hangs under a camera is seen by that camera alone.
 enum class SortingLayer { kBackground, kDefault, kForeground };
 
 constexpr auto NamesOf(SortingLayer) {

@@ -22,6 +22,9 @@ struct Pixel {
 };
 
 Pixel ToPixel(engine::Color color);
+inline engine::Color ToColor(Pixel p) {
+  return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
+}
 
 // Rows run from the top down.
 struct Image {

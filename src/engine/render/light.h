@@ -10,8 +10,9 @@ struct Daylight {
   engine::Color rim{0.1f, 0.1f, 0.12f};     // Is added where a surface turns away from the eye.
 };
 
-// A sun that shines along its node's +z. A camera uses the one enabled last among those on its
-// layers; with none, plain daylight falls over its left shoulder.
+// A sun that shines along its node's +z. A camera uses the one that hangs under it, or else the one
+// enabled last among those on its layers and under no camera. With none, plain daylight falls over
+// its left shoulder.
 class Light : public engine::Listed<Light> {
  public:
   explicit Light(Daylight colors = {}) : colors(colors) {}

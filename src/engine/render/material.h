@@ -22,10 +22,6 @@ struct Material {
   engine::Vec2 texture_scale{1};
   bool texture_repeats = false;
 
-  // Is drawn in place of the renderer's own mesh, so that a mark given to a flat quad can stand
-  // out of it as a model.
-  MeshPtr relief;
-
   bool operator==(const Material&) const = default;
 };
 

@@ -43,11 +43,9 @@ void AddCopy(const Geometry& shape, Vec3 position, const glm::mat3& turn, float 
              engine::Color color, Geometry& to) {
   const std::uint32_t first = to.NextIndex();
   for (Vertex vertex : shape.vertices) {
-    const Pixel own = vertex.color;
     vertex.position = position + turn * vertex.position * size;
     vertex.normal = turn * vertex.normal;
-    vertex.color =
-        ToPixel(color * engine::Color{own.r / 255.f, own.g / 255.f, own.b / 255.f, own.a / 255.f});
+    vertex.color = ToPixel(color * ToColor(vertex.color));
     to.vertices.push_back(vertex);
   }
   for (const std::uint32_t index : shape.indices) to.indices.push_back(first + index);

@@ -16,6 +16,12 @@ bool IsOnLayersOf(const Camera& camera, const engine::Node& node) {
   return camera.layers & engine::LayerMask(node.Layer());
 }
 
+bool Shows(const Camera& camera, const Drawable& drawable) {
+  const bool is_backdrop = drawable.sorting_layer == SortingLayer::kBackground;
+  const Camera* owner = is_backdrop ? drawable.node().FindAbove<Camera>() : nullptr;
+  return owner ? owner == &camera : IsOnLayersOf(camera, drawable.node());
+}
+
 Vec3 ScaleOf(const Mat4& model) {
   return {glm::length(model[0]), glm::length(model[1]), glm::length(model[2])};
 }
@@ -33,7 +39,7 @@ void ScenePass::Add(const Camera& camera, float aspect, Frame& frame, GlyphAtlas
   for (const Drawable* drawable : Drawable::All()) {
     pass.drawable_ = drawable;
     pass.opacity_ = drawable->node().WorldOpacity();
-    if (pass.opacity_ > 0 && IsOnLayersOf(camera, drawable->node())) drawable->Submit(pass);
+    if (pass.opacity_ > 0 && Shows(camera, *drawable)) drawable->Submit(pass);
   }
   pass.Finish();
 }
@@ -66,9 +72,11 @@ void ScenePass::ChooseLight(const Camera& camera) {
   constexpr Vec3 kOverLeftShoulder{-0.45f, 0.7f, -0.55f};
   pass_.to_sun = camera_rotation_ * glm::normalize(kOverLeftShoulder);
   for (const Light* light : Light::All()) {
-    if (!IsOnLayersOf(camera, light->node())) continue;
+    const Camera* owner = light->node().FindAbove<Camera>();
+    if (owner ? owner != &camera : !IsOnLayersOf(camera, light->node())) continue;
     pass_.to_sun = -light->node().Forward();
     pass_.daylight = light->colors;
+    if (owner) return;
   }
 }
 

@@ -20,13 +20,9 @@ struct HalfPlane {
 };
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-  const auto mix = [t](std::uint8_t from, std::uint8_t to) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
-  };
   return {.position = glm::mix(a.position, b.position, t),
           .uv = glm::mix(a.uv, b.uv, t),
-          .color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-                    mix(a.color.a, b.color.a)}};
+          .color = ToPixel(Lerp(ToColor(a.color), ToColor(b.color), t))};
 }
 
 Polygon Clip(const Polygon& polygon, const HalfPlane& plane) {

@@ -1,0 +1,55 @@
+#include "art/board/home.h"
+
+#include "art/effects/effects.h"
+#include "art/kit/shapes.h"
+#include "art/worlds/props.h"
+#include "engine/motion/animator.h"
+
+namespace art {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+using motion::Ease;
+using motion::Pose;
+using motion::Wave;
+
+// Its door towards the camera, and a little aside so that a second wall shows.
+constexpr float kYaw = 104;
+constexpr float kSize = 1.22f;
+// Leaning back shows the camera more of its front than of its roof.
+constexpr float kLean = 14;
+
+void BuildHome(Node& home, int world) {
+  home.tag = "EndObject";
+  Node& shadow = AddShadow(home, 0.66f, 0.4f);
+  Node& prize = home.AddChild("Prize").SetLocalPosition({-0.1f, 0.12f, 0});
+  prize.SetLocalRotation(engine::Euler(0, 0, -kLean)).SetScale(kSize);
+  AddPart(prize, "Model", MeshOf(HomeOf, world)).SetLocalRotation(engine::Euler(0, kYaw, 0));
+  AddEffect(home, HomeIdleEffect(world)).name = "pfx_point_B_idle";
+  AddEffect(home, HomeGrabEffect(world)).name = "pfx_point_B_grab";
+
+  auto& animator = home.Add<motion::Animator>();
+  animator.default_clip = "Idle";
+  animator.AddClip("Idle", 3s, motion::Wrap::kLoop).Move(prize, [](float t) {
+    return Pose{.shift = {0, 0.04f + 0.04f * Wave(2 * t), 0}, .turn = {0, 9 * Wave(t), 0}};
+  });
+  // It leaps out of the hero's way, twirls, and hangs over the hero's head.
+  animator.AddClip("Win", 1.4s)
+      .Move(prize, motion::Keys({
+                       {0, {}},
+                       {0.08f, {.scale = {1.2f, 0.75f, 1.2f}}},
+                       {0.36f, {{0, 1.9f, 0}, {0, 300, 0}, {0.9f, 1.15f, 0.9f}}, Ease::kOutCubic},
+                       {0.62f, {{0, 1.5f, 0}, {0, 360, 0}, Vec3(1.1f)}},
+                       {1, {{0, 1.65f, 0}, {0, 360, 0}, Vec3(1.1f)}},
+                   }))
+      .Move(shadow, motion::Keys({{0, {}}, {0.3f, {.opacity = 0}}}));
+}
+
+}  // namespace
+
+engine::Template HomeTemplate(int world) {
+  return {"Home", [world](Node& home) { BuildHome(home, world); }};
+}
+
+}  // namespace art

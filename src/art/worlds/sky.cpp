@@ -1,0 +1,73 @@
+#include "art/worlds/sky.h"
+
+#include <cmath>
+
+#include "art/worlds/backdrops.h"
+#include "engine/scene/camera.h"
+
+namespace art {
+namespace {
+
+// As parts of the camera's far distance.
+constexpr float kDistance = 0.99f;
+constexpr float kThickness = 0.05f;
+// From over the camera's left shoulder.
+constexpr engine::Vec3 kSunAngles{36, 42, 0};
+// What drifts alone starts again this far outside the picture.
+constexpr float kOffstage = 0.4f;
+
+}  // namespace
+
+Sky& Sky::AddTo(engine::Node& camera, int world) {
+  engine::Node& node = camera.AddChild("Sky");
+  node.AddChild("Sun").SetLocalRotation(engine::Euler(kSunAngles)).Add<render::Light>();
+  Sky& sky = node.Add<Sky>();
+  sky.Show(world);
+  return sky;
+}
+
+void Sky::Show(int world) {
+  world = NearestWorld(world);
+  if (std::exchange(world_, world) == world) return;
+  node().Child("Sun").Get<render::Light>().colors = PaletteOf(world).daylight;
+
+  if (scenery_) {
+    scenery_->SetActive(false);
+    scenery_->Destroy();
+  }
+  scenery_ = node().AddChild("Scenery");
+  drifters_.clear();
+  for (const Cutout& cutout : BackdropOf(world)) {
+    engine::Node& part = AddPart(*scenery_, "Cutout", MeshOf(cutout.make, cutout.variant),
+                                 render::Unlit(engine::kWhite, cutout.blend));
+    part.Get<render::MeshRenderer>().sorting_layer = render::SortingLayer::kBackground;
+    part.SetLocalPosition({cutout.position, -cutout.nearness})
+        .SetScale({cutout.scale, cutout.scale, 1});
+    const float span = 2 * (kBackdropEdge + (cutout.is_band ? 0 : kOffstage));
+    if (cutout.speed != 0) {
+      drifters_.push_back({part, cutout.position.x, cutout.speed, cutout.nearness, span});
+    }
+  }
+  Arrange();
+}
+
+void Sky::Arrange() {
+  const auto* camera = node().FindAbove<engine::Camera>();
+  if (!camera || !scenery_) return;
+  const float distance = camera->far_plane * kDistance;
+  const float half_height = camera->orthographic
+                                ? camera->half_height
+                                : distance * std::tan(engine::Radians(camera->field_of_view) / 2);
+  const float stretch = std::max(camera->Aspect() / kBackdropEdge, 1.f);
+  scenery_->SetLocalPosition({0, 0, distance})
+      .SetScale({half_height * stretch, half_height, camera->far_plane * kThickness});
+
+  for (const Drifter& drifter : drifters_) {
+    engine::Vec3 position = drifter.node->LocalPosition();
+    const double travelled = drifter.speed * engine::Time().now - parallax_ * drifter.nearness;
+    position.x = std::remainder(drifter.start + travelled, drifter.span);
+    drifter.node->SetLocalPosition(position);
+  }
+}
+
+}  // namespace art
