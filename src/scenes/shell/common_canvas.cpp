@@ -4,6 +4,8 @@
 #include "puzzle/challenge/retry_and_afh_controller.h"
 #include "scenes/play/play_half.h"
 #include "scenes/shell/shared_panels.h"
+#include "scenes/stand_ins/stand_ins.h"
+#include "scenes/store/store_screens.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/launch/loading_manager.h"
@@ -38,6 +40,8 @@ void AddSharedPanels(CommonCanvasManager& canvas) {
   canvas.ConnectionErrorPanel = Panel(panels, "ConnectionErrorPanel");
   canvas.QuitPanel = Panel(panels, "QuitPanel");
   canvas.AdminMessagePanel = Panel(panels, "AdminMessagePanel");
+  BuildShareSheet(Panel(panels, "ShareSheet"));
+  BuildPlaceholderVideo(Panel(panels, "Video"));
 }
 
 void FillSharedPanels(CommonCanvasManager& canvas) {
@@ -48,7 +52,10 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
   BuildConnectionErrorPanel(canvas);
   BuildConfirmDialog(canvas);
 
-  // WIRE(store): fill canvas.UserInfoPanel, StorePanel, WebViewPanel and BiddingPanel
+  BuildProfile(*canvas.UserInfoPanel);
+  BuildStore(*canvas.StorePanel);
+  BuildWebView(*canvas.WebViewPanel);
+  BuildStakePanel(*canvas.BiddingPanel);
 
   // WIRE(challenges): fill canvas.ChallengeTrackingPanel, ChallengePanel and ChallengePopUp
 

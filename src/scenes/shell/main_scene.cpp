@@ -10,6 +10,8 @@
 #include "shell/launch/main_application.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/launch/shell_ports.h"
+#include "shell/services/links/deep_link.h"
+#include "shell/store/gems_controller.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +28,8 @@ void BuildGameController(Node& controller) {
 void BuildLastingServices(Node& scene) {
   BuildSounds(engine::KeptRoot());
   BuildCommonCanvas(scene, BuildLivesManager(scene));
-  // WIRE(store): the services that must run from the start: deep links, ads, pending purchases
+  shell::DeepLink::Instance();
+  shell::GemsController::Instance();
 
   // WIRE(challenges): the services that must run from the start: countdowns
 

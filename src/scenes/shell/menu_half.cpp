@@ -2,8 +2,10 @@
 
 #include "art/ui/layout.h"
 #include "engine/scene/find.h"
+#include "scenes/store/store_screens.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/story_teller.h"
+#include "shell/services/settings/settings_controller.h"
 
 namespace scenes {
 namespace {
@@ -51,7 +53,7 @@ void FillPanels(const MenuHalf& half) {
 
   // WIRE(social): fill half.menu.LeaderBoardAndInvitePanel, InboxPanel and AlertPanel
 
-  // WIRE(store): fill half.menu.SettingPanel
+  half.menu.SettingSubPanel = BuildSettings(*half.menu.SettingPanel).SoundSettingPanel;
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 namespace scenes {
 
-// These two add a shared panel to `panels`, the layer of the common canvas that holds the others.
+// These two fill a shared panel of the common canvas, so that the back key closes them.
 
 // platform::Sharing: shows the text, and offers to copy it.
-void AddShareSheet(engine::Node& panels);
+void BuildShareSheet(engine::Node& panel);
 // platform::RewardedVideo and platform::AdService: both play a short clip of our own.
-void AddPlaceholderVideo(engine::Node& panels);
+void BuildPlaceholderVideo(engine::Node& panel);
 
-// platform::WebViews: shows a page's text. Its views are children of `screen`, which fills the
+// platform::WebViews: shows a page's text. Its views are children of `screen`, which must fill the
 // screen.
 void AddTextWebViews(engine::Node& screen);
 

@@ -15,6 +15,7 @@
 #include "shell/menu/menu_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
+#include "shell/services/native_share.h"
 #include "shell/services/puzzle_state.h"
 #include "state/ports.h"
 
@@ -117,7 +118,7 @@ void CommonCanvasManager::FacebookInviteFriend(std::string_view) {
 }
 
 void CommonCanvasManager::NativeSharing() {
-  // WIRE(store): NativeShare::NativeSharing()
+  NativeShare::Instance().NativeSharing();
 
   const std::string screen = GetScreenSourceName();
   if (const auto& level = PuzzleState(); level.isTempPuzzle) {

@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "puzzle/screen/button_game_play.h"
 #include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/load_user_info.h"
 #include "shell/canvas/message_box_controller.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/canvas/quit_manager.h"
@@ -18,6 +19,7 @@
 #include "shell/menu/menu_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
+#include "shell/store/store_controller.h"
 
 namespace shell {
 namespace {
@@ -138,7 +140,7 @@ void CommonCanvasManager::OnUserButton() {
   if (NetworkRefuses()) return;
   Open(UserInfoPanel);
   StorePanel->SetActive(false);
-  // WIRE(store): LoadUserInfo::DisplayCurrentUserInfo(hub::Hub().CurrentUser()) on UserInfoPanel
+  UserInfoPanel->Get<LoadUserInfo>().DisplayCurrentUserInfo(hub::Hub().CurrentUser());
 
   auto& analytics = AnalyticsHelper::Instance();
   analytics.TrackEvent(events::kUserProfileClicked, "Source_screen", GetScreenSourceName());
@@ -149,7 +151,7 @@ void CommonCanvasManager::OpenUserProfile(std::shared_ptr<records::Friend> user)
   if (!user || NetworkRefuses()) return;
   Open(UserInfoPanel);
   StorePanel->SetActive(false);
-  // WIRE(store): LoadUserInfo::DisplayFriendInfo(user) on UserInfoPanel
+  UserInfoPanel->Get<LoadUserInfo>().DisplayFriendInfo(user);
 
   AnalyticsHelper::Instance().TrackEvent(events::kOpponentProfileClicked, "Source_screen",
                                          OpponentProfileSource());
@@ -160,7 +162,7 @@ void CommonCanvasManager::OnStoreButton(std::string_view option) {
   if (NetworkRefuses()) return;
   const auto tab = base::ParseEnum<StoreOptions>(option).value_or(StoreOptions::Gems);
   Open(StorePanel);
-  // WIRE(store): StoreController::ChangeStoreOption(tab)
+  StoreController::ChangeStoreOption(tab);
   UserInfoPanel->SetActive(false);
   ReportStoreOpened(tab, IsPaywallHit);
 }

@@ -5,6 +5,7 @@
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/services/analytics/analytics_helper.h"
+#include "shell/store/ad_helper.h"
 
 namespace shell {
 namespace {
@@ -69,7 +70,7 @@ void QuitManager::Answer(bool answer) {
 void QuitManager::OnVideoButtonClick() {
   // First, or this would close whatever the video opens.
   Close();
-  // WIRE(store): AdHelper::PlayVideo()
+  AdHelper::Instance().PlayVideo();
   AnalyticsHelper::Instance().TrackEvent(events::kPaywallAction, "Clicked Option", "Free Life");
 }
 

@@ -1,0 +1,68 @@
+#include "shell/store/characters_store.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/button.h"
+#include "hub/main_app.h"
+#include "shell/canvas/common_canvas_manager.h"
+#include "shell/canvas/notification_queue_manager.h"
+#include "shell/services/audio_manager.h"
+#include "shell/store/store_helper.h"
+
+namespace shell {
+
+void CharactersStore::OnEnable() {
+  Listen(hub::Hub().OnBuyCharacterSuccess, &CharactersStore::OnBought);
+  Listen(hub::Hub().OnBuyCharacterError, [](const std::string& error) {
+    NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
+  });
+}
+
+void CharactersStore::OnStart() {
+  characters_ = {{.World = 0, .Cost = 20, .IsDefault = true},
+                 {.World = 0, .Cost = 20, .IsLocked = true},
+                 {.World = 1, .Cost = 30, .IsLocked = true, .IsWorldLocked = true},
+                 {.World = 1, .Cost = 40, .IsLocked = true, .IsWorldLocked = true}};
+  for (int index = 0; index < std::ssize(characters_); ++index) {
+    const int world = characters_[index].World;
+    engine::Node& item = WorldContainers.at(world)->Instantiate(itemTemplate(index));
+    item.name = fmt::format("Character_{}_{}", world, index);
+    items_.emplace_back(item);
+    ShowOwnership(index);
+  }
+}
+
+void CharactersStore::OnDisable() {
+  if (auto* canvas = CommonCanvasManager::Find()) canvas->IsPaywallHit = false;
+}
+
+void CharactersStore::ShowOwnership(int index) {
+  const records::CharacterInformation& character = characters_[index];
+  items_[index]->Child("LockBackground").SetActive(character.IsLocked);
+  auto& button = items_[index]->Child("BuyButton").Get<ui::Button>().RemoveAllListeners();
+  if (character.IsLocked) {
+    button.OnClick(*this, &CharactersStore::Buy, index);
+    button.SetText(fmt::format("{} Gems", character.Cost));
+  } else {
+    button.SetText(character.IsDefault ? "Default" : "Select");
+  }
+}
+
+void CharactersStore::Buy(int index) {
+  AudioManager::Instance().PlayStoreBuyTap();
+  if (characters_[index].IsWorldLocked) {
+    return StoreHelper::FailureMessage(
+        "Error",
+        "Please unlock the world first, only then you can buy character of selected world");
+  }
+  selected_index_ = index;
+  hub::Hub().BuyCharacter(characters_[index]);
+}
+
+void CharactersStore::OnBought() {
+  characters_.at(selected_index_).IsLocked = false;
+  ShowOwnership(selected_index_);
+  StoreHelper::SuccessMessage("Purchase successful", "Character purchase is successful");
+}
+
+}  // namespace shell
