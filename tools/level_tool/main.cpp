@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "level_tool/commands.h"
+#include "level_tool/play.h"
 #include "state/levels/built_in_levels.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   };
 
   command("list", "Print the built-in levels, one QUESTION ANSWER a line", level_tool::List);
+  command("play", "Play each QUESTION ANSWER read, and print how the run ends", level_tool::Play);
   command("solve", "Print the cheapest answer to each question read", level_tool::Solve);
   command("check", "Prove that each built-in level needs all its powers", level_tool::Check);
 

@@ -144,7 +144,8 @@ bool ButtonGamePlay::CloseOverlay() {
     canvas.node().Get<RetryAndAFHController>().OnRetry();
     ResetScene();
     SwitchToMenu(false);
-  } else if (IsShown(canvas.NotificationPanel)) {
+  } else if (IsShown(canvas.NotificationPanel) && !IsLevelFinished()) {
+    // The toast that tells of a win does not stand in the way out.
     canvas.NotificationPanel->SetActive(false);
   } else if (IsShown(hints_->hintPanel)) {
     hints_->DisableHintPanel();

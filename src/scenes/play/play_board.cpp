@@ -85,7 +85,7 @@ Node& BuildPlayBoard(Node& half) {
   Node& camera = half.AddChild("PlayCamera");
   camera.tag = engine::kMainCameraTag;
   art::FrameBoard(camera.Add<engine::Camera>());
-  camera.Add<puzzle::CameraScaler>();
+  camera.Add<puzzle::CameraScaler>().orthographicSize = camera.Get<engine::Camera>().half_height;
 
   // Question comes first: the others show the world that it reads.
   auto& question = camera.Add<puzzle::Question>();

@@ -1,0 +1,92 @@
+#include "puzzle/playing.h"
+
+namespace puzzle {
+namespace {
+
+using Outcome = records::CompletedChallenge::Type;
+
+// The server's word on a challenge is given here by hand; the challenges' own tests get it from
+// the server.
+class ChallengePlay : public Playing {
+ protected:
+  ChallengePlay() {
+    static_cast<records::PuzzleInfo&>(challenge) = support::ListedLevel(0, 0);
+    const std::chrono::milliseconds left = 2h + 5min + 10s;
+    challenge.Challengers = {{.FbId = "ann@game.example", .TimeRemaining = 1.0 * left.count()}};
+  }
+
+  void Report(Outcome outcome, std::string challenger = "ann@game.example") {
+    hub::Hub().OnChallengeCompletedNotifySuccess.Raise({challenger, challenge.PuzzleId, outcome});
+  }
+
+  records::ChallengeInfo challenge;
+};
+
+TEST_F(ChallengePlay, OnceReportedWonItIsLeftAtOnce) {
+  OpenChallenge(game, challenge);
+  WinLevel(game);
+  game.RunUntilShown("Error sending challenge result to server");  // A guest cannot report.
+  Report(Outcome::Success, "bob@game.example");
+  EXPECT_TRUE(IsShown("ChallengeHeader"));
+
+  Report(Outcome::Success);
+  game.RunUntilShown("You have won this challenge");
+  EXPECT_FALSE(IsShown("ChallengeHeader") || game.CanTap("Next"));
+  game.Back();
+  EXPECT_TRUE(shell::IsMenuInFront());
+}
+
+TEST_F(ChallengePlay, RunningOutMidRunNeverWinsAndLeavesTheNextLevelPlayable) {
+  OpenChallenge(game, challenge);
+  PlaceAnswer(game);
+  game.Tap("Play");
+  game.RunFor(2.5s);
+  Report(Outcome::GiveUp);
+  EXPECT_TRUE(shell::IsMenuInFront());
+  game.RunFor(2s);
+  EXPECT_FALSE(game.Shows("won"));
+
+  Open(0, 1);
+  EXPECT_FALSE(IsShown("ChallengeHeader"));
+  WinLevel(game);
+  Report(Outcome::TimeOver);
+  EXPECT_TRUE(IsShown("PanelNextPuzzle"));
+}
+
+TEST_F(ChallengePlay, WithoutAChallengerThereIsNoHeader) {
+  challenge.Challengers.clear();
+  OpenChallenge(game, challenge);
+  EXPECT_FALSE(IsShown("ChallengeHeader"));
+  WinLevel(game);
+}
+
+TEST_F(ChallengePlay, RetriesDoubleInPriceUntilTheDayIsOver) {
+  const auto open_window = [&] {
+    game.Tap("Stuck?");
+    game.RunFor(0.5s);
+  };
+  OpenChallenge(game, challenge);
+  for (const char* price : {"1", "2", "4"}) {
+    open_window();
+    EXPECT_EQ(game.TextOf("Retry"), price);
+    game.Tap("Retry");
+  }
+
+  game.Skip(1h);
+  game.Restart();
+  OpenChallenge(game, challenge);
+  open_window();
+  EXPECT_EQ(game.TextOf("RetryCount"), "Retry - 3/10");
+  EXPECT_TRUE(game.TextOf("RetryClock").starts_with("22:59:"));
+  game.Back();
+  EXPECT_TRUE(shell::IsMenuInFront());
+
+  game.Skip(23h);
+  game.RunFor(0.1s);
+  OpenChallenge(game, challenge);
+  open_window();
+  EXPECT_EQ(game.TextOf("Retry"), "1");
+}
+
+}  // namespace
+}  // namespace puzzle

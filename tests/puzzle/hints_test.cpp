@@ -1,0 +1,77 @@
+#include "puzzle/playing.h"
+
+namespace puzzle {
+namespace {
+
+class Hints : public Playing {
+ protected:
+  // From (1,6) through a portal to (2,4), through another to (3,2), and up at (3,1) to the home.
+  Hints() {
+    OpenCustom(
+        "0000000"
+        "0000011"
+        "0001100"
+        "0110000"
+        "0100000"
+        "0000000"
+        "0000000"
+        ",0,1,6,4,1,R,2,4,0,0,0,0,0",
+        "1,31U,;4,15,24,23,32,;0,;0,;0,;0,");
+  }
+
+  void Ask() {
+    game.Tap("Hint");
+    game.Tap("Solve");
+  }
+  float TimeUntil(Cell cell, std::string tag) {
+    return game.RunUntil([&] { return TagAt(cell) == tag; }).count();
+  }
+};
+
+TEST_F(Hints, ReplaceThePlayersPowersStepByStepUntilNoneIsLeft) {
+  PlaceByTaps(game, {Powers::Arrow, {2, 3}, Direction::Down});
+  EXPECT_EQ(game.TextOf("HintCount"), "1");
+  Ask();
+  TimeUntil({2, 3}, "Normal");
+  EXPECT_NEAR(TimeUntil({3, 1}, "Up"), 0.6, 0.04);
+  EXPECT_NEAR(TimeUntil({2, 4}, "Portal"), 0.5, 0.02);
+  EXPECT_NEAR(TimeUntil({3, 2}, "Portal"), 0.5, 0.02);
+  EXPECT_EQ(game.TextOf("PowerBar"), "1|0");
+  EXPECT_EQ(game.TextOf("HintCount"), "0");
+
+  Ask();
+  game.RunUntilShown("You have 0 hints. Do you want to buy hints?");
+  EXPECT_TRUE(game.Shows("Whoa!!!"));
+  game.Tap("No");
+  game.Tap("Play");
+  game.RunUntil([] { return IsShown("Winpanel"); });
+}
+
+TEST_F(Hints, ALateAnswerStopsTheRunFirst) {
+  game.Tap("Play");
+  hub::Hub().OnUseHintSuccess.Raise(true);
+  EXPECT_FALSE(Screen().isPlaying);
+  TimeUntil({3, 2}, "Portal");
+}
+
+TEST_F(Hints, ARefusalIsAnError) {
+  game.Tap("Hint");
+  hub::Hub().OnUseHintSuccess.Raise(false);
+  game.RunUntilShown("Something went wrong :(");
+  game.RunFor(2s);
+  EXPECT_EQ(TagAt({3, 1}), "Normal");
+  EXPECT_TRUE(game.CanTap("Hint"));
+}
+
+TEST_F(Hints, EndWithTheirLevel) {
+  Open(0, 8);
+  Ask();
+  game.Tap("NextLevel");
+  game.RunFor(5s);
+  game.Tap("Got it!");
+  EXPECT_EQ(game.TextOf("PowerBar"), "1");
+  EXPECT_EQ(TagAt({3, 4}), "Normal");
+}
+
+}  // namespace
+}  // namespace puzzle

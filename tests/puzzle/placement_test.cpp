@@ -1,0 +1,75 @@
+#include "puzzle/playing.h"
+#include "puzzle/powers/power_manager.h"
+
+namespace puzzle {
+namespace {
+
+class Placing : public Playing {
+ protected:
+  void TapCube(int column, int row = 3) {
+    game.TapAt(PixelOf(Cell{row, column}));
+    game.RunFor(0.3s);
+  }
+  static int Left(Powers power) {
+    return Screen().node().Get<PowerManager>().GetRemainingPowerCount(power);
+  }
+  static int PairAt(int column) { return FaceOf(*engine::FindByName(CubeName({3, column})))->pair; }
+};
+
+TEST_F(Placing, ATapTakesAPowerOffAndOnlyPlainCubesTakeOne) {
+  OpenCustom(RowLevel("0,0,0,0,1,0,0"));
+  game.Tap("Jumper");
+  TapCube(6);
+  TapCube(0);
+  TapCube(3, 2);
+  EXPECT_EQ(Left(Powers::Jumper), 1);
+
+  TapCube(4);
+  TapCube(2);
+  EXPECT_EQ(TagAt({3, 4}), "Jump");
+  EXPECT_EQ(TagAt({3, 2}), "Normal");
+  TapCube(4);
+  EXPECT_EQ(TagAt({3, 4}), "Normal");
+  EXPECT_EQ(Left(Powers::Jumper), 1);
+}
+
+TEST_F(Placing, TheChooserTurnsAPlacedPowerOrCancels) {
+  OpenCustom(RowLevel("0,0,0,1,0,0,0"));
+  game.Tap("Slider");
+  TapCube(3);
+  game.Tap("Left");
+  EXPECT_EQ(TagAt({3, 3}), "SLeft");
+  TapCube(3);
+  game.Tap("Cancel");
+  EXPECT_EQ(TagAt({3, 3}), "Normal");
+  EXPECT_EQ(Left(Powers::Slider), 1);
+}
+
+TEST_F(Placing, PortalsPairUpEvenWithAnOddStock) {
+  OpenCustom(RowLevel("0,5,0,0,0,0,0"));
+  EXPECT_EQ(game.TextOf("PowerBar"), "4");
+  game.Tap("Portal");
+  for (const int column : {5, 4, 3}) TapCube(column);
+  TapCube(4);
+  EXPECT_EQ(TagAt({3, 5}), "Normal");
+  EXPECT_EQ(Left(Powers::Portal), 3);
+
+  for (const int column : {2, 1, 5}) TapCube(column);
+  EXPECT_EQ(PairAt(2), PairAt(3));
+  EXPECT_EQ(PairAt(1), PairAt(5));
+  EXPECT_NE(PairAt(1), PairAt(2));
+
+  game.Tap("Reset");
+  EXPECT_EQ(TagAt({3, 2}), "Normal");
+  EXPECT_EQ(game.TextOf("PowerBar"), "4");
+}
+
+TEST_F(Placing, NoControlCoversACubeOfAFullBoard) {
+  OpenCustom(std::string(49, '1') + ",2,3,3,3,4,R,1,2,0,1,49,1,1");
+  game.Tap("Jumper");
+  for (const Cell cell : kAllCells) game.TapAt(PixelOf(cell));
+  EXPECT_EQ(Left(Powers::Jumper), 2);
+}
+
+}  // namespace
+}  // namespace puzzle

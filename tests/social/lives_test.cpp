@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "hub/main_app.h"
+#include "platform/preferences.h"
+#include "social/lives/lives_manager.h"
+#include "social/lives/sync_life_state_manager.h"
+#include "support/game/game_driver.h"
+
+namespace social {
+namespace {
+
+class Lives : public testing::Test {
+ protected:
+  static LivesManager& Manager() { return LivesManager::Instance(); }
+  static int Count() { return Manager().GetAmountOfLives(); }
+
+  // Moves the clock to `time` after the test's beginning, and lets the timer see it.
+  void At(base::Milliseconds time) {
+    game.Skip(start + time - base::Now());
+    game.RunFor(0.05s);
+  }
+  void SpendAt(std::initializer_list<std::chrono::minutes> times) {
+    for (const auto time : times) {
+      game.Skip(start + time - base::Now());
+      Manager().DecreaseLife();
+    }
+  }
+
+  support::GameDriver game;
+  const base::WallTime start = base::Now() + 1s;
+};
+
+TEST_F(Lives, RefillOneEveryTwentyMinutesFromTheFirstLoss) {
+  At(0min);
+  EXPECT_EQ(game.TextOf("Lives"), "5");
+  EXPECT_EQ(game.TextOf("LifeTimer"), "Full");
+
+  SpendAt({1min, 2min, 3min});
+  At(20min + 58s + 500ms);
+  EXPECT_EQ(game.TextOf("Lives"), "2");
+  EXPECT_EQ(game.TextOf("LifeTimer"), "00:01");
+  for (const auto& [time, count] : {std::pair(21min, 3), {41min, 4}, {61min, 5}}) {
+    At(time);
+    EXPECT_EQ(Count(), count);
+  }
+  EXPECT_EQ(game.TextOf("LifeTimer"), "Full");
+
+  Manager().DecreaseLife();
+  EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(Lives, ARestartGrantsNoIntervalTwice) {
+  SpendAt({0min, 5min, 22min});
+  At(23min);
+  game.Restart();
+  EXPECT_EQ(Count(), 3);
+
+  game.setup.network = support::Network::kOffline;
+  game.Restart();
+  At(40min);
+  EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(Lives, FollowTheServersCountExactly) {
+  SpendAt({0min, 1min, 2min});
+  At(61min);
+  for (const auto& [pushed, count] : {std::pair(2, 2), {99, 5}, {-3, 0}, {4, 4}}) {
+    hub::Hub().OnCurrentLivesSuccess.Raise(pushed);
+    At(base::Now() - start);
+    EXPECT_EQ(Count(), count);
+  }
+}
+
+TEST_F(Lives, ComeWithTheLoginAndSurviveADamagedLossTime) {
+  const std::string id = hub::Hub().CurrentUser()->FriendId();
+  base::Use<platform::Preferences>().SetInt("lives" + id, 3);
+  base::Use<platform::Preferences>().SetString("Date" + id, "yesterday");
+  hub::Hub().OnLoginSuccess.Raise();
+  game.RunFor(0.1s);
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(game.TextOf("LifeTimer"), "19:59");
+}
+
+class Journal : public Lives {
+ protected:
+  std::string Text() const {
+    return base::ReadFile(game.DataFolder() + "/syncLife.txt").value_or("");
+  }
+  static void Note(std::string reason) {
+    SyncLifeStateManager::Instance().AddToSync({base::Now(), 1, 1, std::move(reason)});
+  }
+};
+
+TEST_F(Journal, NotesAnOnlinePlayAndIsUploadedOnItsSchedule) {
+  SpendAt({0min, 0min});
+  game.OpenLevel(0, 1);
+  game.Tap("Play");
+  EXPECT_EQ(Text().substr(Text().find(',')), ",2,-1,Play;\n");
+  EXPECT_TRUE(base::ParseDateTime(Text().substr(0, Text().find(','))));
+
+  game.RunUntil([&] { return Text().empty(); }, 10s);
+  Note("Redeem");
+  EXPECT_NEAR(game.RunUntil([&] { return Text().empty(); }, 301s).count(), 300, 0.1);
+}
+
+TEST_F(Journal, LeavesOutAnOfflinePlay) {
+  game.setup.network = support::Network::kOffline;
+  game.Restart();
+  game.OpenLevel(0, 1);
+  game.Tap("Play");
+  EXPECT_EQ(Count(), 4);
+  EXPECT_EQ(Text(), "");
+}
+
+TEST_F(Journal, LosesOnlyTheLinesThatTheServerAccepted) {
+  Note("Redeem");
+  const std::string first = Text();
+  SyncLifeStateManager::Instance().TryLifeSync();
+  hub::Hub().OnSyncLifeStateError.Raise("refused");
+  game.RunFor(0.1s);
+  EXPECT_EQ(Text(), first);
+
+  SyncLifeStateManager::Instance().TryLifeSync();
+  Note("Solved");
+  const std::string added = Text().substr(first.size());
+  game.RunFor(0.1s);
+  EXPECT_EQ(Text(), added);
+}
+
+}  // namespace
+}  // namespace social
