@@ -32,7 +32,7 @@ Node& PlayerCard(CommonCanvasManager& canvas, shell::MainActivity& header) {
 // A counter that opens the store on the tab of its own name.
 ui::Label& StoreCounter(Node& parent, CommonCanvasManager& canvas, std::string tab,
                         Picture symbol) {
-  auto& counter = art::Counter(parent, symbol, "0").Named(tab).MinWidth(kCounterWidth);
+  auto& counter = art::Counter(parent, symbol).Named(tab).MinWidth(kCounterWidth);
   art::Tappable(counter).OnClick(canvas, &CommonCanvasManager::OnStoreButton, tab);
   return counter;
 }

@@ -34,7 +34,8 @@ Node& BuildLogo(Node& canvas) {
   Node& logo = art::Layer(canvas, "Logo").Hidden();
   auto& clip = logo.Add<motion::Animator>().AddClip(shell::LogoAnimManager::kClip, kLogoTime);
 
-  auto& pimo = art::Image(logo, ui::Sprite::Asset("shell/pimo.svg"), 260).Offset(0, -90);
+  auto& pimo = art::Image(art::Layer(logo, "Mascot"), ui::Sprite::Asset("shell/pimo.svg"), 260)
+                   .Offset(0, -90);
   const motion::Pose away{.shift = {0, -130, 0}, .scale = engine::Vec3(0)};
   clip.Move(pimo, motion::Keys({{0, away}, {0.6f, away}, {0.85f, {}, Ease::kOutBack}, {1, {}}}));
 
@@ -59,6 +60,7 @@ void BuildLogoScene(Node& scene) {
 
   auto& manager = canvas.Add<shell::LogoAnimManager>();
   manager.anim = BuildLogo(canvas);
+  manager.LogoSprite = manager.anim->Child("Mascot");
   manager.LoadingImage = BuildTitlePicture(canvas).node();
   manager.ProgressImage = BuildTitleProgress(canvas).Hidden().node();
 }

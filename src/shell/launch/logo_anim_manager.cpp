@@ -2,6 +2,7 @@
 
 #include "engine/audio/source.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "shell/canvas/string_literals.h"
 
@@ -25,6 +26,7 @@ void LogoAnimManager::OnStart() {
 
 engine::Routine LogoAnimManager::LoadMenuLevel(engine::Seconds logo_time) {
   co_await engine::Wait(logo_time + kLogoHold);
+  motion::FadeTo(*LogoSprite, 0, kLogoHold);
 
   for (bool loading = false; alpha < 1;) {
     LoadingImage->opacity = alpha;

@@ -12,6 +12,8 @@ class LogoAnimManager : public engine::Component {
 
   // Carries an animator with kClip, and an audio source.
   engine::Handle<engine::Node> anim;
+  // The part of the logo that makes way for the loading picture.
+  engine::Handle<engine::Node> LogoSprite;
   engine::Handle<engine::Node> LoadingImage, ProgressImage;
   float alpha = 0;
 

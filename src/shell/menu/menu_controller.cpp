@@ -91,8 +91,7 @@ void MenuController::ChangeMenuState(MenuState toState) {
 
 void MenuController::ChangeStateFromPlayScene(MenuState state) {
   currentMenuState = Resumable(state);
-  // The world map stays at the bottom, where the way back expects it.
-  if (currentMenuState != SelectWorld) std::erase(history_, currentMenuState);
+  std::erase(history_, currentMenuState);
   StoreHistory();
   UpdatePanel();
 }

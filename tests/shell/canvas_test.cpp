@@ -1,0 +1,202 @@
+#include "hub/main_app.h"
+#include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/message_box_controller.h"
+#include "shell/canvas/notification_queue_manager.h"
+#include "shell/canvas/quit_manager.h"
+#include "shell/launch/loading_manager.h"
+#include "shell/shell_test.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr engine::Vec2 kBesideEveryDialog{30, 360};
+
+NotificationQueueManager& Toasts() { return NotificationQueueManager::Instance(); }
+
+// The toasts of the next half minute.
+std::vector<std::string> WatchToasts(GameDriver& game) {
+  std::vector<std::string> seen;
+  std::string shown;
+  for (auto time = 0ms; time < 30s; time += 100ms) {
+    game.RunFor(0.1s);
+    const std::string now = game.TextOf("Toast");
+    if (now != shown && !now.empty()) seen.push_back(now);
+    shown = now;
+  }
+  return seen;
+}
+
+TEST(Gate, OfflineItShowsOneErrorPanelThatATapCloses) {
+  GameDriver game({.network = Network::kOffline});
+  game.Tap("Gems");
+  game.RunUntilShown("Cannot connect to internet.");
+  EXPECT_FALSE(Canvas().StorePanel->Active());
+  EXPECT_FALSE(game.CanTap("Login"));
+  EXPECT_TRUE(ConnectivityHelper::Instance().IfError());
+  EXPECT_EQ(Canvas().commonPanelStack.Count(), 1);
+
+  game.TapAt(kBesideEveryDialog);
+  EXPECT_FALSE(game.Shows("Cannot connect to internet."));
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(Gate, WithoutASessionItOnlyToastsOnce) {
+  GameDriver game({.wait_for_menu = false});
+  game.RunUntil([] { return MenuController::Find() != nullptr; });
+  Canvas().OnStoreButton("Gems");
+  Canvas().OnUserButton();
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+  EXPECT_THAT(WatchToasts(game),
+              ElementsAre("Couldn't establish connection with servers, Please try again later."));
+}
+
+TEST(Gate, AGuestsLoginButtonEndsOnTheWorldMapAgain) {
+  GameDriver game;
+  EXPECT_FALSE(ConnectivityHelper::Instance().IfNetworkError());
+  EXPECT_TRUE(ConnectivityHelper::Instance().IfErrorWithoutPrompt());
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+
+  game.Tap("Leaderboard");
+  game.RunUntilShown("Please login with facebook.");
+  game.Tap("Login");
+  EXPECT_EQ(State(), MenuState::LogIn);
+  game.RunUntil([] { return State() == MenuState::SelectWorld; });
+  EXPECT_TRUE(hub::Hub().IsLoggedIn());
+  EXPECT_EQ(game.analytics.Count("Login_Guest"), 2);
+}
+
+TEST(Gate, FollowsTheNetworkAndLetsASocialPlayerThrough) {
+  GameDriver game({.network = Network::kSocial});
+  EXPECT_FALSE(ConnectivityHelper::Instance().IfError());
+  Canvas().FacebookInviteFriend("friend");
+  game.Tap("Leaderboard");
+  EXPECT_EQ(State(), MenuState::LeaderBoard);
+  game.Back();
+  EXPECT_EQ(State(), MenuState::SelectWorld);
+
+  game.network.SetReachable(false);
+  game.RunFor(1s);
+  game.Tap("Leaderboard");
+  game.RunUntilShown("Cannot connect to internet.");
+}
+
+TEST(PanelStack, AHiddenPanelStillCostsABackPress) {
+  GameDriver game;
+  game.Tap("Profile");
+  Canvas().OnStoreButton("Hints");
+  EXPECT_FALSE(Canvas().UserInfoPanel->Active());
+  game.Back();
+  EXPECT_FALSE(Canvas().commonPanelStack.AnyShown());
+  game.Back();
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(PanelStack, TheStoryIsToldOnceAndOnlyForTheFirstWorld) {
+  GameDriver game({.network = Network::kOffline, .seasoned = false});
+  Canvas().DisplayStoryPopUp(1);
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+  Canvas().DisplayStoryPopUp(0);
+  game.Tap("Let's go!");
+  game.Restart();
+  Canvas().DisplayStoryPopUp(0);
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(ConfirmDialog, AnswersOnlyTheLatestQuestionAndNotOnBack) {
+  GameDriver game({.network = Network::kOffline});
+  std::string answers;
+  const auto ask = [&](std::string question) {
+    Canvas().ConfirmDialog().ShowCustomMessage(
+        "Well?", question, [&, question](bool yes) { answers += question + (yes ? "+" : "-"); });
+  };
+  ask("A");
+  ask("B");
+  EXPECT_EQ(Canvas().commonPanelStack.Count(), 1);
+  game.Tap("No");
+  ask("C");
+  game.Back();
+  ask("D");
+  game.Tap("Yes");
+  EXPECT_EQ(answers, "B-D+");
+  EXPECT_EQ(engine::TimeScale(), 1);
+
+  Canvas().ConfirmDialog().ShowCustomMessage("Out Of Lives!", "Unseen", nullptr,
+                                             QuitManager::QuitPopupType::OutOfLife);
+  game.RunUntilShown("Free Life");
+  EXPECT_FALSE(game.Shows("Unseen"));
+  EXPECT_FALSE(game.CanTap("Yes"));
+}
+
+TEST(Toasts, KeepTheirOrderButForPriorityAndDropRepeats) {
+  GameDriver game({.network = Network::kOffline});
+  for (const char* text : {"A", "B", "C", "A"}) Toasts().AddMessageToQueue(text);
+  Toasts().AddMessageToQueue("P", true);
+  Toasts().DisplayDefaultErrorMessage("TIMEOUT");
+  Toasts().DisplayDefaultErrorMessage("");
+  EXPECT_THAT(WatchToasts(game),
+              ElementsAre("A", "P", "B", "C", "Please Check you internet/wifi connection.",
+                          "Something went wrong :("));
+}
+
+TEST(Toasts, StandASecondApartAndLetTouchesThrough) {
+  GameDriver game({.network = Network::kOffline});
+  const engine::Node& box = *Canvas().NotificationPanel;
+  Toasts().AddMessageToQueue("A");
+  Toasts().AddMessageToQueue("B");
+  game.Frame();
+  EXPECT_TRUE(game.CanTap("Settings"));
+  game.RunUntil([&] { return !box.Active(); });
+  EXPECT_NEAR(game.RunUntil([&] { return box.Active(); }).count(), 1, 0.05);
+
+  // One that takes over after a clear gets its whole time.
+  game.RunFor(1s);
+  Toasts().ClearMessageQueue();
+  Toasts().AddMessageToQueue("C");
+  EXPECT_NEAR(game.RunUntil([&] { return !box.Active(); }).count(),
+              Canvas().MessageBox().DisplayTime.count(), 0.05);
+}
+
+TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {
+  GameDriver game({.network = Network::kOffline});
+  hub::Hub().FriendStore.AddFriend(std::make_shared<records::Friend>(
+      records::Gender::Unknown, std::string(31, 'x'), "x", "x@game.example"));
+  using enum records::AdminMsgData::MessageType;
+  Toasts().DisplayUserOnlineMessage({.FbId = "stranger@game.example", .MsgTypeEnum = USER_ONLINE});
+  Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_ONLINE});
+  Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_OFFLINE});
+  EXPECT_THAT(WatchToasts(game), ElementsAre(std::string(30, 'x') + " is online."));
+}
+
+TEST(MessageBox, WithAQuestionItWaitsForTheBackAction) {
+  using Box = MessageBoxController;
+  GameDriver game({.network = Network::kOffline});
+  std::optional<bool> answer;
+  Canvas().MessageBox().OpenMessageBox(Box::MessageBoxAlertType::Warning, "", "Sure?",
+                                       Box::MessageType::YesNo, [&](bool yes) { answer = yes; });
+  game.RunFor(10s);
+  game.Tap("No");
+  EXPECT_EQ(answer, false);
+  EXPECT_TRUE(game.Shows("Sure?"));
+  game.TapAt(kBesideEveryDialog);
+  EXPECT_FALSE(game.Shows("Sure?"));
+}
+
+TEST(Spinner, BlocksTouchesOnlyWhenAskedAndKeepsNoCount) {
+  GameDriver game({.network = Network::kOffline});
+  auto& spinner = LoadingManager::Instance();
+  spinner.EnableLoading();
+  game.Frame();
+  EXPECT_TRUE(game.CanTap("Settings"));
+  spinner.EnableLoading(true);
+  game.Frame();
+  EXPECT_FALSE(game.CanTap("Settings"));
+  spinner.DisableLoading();
+  game.Frame();
+  EXPECT_TRUE(game.CanTap("Settings"));
+  EXPECT_FALSE(spinner.LoadingImage->Active());
+}
+
+}  // namespace
+}  // namespace shell
