@@ -13,6 +13,8 @@ TEST(SocketAddress, ALiteralIsKeptWholeAndANameIsLookedUpOnce) {
   EXPECT_EQ(Address::StringToIP("10.1.2.3"), 0x0A010203U);
   EXPECT_FALSE(Address(IpAddress(1), 1).Equals(Address(IpAddress(2), 1)));
   EXPECT_EQ(Address::DnsCacheSize(), 0);
+  EXPECT_TRUE(Address().IsNil());
+  EXPECT_FALSE(Address(IpAddress(1), 1).IsAny());
 
   const Address named = Address::CreateTalkSocketAddress("localhost", 5222);
   ASSERT_TRUE(named.ip());

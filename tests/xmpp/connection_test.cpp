@@ -181,6 +181,7 @@ TEST(Connection, EachEndingHasItsErrorThoughTheCloseIsRightBehindIt) {
        ERROR_STREAM},
       {kOpened + "</stream:stream>", ERROR_DOCUMENT_CLOSED},
       {kOpened + "<a></b>", ERROR_XML},
+      {kOpened + kHeader, ERROR_XML},
       {kOpened + base::ReplaceAll(std::string(100000, '.'), ".", "<a>"), ERROR_XML},
       {kOpened, ERROR_CONNECTION_CLOSED},
       {"", ERROR_CONNECTION_CLOSED},

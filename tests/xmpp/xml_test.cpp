@@ -121,7 +121,8 @@ TEST(XmlPrinter, DeclaresOnlyWhatIsMissing) {
 
 TEST(XmlPrinter, EveryElementIsReadBackInItsOwnNamespace) {
   for (const QName inner :
-       {QName("outer", "c"), QName("", "c"), QName("a\"<&", "c"), QName("urn:xml", "c")}) {
+       {QName("outer", "c"), QName("", "c"), QName("a\"<&", "c"), QName("urn:xml", "c"),
+        QName("urn:a-namespace-that-is-far-longer-than-any-that-the-game-uses", "c")}) {
     XmlElement outer({"outer", "a"}, true);
     outer.AddChild({"middle", "b"}).AddElement(XmlElement(inner)).AddAttr({"other", "k"}, "v");
     const auto read = ParseXml(outer.Str());

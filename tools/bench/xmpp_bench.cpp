@@ -12,6 +12,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "xmpp/base/physical_socket.h"
 #include "xmpp/base/talk_thread.h"
 #include "xmpp/protocol/xmpp_pump.h"
 #include "xmpp/protocol/xmpp_socket.h"
@@ -78,28 +79,57 @@ void ParseToStanzas(std::string_view stream) {
   } reader;
   const auto thread = xmpp::TalkThread::WrapCurrent();
   xmpp::XmppStanzaParser parser(reader, xmpp::XmlDelivery::kPosted);
-  FeedInChunks(stream, [&](std::string_view chunk) { parser.Parse(chunk); });
+  // A socket never holds the whole stream: more arrives as earlier bytes are dealt with.
+  std::function<void()> receive = [&] {
+    const std::string_view staged = stream.substr(0, xmpp::PhysicalSocket::max_buffer_size);
+    stream.remove_prefix(staged.size());
+    FeedInChunks(staged, [&](std::string_view chunk) { parser.Parse(chunk); });
+    if (!stream.empty()) parser.WhenDrained(receive);
+  };
+  receive();
+  receive();
   thread->ProcessMessages(xmpp::TalkThread::kForever);
 }
 
-double MegabytesPerSecond(std::string_view stream, void (*parse)(std::string_view)) {
-  Seconds best = 1h;
-  for (int run = 0; run < 7; ++run) {
+Seconds ProcessorTime(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// In megabytes a second, the best of several runs.
+struct Rate {
+  double elapsed = 0;
+  // By the processor time of the busier thread, which other programs' load does not lengthen.
+  double with_free_cores = 0;
+};
+
+Rate MeasureRate(std::string_view stream, void (*parse)(std::string_view)) {
+  const auto rate = [&](Seconds time) { return stream.size() / 1e6 / time.count(); };
+  Rate best;
+  for (int run = 0; run < 15; ++run) {
     const auto start = Clock::now();
+    const Seconds all_before = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
+    const Seconds own_before = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
     parse(stream);
-    best = std::min<Seconds>(best, Clock::now() - start);
+    const Seconds own = ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - own_before;
+    const Seconds others = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - all_before - own;
+    best.elapsed = std::max(best.elapsed, rate(Clock::now() - start));
+    best.with_free_cores = std::max(best.with_free_cores, rate(std::max(own, others)));
   }
-  return stream.size() / 1e6 / best.count();
+  return best;
 }
 
 void MeasureParsing() {
   for (const int replies : {500, 5000}) {
     const std::string stream = LevelLists(replies);
-    const double bare = MegabytesPerSecond(stream, ParseWithBareSax);
-    const double ours = MegabytesPerSecond(stream, ParseToStanzas);
+    const Rate bare = MeasureRate(stream, ParseWithBareSax);
+    const Rate ours = MeasureRate(stream, ParseToStanzas);
     fmt::print(
-        "XMPP parsing, {:4.1f} MB: {:.0f} MB/s to stanzas, {:.0f}% of bare SAX ({:.0f} MB/s)\n",
-        stream.size() / 1e6, ours, 100 * ours / bare, bare);
+        "XMPP parsing, {:4.1f} MB: {:.0f} MB/s to stanzas, {:.0f}% of bare SAX's {:.0f} MB/s "
+        "({:.0f}% by the busier thread's processor time)\n",
+        stream.size() / 1e6, ours.elapsed, 100 * ours.elapsed / bare.elapsed, bare.elapsed,
+        100 * ours.with_free_cores / bare.with_free_cores);
   }
 }
 
@@ -207,10 +237,10 @@ void MeasureConnection() {
   fmt::print("XMPP round trip: median {:.3f} ms, 99th percentile {:.3f} ms\n",
              trips[trips.size() / 2] / 1.0ms, trips[trips.size() * 99 / 100] / 1.0ms);
 
-  const std::clock_t before = std::clock();
+  const Seconds before = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
   std::this_thread::sleep_for(1s);
   fmt::print("XMPP idle: {:.2f} ms of processor time a second\n",
-             1000.0 * (std::clock() - before) / CLOCKS_PER_SEC);
+             (ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - before) / 1.0ms);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ class TalkSocketAddress {
   // True for as long as there is a host name, so that every connect looks it up again.
   bool IsUnresolved() const { return !hostname_.empty(); }
 
+  // Whether there is no IP to connect to; and no host name to look one up by, either.
+  bool IsAny() const { return ip_.value_or(IpAddress()) == IpAddress(); }
+  bool IsNil() const { return IsAny() && hostname_.empty(); }
+
   // The host name when there is one.
   std::string IPAsString() const;
   std::string PortAsString() const { return std::to_string(port_); }

@@ -8,9 +8,13 @@ std::string QName::Merged() const {
   return merged.append(local_);
 }
 
-StoredQName::StoredQName(QName name) : split_(name.Namespace().size()) {
-  texts_.reserve(split_ + name.LocalPart().size());
-  texts_.append(name.Namespace()).append(name.LocalPart());
+StoredQName::StoredQName(QName name)
+    : namespace_size_(name.Namespace().size()), local_size_(name.LocalPart().size()) {
+  const std::size_t size = namespace_size_ + local_size_;
+  if (size > sizeof short_) long_ = std::make_unique_for_overwrite<char[]>(size);
+  char* const texts = long_ ? long_.get() : short_;
+  name.Namespace().copy(texts, namespace_size_);
+  name.LocalPart().copy(texts + namespace_size_, local_size_);
 }
 
 }  // namespace xmpp

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,15 +44,21 @@ class QName {
 class StoredQName {
  public:
   explicit StoredQName(QName name);
+  StoredQName(const StoredQName& other) : StoredQName(other.Get()) {}
+  StoredQName(StoredQName&&) noexcept = default;
+  StoredQName& operator=(StoredQName&&) noexcept = default;
 
   QName Get() const {
-    const char* texts = texts_.data();
-    return {{texts, split_}, {texts + split_, texts_.size() - split_}};
+    const char* texts = long_ ? long_.get() : short_;
+    return {{texts, namespace_size_}, {texts + namespace_size_, local_size_}};
   }
 
  private:
-  std::string texts_;
-  std::size_t split_;
+  // Parsing is mostly allocation, and nearly every name of the game's fits here without one.
+  char short_[56];
+  std::unique_ptr<char[]> long_;
+  std::uint32_t namespace_size_;
+  std::uint32_t local_size_;
 };
 
 inline namespace XmlConstants {

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -14,6 +15,7 @@ namespace {
 
 // libxml2 refuses to look further than ten million bytes ahead.
 constexpr std::size_t kLargestFeed = 64 * 1024;
+constexpr std::size_t kUsualPieceSize = 12;
 
 std::string_view View(const xmlChar* text) {
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -86,7 +88,7 @@ struct XmlTokenizer::Callbacks {
   }
 
   static void Cdata(void* user, const xmlChar* text, int length) {
-    Self(user).text_has_cdata_ = true;
+    Self(user).text_has_cdata_ |= length > 0;
     Text(user, text, length);
   }
 
@@ -120,6 +122,7 @@ XmlTokenizer::~XmlTokenizer() { xmlFreeParserCtxt(context_); }
 
 XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   tokens_.texts_.reserve(bytes.size());
+  tokens_.pieces_.reserve(bytes.size() / kUsualPieceSize);
   while (!bytes.empty() && !failed_) {
     const std::string_view part = bytes.substr(0, kLargestFeed);
     bytes.remove_prefix(part.size());
@@ -133,8 +136,9 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
 }
 
 void XmlTokenizer::FlushText() {
-  const bool blank = text_.find_first_not_of(" \t\r\n") == text_.npos;
-  if (!blank || (text_has_cdata_ && !text_.empty())) tokens_.Add(XmlTokens::Kind::kText, text_);
+  if (text_.empty()) return;
+  const bool blank = std::ranges::all_of(text_, [](unsigned char c) { return c <= ' '; });
+  if (!blank || text_has_cdata_) tokens_.Add(XmlTokens::Kind::kText, text_);
   text_.clear();
   text_has_cdata_ = false;
 }

@@ -10,7 +10,10 @@ void XmppStanzaParser::Reset() {
 
 void XmppStanzaParser::StartElement(XmlParseContext& context, std::string_view name,
                                     std::span<const XmlRawAttr> atts) {
-  if (depth_++ > 0) {
+  if (depth_ == 1 && context.ResolveQName(name, /*is_attr=*/false) == QN_STREAM_STREAM) {
+    // Taken for a stanza, a second header would swallow everything after it.
+    context.RaiseError(XML_Error::XML_ERROR_SYNTAX);
+  } else if (depth_++ > 0) {
     builder_.StartElement(context, name, atts);
   } else if (const auto header = XmlBuilder::BuildElement(context, name, atts)) {
     handler_.StartStream(*header);

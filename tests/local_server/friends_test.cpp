@@ -1,0 +1,188 @@
+#include "server_test.h"
+
+namespace local_server {
+namespace {
+
+using namespace std::chrono_literals;
+using records::AlertType;
+using records::ChallengeResultType;
+using testing::ElementsAre;
+using enum records::CompletedChallenge::Type;
+
+class Friends : public ServerTest {
+ protected:
+  Friends() : ServerTest(/*social=*/true) {}
+
+  static records::ChallengeList Running(Player& player, const char* side) {
+    return *player.Ask(&J::GetChallengedPuzzles, &J::OnGetChallengedPuzzleSuccess,
+                       &J::OnGetChallengedPuzzlesError, side);
+  }
+
+  static records::ChallengeList Finished(Player& player, const char* result) {
+    return *player.Ask(&J::GetChallengeResult, &J::OnGetChallengeResultSuccess,
+                       &J::OnGetChallengeResultError, result);
+  }
+
+  // Received, sent, won and lost.
+  static std::vector<int> Log(Player& player) {
+    const auto log = *player.Ask(&J::GetChallengeLogCount, &J::OnGetChallengeLogCountSuccess,
+                                 &J::OnGetChallengeLogCountError);
+    return {log.ReceivedChallengesCount, log.SentChallengesCount, log.WonChallengesCount,
+            log.LostChallengesCount};
+  }
+
+  std::vector<int> Gems() { return {ann.Sync().gems, bob.Sync().gems}; }
+
+  Player ann{*server, "ann"};
+  Player bob{*server, "bob"};
+  const std::string level = *ann.Publish(kGrid);
+};
+
+TEST_F(Friends, SeeEachOthersLevelsProgressPresenceAndChat) {
+  const std::string later_world = *ann.Publish(kGrid, 2);
+  const auto newest = bob.Levels("COMMUNITYLEVELNEW")->at(0);
+  EXPECT_EQ(newest->PuzzleId, level);
+  EXPECT_EQ(newest->Question, kGrid);
+  EXPECT_EQ(newest->Creator, "ann@game.example");
+  EXPECT_EQ(bob.Levels("BYFRIENDS", 2)->at(0)->PuzzleId, later_world);
+  EXPECT_NE(ann.Levels("BYFRIENDS")->at(0)->PuzzleId, level);
+  const auto top = *bob.Levels("TOPRATED");
+  EXPECT_GT(top.front()->Rating, top.back()->Rating);
+
+  ann.Win("1_2_30");
+  const auto leader =
+      bob.Ask(&J::getLeaderBoard, &J::OnGetLeaderBoardSuccess, &J::OnGetLeaderBoardError)->at(0);
+  EXPECT_EQ(leader.Rank + ' ' + leader.JidStr + ' ' + leader.Level, "1 ann@game.example 30");
+
+  EXPECT_EQ(Player(*server, "cat").Sync().status_of_friend["ann"], "online");
+  ann.Until([](Heard heard) { return heard.status_of_friend["cat"] == "offline"; });
+
+  ann.jabber.SendMessage(records::Jid("bob@game.example"), "hi <&>");
+  EXPECT_THAT(bob.Until([](auto& heard) { return !heard.notices.empty(); }).notices,
+              ElementsAre("ann: hi <&>"));
+}
+
+TEST_F(Friends, AChallengeIsSentAcceptedWonAndLoggedAndItsGemsMoveOnce) {
+  EXPECT_EQ(ann.Challenge("bob", level), "");
+  EXPECT_NE(ann.Challenge("bob", level), "");
+  const records::ChallengeInfo pushed = bob.Sync().challenges.at(0);
+  EXPECT_EQ(pushed.Type, records::PuzzleType::CHALLENGE);
+  EXPECT_EQ(pushed.ChallengeType, records::ChallengedPuzzleType::RECEIVED);
+  EXPECT_EQ(pushed.Question, kGrid);
+  ASSERT_EQ(pushed.Challengers.size(), 1U);
+  EXPECT_EQ(pushed.Challengers[0].FbId, "ann");
+  EXPECT_EQ(pushed.Challengers[0].TimeRemaining, 86400000);
+  EXPECT_THAT(Log(ann), ElementsAre(0, 1, 0, 0));
+  EXPECT_THAT(Log(bob), ElementsAre(1, 0, 0, 0));
+
+  EXPECT_NE(bob.Report({"ann", level, Success}), "");
+  EXPECT_NE(Player(*server, "cat").Accept("ann", level), "");
+  EXPECT_EQ(bob.Accept("ann", level) + bob.Accept("ann", level), "");
+  *bob.Ask(&J::RetryChallenge, &J::OnRetryChallengeSuccess, &J::OnRetryChallengeError, "ann",
+           level);
+  EXPECT_THAT(Gems(), ElementsAre(40, 39));
+  EXPECT_EQ(Running(ann, "SENT").at(0)->Challengers.at(0).Status, "Accepted");
+  EXPECT_EQ(ann.Sync().alerts.at(0).Type, AlertType::ChallengeInProgress);
+
+  for (const auto status : {Success, Success, GiveUp}) {
+    EXPECT_EQ(bob.Report({"ann", level, status}), "");
+  }
+  EXPECT_THAT(Gems(), ElementsAre(40, 59));
+  ASSERT_EQ(ann.Sync().results.size(), 1U);
+  EXPECT_EQ(ann.Sync().results[0].ResultType, ChallengeResultType::LOSE);
+  EXPECT_EQ(Finished(bob, "WIN").at(0)->Challengers.at(0).FbId, "ann");
+  EXPECT_EQ(Finished(ann, "LOSE").at(0)->ChallengeType, records::ChallengedPuzzleType::SENT);
+  EXPECT_THAT(Log(ann), ElementsAre(0, 0, 0, 1));
+  EXPECT_THAT(Log(bob), ElementsAre(0, 0, 1, 0));
+  ASSERT_EQ(ann.Alerts().size(), 1U);
+  EXPECT_EQ(ann.Alerts()[0]->AlertId, "bob" + level);
+}
+
+TEST_F(Friends, AGiveUpPaysTheChallengerAndADeclineOnlyReturnsTheStake) {
+  ann.Challenge("bob", level);
+  const auto declined = bob.Ask(
+      &J::NotifyChallengeCompleted, &J::OnChallengeCompletedNotifierSuccess,
+      &J::OnChallengeCompletedNotifierError, records::CompletedChallenge{"ann", level, GiveUp});
+  EXPECT_EQ(declined->Status, GiveUp);
+  EXPECT_THAT(Gems(), ElementsAre(50, 50));
+  EXPECT_EQ(ann.Sync().results.at(0).ResultType, ChallengeResultType::GIVEUP);
+
+  EXPECT_EQ(ann.Challenge("bob", level), "");
+  bob.Accept("ann", level);
+  const std::vector<records::CompletedChallenge> offline{{"ann", level, GiveUp},
+                                                         {"x", "y", GiveUp}};
+  EXPECT_EQ(bob.Ask(&J::SyncGivenUpChallenges, &J::OnSyncGivenUpChallengesSuccess,
+                    &J::OnSyncGivenUpChallengesError, offline)
+                ->size(),
+            2U);
+  EXPECT_THAT(Gems(), ElementsAre(60, 40));
+  EXPECT_EQ(ann.Sync().results.at(1).ResultType, ChallengeResultType::WIN);
+}
+
+TEST_F(Friends, ChallengesEndWhenTheirTimeIsUp) {
+  ann.Challenge("bob,sample-bo", "W-0P-3");
+  EXPECT_EQ(Running(ann, "SENT").at(0)->Challengers.size(), 2U);
+  EXPECT_EQ(Running(bob, "RECEIVED").at(0)->Question, options.built_in_levels[3].Question);
+  Pass(20h);
+  bob.Accept("ann", "W-0P-3");
+  Pass(5h);
+  EXPECT_THAT(Gems(), ElementsAre(40, 40));
+  Pass(19h);
+  EXPECT_EQ(bob.Report({"ann", "W-0P-3", Success}), "The challenge is over");
+  EXPECT_THAT(Gems(), ElementsAre(60, 40));
+}
+
+TEST_F(Friends, AChallengeThatCannotBePaidForReachesNobody) {
+  ann.BuyHints(records::HintTypes::ALLSTEPS, 2, 15);
+  EXPECT_EQ(ann.Challenge("bob,sample-ada,sample-bo,sample-cy", level), "Insufficient gems");
+  EXPECT_NE(ann.Challenge("bob,ann", level), "");
+  EXPECT_THAT(Gems(), ElementsAre(35, 50));
+  EXPECT_TRUE(bob.Sync().challenges.empty());
+  EXPECT_TRUE(Running(bob, "RECEIVED").empty());
+}
+
+TEST_F(Friends, ALifeIsAskedForGivenAndRedeemedOnce) {
+  const auto ask = [&] {
+    return ann.Ask(&J::AskLife, &J::OnAskLifeSuccess, &J::OnAskLifeError, "bob");
+  };
+  const auto give = [&] {
+    return bob.Ask(&J::GiveLife, &J::OnGiveLifeSuccess, &J::OnGiveLifeError, "ann", true);
+  };
+  const auto redeem = [&] {
+    return ann.Ask(&J::RedeemLife, &J::OnRedeemLifeSuccess, &J::OnRedeemLifeError,
+                   records::AskForLifeFriend{.FriendId = "bob", .ReceivedLives = 1});
+  };
+
+  EXPECT_NE(give().error, "");
+  EXPECT_EQ(*ask(), "bob");
+  EXPECT_EQ(bob.Sync().alerts.at(0).Type, AlertType::GiveLife);
+  EXPECT_EQ(*give(), "ann");
+  EXPECT_NE(give().error, "");
+  EXPECT_TRUE(bob.Alerts().empty());
+
+  Pass(23h);
+  EXPECT_NE(ask().error, "");
+  EXPECT_EQ(
+      ann.Ask(&J::GetAskForLifeFriends, &J::OnGetAskForFriendsSuccess, &J::OnGetAskForFriendsError)
+          ->at(0)
+          .TimeRemaining,
+      3600000);
+  Pass(1h);
+  *ask();
+  *give();
+  EXPECT_EQ(ann.Sync().alerts.at(1).ClaimLifeCounter, 1);
+  EXPECT_EQ(ann.Alerts().at(0)->ClaimLifeCounter, 2);
+
+  *redeem();
+  EXPECT_EQ(ann.Ask(&J::GetReceivedLivesFromFriends, &J::OnGetReceivedLivesFromFriendsSuccess,
+                    &J::OnGetReceivedLivesFromFriendsError)
+                ->at(0)
+                .ReceivedLives,
+            1);
+  *redeem();
+  EXPECT_NE(redeem().error, "");
+  EXPECT_TRUE(ann.Alerts().empty());
+}
+
+}  // namespace
+}  // namespace local_server
