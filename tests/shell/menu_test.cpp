@@ -38,6 +38,7 @@ TEST(Menu, LeadsFromThePreviewIntoALevelAndBackOutOfTheGame) {
   game.RunUntilShown("Are you sure you want to exit?");
   EXPECT_TRUE(game.Shows("QUIT"));
   EXPECT_EQ(engine::TimeScale(), 0);
+  EXPECT_FALSE(game.CanTap("Settings"));
   game.Back();
   EXPECT_FALSE(game.Shows("QUIT"));
   EXPECT_EQ(engine::TimeScale(), 1);

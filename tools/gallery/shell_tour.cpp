@@ -50,6 +50,14 @@ const Tour kDialogs("shell", {.seasoned = false}, [](Visit& game) {
   shell::NotificationQueueManager::Instance().DisplayDefaultErrorMessage("Timeout");
   shell::LoadingManager::Instance().EnableLoading(true);
   game.Shot("toast-and-spinner");
+  shell::LoadingManager::Instance().DisableLoading();
+
+  game.OpenLevel(0, 1);
+  game.Back();
+  game.Shot("quit-level");
+  game.Tap("Yes");
+  game.Tap("Leaderboard");
+  game.Shot("gate-after-play");
 });
 
 }  // namespace

@@ -13,10 +13,10 @@ void BuildLoginScreen(CommonCanvasManager& canvas) {
   using shell::LoginScreenManager;
   constexpr float kButtonWidth = 400;
   auto& screen = canvas.LoginScreen->Add<LoginScreenManager>();
-  auto& card = art::Dialog(*canvas.LoginScreen, "Play with friends", 720);
+  auto& card = art::Dialog(*canvas.LoginScreen, "Play with friends");
   card.CloseButton().OnClick(canvas, &CommonCanvasManager::OnCloseButton, true);
   art::Image(art::Row(card), art::Picture::kFriends, 130);
-  art::Body(card, "Race your friends up the map, swap lives and send challenges.");
+  art::Body(card, "Race your friends up the map,\nswap lives and send challenges.");
 
   auto& facebook = art::Row(card).Justify(ui::Align::kStretch);
   screen.FBLoginButton = art::SecondaryButton(facebook, "Login with facebook").Width(kButtonWidth);

@@ -24,8 +24,8 @@ constexpr float kSpinnerSize = 84;
 Node& Panel(Node& parent, std::string name) { return art::Layer(parent, std::move(name)).Hidden(); }
 
 // They are siblings, and the one opened last comes to the front.
-void AddSharedPanels(CommonCanvasManager& canvas) {
-  Node& panels = art::Layer(canvas.node(), "Panels");
+void AddSharedPanels(CommonCanvasManager& canvas, Node& overlay) {
+  Node& panels = art::Layer(overlay, "Panels");
   canvas.FriendsLevelPanel = Panel(panels, "FriendsLevelPanel");
   canvas.StoryPanel = Panel(panels, "StoryPanel");
   canvas.UserInfoPanel = Panel(panels, "UserInfoPanel");
@@ -96,13 +96,15 @@ void BuildCommonCanvas(Node& scene, Node& lives) {
   canvas.RetryPanel = node.Get<puzzle::RetryAndAFHController>().RetryPanel;
   canvas.AskForHelppanel = node.Get<puzzle::RetryAndAFHController>().AskForHelpPanel;
 
-  AddSharedPanels(canvas);
+  // Tied to no camera, so that not even a film with a camera of its own can cover a dialog.
+  Node& overlay = art::Canvas(node, "Overlay", kCanvasOrder);
+  AddSharedPanels(canvas, overlay);
   FillSharedPanels(canvas);
 
-  canvas.CoverScreen = ui::Add<ui::Image>(node, "CoverScreen").Fill();
+  canvas.CoverScreen = ui::Add<ui::Image>(overlay, "CoverScreen").Fill();
   canvas.CoverScreen->SetEnabled(false);
-  BuildSpinner(node);
-  canvas.NotificationPanel = Panel(node, "NotificationPanel");
+  BuildSpinner(overlay);
+  canvas.NotificationPanel = Panel(overlay, "NotificationPanel");
   BuildMessageBox(canvas);
 }
 

@@ -34,6 +34,13 @@ ui::Label& StoreCounter(Node& parent, CommonCanvasManager& canvas, std::string t
                         Picture symbol) {
   auto& counter = art::Counter(parent, symbol).Named(tab).MinWidth(kCounterWidth);
   art::Tappable(counter).OnClick(canvas, &CommonCanvasManager::OnStoreButton, tab);
+
+  const art::Shades green = art::ShadesOf(art::Tone::kPrimary);
+  const render::BoxStyle bead{
+      .color = green.light, .bottom_color = green.base, .corners = render::kRound};
+  auto& more = ui::Add<ui::Box>(counter, "More", bead).Size(34).Anchor(ui::kRight).Offset(-6, 0);
+  art::Image(more, art::Icon::kAdd, 30).ink = engine::kWhite;
+  counter.rect().padding.right = 44;
   return counter;
 }
 
@@ -44,9 +51,9 @@ Node& LivesAndGems(CommonCanvasManager& canvas, shell::MainActivity& header,
 
   auto& column = art::Column(corner, 4).AlignItems(ui::Align::kCenter);
   lives.LivesText = StoreCounter(column, canvas, "Lives", Picture::kHeart);
-  auto& refill = art::ProgressBar(column, art::Tone::kPink).Size(116, 26).TakesTouches(false);
+  auto& refill = art::ProgressBar(column, art::Tone::kPink).Size(124, 32).TakesTouches(false);
   lives.TimerImage = refill;
-  lives.TimerText = art::OutlinedText(refill, {}, 18).Named("LifeTimer");
+  lives.TimerText = art::OutlinedText(refill, {}, art::kCaptionSize).Named("LifeTimer");
 
   header.UserGems = StoreCounter(corner, canvas, "Gems", Picture::kGem);
   return corner.Hidden();

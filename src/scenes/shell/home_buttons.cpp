@@ -11,10 +11,15 @@ void BuildHomeButtons(const MenuHalf& half) {
   using engine::Node;
   using Buttons = shell::MenuButtonController;
 
+  // Wide enough for the longest caption.
+  constexpr float kTileWidth = 126;
+
   Node& panel = *half.menu.ButtonPanel;
-  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons");
+  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(12);
   const auto tile = [&](const std::string& name, Picture picture, auto handler) -> Node& {
-    return art::TileButton(dock, name, picture, name).OnClick(half.buttons, handler);
+    return art::TileButton(dock, name, picture, name)
+        .Width(kTileWidth)
+        .OnClick(half.buttons, handler);
   };
 
   Node& goals = tile("Goals", Picture::kTrophy, &Buttons::OnAchievementButton);

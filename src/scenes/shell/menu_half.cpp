@@ -66,6 +66,7 @@ engine::Camera& BuildMenuHalf(Node& root) {
                       .menu = camera.node().Add<shell::MenuController>(),
                       .buttons = camera.node().Add<shell::MenuButtonController>(),
                       .lists = camera.node().Add<shell::CallbackReferenceManager>()};
+  half.canvas.camera = camera;
   AddPanels(half);
   FillPanels(half);
   return camera;

@@ -13,7 +13,8 @@ void BuildMessageBox(shell::CommonCanvasManager& canvas) {
   ui::PointerEvents::Of(panel).TakesTouches();
 
   auto& box = panel.Add<MessageBoxController>();
-  auto& toast = art::Toast(panel).Named("Toast");
+  // Clear of the home buttons and of the power bar.
+  auto& toast = art::Toast(panel).Margin({art::kWideGap, 150});
   box.AlertImage = art::Avatar(toast, 56).TakesTouches(false).Hidden();
   box.AlertImageHolder = box.AlertImage->node();
   box.Message = art::ToastText(toast);

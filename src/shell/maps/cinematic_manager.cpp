@@ -75,7 +75,7 @@ void CinematicManager::ReturnToMenu() {
 void CinematicManager::ShowCanvases(bool shown) {
   if (MenuCanvas) MenuCanvas->SetEnabled(shown);
   if (auto* common = CommonCanvasManager::Find()) {
-    common->node().Get<ui::Canvas>().SetEnabled(shown);
+    for (ui::Canvas* canvas : common->node().FindAllBelow<ui::Canvas>()) canvas->SetEnabled(shown);
   }
 }
 
