@@ -16,7 +16,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kTop = 0.5f;
-constexpr float kWidth = 0.96f;
+constexpr float kWidth = 0.94f;
 
 Outline Footprint(int corner_steps) {
   return Rounded(Rectangle(kWidth, kWidth), 0.13f, corner_steps);
@@ -38,10 +38,10 @@ Model Trunk(Color light, Color deep) {
 
 // A soft lid. Its top is lightest at the far left, as a cushion's would be.
 Model Cap(Color top, Color edge, float hem) {
-  return Stack(Footprint(3), {{0, hem}, {0, 0.42f}, {-0.022f, 0.478f}, {-0.075f, kTop}})
+  return Stack(Footprint(3), {{0, hem}, {0, 0.41f}, {-0.024f, 0.474f}, {-0.085f, kTop}})
       .Painted([&](Vec3 at, Vec3) {
         const Color sheen = Lerp(top, kWhite, 0.07f + 0.1f * (at.x + at.z));
-        return at.y > 0.47f ? sheen : Lerp(edge, top, (at.y - hem) * 3);
+        return at.y > 0.49f ? sheen : Lerp(edge, top, at.y > 0.45f ? 0.65f : (at.y - hem) * 2);
       });
 }
 
@@ -115,16 +115,17 @@ Model SteelCube(const WorldPalette& palette, Color top, int trimming) {
 
 Model SnowCube(const WorldPalette& palette, Color top, int trimming) {
   constexpr float kHem = 0.28f;
+  constexpr Color kHemOfSnow = Rgb(0xD2E3FC);
   const Model glint = Flat({{-0.1f, -0.24f}, {0.06f, 0.08f}, {0.16f, 0.08f}, {0, -0.24f}});
   const Model glints = (glint + glint.Scaled(0.6f).At(0.17f, -0.04f, 0))
                            .Gradient(Lerp(palette.soil, palette.soil_deep, 0.55f), Rgb(0xB5F0FF))
                            .At(0.12f * trimming - 0.2f, 0, 0);
-  const Model flake = Flat(Star(6, 0.07f, 0.025f)).Colored(Rgb(0xBFD8FA));
-  const Model dimple = Flat(Circle(0.025f, 6)).Colored(Rgb(0xCFE0FA));
+  const Model flake = Flat(Star(6, 0.07f, 0.025f)).Colored(Rgb(0xAFCBF5));
+  const Model dimple = Flat(Circle(0.025f, 6)).Colored(Rgb(0xB9D1F5));
   const std::array trimmings{OnTop(dimple, -0.28f, 0.26f) + OnTop(dimple, -0.2f, 0.31f),
                              OnTop(flake, 0.27f, -0.26f), OnTop(dimple, 0.24f, 0.25f)};
-  return Trunk(palette.soil, palette.soil_deep).Glowing(0.35f) +
-         Cap(top, palette.ground_edge, kHem) + Drips(palette.ground_edge, kHem, trimming + 4) +
+  return Trunk(palette.soil, palette.soil_deep).Glowing(0.35f) + Cap(top, kHemOfSnow, kHem) +
+         Drips(kHemOfSnow, kHem, trimming + 4) +
          OnSides(glints.Glowing(0.35f), kWidth / 2 - 0.027f) + trimmings[trimming];
 }
 
@@ -138,8 +139,8 @@ Model StonyCube(Color top, Color edge, Color deep, Color stone) {
                                          {0, 0.045f, 0}}};
   for (const Vec3 spot : kStones) {
     cube += Dome(spot.y, 7)
-                .Scaled(1, 0.5f, 1.2f)
-                .Gradient(Lerp(stone, deep, 0.55f), stone)
+                .Scaled(1, 0.6f, 1.2f)
+                .Gradient(Lerp(stone, deep, 0.8f), stone)
                 .Turned(0, spot.y * 900)
                 .At(spot.x, kTop, spot.z);
   }
@@ -149,7 +150,7 @@ Model StonyCube(Color top, Color edge, Color deep, Color stone) {
 Model HazardCube() {
   constexpr float kReach = 0.36f;
   const Color yellow = PaletteOf(kRoboCharge).second_accent;
-  Model cube = Trunk(Rgb(0x3C3F78), Rgb(0x1C1B4A)) + Cap(Rgb(0x4B4F86), Rgb(0x33366B), 0.33f);
+  Model cube = Trunk(Rgb(0x6468A8), Rgb(0x2E2D6B)) + Cap(Rgb(0x3F4278), Rgb(0x5A5E9E), 0.33f);
   // Stripes from corner to corner: each is where `from` < x + z < `to` within the square.
   for (const Vec2 band : {Vec2(0.12f, 0.34f), Vec2(0.54f, 0.719f)}) {
     const Model stripe = Flat({{band.x - kReach, kReach},
@@ -165,7 +166,7 @@ Model HazardCube() {
 
 Model NormalCube(int world, int variant) {
   constexpr std::array kBuilders{GrassCube, SteelCube, SnowCube};
-  constexpr std::array kDarkening{0.3f, 0.3f, 0.6f};
+  constexpr std::array kDarkening{0.3f, 0.3f, 0.33f};
   const WorldPalette& palette = PaletteOf(world);
   const Color top = Lerp(palette.ground, palette.ground_edge, kDarkening[world] * (variant % 2));
   return kBuilders[world](palette, top, variant / 2);
@@ -175,7 +176,7 @@ Model DryCube(int world) {
   if (world == kRoboCharge) return HazardCube();
   if (world == kLostYeti)
     return StonyCube(Rgb(0x7C86B4), Rgb(0x626A9E), Rgb(0x383C73), Rgb(0xC0C8E6));
-  return StonyCube(Rgb(0xF7D98B), Rgb(0xE3B466), Rgb(0xA8703F), Rgb(0xE8DCCB));
+  return StonyCube(Rgb(0xF7D98B), Rgb(0xE3B466), Rgb(0xA8703F), Rgb(0xCDBFB0));
 }
 
 Model BreakableChunk(int index) {

@@ -2,6 +2,7 @@
 
 #include "art/effects/effects.h"
 #include "art/kit/shapes.h"
+#include "art/worlds/palette.h"
 #include "art/worlds/props.h"
 #include "engine/motion/animator.h"
 
@@ -14,9 +15,9 @@ using motion::Ease;
 using motion::Pose;
 using motion::Wave;
 
-// Its door towards the camera, and a little aside so that a second wall shows.
-constexpr float kYaw = 104;
-constexpr float kSize = 1.22f;
+constexpr float kYawToCamera = 72;
+constexpr float kAside = 26;  // Shows a building's second wall.
+constexpr float kSize = 1.3f;
 // Leaning back shows the camera more of its front than of its roof.
 constexpr float kLean = 14;
 
@@ -25,7 +26,9 @@ void BuildHome(Node& home, int world) {
   Node& shadow = AddShadow(home, 0.66f, 0.4f);
   Node& prize = home.AddChild("Prize").SetLocalPosition({-0.1f, 0.12f, 0});
   prize.SetLocalRotation(engine::Euler(0, 0, -kLean)).SetScale(kSize);
-  AddPart(prize, "Model", MeshOf(HomeOf, world)).SetLocalRotation(engine::Euler(0, kYaw, 0));
+  AddPart(prize, "Model", MeshOf(HomeOf, world))
+      .SetLocalRotation(
+          engine::Euler(0, world == kRoboCharge ? kYawToCamera : kYawToCamera + kAside, 0));
   AddEffect(home, HomeIdleEffect(world)).name = "pfx_point_B_idle";
   AddEffect(home, HomeGrabEffect(world)).name = "pfx_point_B_grab";
 

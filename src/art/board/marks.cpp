@@ -20,7 +20,7 @@ using render::MeshRenderer;
 
 constexpr int kMovingChild = 2;
 constexpr Vec3 kCubeTop{0, 0.5f, 0};
-constexpr Vec3 kUpTheScreen = engine::kRight;
+
 const render::Material kGlossy{.gloss = 0.25f};
 
 template <Model (*kMake)(Mark, int)>
@@ -85,6 +85,12 @@ bool HasDirection(Mark mark) {
          mark == Mark::kDirectedJumper;
 }
 
+// A round mark turns its picture to the camera; a square one keeps to its cube.
+Vec3 UprightFor(Mark mark) {
+  if (mark == Mark::kDoubleJumper) return engine::kRight;
+  return BoardViewRotation() * engine::kForward * Vec3(1, 0, 1);
+}
+
 // The dial is flat and drawn over everything, each piece over those before it.
 Model DialButton(const Model& sign, engine::Color color, float radius) {
   const auto disc = [](float size) { return Flat(Circle(size, 24)); };
@@ -105,6 +111,10 @@ Model DialSign(Mark mark) {
          Flat(Rectangle(0.18f, 0.05f)).At(0, -0.2f, 0);
 }
 
+constexpr float kDialReach = 1.1f;
+constexpr float kDialButtonRadius = 0.42f;
+constexpr float kCancelRadius = 0.28f;
+
 struct DialPlace {
   const char* name;
   Vec3 offset;
@@ -117,24 +127,30 @@ Model Dial(int mark_number) {
   const auto mark = static_cast<Mark>(mark_number);
   const engine::Quat view = BoardViewRotation();
   const Model bar = Flat(Rounded(Rectangle(0.3f, 0.07f), 0.03f, 2));
-  Model dial = DialButton(bar.Turned(0, 0, 45).Paired(), Rgb(0x7C74A8), 0.27f).Turned(view);
+  Model dial = DialButton(bar.Turned(0, 0, 45).Paired(), Rgb(0x7C74A8), kCancelRadius).Turned(view);
   for (const DialPlace& place : kDialPlaces) {
     const Vec3 seen = glm::conjugate(view) * place.offset;
     const float roll = std::atan2(-seen.x, seen.y) * 180 / engine::kPi;
-    dial += DialButton(DialSign(mark).Turned(0, 0, roll), ColorOf(mark), 0.41f)
+    dial += DialButton(DialSign(mark).Turned(0, 0, roll), ColorOf(mark), kDialButtonRadius)
                 .Turned(view)
-                .At(place.offset);
+                .At(place.offset * kDialReach);
   }
   return dial;
 }
 
 void BuildChooser(Node& chooser, Mark mark) {
   chooser.tag = "DirArrow";
-  const Vec3 button(1.06f, 0.02f, 0.95f);
+  // The buttons face the camera, and stand well towards it so that no cube gets in their way.
+  const auto add_button = [&](const char* name, Vec3 offset, float radius) {
+    chooser.AddChild(name)
+        .SetLocalPosition(offset)
+        .SetLocalRotation(BoardViewRotation())
+        .Add<engine::BoxCollider>(Vec3(2 * radius, 2 * radius, 0.02f), Vec3(0, 0, -1.5f));
+  };
   for (const DialPlace& place : kDialPlaces) {
-    chooser.AddChild(place.name).SetLocalPosition(place.offset).Add<engine::BoxCollider>(button);
+    add_button(place.name, place.offset * kDialReach, kDialButtonRadius);
   }
-  chooser.AddChild("Cancel").Add<engine::BoxCollider>(Vec3(0.9f, 0.02f, 0.9f));
+  add_button("Cancel", Vec3(0), kCancelRadius);
 
   render::Material material = render::Unlit(engine::kWhite, render::Blend::kAlpha);
   material.on_top = true;
@@ -165,7 +181,8 @@ void AddMarkParts(Node& cube) {
 void ShowMark(Node& cube, Mark mark, Vec3 direction, int pair) {
   HideMark(cube);
   pair = mark == Mark::kPortal ? std::abs(pair % kPortalLooks) : 0;
-  const engine::Quat facing = engine::LookRotation(HasDirection(mark) ? direction : kUpTheScreen);
+  const engine::Quat facing =
+      engine::LookRotation(HasDirection(mark) ? direction : UprightFor(mark));
   Show(cube.Child(kMarkChild), MarkMesh<MarkModel>(mark, pair), kGlossy, facing);
 
   if (mark == Mark::kSlider) {

@@ -4,9 +4,9 @@ namespace art {
 namespace {
 
 constexpr engine::Vec3 kBoardCenter{3, 0.2f, 3};
-constexpr float kPitch = 48;
-// A little off the board's own axis, so that the cubes show a second side.
-constexpr float kYaw = 90 - 9;
+constexpr float kPitch = 42;
+// Off the board's own axis, so that the cubes show a second side.
+constexpr float kYaw = 90 - 18;
 constexpr float kDistance = 22;
 
 // The board's centre shows `lift` above the middle of the picture.
@@ -23,8 +23,8 @@ void Frame(engine::Camera& camera, float half_height, float lift) {
 
 engine::Quat BoardViewRotation() { return engine::Euler(kPitch, kYaw, 0); }
 
-void FrameBoard(engine::Camera& camera) { Frame(camera, 4.4f, 0.25f); }
+void FrameBoard(engine::Camera& camera) { Frame(camera, 4.4f, 0.2f); }
 
-void FrameThumbnail(engine::Camera& camera) { Frame(camera, 4.05f, 0); }
+void FrameThumbnail(engine::Camera& camera) { Frame(camera, 3.8f, 0); }
 
 }  // namespace art

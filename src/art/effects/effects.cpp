@@ -24,7 +24,7 @@ constexpr Color kGold = Rgb(0xFFD84A);
 Model Sparkle() { return Flat(Star(4, 0.5f, 0.13f)); }
 Model Starlet() { return Flat(Star(5, 0.5f, 0.25f)); }
 Model Disc() { return Flat(Circle(0.5f, 10)); }
-Model Ball() { return Sphere(0.5f, 8).Glowing(0.45f); }
+Model Ball() { return Sphere(0.5f, 12).Glowing(0.45f); }
 Model Chip() { return Sphere(0.5f, 4).Faceted(); }
 Model Petal() {
   return Flat(Symmetric({{0, 0.5f}, {0.24f, 0.25f}, {0.28f, -0.1f}, {0.12f, -0.42f}, {0, -0.5f}}));
@@ -135,7 +135,7 @@ Emitter Billows(int count, std::vector<Color> colors, render::Range lifetime, fl
           .shape = MeshOf(Ball),
           .solid = true,
           .colors = std::move(colors),
-          .size = {0.4f, 0.75f},
+          .size = {0.5f, 0.9f},
           .fade_in = 0.15f,
           .fade_out = 0.6f};
 }
@@ -187,9 +187,9 @@ Template BlastEffect(int world) {
                                  .colors = {palette.ground, palette.soil, Rgb(0x3A3560)}};
             AddRipple(effect, Rgb(0xFFE9A8), 2.2f, {0, -0.5f, 0});
             Emit(effect, Flash(Rgb(0xFFC860), 3), {0, 0.4f, 0});
-            Emit(effect, Billows(12, {kGold, Rgb(0xFF8A2E), Rgb(0xFF5436)}, {0.35f, 0.6f}, 4.5f),
+            Emit(effect, Billows(12, {kGold, Rgb(0xFF8A2E), Rgb(0xFF5436)}, {0.45f, 0.7f}, 5.5f),
                  kAtMine);
-            Emit(effect, Billows(8, {Rgb(0x6C6690), Rgb(0x9892B8)}, {0.8f, 1.15f}, 2.6f), kAtMine);
+            Emit(effect, Billows(8, {Rgb(0x6C6690), Rgb(0x9892B8)}, {0.8f, 1.15f}, 3.6f), kAtMine);
             Emit(effect, Thrown(debris, 14, 7.5f, 0.2f), kAtMine);
           }};
 }

@@ -17,8 +17,6 @@ using engine::Vec3;
 using render::Blend;
 
 constexpr float kPeriod = 2 * kBackdropEdge;
-// One piece of a cut-out lies this far in front of another.
-constexpr Vec3 kInFront{0, 0, -0.008f};
 
 float Smooth(float from, float to, float value) { return glm::smoothstep(from, to, value); }
 
@@ -41,10 +39,14 @@ Model Twice(const Model& band) { return band.At(-kPeriod, 0, 0) + band; }
 Model Heavens(int world) {
   const WorldPalette& palette = PaletteOf(world);
   const Color glow = world == kDreamVilla ? Rgb(0xFFF8E0) : Lerp(palette.sky_middle, kWhite, 0.25f);
-  return Sheet(8, 8, [&](float u, float v) {
+  // Straight from peach to blue would pass through grey.
+  const Color haze =
+      world == kDreamVilla ? Rgb(0xF3E0F2) : Lerp(palette.sky_bottom, palette.sky_middle, 0.3f);
+  return Sheet(6, 8, [&](float u, float v) {
     const Vec2 point = (Vec2(u, v) * 2.f - 1.f) * Vec2(kBackdropEdge, 1.02f);
-    const Color band = v < 0.5f ? Lerp(palette.sky_bottom, palette.sky_middle, (v - 0.14f) / 0.36f)
-                                : Lerp(palette.sky_middle, palette.sky_top, v * 2 - 1);
+    Color band = Lerp(palette.sky_bottom, haze, (v - 0.125f) * 8);
+    if (v > 0.25f) band = Lerp(haze, palette.sky_middle, v * 4 - 1);
+    if (v > 0.5f) band = Lerp(palette.sky_middle, palette.sky_top, v * 2 - 1);
     // A lighter middle sets off whatever stands before it.
     return std::pair(point, Lerp(band, glow, 0.3f * Smooth(1.4f, 0, glm::length(point))));
   });
@@ -53,8 +55,8 @@ Model Heavens(int world) {
 Model Stars(int count) {
   Model stars;
   for (int i = 0; i < count; ++i) {
-    const float size = 0.006f + 0.022f * std::pow(Scatter(3 * i), 3.f);
-    const float height = 1 - 1.1f * Scatter(3 * i + 1) * Scatter(i + 500);
+    const float size = 0.006f + 0.015f * std::pow(Scatter(3 * i), 3.f);
+    const float height = 1 - 1.15f * std::pow(Scatter(3 * i + 1), 1.4f);
     stars += Flat(size > 0.012f ? Star(4, size, size * 0.3f) : Circle(size * 0.6f, 4))
                  .Colored(Lerp(Rgb(0x9C9BF0), Rgb(0xFFF6DC), size * 50))
                  .At((Scatter(3 * i + 2) - 0.5f) * kPeriod, height, 0);
@@ -93,8 +95,8 @@ Model Bank(Outline top, float floor, Color low, Color high) {
 }
 
 Model CloudBank(int layer) {
-  const Color low = layer ? Rgb(0xFFD9D2) : Rgb(0xF9C0C0);
-  const Color high = layer ? kWhite : Rgb(0xFFE9DE);
+  const Color low = layer ? Rgb(0xFFD9D2) : Rgb(0xF5B0BE);
+  const Color high = layer ? kWhite : Rgb(0xFFF3EA);
   return Twice(Bank(Humps(layer ? 9 : 12, kPeriod, 0.15f, 7 + 20 * layer), -0.32f, low, high));
 }
 
@@ -112,29 +114,27 @@ Model FarIsland(int seed) {
                      {0.16f, -0.4f}, {0.02f, -0.7f}, {-0.3f, -0.36f}};
   const auto tree = [](float x, float size, Color low, Color high) {
     return (Flat(Rectangle(0.05f, 0.3f)).Colored(Rgb(0x9A6A50)).At(0, 0.12f, 0) +
-            Flat(Circle(0.17f, 14)).Gradient(low, high).At(kInFront + Vec3(0, 0.34f, 0)))
+            Flat(Circle(0.17f, 14)).Gradient(low, high).At(0, 0.34f, 0))
         .Scaled(size, size, 1)
         .At(x, 0, 0);
   };
-  const Model island = Flat(Rounded(rock, 0.1f, 2)).Gradient(Rgb(0xA0708F), Rgb(0xE0A275)) +
-                       tree(-0.2f, 1.1f, Rgb(0x3FA860), Rgb(0x9BE551)) +
-                       tree(0.2f, 0.8f, Rgb(0xF078AA), Rgb(0xFFD3E4)) +
-                       Flat(Rounded(Rectangle(1.1f, 0.15f), 0.08f))
-                           .Gradient(Rgb(0x58BC4A), Rgb(0xA4E85C))
-                           .At(kInFront);
+  const Model island =
+      Flat(Rounded(rock, 0.1f, 2)).Gradient(Rgb(0xA0708F), Rgb(0xE0A275)) +
+      tree(-0.2f, 1.1f, Rgb(0x3FA860), Rgb(0x9BE551)) +
+      tree(0.2f, 0.8f, Rgb(0xF078AA), Rgb(0xFFD3E4)) +
+      Flat(Rounded(Rectangle(1.1f, 0.15f), 0.08f)).Gradient(Rgb(0x58BC4A), Rgb(0xA4E85C));
   return island.Scaled(seed % 2 ? -1 : 1, 1, 1).Washed(Rgb(0xC4E4FA), 0.4f + 0.1f * seed);
 }
 
 Model Balloon(int /*variant*/) {
   const Outline skin =
       Rounded(Symmetric({{0.22f, 0.5f}, {0.5f, 0.2f}, {0.42f, -0.2f}, {0.12f, -0.52f}}), 0.2f);
-  const Model balloon =
-      Flat(skin).Gradient(Rgb(0xF0527A), Rgb(0xFF9AA8)) +
-      Flat(skin).Scaled(0.62f, 1, 1).Gradient(Rgb(0xFFE3C2), kWhite).At(kInFront) +
-      Flat(skin).Scaled(0.24f, 1, 1).Gradient(Rgb(0xF0527A), Rgb(0xFF9AA8)).At(kInFront * 2.f) +
-      (Flat(Rectangle(0.02f, 0.2f)).At(0.07f, -0.58f, 0).Paired() +
-       Flat(Rounded(Rectangle(0.22f, 0.16f), 0.05f, 2)).At(0, -0.74f, 0))
-          .Colored(Rgb(0xB57A4E));
+  const Model balloon = Flat(skin).Gradient(Rgb(0xF0527A), Rgb(0xFF9AA8)) +
+                        Flat(skin).Scaled(0.62f, 1, 1).Gradient(Rgb(0xFFE3C2), kWhite) +
+                        Flat(skin).Scaled(0.24f, 1, 1).Gradient(Rgb(0xF0527A), Rgb(0xFF9AA8)) +
+                        (Flat(Rectangle(0.02f, 0.2f)).At(0.07f, -0.58f, 0).Paired() +
+                         Flat(Rounded(Rectangle(0.22f, 0.16f), 0.05f, 2)).At(0, -0.74f, 0))
+                            .Colored(Rgb(0xB57A4E));
   return balloon.Washed(Rgb(0xC4E4FA), 0.2f);
 }
 
@@ -147,7 +147,7 @@ Model Planet(int /*variant*/) {
     });
   };
   const Model globe = Flat(Circle(0.5f, 32)).Gradient(Rgb(0x6A3FC0), Rgb(0xFF9BD2));
-  return (ring(0).At(-kInFront) + globe + ring(kPi).At(kInFront)).Turned(0, 0, 18);
+  return (ring(0) + globe + ring(kPi)).Turned(0, 0, 18);
 }
 
 Model Tower(float width, float height, int layer, int seed) {
@@ -158,11 +158,11 @@ Model Tower(float width, float height, int layer, int seed) {
   if (seed % 3 == 1) tower += Flat(Rectangle(width * 0.55f, 0.08f)).At(0, height, 0);
   tower = tower.Painted([&](Vec3 at, Vec3) { return Lerp(foot, wall, (at.y + 0.4f) / 0.9f); });
 
-  const Color light = Lerp(wall, seed % 2 ? Rgb(0x5CF0FF) : Rgb(0xFFD06B), layer ? 0.8f : 0.4f);
+  const Color light = Lerp(wall, seed % 2 ? Rgb(0x5CF0FF) : Rgb(0xFFD06B), layer ? 0.55f : 0.3f);
   for (int i = 0; i < 18; ++i) {
     const Vec3 at((i % 3 - 1) * width * 0.27f, height - 0.05f - 0.055f * (i / 3), 0);
     if (Scatter(seed * 31 + i) < 0.42f) {
-      tower += Flat(Rectangle(width * 0.14f, 0.022f)).Colored(light).At(at + kInFront);
+      tower += Flat(Rectangle(width * 0.14f, 0.022f)).Colored(light).At(at);
     }
   }
   return tower;
@@ -182,22 +182,22 @@ Model Skyline(int layer) {
 
 Model Airship(int /*variant*/) {
   const Color hull = Rgb(0x6B62D6);
-  return Flat(Circle(0.5f, 20)).Scaled(1, 0.36f, 1).Gradient(Rgb(0x3A3196), hull).At(kInFront) +
-         Flat({{-0.25f, 0}, {-0.56f, 0.2f}, {-0.5f, 0}, {-0.56f, -0.2f}}).Colored(hull) +
+  return Flat({{-0.25f, 0}, {-0.56f, 0.2f}, {-0.5f, 0}, {-0.56f, -0.2f}}).Colored(hull) +
          Flat(Rounded(Rectangle(0.26f, 0.14f), 0.05f, 2))
              .Colored(Rgb(0xFFD06B))
              .At(0.04f, -0.18f, 0) +
-         Flat(Rectangle(0.56f, 0.035f)).Colored(Rgb(0x5CF0FF)).At(kInFront * 2.f);
+         Flat(Circle(0.5f, 24)).Scaled(1, 0.36f, 1).Gradient(Rgb(0x3A3196), hull) +
+         Flat(Rectangle(0.56f, 0.035f)).Colored(Rgb(0x5CF0FF));
 }
 
 Model Aurora(int /*variant*/) {
-  return Twice(Sheet(48, 3, [](float u, float v) {
+  return Twice(Sheet(72, 3, [](float u, float v) {
     const float turn = 2 * kPi * u;
-    const float hem = 0.13f * std::sin(2 * turn) + 0.05f * std::sin(5 * turn + 1);
+    const float hem = 0.1f * std::sin(2 * turn) + 0.035f * std::sin(5 * turn + 1);
     const float strength = 0.4f + 0.16f * std::sin(3 * turn + 2) + 0.07f * std::sin(17 * turn);
     const int row = std::lround(v * 3);
-    constexpr float kHeights[] = {-0.05f, 0, 0.15f, 0.44f};
-    constexpr Color kColors[] = {Rgb(0x4DFFC0, 0), Rgb(0x4DFFB0), Rgb(0x30C8D8, 0.55f),
+    constexpr float kHeights[] = {-0.07f, 0, 0.13f, 0.38f};
+    constexpr Color kColors[] = {Rgb(0x30FF90, 0), Rgb(0x20FF60), Rgb(0x20D890, 0.55f),
                                  Rgb(0xA05CFF, 0)};
     return std::pair(Vec2(u * kPeriod + 0.25f * kHeights[row], hem + kHeights[row]),
                      kColors[row].WithAlpha(kColors[row].a * strength));
@@ -212,20 +212,20 @@ Model Peak(Color haze, float amount) {
       top, {0.08f, 0.62f}, {-0.08f, 0.7f}, {-0.2f, 0.54f}, {-0.26f, 0.66f}, {-0.42f, 0.58f}};
   const Outline shaded_snow{top, {0.42f, 0.58f}, {0.27f, 0.65f}, {0.2f, 0.52f}, {0.08f, 0.62f}};
   return (Flat(lit).Gradient(haze, Rgb(0x7D7BD6)) + Flat(shaded).Gradient(haze, Rgb(0x4A4FAE)) +
-          (Flat(lit_snow).Colored(Rgb(0xFFE6EA)) + Flat(shaded_snow).Colored(Rgb(0xB5B8F2)))
-              .At(kInFront))
+          (Flat(lit_snow).Colored(Rgb(0xFFE6EA)) + Flat(shaded_snow).Colored(Rgb(0xB5B8F2))))
       .Washed(haze, amount);
 }
 
 Model Range(int layer) {
   const int count = layer ? 6 : 9;
   Model range;
-  for (int i = 0; i < count; ++i) {
+  for (int turn = 0; turn < count; ++turn) {
+    const int i = turn * 5 % count;  // Out of order, so that they overlap both ways.
     const float x = ((i + 0.3f + 0.4f * Scatter(i + layer)) / count - 0.5f) * kPeriod * 1.1f;
     const float size = 0.24f + 0.17f * std::abs(x) + 0.12f * Scatter(i + 9 * layer + 3);
     range += Peak(layer ? Rgb(0x8E86D8) : Rgb(0xD9A0C4), layer ? 0.05f : 0.4f)
                  .Scaled(size, size, 1)
-                 .At(kInFront * (2.f * (i % 3)) + Vec3(x, 0, 0));
+                 .At(x, 0, 0);
   }
   return range;
 }
@@ -236,13 +236,13 @@ Model Snowfield(int /*variant*/) {
   for (int i = -16; i <= 16; ++i) hills.emplace_back(i / 8.f, ground(i / 8.f));
   const Outline pine = Symmetric(
       {{0, 1}, {0.2f, 0.62f}, {0.1f, 0.63f}, {0.3f, 0.3f}, {0.16f, 0.32f}, {0.38f, -0.1f}});
-  Model field = Bank(hills, -0.3f, Rgb(0x7078CC), Rgb(0xB9BDF5));
+  Model field;
   for (int i = 0; i < 18; ++i) {
     const float x = (i % 2 ? 1 : -1) * (0.85f + 1.05f * Scatter(i + 11));
     const float size = 0.1f + 0.13f * Scatter(i + 31);
-    field += Flat(pine).Colored(Rgb(0x373E94)).Scaled(size).At(Vec3(x, ground(x), 0) - kInFront);
+    field += Flat(pine).Colored(Rgb(0x373E94)).Scaled(size).At(x, ground(x), 0);
   }
-  return field;
+  return field + Bank(hills, -0.3f, Rgb(0x7078CC), Rgb(0xB9BDF5));
 }
 
 }  // namespace
@@ -251,7 +251,7 @@ std::vector<Cutout> BackdropOf(int world) {
   if (world == kRoboCharge) {
     return {{Heavens, world},
             {Stars, 90, {0, 0}, 1, 0.05f},
-            {Planet, 0, {1.2f, 0.42f}, 0.42f, 0.15f},
+            {Planet, 0, {1.3f, 0.4f}, 0.34f, 0.15f},
             {Airship, 0, {-1.25f, 0.3f}, 0.3f, 0.3f, 0.02f},
             {Skyline, 0, {0, -0.62f}, 1.12f, 0.5f},
             {Skyline, 1, {0, -0.92f}, 1.15f, 0.8f}};

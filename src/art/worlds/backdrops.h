@@ -13,13 +13,14 @@ struct Cutout {
   int variant = 0;
   engine::Vec2 position{0};
   float scale = 1;
-  float nearness = 0;  // From 0, the sky itself, to 1. No two that overlap have the same.
+  float nearness = 0;  // From 0, the sky itself, to 1.
   float speed = 0;     // To the right, each second.
   // A band repeats every 2 * kBackdropEdge, and is modelled twice that wide.
   bool is_band = false;
   render::Blend blend = render::Blend::kOpaque;
 };
 
+// From the back to the front; the first fills the picture.
 std::vector<Cutout> BackdropOf(int world);
 
 }  // namespace art

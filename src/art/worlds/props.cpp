@@ -76,7 +76,7 @@ Model Battery() {
                    .At(0, 0.17f + 0.2f * cell, 0);
   }
   return battery + Flat(Grown(bolt, 0.025f)).Colored(Rgb(0x14603F)).At(0, 0.45f, -0.335f) +
-         Flat(bolt).Glowing().At(0, 0.45f, -0.345f);
+         Flat(bolt).Gradient(Rgb(0xFFD23C), Rgb(0xFFFBD0)).Glowing().At(0, 0.45f, -0.345f);
 }
 
 Model Igloo() {
@@ -177,7 +177,7 @@ Model Rock(int seed) {
   const auto dent = [phase](Vec3 at) {
     return at * (1 + 0.16f * std::sin(at.x * 17 + at.y * 11 + at.z * 23 + phase));
   };
-  return Sphere(0.2f, 7)
+  return Sphere(0.2f, 8)
       .Warped(dent)
       .Scaled(1.15f, 0.8f, 1)
       .Faceted()

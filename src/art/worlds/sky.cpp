@@ -8,9 +8,7 @@
 namespace art {
 namespace {
 
-// As parts of the camera's far distance.
-constexpr float kDistance = 0.99f;
-constexpr float kThickness = 0.05f;
+constexpr float kDistance = 0.9f;  // As a part of the camera's far distance.
 // From over the camera's left shoulder.
 constexpr engine::Vec3 kSunAngles{36, 42, 0};
 // What drifts alone starts again this far outside the picture.
@@ -40,9 +38,11 @@ void Sky::Show(int world) {
   for (const Cutout& cutout : BackdropOf(world)) {
     engine::Node& part = AddPart(*scenery_, "Cutout", MeshOf(cutout.make, cutout.variant),
                                  render::Unlit(engine::kWhite, cutout.blend));
-    part.Get<render::MeshRenderer>().sorting_layer = render::SortingLayer::kBackground;
-    part.SetLocalPosition({cutout.position, -cutout.nearness})
-        .SetScale({cutout.scale, cutout.scale, 1});
+    auto& renderer = part.Get<render::MeshRenderer>();
+    renderer.sorting_layer = render::SortingLayer::kBackground;
+    renderer.sorting_order = part.SiblingIndex();
+    renderer.fills_view = renderer.sorting_order == 0;
+    part.SetLocalPosition({cutout.position, 0}).SetScale({cutout.scale, cutout.scale, 1});
     const float span = 2 * (kBackdropEdge + (cutout.is_band ? 0 : kOffstage));
     if (cutout.speed != 0) {
       drifters_.push_back({part, cutout.position.x, cutout.speed, cutout.nearness, span});
@@ -59,8 +59,7 @@ void Sky::Arrange() {
                                 ? camera->half_height
                                 : distance * std::tan(engine::Radians(camera->field_of_view) / 2);
   const float stretch = std::max(camera->Aspect() / kBackdropEdge, 1.f);
-  scenery_->SetLocalPosition({0, 0, distance})
-      .SetScale({half_height * stretch, half_height, camera->far_plane * kThickness});
+  scenery_->SetLocalPosition({0, 0, distance}).SetScale({half_height * stretch, half_height, 1});
 
   for (const Drifter& drifter : drifters_) {
     engine::Vec3 position = drifter.node->LocalPosition();

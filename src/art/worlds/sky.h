@@ -5,7 +5,7 @@
 namespace art {
 
 // A world's backdrop and its sunlight, for one camera: a gradient with distant shapes drifting in
-// it. It fills that camera's view from just inside the far plane, wherever the camera goes.
+// it. It fills that camera's view behind all else, wherever the camera goes.
 class Sky : public engine::Component {
  public:
   // The sky is the new child "Sky" of the camera's node.

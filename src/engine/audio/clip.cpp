@@ -8,7 +8,9 @@
 
 namespace audio {
 
-std::string Clip::Path() const { return base::AssetPath("sounds/" + name + ".wav"); }
+std::string Clip::Path() const {
+  return name.starts_with('/') ? name : base::AssetPath("sounds/" + name + ".wav");
+}
 
 engine::Seconds Clip::Length() const {
   static std::map<std::string, float> lengths;

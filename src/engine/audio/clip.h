@@ -6,8 +6,8 @@
 
 namespace audio {
 
-// A sound by name: "tap" is assets/sounds/tap.wav. It is read when first needed; a missing or
-// damaged file is logged once, and is a silence of no length.
+// A sound by name ("tap" is assets/sounds/tap.wav) or by its full path. It is read when first
+// needed; a missing or damaged file is logged once, and is a silence of no length.
 struct Clip {
   std::string name;
 

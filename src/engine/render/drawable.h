@@ -11,7 +11,8 @@ namespace render {
 
 class ScenePass;
 
-// What is in the background and hangs under a camera is seen by that camera alone.
+// The background is painted before all else, in the order of its triangles, and hides nothing. What
+// of it hangs under a camera is seen by that camera alone.
 enum class SortingLayer { kBackground, kDefault, kForeground };
 
 constexpr auto NamesOf(SortingLayer) {
@@ -28,6 +29,8 @@ class Drawable : public engine::Listed<Drawable> {
   // from far to near.
   SortingLayer sorting_layer = SortingLayer::kDefault;
   int sorting_order = 0;
+  // A promise to cover the whole picture, which spares clearing it.
+  bool fills_view = false;
 };
 
 class MeshRenderer : public Drawable {

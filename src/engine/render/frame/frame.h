@@ -17,6 +17,7 @@ struct DrawCall {
   Material material;
   float texture_zoom = 1;             // Screen pixels for each of the texture's.
   std::shared_ptr<GlyphPage> glyphs;  // In place of the material's texture.
+  bool tests_depth = false;
   bool writes_depth = false;
   std::optional<Rect> clip;
 };
@@ -25,6 +26,7 @@ struct DrawCall {
 struct Pass {
   bool is_scene = false;
   std::optional<engine::Color> background;
+  bool covers_picture = false;  // With its background, or with what it draws.
   engine::Mat4 view_projection{1};
   engine::Vec4 eye{0, 0, -1, 0};  // A point; with w = 0, a direction.
   engine::Vec3 to_sun = engine::kUp;

@@ -56,7 +56,8 @@ ScenePass::ScenePass(const Camera& camera, float aspect, Frame& frame, GlyphAtla
   pixels_per_unit_ = projection[1][1] * frame.size.y / 2;
 
   pass_.is_scene = true;
-  if (camera.clear == Camera::Clear::kColor) pass_.background = camera.background;
+  pass_.covers_picture = camera.clear == Camera::Clear::kColor;
+  if (pass_.covers_picture) pass_.background = camera.background;
   pass_.view_projection = projection * view;
   pass_.eye =
       camera.orthographic ? Vec4(-camera.node().Forward(), 0) : Vec4(camera.node().Position(), 1);
@@ -122,18 +123,26 @@ void ScenePass::Queue(DrawCall call, Vec3 center) {
   Material& material = call.material;
   material.tint.a *= opacity_;
   if (material.tint.a <= 0) return;
+  const bool is_background = drawable_->sorting_layer == SortingLayer::kBackground;
+  call.tests_depth = !is_background && !material.on_top;
   // A solid that is fading out still hides its own far side.
-  call.writes_depth = material.blend == Blend::kOpaque && !material.on_top;
+  call.writes_depth = call.tests_depth && material.blend == Blend::kOpaque;
   if (material.blend == Blend::kOpaque && material.tint.a < 1) material.blend = Blend::kAlpha;
+  const bool is_solid = material.blend == Blend::kOpaque;
+  if (is_solid && drawable_->fills_view) {
+    pass_.covers_picture = true;
+    pass_.background.reset();
+  }
 
   const float depth = glm::dot(depth_plane_, Vec4(center, 1));
-  Entry entry{{false, false, SortingLayer::kDefault, 0, depth}};
-  if (material.blend != Blend::kOpaque || material.on_top) {
-    entry.order = {material.on_top, true, drawable_->sorting_layer, drawable_->sorting_order,
-                   -depth};
+  if (is_solid && call.tests_depth) {
+    entries_.push_back({{Phase::kSolid, SortingLayer::kDefault, 0, depth}, std::move(call)});
+    return;
   }
-  entry.call = std::move(call);
-  entries_.push_back(std::move(entry));
+  Phase phase = is_background ? Phase::kBackground : Phase::kBlended;
+  if (material.on_top) phase = Phase::kOnTop;
+  entries_.push_back(
+      {{phase, drawable_->sorting_layer, drawable_->sorting_order, -depth}, std::move(call)});
 }
 
 void ScenePass::Finish() {
@@ -142,8 +151,8 @@ void ScenePass::Finish() {
   std::ranges::stable_sort(sorted, {}, &Entry::order);
   pass_.calls.reserve(sorted.size());
   for (Entry* entry : sorted) pass_.calls.push_back(std::move(entry->call));
-  if (pass_.background) frame.passes.clear();
-  if (pass_.background || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
+  if (pass_.covers_picture) frame.passes.clear();
+  if (pass_.covers_picture || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
 }
 
 }  // namespace render

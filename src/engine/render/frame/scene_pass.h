@@ -28,9 +28,11 @@ class ScenePass {
   GlyphAtlas& atlas;
 
  private:
+  // Solids go from near to far, so that what they hide is never shaded.
+  enum class Phase { kBackground, kSolid, kBlended, kOnTop };
+
   struct Entry {
-    // Solid things come first and from near to far, so that what they hide is never shaded.
-    std::tuple<bool, bool, SortingLayer, int, float> order;
+    std::tuple<Phase, SortingLayer, int, float> order;
     DrawCall call;
   };
 

@@ -15,6 +15,10 @@
 namespace render::gl {
 namespace {
 
+// The software renderer shades vertices on this thread and pixels on others, which start only at a
+// flush. A few flushes a frame let both work at once.
+constexpr std::size_t kIndicesPerFlush = 12'000;
+
 // Keeps the graphics card's copies of things for as long as they are being drawn.
 template <class Copy>
 class Cache {
@@ -109,7 +113,7 @@ class GlRenderer : public Renderer {
 
     auto scenes_left = std::ranges::count(frame.passes, true, &Pass::is_scene);
     (scenes_left > 0 ? targets->scene : targets->result).Bind();
-    if (frame.passes.empty() || !frame.passes.front().background) {
+    if (frame.passes.empty() || !frame.passes.front().covers_picture) {
       Clear(engine::kBlack, GL_COLOR_BUFFER_BIT);
     }
     for (const Pass& pass : frame.passes) {
@@ -126,25 +130,35 @@ class GlRenderer : public Renderer {
       Clear(pass.background.value_or(engine::kBlack),
             GL_DEPTH_BUFFER_BIT | (pass.background ? GL_COLOR_BUFFER_BIT : 0));
     }
+    std::size_t unflushed_indices = 0;
     for (const DrawCall& call : pass.calls) {
       const Material& material = call.material;
       Switch(GL_BLEND, material.blend != Blend::kOpaque);
-      Switch(GL_DEPTH_TEST, pass.is_scene && !material.on_top);
+      Switch(GL_DEPTH_TEST, call.tests_depth);
       Switch(GL_CULL_FACE, !material.two_sided);
       glDepthMask(call.writes_depth);
       glFrontFace(glm::determinant(glm::mat3(call.model)) < 0 ? GL_CCW : GL_CW);
       ClipTo(call.clip, size);
       (BindPicture(call) ? textured_ : plain_).Use(pass, call);
-      DrawTriangles(call);
+      unflushed_indices += DrawTriangles(call);
+      if (unflushed_indices >= kIndicesPerFlush) {
+        glFlush();
+        unflushed_indices = 0;
+      }
     }
     ClipTo(std::nullopt, size);
   }
 
-  void DrawTriangles(const DrawCall& call) {
-    if (!call.mesh) return stream_.Draw(call.first_index, call.end_index);
+  // Gives the number of indices drawn.
+  std::size_t DrawTriangles(const DrawCall& call) {
+    if (!call.mesh) {
+      stream_.Draw(call.first_index, call.end_index);
+      return call.end_index - call.first_index;
+    }
     const Geometry& geometry = call.mesh->Triangles();
-    meshes_.Get(call.mesh, 0, [&](auto& copy) { copy.emplace().Upload(geometry, GL_STATIC_DRAW); })
-        .Draw(0, geometry.indices.size());
+    const auto make = [&](auto& copy) { copy.emplace().Upload(geometry, GL_STATIC_DRAW); };
+    meshes_.Get(call.mesh, 0, make).Draw(0, geometry.indices.size());
+    return geometry.indices.size();
   }
 
   // False when the call has none.

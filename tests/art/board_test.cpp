@@ -1,0 +1,76 @@
+#include "art/board/marks.h"
+#include "art/board/view.h"
+#include "art/kit/shapes.h"
+#include "engine/scene/picking.h"
+#include "engine/stage_fixture.h"
+
+namespace art {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+class BoardView : public StageFixture {
+ protected:
+  BoardView() {
+    FrameBoard(camera);
+    for (int cell = 0; cell < 49; ++cell) {
+      cubes.push_back(&engine::SceneRoot()
+                           .Instantiate(CubeTemplate(CubeStyle::kNormal, 0))
+                           .SetPosition(Vec3(cell / 7, 0, cell % 7)));
+    }
+  }
+
+  Node* PickAt(Vec3 point) const {
+    const auto hit = engine::Pick(camera, camera.WorldToScreen(point));
+    return hit ? hit->node.get() : nullptr;
+  }
+
+  engine::Camera& camera = engine::SceneRoot().AddChild().Add<engine::Camera>();
+  std::vector<Node*> cubes;
+};
+
+TEST_F(BoardView, RowsRunUpTheScreenAndEveryTopCanBeTapped) {
+  const Vec3 center = camera.WorldToScreen({3, 0, 3});
+  const Vec3 up = camera.WorldToScreen({4, 0, 3}) - center;
+  const Vec3 right = camera.WorldToScreen({3, 0, 2}) - center;
+  EXPECT_GT(up.y, 2 * std::abs(up.x));
+  EXPECT_GT(right.x, 2 * std::abs(right.y));
+  for (Node* cube : cubes) EXPECT_EQ(PickAt(cube->Position() + Vec3(-0.4f, 0.5f, -0.4f)), cube);
+}
+
+TEST_F(BoardView, EachButtonOfTheDialIsHitBeforeItsNeighboursAndTheCubes) {
+  Node& dial = engine::SceneRoot().Instantiate(ChooserTemplate(Mark::kArrow));
+  dial.SetPosition({3, 0.61f, 3});
+  for (const char* name : {"Up", "Down", "Right", "Left", "Cancel"}) {
+    Node& button = dial.Child(name);
+    for (const float height : {-0.25f, 0.f, 0.25f}) {
+      EXPECT_EQ(PickAt(button.Position() + BoardViewRotation() * Vec3(0, height, 0)), &button)
+          << name;
+    }
+  }
+}
+
+// A shape that is inside out, or has a hole, holds the wrong volume.
+TEST(Shapes, AreClosedAndFaceOutwards) {
+  const auto volume_of = [](const Model& model) {
+    const render::Geometry geometry = model.At(1, 2, 3).Triangles();
+    float volume = 0;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+      const auto corner = [&](int k) {
+        return geometry.vertices[geometry.indices[i + k]].position;
+      };
+      volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+  };
+  const Outline ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  EXPECT_NEAR(volume_of(Box({1, 2, 3}, 0.02f, 2)), 6, 0.02f);
+  EXPECT_NEAR(volume_of(Sphere(1, 48)), 4.19f, 0.05f);
+  EXPECT_NEAR(volume_of(Torus(2, 0.5f, 48, 48)), 9.87f, 0.1f);
+  EXPECT_NEAR(volume_of(Extruded(ell, 1, 0.01f)), 3, 0.02f);
+  EXPECT_NEAR(volume_of(Extruded(ell, 1, 0.01f).Paired()), 6, 0.04f);
+}
+
+}  // namespace
+}  // namespace art

@@ -1,0 +1,89 @@
+#include "base/files.h"
+#include "engine/audio/source.h"
+#include "stage_fixture.h"
+#include "support/temp_folder.h"
+
+namespace audio {
+namespace {
+
+// Counts the voices that can be heard.
+struct Ear : Speaker {
+  struct Heard : Voice {
+    explicit Heard(int& count) : count(++count) {}
+    ~Heard() override { SetPaused(true); }
+    void SetVolume(float) override {}
+    void SetPaused(bool pause) override { count += std::exchange(paused, pause) - pause; }
+
+    int& count;
+    bool paused = false;
+  };
+
+  std::unique_ptr<Voice> Play(const Clip&, float, bool) override {
+    return std::make_unique<Heard>(voices);
+  }
+  void SetMuted(bool) override {}
+
+  int voices = 0;
+  base::Provided<Speaker> provided{*this};
+};
+
+class Playback : private Ear, public StageFixture {
+ protected:
+  using Ear::voices;
+
+  Playback() {
+    using namespace std::string_literals;
+    // One second: 100 samples of one byte.
+    base::ReplaceFile(source.clip.name,
+                      "RIFF\x88\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x64\0\0\0\x64\0\0\0\1\0\x08\0"
+                      "data\x64\0\0\0"s +
+                          std::string(100, '\x80'));
+  }
+
+  support::TempFolder folder;
+  Source& source = engine::SceneRoot().AddChild().Add<Source>(Clip{folder / "one.wav"});
+};
+
+TEST_F(Playback, WaitsOutItsDelayAndLastsAsLongAsItsClipEvenAtTimeScaleZero) {
+  engine::SetTimeScale(0);
+  source.Play(kSamplesPerSecond / 2);
+  RunFor(0.4s);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(voices, 0);
+  RunFor(1s);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(voices, 1);
+  RunFor(0.2s);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Playback, GoesOnFromAPauseButOtherwiseStartsOver) {
+  source.Play();
+  RunFor(0.8s);
+  source.Play();
+  RunFor(0.8s);
+  EXPECT_EQ(voices, 1);
+  source.Pause();
+  RunFor(5s);
+  EXPECT_EQ(voices, 0);
+
+  source.Play();
+  EXPECT_EQ(voices, 1);
+  RunFor(0.3s);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Playback, LoopsUnderItsOneShotsUntilItsNodeIsHidden) {
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot();
+  source.PlayOneShot();
+  EXPECT_EQ(voices, 3);
+  RunFor(3s);
+  EXPECT_EQ(voices, 1);
+  source.node().SetActive(false);
+  EXPECT_EQ(voices, 0);
+}
+
+}  // namespace
+}  // namespace audio
