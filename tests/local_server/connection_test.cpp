@@ -204,7 +204,7 @@ TEST_F(Server, WithItsOwnDataLeavesNoScreenEmptyAndNoLinkDead) {
   const StartingData data = LoadStartingData("");
   for (const auto& goals : {data.achievements, data.daily_challenges}) {
     for (const Goal& goal : goals)
-      links.push_back(server->WebAddress() + "/goals/" + goal.icon + ".svg");
+      links.push_back(server->WebAddress() + "/goals/" + goal.icon + ".png");
   }
   const auto leaders =
       ann.Ask(&J::getLeaderBoard, &J::OnGetLeaderBoardSuccess, &J::OnGetLeaderBoardError);

@@ -43,7 +43,7 @@ Account ReadAccount(const Row& row) {
 }
 
 std::string StockPicturePath(const Account& account) {
-  return "/avatars/" + account.avatar + ".svg";
+  return "/avatars/" + account.avatar + ".png";
 }
 
 }  // namespace

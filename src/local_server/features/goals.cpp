@@ -54,7 +54,7 @@ std::int64_t ValueOf(Game& game, AccountId account, std::string_view counter, st
 }
 
 std::string IconOf(const Game& game, const Goal& goal) {
-  return game.web_address + "/goals/" + goal.icon + ".svg";
+  return game.web_address + "/goals/" + goal.icon + ".png";
 }
 
 template <GoalList (*ListOf)(const Game&)>

@@ -35,7 +35,7 @@ void AddRoutes(httplib::Server& server, WebContent& content) {
         [&](const auto& user) { return content.PictureOfUser(user); });
   Serve(server, "/pictures/([0-9a-f]+)", kBytes,
         [&](const auto& hash) { return content.PictureWithHash(hash); });
-  Serve(server, R"(/((?:avatars|goals)/[a-z_]+\.svg))", "image/svg+xml", WebFile);
+  Serve(server, R"(/((?:avatars|goals)/[a-z_]+\.png))", "image/png", WebFile);
   Serve(server, R"(/(help/style\.css))", "text/css", WebFile);
   Serve(server, "/help/([a-z]*)", "text/html; charset=utf-8", [](const std::string& page) {
     return WebFile("help/" + (page.empty() ? "index" : page) + ".html");
