@@ -58,6 +58,7 @@ TEST_F(FirstLevel, IsWonWithAnArrowAndStaysWon) {
   EXPECT_EQ(game.TextOf("RewardGems"), "2");
   EXPECT_EQ(game.TextOf("RewardLife"), "1");
   EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(hub::Hub().CurrentUser()->Money(), 52);  // The server has had the record.
   EXPECT_EQ(hub::Hub().CurrentUser()->CurrentLevel(), 0);
 
   game.Tap("Next");

@@ -64,11 +64,21 @@ TEST_F(Placing, PortalsPairUpEvenWithAnOddStock) {
   EXPECT_EQ(game.TextOf("PowerBar"), "4");
 }
 
-TEST_F(Placing, NoControlCoversACubeOfAFullBoard) {
+TEST_F(Placing, NoControlCoversACubeOrItsChooser) {
   OpenCustom(std::string(49, '1') + ",2,3,3,3,4,R,1,2,0,1,49,1,1");
   game.Tap("Jumper");
   for (const Cell cell : kAllCells) game.TapAt(PixelOf(cell));
   EXPECT_EQ(Left(Powers::Jumper), 2);
+
+  game.Tap("Reset");
+  game.Tap("Arrow");
+  for (int column = 0; column < kBoardSize; ++column) {
+    for (const auto& [row, outwards] : {std::pair(0, "Down"), std::pair(kBoardSize - 1, "Up")}) {
+      TapCube(column, row);
+      EXPECT_TRUE(game.CanTap(outwards)) << "row " << row << ", column " << column;
+      game.Tap("Cancel");
+    }
+  }
 }
 
 }  // namespace

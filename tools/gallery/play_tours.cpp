@@ -66,8 +66,11 @@ const Tour kControls("controls", {}, [](Visit& game) {
 
 const Tour kHandedOver("listed", {}, [](Visit& game) {
   const auto full = std::make_shared<records::PuzzleInfo>(
-      records::PuzzleInfo{.Question = std::string(49, '1') + ",1,0,6,6,0,U,9,4,0,12,1,2,3"});
+      records::PuzzleInfo{.Question = std::string(49, '1') + ",1,0,6,6,0,U,9,4,0,12,1,2,3",
+                          .Solution = "0,;0,;0,;0,;0,;0,"});
   OpenFromList(game, {full});
+  game.Tap("Slider");
+  game.TapAt(support::PixelOf(puzzle::Cell{0, 0}));
   game.Shot("full-board");
   OpenFromList(game, {std::make_shared<records::PuzzleInfo>(ListedLevel(1, 27)), full});
   WinLevel(game);

@@ -14,7 +14,7 @@ using ui::Vec2;
 
 constexpr std::array kColors{palette::kGold,  palette::kPink,   palette::kBlue,
                              palette::kGreen, palette::kOrange, palette::kPaper};
-constexpr int kScraps = 90;
+constexpr int kScraps = 120;
 constexpr Vec2 kScrapSize{9, 16};
 constexpr float kDrag = 2.2f;
 constexpr float kSinking = 190;  // Units a second, once the air has braked it.
@@ -51,7 +51,7 @@ class ConfettiLook : public ui::Element {
     for (int i = 0; Scrap & scrap : scraps_) {
       const float side = i % 2;
       scrap = {.from = {side, 0},
-               .to = {std::abs(side - RandomFloat(0.03f, 0.6f)), RandomFloat(0.55f, 1.35f)},
+               .to = {std::abs(side - RandomFloat(0.02f, 0.45f)), RandomFloat(0.55f, 1.35f)},
                .color = kColors[i / 2 % kColors.size()],
                .phase = RandomFloat(0, 2 * engine::kPi),
                .flutter = RandomFloat(5, 10)};

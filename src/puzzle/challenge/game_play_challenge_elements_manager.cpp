@@ -83,6 +83,7 @@ void GamePlayChallengeElementsManager::AssignChallenger() {
   challenger_ = hub::Hub().FriendStore.GetFriend(chat_id.substr(0, chat_id.find('@')));
   auto& canvas = CommonCanvasManager::Instance();
   ChallengerName->SetText(challenger_ ? challenger_->FriendName() : "");
+  ChallengerName->SetVisible(challenger_ != nullptr);
   canvas.ShowAvatar(*ChallengerDp, challenger_ ? challenger_->AvatarImage() : nullptr);
   if (challenger_ && !challenger_->AvatarImage()) {
     canvas.DownloadFacebookPicViaVCard(*challenger_, *ChallengerDp, false);

@@ -101,8 +101,14 @@ engine::Routine PlayerController::Run() {
 
 void PlayerController::MoveOnce() {
   // A slide or a landing keeps its own pose.
-  if (next_.gait == Gait::kWalk) PlayRunAnimation();
-  motion::MoveLocalTo(node(), StandingPoint(next_.to), moveSpeed());
+  next_.gait == Gait::kWalk ? SlideOnce(next_.to) : Walk(StandingPoint(next_.to));
+}
+
+void PlayerController::Walk(engine::Vec3 point) { motion::MoveLocalTo(node(), point, moveSpeed()); }
+
+void PlayerController::SlideOnce(Cell cell) {
+  PlayRunAnimation();
+  Walk(StandingPoint(cell));
 }
 
 engine::Routine PlayerController::RotateDelayed(Direction direction) {

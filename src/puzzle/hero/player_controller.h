@@ -58,6 +58,10 @@ class PlayerController : public engine::Component {
   // Forgets what the run used up, without putting it back.
   void ClearDroppedCubes();
 
+  // Each takes the time of one step. The first only glides; the second also starts the run clip.
+  void Walk(engine::Vec3 point);
+  void SlideOnce(Cell cell);
+
   bool IsShielded() const;
 
  private:

@@ -69,8 +69,7 @@ engine::Wait PlayerController::LeaveTheEdge() {
       return engine::NextFrame();
     case Gait::kWalk:
       PlayRunAnimation();
-      motion::MoveLocalTo(node(), node().LocalPosition() + walkFallFactor * AxisOf(currDirection),
-                          moveSpeed());
+      Walk(node().LocalPosition() + walkFallFactor * AxisOf(currDirection));
       break;
     case Gait::kSlide:
       motion::MoveLocalTo(node(), node().LocalPosition() + AxisOf(next_.push), moveSpeed(),

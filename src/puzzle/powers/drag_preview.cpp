@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/picking.h"
 #include "puzzle/board/cube.h"
@@ -13,6 +14,8 @@ constexpr float kDepth = 10;
 constexpr float kRestHeight = 0.51f;
 // A snap covers all but a fiftieth of its way in `snapSpeed`.
 constexpr float kSnapRate = 4;
+constexpr float kSwollenScale = 1.2f;
+constexpr auto kSwellTime = 0.25s;
 
 bool IsPlain(const engine::Handle<engine::Node>& node) {
   return node && IsKind(*node, CubeKind::Normal);
@@ -32,6 +35,12 @@ void DragPreview::Hide() {
   if (!currentObject) return;
   Probe();
   std::exchange(currentObject, nullptr)->SetActive(false);
+}
+
+void DragPreview::AnimateSnappedCube() {
+  if (lastSnappedCube) motion::ScaleTo(*lastSnappedCube, engine::Vec3(1), kSwellTime);
+  lastSnappedCube = IsPlain(target_) ? target_ : nullptr;
+  if (lastSnappedCube) motion::ScaleTo(*lastSnappedCube, engine::Vec3(kSwollenScale), kSwellTime);
 }
 
 void DragPreview::OnUpdate() {

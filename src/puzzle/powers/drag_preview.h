@@ -26,6 +26,8 @@ class DragPreview : public engine::Component {
   bool IsShown() const { return static_cast<bool>(currentObject); }
   // What the preview is over, or was over when it was hidden; null for nothing.
   engine::Node* Target() const { return target_.get(); }
+  // Swells the plain cube under the preview, and lets the one before it shrink back.
+  void AnimateSnappedCube();
 
  private:
   void OnUpdate() override;
@@ -37,6 +39,7 @@ class DragPreview : public engine::Component {
 
   engine::Handle<engine::Node> currentObject;
   engine::Handle<engine::Node> target_;
+  engine::Handle<engine::Node> lastSnappedCube;
 };
 
 }  // namespace puzzle

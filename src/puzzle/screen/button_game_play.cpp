@@ -4,6 +4,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "puzzle/board/pattern_manager.h"
+#include "puzzle/challenge/game_play_challenge_elements_manager.h"
 #include "puzzle/effects/sounds.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/hints/hint_controller.h"
@@ -117,7 +118,9 @@ void ButtonGamePlay::ShowErrorMessage(std::string message) {
 
 void ButtonGamePlay::DelayedAwake() {
   levelName->SetText(std::string(levelNameString.at(Question::currentWorld)));
-  levelNumber->SetText(fmt::format("Level :{}", Question::currentLevel + 1));
+  const int level =
+      PuzzleState().isTempPuzzle ? PuzzleState().currPuzzleCounter : Question::currentLevel;
+  levelNumber->SetText(fmt::format("Level :{}", level + 1));
   levelName->SetColor(textColor.at(Question::currentWorld));
   levelNumber->SetColor(textColor.at(Question::currentWorld));
 }
@@ -154,6 +157,7 @@ void ButtonGamePlay::OnCreate() {
 void ButtonGamePlay::OnEnable() {
   ListenToChallenges();
   CommonCanvasManager::Instance().UserButton->SetActive(false);
+  levelSwitch->SetActive(!IsChallengeLevel());
   levelName->SetVisible(!PuzzleState().isTempPuzzle);
   DelayedAwake();
   ShowPlayOrStop();

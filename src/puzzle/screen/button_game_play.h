@@ -45,6 +45,7 @@ class ButtonGamePlay : public engine::Component {
   engine::Handle<ui::Button> HintButton;
   engine::Handle<ui::Button> leftButton;
   engine::Handle<ui::Button> rightButton;
+  engine::Handle<engine::Node> levelSwitch;  // Holds those two, and the level's name and number.
   engine::Handle<ui::Label> SpeedText;
   engine::Handle<ui::Label> levelName;
   engine::Handle<ui::Label> levelNumber;

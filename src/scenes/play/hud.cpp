@@ -11,15 +11,16 @@ using art::Tone;
 using engine::Node;
 using puzzle::ButtonGamePlay;
 
-constexpr float kLevelLabelWidth = 210;
+constexpr float kLevelLabelWidth = 168;
 constexpr float kSpeedButtonWidth = 84;
 
-void BuildLevelSwitch(Node& canvas, ButtonGamePlay& screen) {
-  auto& row = art::Corner(canvas, ui::kTop).Gap(art::kTightGap).Margin(art::kTightGap);
+void BuildLevelSwitch(Node& parent, ButtonGamePlay& screen) {
+  auto& row = art::Row(parent, 6).Named("LevelSwitch");
+  screen.levelSwitch = row.node();
   screen.leftButton =
       art::IconButton(row, "PreviousLevel", Icon::kChevronLeft, Tone::kPlain, ButtonSize::kSmall)
           .OnClick(screen, &ButtonGamePlay::OnLeftButton);
-  auto& plate = art::Glass(row).Width(kLevelLabelWidth).Padding({art::kGap, 6}).Gap(0);
+  auto& plate = art::Glass(row).Width(kLevelLabelWidth).Padding({art::kTightGap, 6}).Gap(0);
   screen.levelName = art::OutlinedText(plate, "", art::kCaptionSize).Named("LevelName");
   screen.levelNumber = art::OutlinedText(plate).Named("LevelNumber");
   screen.rightButton =
@@ -45,9 +46,11 @@ void BuildRunControls(Node& canvas, ButtonGamePlay& screen) {
 
 void BuildHud(Node& canvas, Node& camera) {
   auto& screen = camera.Get<ButtonGamePlay>();
-  art::IconButton(art::Corner(canvas, ui::kTopLeft), "Back", Icon::kBack, Tone::kPlain)
+  // The middle of the top stays free for what stands on the board's last row.
+  auto& corner = art::Corner(canvas, ui::kTopLeft).Margin({art::kScreenMargin, 12}).Gap(12);
+  art::IconButton(corner, "Back", Icon::kBack, Tone::kPlain)
       .OnClick(screen, &ButtonGamePlay::HandleBackButton, true);
-  BuildLevelSwitch(canvas, screen);
+  BuildLevelSwitch(corner, screen);
   BuildRunControls(canvas, screen);
   screen.errorText = art::Heading(canvas).Named("ErrorText").Anchor(ui::kCenter);
 }

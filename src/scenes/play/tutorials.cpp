@@ -23,8 +23,8 @@ using puzzle::TutorialFilm;
 // The films are shot out of the play camera's sight, and drawn over the card by a camera of theirs.
 constexpr engine::Vec3 kFilmSet{0, 0, 500};
 constexpr float kFilmHalfHeight = 4.5f;
-constexpr float kCardWidth = 900;
-constexpr float kStageHeight = 330;
+constexpr float kCardWidth = 860;
+constexpr float kStageHeight = 310;
 constexpr float kHandSize = 84;
 
 struct Script {
@@ -93,7 +93,6 @@ Node& BuildHand(Node& canvas) {
 TutorialFilm::Frame BuildFrame(Node& panel, GamePlayAnimationManager& tutorials) {
   TutorialFilm::Frame frame;
   auto& card = art::Dialog(panel, "", kCardWidth).Gap(12);
-  card.CloseButton().OnClick(tutorials, &GamePlayAnimationManager::DisableAnimationPanel);
   tutorials.TitleText = card.title->Named("TutorialTitle");
   frame.summary = art::Body(card);
 

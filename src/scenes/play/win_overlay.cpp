@@ -35,7 +35,9 @@ void BuildStars(Node& card) {
 
 art::DialogCard& BuildCard(Node& panel, std::string title) {
   auto& card = art::Dialog(panel, std::move(title), kCardWidth);
-  art::Sunburst(*card.root, 1000).SetSiblingIndex(0);
+  art::Sunburst(*card.root, 1000);
+  art::Confetti(*card.root);
+  card.node().MoveToLast();
   BuildStars(card);
   return card;
 }
@@ -64,7 +66,7 @@ Node& BuildLevelSetPanel(Node& panel, WinPanelManager::Leads leads) {
   win.RewardGems = win.GemsText->node();
   win.RewardHints = win.HintText->node();
 
-  win.WinParticles = art::Confetti(panel);
+  win.WinParticles = panel.Child("Confetti");
   win.ParticleDisableTime = art::kConfettiTime;
   return art::Row(card);
 }
@@ -100,7 +102,7 @@ void BuildListPanel(Node& panel, ButtonGamePlay& screen) {
   auto& card = BuildCard(panel, "Puzzle Solved!");
   BuildRating(card, screen);
 
-  auto& actions = art::Row(card, art::kScreenMargin);
+  auto& actions = art::Row(card, art::kWideGap).Margin({0, 0, 0, art::kTightGap});
   art::TileButton(actions, "Favourite", Picture::kHeart, "Favourite")
       .OnClick(win, &puzzle::TempPuzzleWinManager::AddToFavourite);
   art::TileButton(actions, "Challenge", Picture::kChallenge, "Challenge")
@@ -113,7 +115,6 @@ void BuildListPanel(Node& panel, ButtonGamePlay& screen) {
   auto& buttons = art::Row(card);
   BuildWaysOut(buttons, screen);
   screen.NextPuzzle = BuildNextButton(buttons, screen);
-  art::Confetti(panel);
 }
 
 }  // namespace

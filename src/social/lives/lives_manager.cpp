@@ -77,10 +77,10 @@ void LivesManager::InitTimer() {
   livesLeft = full ? MAX_LIVES : saved - 1;
 
   const auto loss_time = base::ParseDateTime(Preferences().GetString(dateString));
-  if (!full && loss_time && *loss_time <= base::Now()) {
-    lostLifeTimeStamp = *loss_time;
-  } else {
-    lostLifeTimeStamp = base::Now();
+  const bool resumes = !full && loss_time && *loss_time <= base::Now();
+  lostLifeTimeStamp = resumes ? *loss_time : base::Now();
+  // A count above the maximum keeps its loss time: the server may yet report a higher maximum.
+  if (!resumes && saved <= MAX_LIVES) {
     Preferences().SetString(dateString, base::FormatDateTime(lostLifeTimeStamp));
   }
   CountIntervals();
@@ -138,8 +138,11 @@ void LivesManager::TakeRefillTime() {
 void LivesManager::FollowServerCount(int count) {
   BankIntervals();
   base::LogInfo("The server counts {} lives, the game {}", count, GetAmountOfLives());
-  while (GetAmountOfLives() < std::min(count, MAX_LIVES)) IncreaseLife();
-  while (GetAmountOfLives() > std::max(count, 0)) DecreaseLife();
+  if (!Refilling() || amountOfIntervalsPassed < 0) lostLifeTimeStamp = base::Now();
+  livesLeft = std::max(std::min(count, MAX_LIVES), 0);
+  amountOfIntervalsPassed = 0;
+  Save();
+  RemindWhenFull();
   if (count > MAX_LIVES) ResetLifeVariables();
 }
 
