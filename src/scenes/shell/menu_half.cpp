@@ -2,6 +2,7 @@
 
 #include "art/ui/layout.h"
 #include "engine/scene/find.h"
+#include "scenes/maps/maps.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/story_teller.h"
@@ -46,8 +47,9 @@ void FillPanels(const MenuHalf& half) {
   BuildHomeButtons(half);
   half.menu.CinematicButtonPanel->Add<shell::StoryTeller>();
 
-  // WIRE(maps): fill half.menu.WorldsPanel, CurrentMapPanel and CinematicButtonPanel; aim the
-  // camera
+  BuildWorldMap(half);
+  BuildLevelMap(half);
+  BuildCinematics(half);
 
   // WIRE(community): fill half.menu.MyLevelPanel, CommunityLevelPanel and AchievementPanel
 

@@ -11,6 +11,7 @@
 #include "shell/launch/main_application.h"
 #include "shell/launch/reset_manager.h"
 #include "shell/launch/scene_switcher.h"
+#include "shell/maps/world_animation_player_controller.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/local_notification_manager.h"
@@ -69,9 +70,8 @@ class Menu : Adapter<hub::MenuPort>, Adapter<state::MenuTabsPort> {
   void ChangeMenuState(records::MenuState state) override {
     if (IsMenuInFront()) MenuController::Instance().ChangeMenuState(state);
   }
-  void PlayUnlockAnimation([[maybe_unused]] int world) override {
-    if (!IsMenuInFront()) return;
-    // WIRE(maps): WorldAnimationPlayerController::PlayUnlockAnimation(world) on the WorldsPanel
+  void PlayUnlockAnimation(int world) override {
+    if (IsMenuInFront()) WorldAnimationPlayerController::OfMenu().PlayUnlockAnimation(world);
   }
   void ResetTabs() override {
     MenuController::currentMyLevelState = records::MyLevelState::Created;

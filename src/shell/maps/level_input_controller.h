@@ -56,6 +56,7 @@ class LevelInputController : public engine::Component {
   // The button under the challenge block.
   Object nextToChallenge;
 
+  int ShownWorld() const { return shown_world_; }
   // Null for a level that has no button.
   engine::Node* ButtonOf(int world_index, int level) const;
 

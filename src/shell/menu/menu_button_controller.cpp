@@ -5,6 +5,9 @@
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/launch/reset_manager.h"
+#include "shell/maps/cinematic_manager.h"
+#include "shell/maps/world_animation_player_controller.h"
+#include "shell/maps/world_view_controller.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
@@ -73,10 +76,8 @@ void ReportWorldOpened(int world) {
 }  // namespace
 
 void MenuButtonController::OnWorldButton(int index) {
-  // WIRE(maps): WorldAnimationPlayerController::PlayPressedAnimation(index) on Menu().WorldsPanel
-  // WIRE(maps): `locked` = index > 0 && WorldViewController::CheckIfWorldIsLock(index) on this node
-  const bool locked = false;
-  if (locked) {
+  WorldAnimationPlayerController::OfMenu().PlayPressedAnimation(index);
+  if (index > 0 && node().Get<WorldViewController>().CheckIfWorldIsLock(index)) {
     Menu().ChangeMenuState(MenuState::SelectWorld);
   } else {
     AudioManager::Instance().PlayWorldTap(index);
@@ -88,7 +89,7 @@ void MenuButtonController::OnWorldButton(int index) {
 
 void MenuButtonController::PlayCinematic(int worldNumber) {
   OpenPuzzleScreen(worldNumber);
-  // WIRE(maps): CinematicManager::PlayCinematic(false) on this node
+  node().Get<CinematicManager>().PlayCinematic(false);
 }
 
 void MenuButtonController::OpenPuzzleScreen(int index) {
@@ -103,7 +104,7 @@ void MenuButtonController::OnPuzzleButton(int index) {
 }
 
 void MenuButtonController::OnNewWorld() {
-  // WIRE(maps): WorldAnimationPlayerController::PlayPressedAnimationNewWorld() on WorldsPanel
+  WorldAnimationPlayerController::OfMenu().PlayPressedAnimationNewWorld();
 }
 
 void MenuButtonController::OnLeaderboardButton() {

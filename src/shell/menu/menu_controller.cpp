@@ -13,6 +13,7 @@
 #include "shell/canvas/quit_manager.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/scene_switcher.h"
+#include "shell/maps/world_animation_player_controller.h"
 #include "shell/menu/buttons_panle_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
@@ -276,7 +277,7 @@ void MenuController::CloseSharedPanel() {
   canvas.CloseTopPanel();
   if (top == canvas.QuitPanel &&
       canvas.ConfirmDialog().HasTitle(state::AppData::NewWorldAvailableTitle)) {
-    // WIRE(maps): WorldAnimationPlayerController::NewWorldOptionCallback(false) on WorldsPanel
+    WorldAnimationPlayerController::OfMenu().NewWorldOptionCallback(false);
   }
 }
 

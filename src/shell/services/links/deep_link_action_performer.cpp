@@ -9,9 +9,9 @@
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/loading_manager.h"
 #include "shell/launch/scene_switcher.h"
+#include "shell/maps/world_view_controller.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/menu/menu_controller.h"
-#include "shell/services/player_facts.h"
 #include "shell/services/web_view_manager.h"
 #include "state/app_data.h"
 #include "state/ports.h"
@@ -85,8 +85,7 @@ void DeepLinkActionPerformer::OpenWebView() { WebViewManager::Open("", FirstPara
 
 void DeepLinkActionPerformer::OpenWorld() {
   const auto world = base::ParseInt(FirstParameter());
-  // WIRE(maps): WorldViewController::CheckIfWorldIsLockedWithoutPrompt(*world) in place of the row
-  if (!world || !HighestSolvedLevel(*world)) return;
+  if (!world || WorldViewController::CheckIfWorldIsLockedWithoutPrompt(*world)) return;
   if (MenuController::currentMenuState == records::MenuState::SelectPuzzle) {
     CommonCanvasManager::Instance().ClosePanel(/*playCloseSound=*/true);
   }
