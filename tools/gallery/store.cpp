@@ -68,7 +68,7 @@ const Tour kProfile("profile", Social(), [](Visit& game) {
   for (const auto& [title, icon] : kEarned) {
     figures.UnlockedAchievements.push_back(
         std::make_shared<records::AchievementInfo>(records::AchievementInfo{
-            .Title = title, .ImageUrl = game.server().WebAddress() + "/goals/" + icon + ".svg"}));
+            .Title = title, .ImageUrl = game.server().WebAddress() + "/goals/" + icon + ".png"}));
   }
   hub::Hub().OnGetCurrentUserSuccess.Raise(figures);
   game.Shot("friend");
@@ -81,8 +81,12 @@ const Tour kSettings("settings", {}, [](Visit& game) {
   game.Tap("MusicButton");
   game.Shot("sound");
   game.Tap("Change name");
+  game.Tap("GuestName");
+  game.Type("Wilhelmina Montgomery-Fairweather");
   game.Shot("guest-name");
-  game.Back();
+  game.Tap("OK");
+  game.Tap("Sound");
+  game.Shot("long-name");
   game.Tap("How To Play");
   game.Shot("how-to-play");
   game.Back();

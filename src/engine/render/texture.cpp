@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/render/unload.h"
 
 namespace render {
 namespace {
@@ -18,6 +19,11 @@ int SvgDimension(const std::string& svg, const std::string& attribute) {
     if (svg[at - 1] != '-') return std::atoi(&svg[at + opening.size()]);
   }
   return 0;
+}
+
+std::map<std::string, TexturePtr>& LoadedAssets() {
+  static std::map<std::string, TexturePtr> loaded;
+  return loaded;
 }
 
 }  // namespace
@@ -52,8 +58,7 @@ TexturePtr Texture::Decode(std::string_view bytes) {
 TexturePtr Texture::FromSvg(std::string svg) { return Make(std::move(svg)); }
 
 TexturePtr Texture::Asset(const std::string& name) {
-  static std::map<std::string, TexturePtr> loaded;
-  TexturePtr& known = loaded[name];
+  TexturePtr& known = LoadedAssets()[name];
   if (known) return known;
 
   const auto bytes = base::ReadFile(base::AssetPath(name));
@@ -63,6 +68,10 @@ TexturePtr Texture::Asset(const std::string& name) {
                            : Make(DecodeImage(bytes.value_or("")).value_or(Image()));
   texture->name_ = name;
   return known = texture;
+}
+
+void UnloadUnusedAssets() {
+  std::erase_if(LoadedAssets(), [](const auto& asset) { return asset.second.use_count() == 1; });
 }
 
 Image Texture::Pixels(float scale) const {

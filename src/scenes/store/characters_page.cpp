@@ -16,15 +16,14 @@ struct Look {
 
 // In the order of the page's catalogue.
 constexpr std::array<Look, 4> kLooks = {{{"Pimo", "shell/pimo.svg", engine::kWhite},
-                                         {"Blossom", "shell/pimo.svg", engine::Rgb(0xFFC4E4)},
+                                         {"Ginger", "shell/pimo.svg", engine::Rgb(0xFFC4E4)},
                                          {"Sparky", "store/robot.svg", engine::kWhite},
-                                         {"Goldie", "store/robot.svg", engine::Rgb(0xFFDF7E)}}};
+                                         {"Minty", "store/robot.svg", engine::Rgb(0xB4FFD8)}}};
 
 void BuildCharacter(const Look& look, Node& item) {
-  ui::Rect::Of(item).Grow();
   auto& card = art::Card(item).Fill().Padding(art::kGap).Gap(art::kTightGap);
-  auto& stage = art::Stack(card).Grow();
-  art::Image(stage, ui::Sprite::Asset(look.picture), 170).tint = look.tint;
+  auto& stage = art::Stack(card).Height(236);
+  art::Image(stage, ui::Sprite::Asset(look.picture), 196).tint = look.tint;
   art::Image(stage, art::Picture::kLock, 60).Named("LockBackground").Anchor(ui::kBottomRight);
   art::Heading(card, look.name);
   art::SmallButton(card, "BuyButton", art::Tone::kPrimary).FillWidth();

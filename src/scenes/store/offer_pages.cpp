@@ -53,9 +53,9 @@ ui::Rect& Holdings(Node& page) {
 void BuildLivesItem(const records::LivesInfo& offer, Node& item) {
   constexpr int kFullHand = 5;
   const bool refill = offer.Type == records::LifeType::RefillLife;
-  auto& card = art::Card(item).Fill().MinHeight(340).AlignItems(ui::Align::kCenter);
+  auto& card = art::Card(item).Fill().MinHeight(384).AlignItems(ui::Align::kCenter);
   art::Highlight(card, refill);
-  auto& hearts = Bunch(card, Picture::kHeart, refill ? kFullHand : offer.Count, 124);
+  auto& hearts = Bunch(card, Picture::kHeart, refill ? kFullHand : offer.Count, 136);
   art::Pill(hearts, refill ? "FULL" : fmt::format("+{} max", offer.Count),
             refill ? Tone::kPink : Tone::kBrand)
       .Anchor(ui::kBottom)
@@ -66,12 +66,12 @@ void BuildLivesItem(const records::LivesInfo& offer, Node& item) {
 
 void BuildHintsItem(const records::HintInfo& offer, Node& item) {
   const bool solves = offer.Type == HintTypes::ALLSTEPS;
-  auto& card = art::Card(item).Fill().MinHeight(162).Padding({art::kGap, 12}).Gap(art::kTightGap);
+  auto& card = art::Card(item).Fill().MinHeight(184).Padding({art::kGap, 12}).Gap(art::kTightGap);
   card.Flowing(ui::Flow::kRow).AlignItems(ui::Align::kCenter);
   art::Highlight(card, solves);
 
   auto& left = art::Column(card, 4).AlignItems(ui::Align::kCenter).Width(140);
-  Bunch(left, Picture::kHint, offer.Count, 88);
+  Bunch(left, Picture::kHint, offer.Count, 92);
   const std::string kind(shell::HintsStore::GetNameFromHintType(offer.Type));
   if (!kind.empty()) art::Pill(left, kind, solves ? Tone::kPink : Tone::kSecondary).FontSize(19);
 

@@ -2,7 +2,7 @@
 #include "scenes/store/parts.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/load_user_info.h"
-#include "shell/widgets/achievement_icon.h"
+#include "shell/widgets/web_picture.h"
 
 namespace scenes {
 namespace {
@@ -20,8 +20,7 @@ ui::Label& Figure(Node& grid, Picture picture, std::string caption) {
 
 void BuildAchievementCell(Node& cell) {
   art::AsColumn(cell, 2).Width(128).AlignItems(ui::Align::kCenter);
-  auto& icon = art::Image(cell, {}, 72).Named("AchImage");
-  icon.node().Add<shell::AchievementIcon>().placeholder = art::Symbol(Picture::kMedal);
+  shell::AddGoalIcon(art::Image(cell, {}, 72).Named("AchImage"), art::Symbol(Picture::kMedal));
   art::Body(cell).Named("Tooltip").FontSize(19).FillWidth().MaxHeight(50);
 }
 

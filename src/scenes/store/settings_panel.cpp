@@ -1,11 +1,14 @@
 // The settings: switches and the account on the left, help on the right.
+#include "records/current_user.h"
 #include "scenes/store/parts.h"
 #include "scenes/store/store_screens.h"
+#include "shell/canvas/common_canvas_manager.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/settings/settings_controller.h"
 #include "shell/services/settings/toggle_button.h"
+#include "state/ports.h"
 
 namespace scenes {
 namespace {
@@ -73,8 +76,35 @@ void AddSoundOptions(Node& column, SettingsController& settings) {
   AddSwitch(*settings.EffectSettingPanel, shell::AudioManager::kEffectSwitch);
 }
 
+// The player's picture and name, which make way for the open sound rows.
+class Portrait : public engine::Component {
+ public:
+  engine::Handle<ui::Image> picture;
+  engine::Handle<ui::Label> name;
+  engine::Handle<Node> sound_rows;
+
+ private:
+  void OnEnable() override {
+    const auto user = state::SignedInUser();
+    shell::CommonCanvasManager::Instance().ShowAvatar(*picture,
+                                                      user ? user->AvatarImage() : nullptr);
+  }
+
+  void OnLateUpdate() override {
+    const auto user = state::SignedInUser();
+    name->SetText(user ? user->GuestDisplayName() : "");
+    name->node().Parent()->SetActive(!sound_rows->ActiveSelf());
+  }
+};
+
 void AddAccount(Node& column, SettingsController& settings) {
   auto& card = art::Card(column).Grow().Gap(kRowGap).Padding({art::kScreenMargin, kRowGap});
+  auto& portrait = card.node().Add<Portrait>();
+  auto& who = art::Row(card).Margin({0, 0, 0, art::kTightGap});
+  portrait.picture = art::Avatar(who, 104);
+  portrait.name = art::Heading(who).Wrapped().MaxHeight(104);
+  portrait.sound_rows = settings.SoundSettingPanel;
+
   auto& id = art::Column(card, 0);
   art::Caption(id, "Account ID");
   settings.AccountId = art::Heading(id).Named("AccountId").FontSize(art::kCaptionSize);

@@ -15,18 +15,19 @@ void BuildStore(engine::Node& panel) {
   auto& store = panel.Add<StoreController>();
   auto& card = art::Dialog(panel, "Store", 1180, art::Tone::kPink).Height(640);
   card.CloseButton().OnClick(CloseSharedPanel);
-  Follow(art::Counter(card, Picture::kGem).Named("Purse").MinWidth(150),
-         [] { return std::to_string(shell::CurrentGems()); })
-      .Anchor(ui::kTopLeft)
-      .Offset(40, 18);
 
-  auto& bar = art::TabBar(art::Row(card));
+  auto& top = art::Row(card).Justify(ui::Align::kStretch);
+  auto& bar = art::TabBar(top).Gap(0);
+  Follow(art::Counter(top, Picture::kGem).Named("Purse").MinWidth(150),
+         [] { return std::to_string(shell::CurrentGems()); });
   auto& pages = art::Layer(card, "Pages");
   const auto add_tab = [&](records::StoreOptions option, Picture symbol,
                            void (StoreController::*on_click)(), void (*build)(engine::Node&)) {
     const std::string name(base::NameOf(option));
     StoreController::Tab& tab = store.tabs[option];
     tab.button = art::Tab(bar, name, symbol).OnClick(store, on_click);
+    // Each only as wide as its name, so that all six fit beside the purse.
+    tab.button->Grow(0).Padding({14, 0, 14, 4});
     if (!build) return;
     tab.page = art::AsColumn(art::Layer(pages, name + "Page")).Hidden().node();
     art::FadesIn(*tab.page);

@@ -14,7 +14,7 @@
 #include "shell/launch/reset_manager.h"
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
-#include "shell/widgets/achievement_icon.h"
+#include "shell/widgets/web_picture.h"
 #include "state/util/util.h"
 
 namespace shell {
@@ -138,7 +138,7 @@ void LoadUserInfo::ShowAchievements(const records::AchievementList& achievements
   for (const auto& achievement : achievements) {
     engine::Node& cell = CellNamed(CellName(achievement));
     cell.Child("Tooltip").Get<ui::Label>().SetText(achievement->Title);
-    cell.Child("AchImage").Get<AchievementIcon>().Show(achievement->ImageUrl);
+    cell.Child("AchImage").Get<WebPicture>().Show(achievement->ImageUrl);
   }
 }
 

@@ -29,7 +29,7 @@ class LoadUserInfo : public engine::Component {
   // Stands in for the row of achievements.
   engine::Handle<ui::Label> ComingSoonText;
   engine::Handle<engine::Node> AchievementScroller, AchievementPanel, CloseButton;
-  // Has a label named "Tooltip" and an AchievementIcon named "AchImage".
+  // Has a label named "Tooltip" and a WebPicture named "AchImage".
   engine::Template achievementTemplate;
 
   void DisplayCurrentUserInfo(const std::shared_ptr<records::CurrentUser>& user);

@@ -40,6 +40,7 @@ void CharactersStore::ShowOwnership(int index) {
   const records::CharacterInformation& character = characters_[index];
   items_[index]->Child("LockBackground").SetActive(character.IsLocked);
   auto& button = items_[index]->Child("BuyButton").Get<ui::Button>().RemoveAllListeners();
+  button.SetSelected(!character.IsLocked);
   if (character.IsLocked) {
     button.OnClick(*this, &CharactersStore::Buy, index);
     button.SetText(fmt::format("{} Gems", character.Cost));

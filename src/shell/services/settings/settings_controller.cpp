@@ -10,6 +10,7 @@
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/quit_manager.h"
+#include "shell/launch/bundles/asset_unload_helper.h"
 #include "shell/launch/reset_manager.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
@@ -157,6 +158,7 @@ void SettingsController::LogoutCallback(bool result) {
   if (NetworkRefuses() || !result) return;
   const bool google = PlayerLogin() == LoginType::GOOGLE;
   LogOut();
+  AssetUnloadHelper::Instance().UnloadUnusedAsset(0);
   AnalyticsHelper::Instance().TrackEvent(google ? events::kLogoutGoogle : events::kLogoutFacebook);
 }
 

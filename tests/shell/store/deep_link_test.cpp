@@ -1,0 +1,121 @@
+#include "shell/services/links/deep_link.h"
+
+#include "base/text.h"
+#include "local_server/local_server.h"
+#include "platform/links.h"
+#include "shell/launch/scene_switcher.h"
+#include "shell/shell_test.h"
+#include "state/app_settings.h"
+
+namespace shell {
+namespace {
+
+// As when the player follows a link while the game is in the background.
+void Resume(GameDriver& game, const std::string& query) {
+  game.SetPaused(true);
+  if (!query.empty()) base::Use<platform::PendingDeepLink>().Set("tazumo://open?" + query);
+  game.SetPaused(false);
+  game.RunFor(0.5s);
+}
+
+TEST(DeepLink, PicksThePieceThatNamesAnAction) {
+  const std::pair<const char*, std::optional<std::string>> kCases[] = {
+      {"tazumo://open?utm=x&open_store=Lives&ref=y", "open_store=Lives"},
+      {"https://a.example/b?a=1&open_world&open_store=Gems#top", "open_world"},
+      {"tazumo://open?open_sku=1&play_vip&open_store", "play_vip"},
+      {"tazumo://open?foo=1&bar=2", "foo=1&bar=2"},
+      {"tazumo://open?x&OPEN_STORE=1", "x&OPEN_STORE=1"},
+      {"tazumo://open?", std::nullopt},
+      {"tazumo://open#a?open_store", std::nullopt},
+      {"no scheme?open_store=a:b", std::nullopt},
+      {"://?open_store", std::nullopt},
+      {"", std::nullopt}};
+  for (const auto& [link, piece] : kCases) {
+    EXPECT_EQ(DeepLink::getQueryParameter(link), piece) << link;
+  }
+}
+
+TEST(DeepLink, OfTheLaunchIsFollowedOnceAfterTheLogin) {
+  GameDriver game({.deep_link = "tazumo://open?utm=x&open_store=Lives&ref=y"});
+  game.RunUntilShown("Refill full lives");
+  game.Back();
+  Resume(game, "");
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(DeepLink, WaitsThroughAResumeForTheNextLogin) {
+  GameDriver game({.network = Network::kOffline, .deep_link = "tazumo://open?open_store="});
+  Resume(game, "");
+  EXPECT_EQ(state::AppSettings::DeepLink.Get(), "open_store=");
+  game.network.SetReachable(true);
+  game.RunUntilShown("Gems are earned by playing", 60s);
+  EXPECT_EQ(state::AppSettings::DeepLink.Get(), "");
+}
+
+TEST(DeepLink, AsksBeforeLeavingALevel) {
+  GameDriver game;
+  game.OpenLevel(0, 0);
+  Resume(game, "open_store=Hints");
+  EXPECT_TRUE(game.Shows("Are you sure you want to leave?"));
+  game.Tap("No");
+  Resume(game, "");
+  EXPECT_TRUE(IsPlayInFront());
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+
+  Resume(game, "open_store=Hints");
+  game.Tap("Yes");
+  game.RunUntilShown("12 hints in ");
+  EXPECT_TRUE(IsMenuInFront());
+}
+
+TEST(DeepLink, ClosesOpenPanelsUnlessTheyRefuse) {
+  GameDriver game;
+  game.Tap("Profile");
+  Canvas().IsCinematicPlaying = true;
+  Resume(game, "open_login_screen");
+  EXPECT_TRUE(Canvas().UserInfoPanel->ActiveSelf());
+
+  Canvas().IsCinematicPlaying = false;
+  Resume(game, "open_achievements");
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+  EXPECT_EQ(State(), MenuState::Achievement);
+}
+
+TEST(DeepLink, OpensOnlyAWorldThatIsUnlocked) {
+  GameDriver game;
+  game.UnlockLevels(1, 3);
+  for (const char* world : {"2", "-1", "99999999999", "one", ""}) {
+    Resume(game, std::string("open_world=") + world);
+    EXPECT_EQ(State(), MenuState::SelectWorld) << world;
+  }
+  for (const int world : {0, 1}) {
+    Resume(game, "open_world=" + std::to_string(world));
+    EXPECT_EQ(State(), MenuState::SelectPuzzle);
+    EXPECT_EQ(MenuController::Instance().worldNum(), world);
+  }
+}
+
+TEST(DeepLink, OpensWebPagesAndNothingElse) {
+  GameDriver game;
+  for (const std::string key : {"open_webview_inside", "open_webview_outside"}) {
+    for (const char* value : {"=file%3A%2F%2F%2Fetc%2Fpasswd", "=mailto:a@b.example", "=", ""}) {
+      Resume(game, key + value);
+    }
+  }
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+
+  const std::string page = game.server().WebAddress() + "/help/tutorial";
+  Resume(game, "open_webview_outside=" + base::PercentEncode(page));
+  EXPECT_THAT(game.links.opened, testing::ElementsAre(page));
+  Resume(game, "open_webview_inside=" + base::PercentEncode(page));
+  game.RunUntilShown("Pimo walks straight ahead");
+}
+
+TEST(DeepLink, OffersTheLoginPanelWhenTheServerAllowsIt) {
+  GameDriver game({.server_data = R"({"settings": {"show_login_button": "true"}})"});
+  Resume(game, "open_login_screen");
+  EXPECT_TRUE(Canvas().LoginScreen->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace shell
