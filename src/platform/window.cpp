@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/quiet_probe.h"
+
 namespace platform {
 namespace {
 
@@ -201,6 +203,7 @@ PixelArea Letterbox(int width, int height) {
 }
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+  const QuietProbe quiet;
   return std::make_unique<SdlWindow>(options);
 }
 

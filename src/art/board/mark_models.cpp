@@ -43,10 +43,11 @@ Outline Heart() {
   return Symmetric({{0, 0.45f}, {0.3f, 0.9f}, {0.75f, 0.9f}, {1, 0.45f}, {0.8f, -0.15f}, {0, -1}});
 }
 
+// None of them points anywhere, for a portal does not turn the hero.
 Outline Emblem(int pair) {
   const std::array<Outline, kPortalLooks> emblems{
       Star(5, 1.15f, 0.52f),
-      Circle(1.1f, 3),
+      Rounded(Star(4, 1.5f, 0.35f), 0.5f, 2),
       Heart(),
       Rectangle(1.4f, 1.4f),
       Circle(0.85f, 12),
@@ -61,14 +62,17 @@ Outline Emblem(int pair) {
   return emblem;
 }
 
+// A launch pad with a chequered rim.
 Model Start() {
-  const Outline drop = Rounded(Symmetric({{0, 0.5f}, {0.33f, 0.1f}, {0.33f, -0.36f}}), 0.19f, 4);
-  const Model footprint = Print(Circle(0.07f, 10), 0.07f).Scaled(1, 1, 1.35f) +
-                          Print(Circle(0.024f, 6), 0.07f).At(0.052f, 0, 0.125f).Paired() +
-                          Print(Circle(0.027f, 6), 0.07f).At(0, 0, 0.15f);
-  return Badge(drop, ColorOf(Mark::kStart), 0.07f) + footprint.At(-0.11f, 0, -0.17f) +
-         footprint.At(0.1f, 0, -0.06f) +
-         Print(Symmetric({{0, 0.33f}, {0.11f, 0.19f}}), 0.07f, Rgb(0xFFE36B));
+  const Model check =
+      Laid(Flat({{-0.066f, 0.42f}, {0.066f, 0.42f}, {0.053f, 0.335f}, {-0.053f, 0.335f}}));
+  return Token(Circle(0.45f, 20), kWhite, 0, 0.05f) +
+         check.Colored(kDark).At(0, 0.053f, 0).Ringed(10) +
+         Token(Circle(0.335f, 20), ColorOf(Mark::kStart), 0.04f, 0.075f);
+}
+
+Model StartPointer() {
+  return Token(ArrowOutline(), Rgb(0xFFDD33), 0.075f, 0.125f).Scaled(0.72f, 1, 0.78f).Glowing(0.3f);
 }
 
 Model Home() {
@@ -97,7 +101,7 @@ Model Shield() {
       Extruded(outline, 0.08f, 0.02f).Gradient(Rgb(0xF09A1E), Rgb(0xFFE36B)) +
       Flat(Grown(outline, -0.055f)).Gradient(Rgb(0x1F63E0), Lighter(blue)).At(0, 0, -0.045f) +
       Flat(Star(4, 0.17f, 0.06f)).Glowing().At(0, 0, -0.05f);
-  return shield.Glowing(0.4f).Turned(42, 0).At(0, 0.32f, -0.06f);
+  return shield.Glowing(0.4f).Scaled(1.12f).Turned(42, 0).At(0, 0.34f, -0.14f);
 }
 
 Model Portal(int pair) {
@@ -151,8 +155,8 @@ Model Jumper(Mark mark) {
     pad = Rounded(Rectangle(0.64f, 0.6f), 0.13f);
     sign = Print(Hop(0.145f), kPadTop).At(0.108f, 0, 0).Paired();
   } else if (mark == Mark::kDirectedJumper) {
-    pad = Rounded(Symmetric({{0, 0.48f}, {0.4f, -0.3f}}), 0.13f);
-    sign = Print(ArrowOutline(), kPadTop).Scaled(0.5f, 1, 0.52f).At(0, 0, -0.02f);
+    pad = Rounded(Symmetric({{0, 0.48f}, {0.37f, 0.04f}, {0.3f, -0.36f}}), 0.09f);
+    sign = Print(ArrowOutline(), kPadTop).Scaled(0.62f, 1, 0.68f).At(0, 0, 0.02f);
   }
   const Model coil = Lathe({{0.2f, 0}, {0.29f, 0.025f}, {0.2f, 0.05f}}, 14)
                          .Gradient(Rgb(0xB8701A), Rgb(0xFFE98A))
@@ -165,7 +169,7 @@ Model Jumper(Mark mark) {
 }  // namespace
 
 Color ColorOf(Mark mark) {
-  constexpr std::array kColors{Rgb(0x5A55F0), Rgb(0xF0508C),    Rgb(0xF5364E), Rgb(0x35B4F7),
+  constexpr std::array kColors{Rgb(0x4038D8), Rgb(0xF0508C),    Rgb(0xF5364E), Rgb(0x35B4F7),
                                Rgb(0xFF7417), kPortalColors[0], Rgb(0x1E9BE8), Rgb(0xF5408C),
                                Rgb(0x8A4DF0), Rgb(0x0FB5A5)};
   return kColors[static_cast<int>(mark)];
@@ -186,7 +190,7 @@ Model MarkModel(Mark mark, int pair) {
       return Mine();
     case Mark::kShield:
       return Print(Circle(0.38f, 18), 0.003f, kGold) +
-             Print(Circle(0.33f, 18), 0.007f, Rgb(0xBDEBFF));
+             Print(Circle(0.33f, 18), 0.007f, Rgb(0x7CCBFF));
     case Mark::kArrow:
       return Badge(ArrowOutline(), ColorOf(mark), 0.1f);
     case Mark::kPortal:
@@ -203,6 +207,7 @@ Model MarkModel(Mark mark, int pair) {
 
 Model MovingPartModel(Mark mark, int pair) {
   if (mark == Mark::kMine) return Dome(0.08f, 8).Colored(Rgb(0xFF4050)).Glowing().At(0, 0.38f, 0);
+  if (mark == Mark::kStart) return StartPointer();
   if (mark == Mark::kShield) return Shield();
   if (mark == Mark::kPortal) return Swirl(pair);
   return {};

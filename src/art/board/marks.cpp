@@ -30,7 +30,7 @@ const render::MeshPtr& MarkMesh(Mark mark, int pair) {
       static_cast<int>(mark) * kPortalLooks + pair);
 }
 
-// Keeps a mark alive: a portal whirls, a shield floats and a mine blinks.
+// Keeps a mark alive: a portal whirls, a start beckons, a shield floats and a mine blinks.
 class Fidget : public engine::Component {
  public:
   Mark mark = Mark::kPortal;
@@ -42,6 +42,9 @@ class Fidget : public engine::Component {
     };
     if (mark == Mark::kPortal) {
       node().SetLocalRotation(engine::Euler(0, -360 * cycle(2.4), 0));
+    } else if (mark == Mark::kStart) {
+      const Vec3 ahead = node().LocalRotation() * engine::kForward;
+      node().SetLocalPosition(kCubeTop + ahead * 0.04f * motion::Wave(cycle(0.9)));
     } else if (mark == Mark::kShield) {
       node().SetLocalPosition(kCubeTop + Vec3(0, 0.035f * motion::Wave(cycle(2)), 0));
     } else {

@@ -23,7 +23,7 @@ void Frame(engine::Camera& camera, float half_height, float lift) {
 
 engine::Quat BoardViewRotation() { return engine::Euler(kPitch, kYaw, 0); }
 
-void FrameBoard(engine::Camera& camera) { Frame(camera, 4.4f, 0.2f); }
+void FrameBoard(engine::Camera& camera) { Frame(camera, 4.4f, 0.33f); }
 
 void FrameThumbnail(engine::Camera& camera) { Frame(camera, 3.8f, 0); }
 

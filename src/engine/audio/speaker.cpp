@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "engine/audio/source.h"
 #include "engine/audio/wav_file.h"
+#include "platform/quiet_probe.h"
 
 namespace audio {
 namespace {
@@ -18,6 +19,12 @@ constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
 
 using Samples = std::shared_ptr<Mix_Chunk>;
+
+bool OpenDevice() {
+  const platform::QuietProbe quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+}
 
 // Holds its channel until it is destroyed, also after the sound has ended.
 class MixerVoice : public Voice {
@@ -57,9 +64,6 @@ class MixerVoice : public Voice {
 class Mixer : public Speaker {
  public:
   Mixer() {
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(kSamplesPerSecond, AUDIO_S16LSB, 2, kBufferSamples, nullptr,
-                                /*allowed_changes=*/0) == 0;
     if (open_) {
       Mix_AllocateChannels(kChannels);
     } else {
@@ -102,7 +106,7 @@ class Mixer : public Speaker {
     return samples;
   }
 
-  bool open_ = false;
+  const bool open_ = OpenDevice();
   std::array<Uint8, 4 * kBufferSamples> silence_{};
   std::array<bool, kChannels> taken_{};
   std::map<std::string, Samples> kept_;
