@@ -32,8 +32,6 @@ void BuildLastingServices(Node& scene) {
   shell::GemsController::Instance();
 
   // WIRE(challenges): the services that must run from the start: countdowns
-
-  // WIRE(community): the services that must run from the start, if any
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "art/ui/layout.h"
 #include "engine/scene/find.h"
+#include "scenes/community/level_lists.h"
 #include "scenes/maps/maps.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/connectivity_helper.h"
@@ -51,7 +52,10 @@ void FillPanels(const MenuHalf& half) {
   BuildLevelMap(half);
   BuildCinematics(half);
 
-  // WIRE(community): fill half.menu.MyLevelPanel, CommunityLevelPanel and AchievementPanel
+  BuildMyLevels(half);
+  BuildCommunityLevels(half);
+
+  // WIRE(challenges): fill half.menu.AchievementPanel
 
   // WIRE(social): fill half.menu.LeaderBoardAndInvitePanel, InboxPanel and AlertPanel
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "community/my_levels_tab.h"
+
+namespace community {
+
+// The levels that the player made. Without the server it lists those that wait on the device, and
+// each showing has the hub upload them if it can.
+class LevelCreatedController : public MyLevelsTab {
+ public:
+  LevelCreatedController();
+
+  static records::PuzzleList FetchOfflinePuzzles();
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+  void Fetch() override;
+  void OnGetPuzzlesSuccess() override;
+  records::PuzzleList LevelsAfterError(const std::string& error) override;
+  bool IsNothingToShow(const std::string& error) const override;
+  void ReportList() const override;
+  void OnSyncCreatedLevelSuccess(const records::PuzzleList& uploaded);
+};
+
+}  // namespace community
