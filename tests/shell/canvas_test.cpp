@@ -97,7 +97,8 @@ TEST(PanelStack, TheStoryIsToldOnceAndOnlyForTheFirstWorld) {
   GameDriver game({.network = Network::kOffline, .seasoned = false});
   Canvas().DisplayStoryPopUp(1);
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
-  Canvas().DisplayStoryPopUp(0);
+  Buttons().PlayCinematic(0);
+  game.RunUntil([] { return !Canvas().IsCinematicPlaying; });
   game.Tap("Let's go!");
   game.Restart();
   Canvas().DisplayStoryPopUp(0);

@@ -151,6 +151,7 @@ void BuildWorldMap(const MenuHalf& half) {
   panel.Add<ShownAlong>(carousel.sky->node());
 
   auto& canvas = art::Canvas(panel, "WorldCanvas", half.canvas.sort_order - 1);
+  canvas.camera = half.camera;
   carousel.strip = ui::ScrollView::Create(canvas, "WorldStrip", ui::Axis::kHorizontal).Fill();
   carousel.strip->node().Add<shell::SnapWorldPosition>();
   for (int world = 0; world < art::kWorldCount; ++world) AddWorld(half, carousel, world);
