@@ -66,7 +66,7 @@ void BuildFallingCube(Node& cube) {
 Model BlankTile() {
   const Outline tile = Rounded(Rectangle(0.9f, 0.9f), 0.14f);
   const auto paint = [](Vec3 at, Vec3) {
-    return engine::kWhite.WithAlpha(at.y > 0.4915f ? 0.22f : 0.75f);
+    return at.y > 0.4915f ? engine::Rgb(0x3B56B8, 0.22f) : engine::kWhite.WithAlpha(0.9f);
   };
   return Stack(tile, {{0, 0.49f}, {-0.028f, 0.491f}, {-0.032f, 0.492f}}).Painted(paint);
 }

@@ -47,10 +47,10 @@ Outline Heart() {
 Outline Emblem(int pair) {
   const std::array<Outline, kPortalLooks> emblems{
       Star(5, 1.15f, 0.52f),
-      Rounded(Star(4, 1.5f, 0.35f), 0.5f, 2),
+      Circle(0.85f, 12),
       Heart(),
       Rectangle(1.4f, 1.4f),
-      Circle(0.85f, 12),
+      Star(4, 1.2f, 0.35f),
       Symmetric(
           {{0.32f, 1}, {0.32f, 0.32f}, {1, 0.32f}, {1, -0.32f}, {0.32f, -0.32f}, {0.32f, -1}}),
       Symmetric({{0, 1.15f}, {0.7f, 0}, {0, -1.15f}}),

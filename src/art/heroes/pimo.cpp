@@ -37,7 +37,7 @@ struct Rig {
 
 class Blink : public engine::Component {
   void OnLateUpdate() override {
-    constexpr double kEvery = 3.1;
+    constexpr double kEvery = 3.7;
     constexpr double kShut = 0.11;
     node().SetScale({1, std::fmod(engine::Time().now + 1, kEvery) < kShut ? 0.15f : 1, 1});
   }
