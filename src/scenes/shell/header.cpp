@@ -22,7 +22,7 @@ Node& PlayerCard(CommonCanvasManager& canvas, shell::MainActivity& header) {
   header.UserAvatar = art::Avatar(card);
 
   auto& texts = art::Column(card, 0).AlignItems(ui::Align::kStart);
-  header.UserName = art::OutlinedText(texts, {}, 24).Named("UserName").MaxWidth(360);
+  header.UserName = art::OutlinedText(texts, {}, 24).Named("UserName").MaxWidth(320);
   auto& solved = art::Row(texts, 6);
   art::Image(solved, Picture::kStar, 28);
   header.UserLevel = art::OutlinedText(solved, {}, 24).Named("UserLevel");

@@ -7,7 +7,8 @@
 //   page.back->OnClick(half.menu, &shell::MenuController::OnBackButtonClick);
 //
 // and a screen with tabs fills the controller's MenuTab array for it. Over both maps the header
-// takes the top 110 units of the screen, and the home buttons the bottom 140.
+// takes the top 110 units of the screen, and the home buttons the bottom 140. The canvas is drawn
+// through the camera, and any other canvas must be too, or it covers this one whatever its order.
 #pragma once
 
 #include "engine/ui/canvas.h"
