@@ -1,6 +1,7 @@
 #include "shell/services/links/deep_link.h"
 
 #include "base/text.h"
+#include "engine/scene/scenes.h"
 #include "local_server/local_server.h"
 #include "platform/links.h"
 #include "shell/launch/scene_switcher.h"
@@ -66,6 +67,19 @@ TEST(DeepLink, AsksBeforeLeavingALevel) {
   game.Tap("Yes");
   game.RunUntilShown("12 hints in ");
   EXPECT_TRUE(IsMenuInFront());
+}
+
+TEST(DeepLink, LeavesTheEditorThroughTheMainScene) {
+  GameDriver game;
+  // WIRE(editor): drop the next line once the scene exists
+  engine::Scenes().Add({"LevelMaking", [](engine::Node&) {}});
+  Buttons().OnLevelMakingButton();
+  game.RunUntil([] { return IsEditorInFront() && !engine::Scenes().IsFading(); });
+  Resume(game, "open_store=Lives");
+  game.Tap("Yes");
+  game.RunUntilShown("Refill full lives");
+  EXPECT_TRUE(IsMenuInFront());
+  EXPECT_FALSE(engine::FindByName("LoadingImage"));
 }
 
 TEST(DeepLink, ClosesOpenPanelsUnlessTheyRefuse) {
