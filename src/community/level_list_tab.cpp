@@ -213,8 +213,11 @@ void LevelListTab::ChangeFavourite(int index, bool is_favourite) {
 void LevelListTab::ListenForFavourites() {
   const auto listen = [this](bool is_favourite, auto& success, auto& failure) {
     Listen(success, [=, this] {
-      const auto change = TakeAnswered(is_favourite);
-      if (change) OnFavouriteChanged(change->puzzle_id, is_favourite);
+      if (const auto change = TakeAnswered(is_favourite)) {
+        OnFavouriteChanged(change->puzzle_id, is_favourite);
+      } else {
+        PuzzleState().ResetMyLevelFlags();  // Another screen has changed some level.
+      }
     });
     Listen(failure, [=, this](const std::string& error) {
       if (TakeAnswered(is_favourite)) ReportFailure(error);

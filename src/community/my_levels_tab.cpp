@@ -8,6 +8,7 @@
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/canvas/string_literals.h"
+#include "shell/launch/bundles/asset_unload_helper.h"
 #include "shell/launch/reset_manager.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
@@ -16,17 +17,26 @@
 namespace community {
 
 using records::PuzzleInfo;
+using shell::AssetUnloadHelper;
 using shell::ConnectivityHelper;
 using shell::NotificationQueueManager;
 using shell::PuzzleState;
 
 void MyLevelsTab::OnEnable() {
   LevelListTab::OnEnable();
+  Listen(sR->RowFilled, [](const auto& /*row*/, int index) {
+    AssetUnloadHelper::Instance().UnloadUnusedAsset(index);
+  });
   if (levels().empty() || !Loaded()) {
     FetchPuzzles();
   } else {
     sR->RefreshCells();  // An upload or another tab may have changed a level meanwhile.
   }
+}
+
+void MyLevelsTab::OnDisable() {
+  LevelListTab::OnDisable();
+  if (const auto* unloader = AssetUnloadHelper::Find()) unloader->UnloadUnusedAsset(0);
 }
 
 void MyLevelsTab::FetchPuzzles() {

@@ -62,6 +62,8 @@ class MyLevelsTab : public LevelListTab {
   shell::NumberParameters CountLevels(std::string total) const;
 
  private:
+  void OnDisable() final;
+
   void ClearAll();
   void OnScrollerValueChanged() final;
   bool Allows(Action action, const records::PuzzleInfo& level) final;

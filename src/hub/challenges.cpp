@@ -199,6 +199,7 @@ void MainApp::Impl::HandleSyncGivenUpChallengesError(const std::string& error) {
 }
 
 void MainApp::GetAlreadyChallengedFriends(const std::string& puzzle_id) {
+  if (FailsOffline(impl_->m_jabber.OnChallengedFriendsError)) return;
   impl_->m_jabber.GetAlreadyChallengedFriends(puzzle_id);
 }
 

@@ -76,7 +76,11 @@ void MainApp::SavePuzzle(int world, const std::string& question, const std::stri
   impl_->m_jabber.SavePuzzle({.World = world, .Puzzle = question, .Solution = solution});
 }
 
-void MainApp::GetPuzzles(const records::PuzzleQuery& query) { impl_->m_jabber.GetPuzzles(query); }
+void MainApp::GetPuzzles(const records::PuzzleQuery& query) {
+  const auto type = base::ParseEnum<PuzzleType>(query.Type).value_or(PuzzleType::DEFAULT);
+  if (FailsOffline(impl_->m_jabber.OnGetPuzzlesError, type)) return;
+  impl_->m_jabber.GetPuzzles(query);
+}
 
 void MainApp::Impl::HandleGetPuzzlesSuccess(const PuzzleList& puzzles) {
   if (puzzles.empty()) return;
@@ -87,10 +91,12 @@ void MainApp::Impl::HandleGetPuzzlesSuccess(const PuzzleList& puzzles) {
 }
 
 void MainApp::AddPuzzleToFavourite(const std::string& puzzle_id) {
+  if (FailsOffline(impl_->m_jabber.OnAddToFavouriteJabberError)) return;
   impl_->m_jabber.AddPuzzleToFavourite(puzzle_id);
 }
 
 void MainApp::RemovePuzzleFromFavourite(const std::string& puzzle_id) {
+  if (FailsOffline(impl_->m_jabber.OnRemoveFromFavouriteJabberError)) return;
   impl_->m_jabber.RemovePuzzleFromFavourite(puzzle_id);
 }
 

@@ -12,6 +12,7 @@
 #include "hub/ports.h"
 #include "platform/http.h"
 #include "records/login_type.h"
+#include "requests/error_texts.h"
 #include "session/vonsk_game_jabber.h"
 #include "state/app_delegate.h"
 #include "state/files/data_base_manager.h"
@@ -45,6 +46,15 @@ void Tell(void (Port::*operation)(Params...), Args&&... args) {
 
 // Whether the connectivity gate lets a request go out. The player is told nothing.
 bool MayGoOnline();
+
+// For a request that a screen waits on. Without a connection the session would drop it unanswered,
+// so this raises the session's `error` as for a time-out, and answers true.
+template <class... Tag>
+bool FailsOffline(base::Signal<std::string, Tag...>& error, Tag... tag) {
+  if (MayGoOnline()) return false;
+  error.Raise(std::string(requests::kTimeout), tag...);
+  return true;
+}
 
 // Ends when `response` holds the answer, which must therefore outlive it.
 engine::Routine Download(std::string url, platform::HttpResponse& response,

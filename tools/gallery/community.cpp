@@ -22,12 +22,13 @@ void SaveOnDevice(int world, int level) {
 }
 
 const Tour kCommunity("community", {.network = Network::kSocial}, [](Visit& game) {
-  game.UnlockLevels(2, 1);
+  shell::PuzzleState().unlockedWorld = 2;
   game.Tap("Community");
   game.RunUntilShown("Ratings");
+  game.Shot("waiting-for-pictures", 0.4s);
   game.Tap("ButtonFavourite", 1);
   game.Shot("top-rated", kPictureTime);
-  hub::Hub().FriendStore.GetFriend("sample-ada")->SetFriendName("Wilhelmina Montgomery");
+  hub::Hub().FriendStore.GetFriend("sample-di")->SetFriendName("Wilhelmina Montgomery");
   game.Tap("New");
   game.Shot("new", kPictureTime);
   game.Tap("By Friends");

@@ -15,6 +15,8 @@ using art::Picture;
 using engine::Node;
 using Buttons = shell::MenuButtonController;
 
+constexpr ui::Vec2 kAboveToasts{0.5f, 0.68f};
+
 struct TabLook {
   std::string title;
   Picture picture;
@@ -28,7 +30,7 @@ class TabbedScreen {
  public:
   TabbedScreen(art::PageBody& page, Buttons& buttons, std::array<shell::MenuTab, 3>& tabs)
       : page_(page), bar_(art::TabBar(*page.bar)), buttons_(buttons), tabs_(tabs) {
-    page.Padding({art::kWideGap, art::kGap, art::kWideGap, 0});
+    page.Padding({art::kWideGap, art::kTightGap, art::kWideGap, 0});
   }
 
   // Gives the node that carries the tab's controller.
@@ -37,7 +39,8 @@ class TabbedScreen {
     Node& panel = art::AsColumn(art::Layer(page_, look.title + " Page")).Hidden();
     art::FadesIn(panel);
     auto& tab = panel.Add<Controller>();
-    tab.OnEmptyText = art::EmptyNotice(panel, look.empty_text, look.picture).Hidden().node();
+    tab.OnEmptyText =
+        art::EmptyNotice(panel, look.empty_text, look.picture).Anchor(kAboveToasts).Hidden().node();
     const auto build_row = [](Node& row) {
       BuildLevelRow(row.Add<Row>(), std::derived_from<Controller, MyLevelsTab>);
     };

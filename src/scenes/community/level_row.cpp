@@ -17,10 +17,22 @@ using art::Tone;
 using community::LevelRow;
 using engine::Node;
 
+// A faint puzzle piece, for as long as a level has no picture.
+ui::Sprite NoPicture() {
+  const auto paint = [icon = art::Symbol(Icon::kPuzzle)](render::DrawList& list,
+                                                         const ui::Area& area, ui::Color tint) {
+    constexpr ui::Vec2 kSize(52);
+    icon.painter(list, ui::Area::Around((area.min + area.max) / 2.f, kSize),
+                 tint * art::palette::kViolet.WithAlpha(0.3f));
+  };
+  return {"NoPicture", paint};
+}
+
 void AddPicture(Node& card, LevelRow& row) {
   auto& picture = art::Thumbnail(card, 157, 112).Named("LevelThumbNail");
   art::Tappable(picture).OnClick(row, &LevelRow::PlayButtonClicked);
   row.LevelThumbNail = picture.node().Add<shell::LevelThumbnail>();
+  row.LevelThumbNail->placeholder = NoPicture();
 }
 
 void AddFacts(Node& card, LevelRow& row) {
@@ -38,13 +50,13 @@ void AddFacts(Node& card, LevelRow& row) {
 
 void AddCreator(Node& card, LevelRow& row, bool with_profile) {
   auto& creator = art::Column(card, 2).Width(170).AlignItems(ui::Align::kCenter);
-  auto& avatar = art::Avatar(creator).Named("UserDP");
+  auto& avatar = art::Avatar(creator, 66).Named("UserDP");
   if (with_profile) art::Tappable(avatar);
   row.UserDP = avatar.node().Add<shell::FriendPicture>();
   row.StrangerDP = avatar.node().Add<shell::WebPicture>();
   row.StrangerDP->placeholder = avatar.sprite;
   row.StrangerDP->folder = state::AppData::AVATAR_DIRECTORY();
-  row.CreatorName = art::RowDetail(creator).Named("CreatorName");
+  row.CreatorName = art::Caption(creator).Named("CreatorName").MaxHeight(46);
 }
 
 void AddButtons(Node& card, LevelRow& row) {
