@@ -4,6 +4,7 @@
 #include "puzzle/challenge/retry_and_afh_controller.h"
 #include "scenes/play/play_half.h"
 #include "scenes/shell/shared_panels.h"
+#include "scenes/social/social_screens.h"
 #include "scenes/stand_ins/stand_ins.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/common_canvas_manager.h"
@@ -59,7 +60,8 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
 
   // WIRE(challenges): fill canvas.ChallengeTrackingPanel, ChallengePanel and ChallengePopUp
 
-  // WIRE(social): fill canvas.AdminMessagePanel and AskForHelppanel; set AskForLivesPanel,
+  BuildAdminMessage(*canvas.AdminMessagePanel);
+  // WIRE(social): fill canvas.AskForHelppanel; set AskForLivesPanel,
   // RedeemLivesPanel
 }
 

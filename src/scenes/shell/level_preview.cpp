@@ -4,6 +4,8 @@
 #include "art/ui/widgets.h"
 #include "scenes/shell/shared_panels.h"
 #include "shell/canvas/common_canvas_manager.h"
+#include "shell/widgets/level_thumbnail.h"
+#include "social/lives/popup_slider_thumbnail_manager.h"
 
 namespace scenes {
 
@@ -16,9 +18,9 @@ void BuildLevelPreview(shell::CommonCanvasManager& canvas) {
   preview.title = card.title;
   preview.subtitle = art::Heading(card);
 
-  art::Thumbnail(art::Row(card), 448, 320).Named("LevelThumbnail");
-  // WIRE(social): PopupSliderThumbnailManager on `panel`, with the thumbnail above as
-  // levelThumbNail
+  engine::Node& picture = art::Thumbnail(art::Row(card), 448, 320).Named("LevelThumbnail");
+  panel.Add<social::PopupSliderThumbnailManager>().levelThumbNail =
+      picture.Add<shell::LevelThumbnail>();
 
   auto& buttons = art::Row(card, art::kWideGap);
   canvas.FavouriteButton =

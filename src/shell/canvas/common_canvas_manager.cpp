@@ -20,6 +20,7 @@
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
 #include "shell/store/store_controller.h"
+#include "social/alerts/admin_message_controller.h"
 
 namespace shell {
 namespace {
@@ -89,8 +90,7 @@ void CommonCanvasManager::BringToFront(engine::Node& panel) {
 
 bool CommonCanvasManager::IsBlocking(const engine::Node& panel) const {
   if (&panel != AdminMessagePanel.get() || !panel.ActiveSelf()) return false;
-  // WIRE(social): return AdminMessageController::ShouldBlockGame of `panel`
-  return false;
+  return panel.Get<social::AdminMessageController>().ShouldBlockGame;
 }
 
 void CommonCanvasManager::ClosePanel(bool playCloseSound) {
@@ -210,9 +210,11 @@ void CommonCanvasManager::OpenLoginPanel() {
 
 void CommonCanvasManager::OpenEditGuestNamePanel() { Open(EditGuestNamePanel); }
 
-void CommonCanvasManager::ShowAdminMessage([[maybe_unused]] const records::AdminMsgData& data) {
+void CommonCanvasManager::ShowAdminMessage(const records::AdminMsgData& data) {
   AdminMessagePanel->SetActive(true);
-  // WIRE(social): AdminMessageController::DisplayAdminMessage(data) on AdminMessagePanel
+  AdminMessagePanel->Get<social::AdminMessageController>().DisplayAdminMessage(data);
+  // One entry, and that on top: a second message takes the place of the first.
+  commonPanelStack.Remove(*AdminMessagePanel);
   commonPanelStack.Push(*AdminMessagePanel);
   BringToFront(*AdminMessagePanel);
 }
