@@ -41,7 +41,7 @@ constexpr Vec3 kAloft{0, 2.4f, 0};
 constexpr std::array<std::array<const char*, 3>, kWorldCount> kCaptions{
     {{"A fine morning at Dream Villa...", "A gust of wind! Up, up and away!",
       "Help Pimo find the way home!"},
-     {"All charged up in Robo City...", "Beamed away, and the battery is low!",
+     {"All charged up at Robo Charge...", "Beamed away, and the battery is low!",
       "Guide Pimo back to the charger!"},
      {"A cosy evening by the igloo...", "Here comes the blizzard!", "Lead the lost yeti home!"}}};
 
@@ -135,13 +135,13 @@ engine::Camera& AddCamera(Node& set, Film& film, int world) {
   const Vec3 far_cube = kPimoOnIsland + kFarAway;
   const auto dolly = [](float by) { return Pose{.shift = {0, 0, by}}; };
   film.Move(rig, Keys({{0, {{0, 0.6f, 0}, {0, -22, 0}}},
-                       {kSnatched, {{-0.4f, 1.2f, -1}, {0, 4, 0}}},
-                       {kDropped, {far_cube + Vec3(0.8f, 2.4f, 0), {0, 8, 0}}},
+                       {kSnatched, {{-0.4f, 1.9f, -1}, {0, 4, 0}}},
+                       {kDropped, {far_cube + Vec3(0.8f, 3.1f, 0), {0, 8, 0}}},
                        {kRoadRises, {far_cube + Vec3(0.6f, 0.5f, 0), {0, 8, 0}}},
                        {1, {{-4, 0.2f, -1}, {0, 16, 0}}}}))
       .Move(eye, Keys({{0, dolly(-5)},
-                       {kSnatched, dolly(3)},
-                       {kDropped, dolly(1)},
+                       {kSnatched, dolly(1.5f)},
+                       {kDropped, dolly(-2)},
                        {kRoadRises, dolly(7)},
                        {1, dolly(-4)}}));
   return camera;

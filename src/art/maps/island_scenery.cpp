@@ -83,7 +83,7 @@ Model Waterfall(float x) {
   return (stream(0.62f, 0, 0, 1).Gradient(Rgb(0xD8F6FF), Rgb(0x4CC4F7)) +
           stream(0.06f, -0.14f, 0.02f, 0.85f) + stream(0.05f, 0.12f, 0.02f, 0.7f))
              .Glowing(0.9f) +
-         Cloud(2).Scaled(0.55f).At(x, -2.2f, edge - 0.65f);
+         Cloud(2).Scaled(0.6f).At(x, -2.1f, edge - 0.65f);
 }
 
 void DressVilla(Diorama& island) {
@@ -183,7 +183,7 @@ Diorama LockedIslandOf(int world) {
   for (const Diorama::Wheel& wheel : std::exchange(island.wheels, {})) {
     island.solid += wheel.make().Scaled(wheel.scale).At(wheel.position);
   }
-  island.solid = island.solid.Washed(Rgb(0x9C9CD0), 0.5f).Glowing(0.1f);
+  island.solid = island.solid.Washed(Rgb(0x8C8CC4), 0.5f).Glowing(0.1f);
   return island;
 }
 

@@ -3,6 +3,7 @@
 #include "art/heroes/pimo.h"
 #include "art/maps/island_scenery.h"
 #include "art/maps/landmarks.h"
+#include "art/maps/signs.h"
 #include "art/worlds/props.h"
 #include "engine/motion/animator.h"
 
@@ -46,6 +47,12 @@ Island AddIsland(Node& parent, std::string name, Diorama (*make)(int), int world
   return {root, body, land, animator, entry, idle, animator.AddClip("Tap", 0.55s)};
 }
 
+Model GoldenPadlock() { return Padlock(engine::Rgb(0xF59A1E), engine::Rgb(0xFFD84A)); }
+
+Model LastCloud() {
+  return Cloud(1).Scaled(2.8f).At(0, -1, 0) + Balloons().Scaled(2.6f).At(0.3f, -0.2f, 0);
+}
+
 motion::Track Bounce() {
   return Keys({{0, {}},
                {0.22f, {.shift = {0, -0.25f, 0}, .scale = {1.07f, 0.9f, 1.07f}}, Ease::kOutQuad},
@@ -57,11 +64,11 @@ motion::Track Bounce() {
 Pose Rattle(float t, float degrees) { return {.turn = {0, 0, degrees * Wave(3 * t) * (1 - t)}}; }
 
 void AddFog(const Island& island, Animator::Clip& unlock) {
-  constexpr Vec3 kPlaces[] = {{-2.2f, -1, -3.2f}, {2.2f, -1.2f, -3.2f}, {2.5f, 2, -0.5f}};
+  constexpr Vec3 kPlaces[] = {{-1.75f, -1.15f, -3.2f}, {1.8f, -1.35f, -3.2f}, {2.4f, 2, -0.5f}};
   for (int i = 0; i < std::ssize(kPlaces); ++i) {
     const Vec3 at = kPlaces[i];
     Node& cloud = AddPart(island.body, "Cloud", MeshOf(Cloud, i), {.gloss = 0});
-    cloud.SetLocalPosition(at).SetScale(at.y < 0 ? 1.35f : 0.9f);
+    cloud.SetLocalPosition(at).SetScale(at.y < 0 ? 1.15f : 0.9f);
     island.idle.Move(cloud, [at](float t) { return Pose{.shift = {0.1f * at.x * Wave(t), 0, 0}}; });
     unlock.Move(cloud, Keys({{0.45f, {}}, {1, {.shift = {at.x, 0, 0}, .scale = kGone}}}));
   }
@@ -87,7 +94,7 @@ Node& AddOpenIsland(Node& parent, int world) {
 
 Node& AddLockedIsland(Node& parent, int world) {
   const Island island = AddIsland(parent, "Locked", LockedIslandOf, world);
-  Node& lock = AddPart(island.body, "Padlock", MeshOf(Padlock), {.gloss = 0.4f});
+  Node& lock = AddPart(island.body, "Padlock", MeshOf(GoldenPadlock), {.gloss = 0.4f});
   lock.SetLocalPosition({0, 0.15f, -4}).SetScale(2.1f);
   island.idle.Move(lock, [](float t) { return Pose{.turn = {0, 14 * Wave(2 * t), 0}}; });
   island.tap.Move(lock, [](float t) { return Rattle(t, 24); });
@@ -103,6 +110,14 @@ Node& AddLockedIsland(Node& parent, int world) {
   unlock.Move(island.land, Keys({{0.6f, {}}, {1, {.turn = {0, 360, 0}}}}));
   AddFog(island, unlock);
   return island.root;
+}
+
+Node& AddLastCloud(Node& parent) {
+  Node& cloud = AddPart(parent, "LastCloud", MeshOf(LastCloud), {.gloss = 0});
+  AddLettering(cloud, "To be continued...", 0.55f, palette::kViolet)
+      .node()
+      .SetLocalPosition({0, -0.9f, -2});
+  return cloud;
 }
 
 Node& AddTeaserIsland(Node& parent) {

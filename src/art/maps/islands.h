@@ -15,4 +15,7 @@ engine::Node& AddOpenIsland(engine::Node& parent, int world);
 engine::Node& AddLockedIsland(engine::Node& parent, int world);
 engine::Node& AddTeaserIsland(engine::Node& parent);
 
+// Stands for the teaser while there is none. It has no clips.
+engine::Node& AddLastCloud(engine::Node& parent);
+
 }  // namespace art

@@ -68,9 +68,12 @@ Model Fence(int posts) {
   return fence.Colored(kCream).Glowing(0.4f);
 }
 
-Model Haystack() {
-  return Lathe({{0.36f, 0}, {0.38f, 0.2f}, {0.26f, 0.48f}, {0.05f, 0.62f}, {0, 0.74f}}, 10)
-      .Gradient(Rgb(0xE39A2B), Rgb(0xFFE27A));
+Model HayBale() {
+  const Model coil = Lathe({{0.22f, 0.26f}, {0.18f, 0.26f}}) + Lathe({{0.09f, 0.26f}, {0, 0.26f}});
+  return (Cylinder(0.34f, 0.5f, 0.05f).Colored(Rgb(0xFFD45C)) + coil.Colored(Rgb(0xE39A2B)))
+      .Glowing(0.3f)
+      .Turned(-90, 0)
+      .At(0, 0.33f, 0);
 }
 
 Model Rainbow() {
@@ -197,8 +200,14 @@ Model Campfire() {
 
 Model Tent() {
   const Outline side = Symmetric({{0, 0.72f}, {0.52f, 0}});
-  return Extruded(side, 0.7f, 0.03f).Gradient(Rgb(0xE8563C), Rgb(0xFFA24A)) +
-         Flat(side).Scaled(0.45f, 0.68f, 1).Gradient(kLamplight, kCoral).Glowing().At(0, 0, -0.36f);
+  return Extruded(Rounded(side, 0.07f, 2), 0.7f, 0.03f)
+             .Gradient(Rgb(0xF5683C), Rgb(0xFFB04A))
+             .Glowing(0.45f) +
+         Flat(side).Scaled(0.62f, 0.78f, 1).Colored(kCream).Glowing(0.7f).At(0, 0, -0.355f) +
+         Flat(side).Scaled(0.4f, 0.7f, 1).Gradient(kDarkWood, kCoal).At(0, 0, -0.365f) +
+         (Post(0.015f, 0.36f).Colored(kDarkWood) +
+          Flat({{0, 0.36f}, {0.22f, 0.28f}, {0, 0.2f}}).Colored(kRed).Glowing())
+             .At(0, 0.6f, -0.25f);
 }
 
 Model Lantern() {
@@ -210,7 +219,8 @@ Model Signpost() {
   const Outline board{{-0.3f, 0.13f}, {0.22f, 0.13f}, {0.38f, 0}, {0.22f, -0.13f}, {-0.3f, -0.13f}};
   const Outline house = Symmetric({{0, 0.1f}, {0.11f, 0}, {0.07f, 0}, {0.07f, -0.08f}});
   return Post(0.04f, 0.8f).Colored(kDarkWood) +
-         (Extruded(board, 0.05f, 0.015f).Colored(kWood) + Flat(house).Glowing().At(0, 0, -0.03f))
+         (Extruded(board, 0.05f, 0.015f).Colored(kWood).Glowing(0.5f) +
+          Flat(house).Glowing().At(0, 0, -0.03f))
              .At(0, 0.6f, -0.05f);
 }
 
@@ -220,7 +230,7 @@ Model Pond(Color rim, Color water) {
          Lathe({{1, 0.08f}, {0.6f, 0.08f}, {0, 0.08f}}, 18).Painted(depth).Glowing(0.6f);
 }
 
-Model Padlock() {
+Model Padlock(Color deep, Color light) {
   std::vector<Vec3> bow{{-0.24f, 0, 0}};
   for (int step = 0; step <= 6; ++step) {
     const float angle = step * engine::kPi / 6;
@@ -229,11 +239,8 @@ Model Padlock() {
   bow.emplace_back(0.24f, 0, 0);
   const Model keyhole = Flat(Circle(0.085f, 10)) + Flat(Symmetric({{0.025f, 0}, {0.06f, -0.19f}}));
   return Tube(bow, 0.07f).Gradient(Rgb(0x9AA2CC), kWhite) +
-         Box({0.82f, 0.64f, 0.3f}, 0.12f, 2)
-             .Gradient(Rgb(0xF59A1E), Rgb(0xFFD84A))
-             .Glowing(0.35f)
-             .At(0, -0.16f, 0) +
-         keyhole.Colored(Rgb(0x7A3F14)).At(0, -0.1f, -0.16f);
+         Box({0.82f, 0.64f, 0.3f}, 0.12f, 2).Gradient(deep, light).Glowing(0.35f).At(0, -0.16f, 0) +
+         keyhole.Colored(kCoal).At(0, -0.1f, -0.16f);
 }
 
 Model GoldStar() {

@@ -9,7 +9,7 @@ namespace art {
 // Dream Villa.
 void PutWindmill(Diorama& diorama, float x, float z, float scale);
 Model Fence(int posts);  // Along x, a quarter of a unit from post to post.
-Model Haystack();
+Model HayBale();
 Model Rainbow();  // Of radius 1.
 Model Balloons();
 
@@ -32,7 +32,9 @@ Model Lantern();
 // Anywhere.
 Model Signpost();
 Model Pond(engine::Color rim, engine::Color water);  // Flat, of radius 1.
-Model Padlock();                                     // These two are around the origin.
+
+// These two are around the origin.
+Model Padlock(engine::Color deep, engine::Color light);
 Model GoldStar();
 
 }  // namespace art

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/effects/effects.h"
 #include "art/heroes/pimo.h"
 #include "art/maps/landmarks.h"
 #include "art/maps/path_land.h"
@@ -55,15 +56,14 @@ Model LockedBody(int world) {
   const Color cast = PaletteOf(world).sky_middle;
   return Block(kButtonSize, {Rgb(0xD5D2E6), Rgb(0x9C97BA), Rgb(0x726C96), kWhite})
              .Washed(cast, 0.1f) +
-         Padlock()
-             .Washed(Rgb(0x7A749E), 0.75f)
+         Padlock(Rgb(0x6F6AA8), Rgb(0xA9A5DC))
              .Scaled(0.95f)
              .Turned(12, 0)
              .At(0, kButtonTop + 0.45f, -0.1f);
 }
 
-Model ButtonShadow() { return BlobShadow(2, 0.45f).Scaled(1, 1, 0.85f); }
-Model ButtonHalo() { return Laid(Glow(2.7f, Rgb(0xFFF3A0), 0.55f, 20)); }
+Model ButtonShadow() { return BlobShadow(1.8f, 0.45f).Scaled(1, 1, 0.85f); }
+Model ButtonHalo() { return Laid(Glow(2, Rgb(0xFFE45C), 0.7f, 20)); }
 
 void AddButton(Node& piece, engine::Vec2 place) {
   Node& button = TurnedRound(piece.AddChild("Level")).SetLocalPosition({-place.x, place.y, 0});
@@ -140,6 +140,7 @@ Node& AddNextLevelMarker(Node& parent) {
         .SetScale(kPimoSize)
         .SetActive(false);
     pimo.Get<Animator>().default_clip = "wave";
+    pimo.Instantiate(HomeIdleEffect(world)).SetLocalPosition({0, -1.1f, 0});
   }
   return marker;
 }

@@ -60,7 +60,7 @@ std::pair<int, float> Stretch(float x) {
 float GroundHeight(int world, float x, float z) {
   const auto [before, part] = Stretch(x);
   const float road = std::lerp(ButtonPlace(before).y, ButtonPlace(before + 1).y,
-                               glm::smoothstep(0.08f, 0.92f, part)) -
+                               glm::smoothstep(0.17f, 0.83f, part)) -
                      kButtonLift;
   const float level = std::lerp(road, kMeanHeight, 0.6f * glm::smoothstep(1.5f, 6.f, std::abs(z)));
   const float hills =
@@ -124,13 +124,15 @@ Model Skirt(int world, int columns, int rows, const std::function<Vec3(float, fl
 Model Cliff(int world) {
   const WorldPalette& palette = PaletteOf(world);
   const Model lip = Skirt(world, 2 * kColumns, 2, [](float x, float v) {
-    return Vec3(0, (1 - v) * (v - 1) * (0.62f + 0.18f * Ripple(x, 22)),
-                -0.3f * std::sin((1 - v) * 2.4f));
+    const float down = 1 - v;
+    // It starts a little over the meadow, which leaves no crack between the two.
+    return Vec3(0, 0.03f - down * down * (0.7f + 0.16f * Ripple(x, 11) + 0.08f * Ripple(x, 7)),
+                0.1f - 0.45f * std::sin(down * 2.2f));
   });
   const Model rock = Skirt(world, kColumns / 2, 3, [](float x, float v) {
     const float down = 1 - v;
     const float bump = Ripple(x, 9, v * 7) * 0.6f + Ripple(x, 4, v * 3) * 0.4f;
-    return Vec3(0, -0.2f - down * (3.6f + 1.3f * bump), 0.1f + down * (0.9f * down + 0.55f * bump));
+    return Vec3(0, -0.2f - down * (6.6f + 1.1f * bump), 0.1f + down * (0.9f * down + 0.55f * bump));
   });
   return lip.Colored(palette.ground_edge).Glowing(0.3f) +
          rock.Faceted().Gradient(palette.soil_deep, palette.soil).Glowing(0.3f);
@@ -145,12 +147,12 @@ Model HullSide() {
   };
   Model side = band(0, 0.55f, 0.15f).Colored(palette.ground_edge) +
                band(0.55f, 0.72f, 0).Colored(palette.accent).Glowing() +
-               band(0.72f, 3, -0.5f).Gradient(palette.soil_deep, palette.soil);
+               band(0.72f, 5.4f, -0.5f).Gradient(palette.soil_deep, palette.soil);
   for (int i = 0; i < 11; ++i) {
-    side += Flat(Circle(0.26f, 10))
-                .Colored(i % 3 ? palette.second_accent : Rgb(0xFF7AD9))
+    side += Flat(Rectangle(0.9f, 0.14f))
+                .Colored(i % 3 ? palette.ground_edge : Rgb(0xFF7AD9))
                 .Glowing()
-                .At(TopAt(kRoboCharge, (i + 0.5f) / 11, 0) - Vec3(0, 1.45f, 0));
+                .At(TopAt(kRoboCharge, (i + 0.5f) / 11, 0) - Vec3(0, 1.15f, 0));
   }
   return side;
 }
@@ -200,7 +202,7 @@ void LayRoad(Diorama& land, int world, float from, float to) {
 
 void LayStream(Diorama& land, int world) {
   constexpr float kSource = 3.2f;
-  constexpr float kDrop = 6;
+  constexpr float kDrop = 8;
   const Trim& trim = TrimOf(world);
   const float edge = FrontEdge(world, kStreamX);
   const auto water = [&](float width, float shift, float lift) {
@@ -219,10 +221,12 @@ void LayStream(Diorama& land, int world) {
            });
   };
   const Color foam = Lerp(trim.water, kWhite, 0.7f);
-  land.solid += (water(1.5f, 0, 0.14f).Colored(foam) + water(1.2f, 0, 0.17f).Colored(trim.water) +
-                 (water(0.07f, -0.25f, 0.19f) + water(0.05f, 0.3f, 0.19f)).Colored(foam))
-                    .Glowing(0.85f) +
-                land.Draped(Pond(foam, trim.water).Scaled(2, 1, 1.3f).At(kStreamX, 0.13f, kSource));
+  land.solid +=
+      (water(1.5f, 0, 0.14f).Colored(foam) + water(1.2f, 0, 0.17f).Colored(trim.water) +
+       (water(0.07f, -0.25f, 0.19f) + water(0.05f, 0.3f, 0.19f)).Colored(foam))
+          .Glowing(0.85f) +
+      land.Draped(
+          Pond(foam, trim.water).Scaled(1.5f, 0.5f, 1.35f).At(kStreamX, 0.17f, kSource + 0.3f));
   land.Put(Bridge(trim.bridge), kStreamX, RoadZ(kStreamX), 1.1f);
 }
 

@@ -22,16 +22,30 @@ void PutRow(int count, int seed, const std::function<void(float x, int seed)>& p
 }
 
 void PutSkyline(Diorama& land, int world, int seed) {
-  PutRow(world == kRoboCharge ? 7 : 6, seed, [&](float x, int own) {
+  PutRow(world == kRoboCharge ? 7 : 5, seed, [&](float x, int own) {
     const float z = 5.8f + 1.2f * Scatter(own + 100);
     const float size = Scatter(own + 200);
     if (world == kRoboCharge) {
       land.Put(Skyscraper(own), x, z + 0.2f, 2.6f + size);
-    } else if (world == kLostYeti && own % 3 == 0) {
-      land.Put(Mountain(own), x, 6.8f, 3.6f + size);
     } else {
       land.Put(TreeOf(world, own), x, z, 2.2f + 1.1f * size, 0.36f);
     }
+  });
+}
+
+// Hazy heights that rise from behind the land's far edge.
+void PutHorizon(Diorama& land, int world, int seed) {
+  if (world == kRoboCharge) return;
+  PutRow(3, seed + 80, [&](float x, int own) {
+    const float size = Scatter(own + 400);
+    const Model height =
+        world == kLostYeti
+            ? Mountain(own).Scaled(9, 5.2f + 1.8f * size, 4).Washed(engine::Rgb(0xA9A6F0), 0.2f)
+            : Dome(1, 20)
+                  .Scaled(5.5f, 3.6f + 1.2f * size, 2)
+                  .Gradient(engine::Rgb(0x3FAE78), engine::Rgb(0x9ADFA8))
+                  .Glowing(0.7f);
+    land.solid += height.At(x, -5.2f, 10 + size);
   });
 }
 
@@ -61,8 +75,8 @@ void PutVerge(Diorama& land, int world, int seed, bool has_stream) {
 void DressVilla(Diorama& land, int kind) {
   if (kind == 0) {
     PutWindmill(land, -5.4f, 3.9f, 3.7f);
-    land.Put(Haystack(), 5.3f, 3.6f, 1.9f, 0.5f);
-    land.Put(Haystack(), 6.6f, 4.1f, 1.4f, 0.5f);
+    land.Put(HayBale().Turned(0, 30), 5, 3.8f, 2, 0.45f);
+    land.Put(HayBale().Turned(0, -20), 6.5f, 4.3f, 1.6f, 0.45f);
     land.Put(Fence(6), 0.3f, 2.4f, 2.6f);
   } else if (kind == kStreamKind) {
     land.Put(Mushroom(), -5.6f, 3.6f, 7.5f, 0.2f);
@@ -124,6 +138,7 @@ Diorama Stretch(int variant) {
   if (kind == kStreamKind) LayStream(land, world);
   kDressers.at(world)(land, kind);
   PutSkyline(land, world, variant);
+  PutHorizon(land, world, variant);
   PutVerge(land, world, variant, kind == kStreamKind);
   return WithoutBacks(std::move(land));
 }
@@ -141,6 +156,7 @@ Diorama RoadEnds(int world) {
   land.Put(TreeOf(world, 4), -3.6f, 1.5f, 3, 0.36f);
   land.Put(TreeOf(world, 5), 3.8f, 2, 3, 0.36f);
   PutSkyline(land, world, 20 + world);
+  PutHorizon(land, world, 20 + world);
   PutVerge(land, world, 20 + world, false);
   return WithoutBacks(std::move(land));
 }

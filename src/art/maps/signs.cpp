@@ -1,5 +1,7 @@
 #include "art/maps/signs.h"
 
+#include <cmath>
+
 #include "art/kit/shapes.h"
 #include "art/maps/landmarks.h"
 #include "art/ui/icons.h"
@@ -17,7 +19,11 @@ constexpr float kLayerGap = 0.03f;
 constexpr float kPictureSize = 1.15f;
 constexpr float kPictureStep = 1.25f;
 
-Outline Pill(float width, float height) { return Rounded(Rectangle(width, height), height / 2, 6); }
+Outline Pill(float width, float height) {
+  Outline pill = Circle(height / 2, 26);
+  for (Vec2& point : pill) point.x += std::copysign((width - height) / 2, point.x);
+  return pill;
+}
 
 // Like the theme's buttons: a face that lightens upwards, over a dark lip.
 Model Candy(const Outline& outline, Tone tone, float lip) {
@@ -65,10 +71,13 @@ Model PictureDisc() {
 }
 
 Model MarkerBubble(int pictures) {
-  const Outline pill = Pill(kPictureStep * pictures + 0.15f, kPictureSize + 0.25f);
-  const Model bubble = Flat(pill) + Flat(Symmetric({{0, 1.05f}, {0.32f, 0.6f}}));
-  return bubble.At(0, 0, kLayerGap) +
-         bubble.Colored(engine::Rgb(0x9A8CC8)).At(0, -0.1f, 2 * kLayerGap);
+  const auto bubble = [pictures](float rim) {
+    const float height = kPictureSize + 2 * rim;
+    return Flat(Pill(kPictureStep * (pictures - 1) + height, height)) +
+           Flat(Symmetric({{0, 0.8f + 1.5f * rim}, {0.3f + rim, 0.45f}}));
+  };
+  return bubble(0.09f).At(0, 0, kLayerGap) +
+         bubble(0.17f).Colored(palette::kViolet).At(0, -0.02f, 2 * kLayerGap);
 }
 
 Node& AddSign(Node& parent, std::string name, render::MeshPtr mesh) {
@@ -87,7 +96,7 @@ render::Text3D& AddLettering(Node& parent, std::string text, float size, engine:
 
 Node& AddNamePlate(Node& parent, std::string name, Tone tone) {
   Node& plate = AddSign(parent, "NamePlate", MeshOf(Banner, static_cast<int>(tone)));
-  AddLettering(plate, std::move(name), 0.62f, ShadesOf(tone).dark);
+  AddLettering(plate, std::move(name), 0.62f, Lerp(ShadesOf(tone).dark, palette::kInk, 0.4f));
   return plate;
 }
 

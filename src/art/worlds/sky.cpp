@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/worlds/backdrops.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/camera.h"
 
 namespace art {
@@ -24,16 +25,23 @@ Sky& Sky::AddTo(engine::Node& camera, int world) {
   return sky;
 }
 
-void Sky::Show(int world) {
+void Sky::Show(int world, engine::Seconds fade) {
   world = NearestWorld(world);
   if (std::exchange(world_, world) == world) return;
   node().Child("Sun").Get<render::Light>().colors = PaletteOf(world).daylight;
 
-  if (scenery_) {
-    scenery_->SetActive(false);
-    scenery_->Destroy();
+  const engine::Handle<engine::Node> old = std::exchange(scenery_, node().AddChild("Scenery"));
+  if (old && fade > 0s) {
+    // Behind every cut-out of the new sky.
+    constexpr int kBehind = 100;
+    for (auto* renderer : node().FindAllBelow<render::MeshRenderer>())
+      renderer->sorting_order -= kBehind;
+    scenery_->opacity = 0;
+    motion::FadeTo(*scenery_, 1, fade);
+  } else if (old) {
+    old->SetActive(false);
   }
-  scenery_ = node().AddChild("Scenery");
+  if (old) old->Destroy(fade);
   drifters_.clear();
   for (const Cutout& cutout : BackdropOf(world)) {
     engine::Node& part = AddPart(*scenery_, "Cutout", MeshOf(cutout.make, cutout.variant),

@@ -11,7 +11,8 @@ class Sky : public engine::Component {
   // The sky is the new child "Sky" of the camera's node.
   static Sky& AddTo(engine::Node& camera, int world = kDreamVilla);
 
-  void Show(int world);
+  // With a `fade`, the new sky comes in over the old one.
+  void Show(int world, engine::Seconds fade = 0s);
   int World() const { return world_; }
   // Slides the drifting shapes, as when a map scrolls: about a screen's height for each 1.
   void SetParallax(float shift) { parallax_ = shift; }

@@ -58,7 +58,7 @@ void BuildCinematics(const MenuHalf& half) {
   manager.PlaceholderObject =
       art::AddLetterbox(eye)
           .SetLocalPosition({0, 0, kBarsDepth})
-          .SetScale(kBarsDepth * std::tan(engine::Radians(kMapFieldOfView) / 2));
+          .SetScale(kBarsDepth * std::tan(engine::Radians(kMenuFieldOfView) / 2));
 
   for (int world = 0; world < art::kWorldCount; ++world) {
     Node& film = half.root.AddInactiveChild("Cinematic" + std::to_string(world));

@@ -21,8 +21,10 @@ using engine::Node;
 using engine::Vec3;
 using shell::LevelInputController;
 
-constexpr float kDistance = 27;
-constexpr Vec3 kLookAt{-5, -1, 0};
+// From far away and through a long lens, so that nothing leans at the sides.
+constexpr float kDistance = 40;
+constexpr float kFieldOfView = 20;
+constexpr Vec3 kLookAt{-5, -0.75f, 0};
 
 static_assert(art::kPieceWidth == LevelInputController::neighbourDistance &&
               art::kButtonPlaces.size() == LevelInputController::puzzlesInOnePath);
@@ -44,7 +46,7 @@ class WorldDressing : public engine::Component {
     constexpr float kParallax = 0.03f;
     if (sky->World() != ShownWorld()) Dress();
     sky->SetParallax(node().Position().x * kParallax);
-    const float view_height = 2 * kDistance * std::tan(engine::Radians(kMapFieldOfView) / 2);
+    const float view_height = 2 * kDistance * std::tan(engine::Radians(kFieldOfView) / 2);
     node().Get<LevelInputController>().dragSpeed =
         view_height * node().Get<engine::Camera>().Aspect();
   }
@@ -65,7 +67,7 @@ Node& AddCamera(Node& panel) {
   eye.SetLocalRotation(rotation).SetLocalPosition(kLookAt -
                                                   rotation * engine::kForward * kDistance);
   auto& camera = eye.Add<engine::Camera>();
-  camera.field_of_view = kMapFieldOfView;
+  camera.field_of_view = kFieldOfView;
   camera.near_plane = 2;
   camera.order = kLevelMapOrder;
   camera.layers = engine::LayerMask(kLevelMapLayer);
@@ -84,7 +86,7 @@ void AddWorld(LevelInputController& map, shell::LevelPFXManager& effects, int wo
   map.LockedShadowMesh.push_back(art::LevelShadowMesh(LevelLook::kLocked));
 
   Node& weather = art::AddEffect(map.node(), art::AmbientEffect(world));
-  effects.WorldLevelsPFX.emplace_back(weather.SetLocalPosition({0, 0, kDistance * 0.6f}));
+  effects.WorldLevelsPFX.emplace_back(weather.SetLocalPosition({0, 0, kDistance * 0.75f}));
   effects.WorldLockedTapPFX.push_back(art::LevelTapEffect(world, true));
   effects.WorldUnLockedTapPFX.push_back(art::LevelTapEffect(world, false));
 }
@@ -102,7 +104,7 @@ void AddFriendMarkers(Node& eye) {
 void AddChallengeArrows(Node& eye) {
   [[maybe_unused]] Node& left = art::AddChallengeArrow(eye, -1);
   [[maybe_unused]] Node& right = art::AddChallengeArrow(eye, 1);
-  left.tag = right.tag = shell::kChallengeIndicatorTag;
+  for (Node* arrow : {&left, &right}) arrow->SetScale(0.6f).tag = shell::kChallengeIndicatorTag;
   // WIRE(challenges): a ChallengeIndicator on `eye`, with its camera and these two arrows
 }
 
@@ -125,7 +127,9 @@ void BuildLevelMap(const MenuHalf& half) {
   auto& dressing = eye.Add<WorldDressing>();
   dressing.sky = art::Sky::AddTo(eye);
   dressing.marker = effects.CurrentLevelPFX;
-  dressing.title = art::Ribbon(art::Corner(*half.menu.CinematicButtonPanel, ui::kTop), {});
+  auto& heading = art::Corner(*half.menu.CinematicButtonPanel, ui::kTop);
+  heading.node().SetScale(0.8f);  // Clear of the longest name in the header.
+  dressing.title = art::Ribbon(heading, {});
 }
 
 }  // namespace scenes

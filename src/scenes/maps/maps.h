@@ -13,7 +13,7 @@ inline constexpr int kLevelMapLayer = 21;
 inline constexpr int kCinematicLayer = 22;
 inline constexpr int kLevelMapOrder = -2;
 inline constexpr int kCinematicOrder = -1;
-inline constexpr float kMapFieldOfView = 30;
+inline constexpr float kMenuFieldOfView = 30;
 
 // The first also sets up the menu's camera.
 void BuildWorldMap(const MenuHalf& half);

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "puzzle/screen/button_game_play.h"
 #include "scenes/maps/maps.h"
+#include "scenes/shell/title_art.h"
 #include "shell/maps/snap_world_position.h"
 #include "shell/maps/world_animation_player_controller.h"
 #include "shell/maps/world_rotator.h"
@@ -26,13 +27,13 @@ using shell::MenuButtonController;
 
 constexpr float kDistance = 24;
 // In canvas units.
-constexpr float kSlotWidth = 460;
+constexpr float kSlotWidth = 440;
 constexpr float kSlotHeight = 520;
 // Of the island in the middle, and of those beside it.
 constexpr float kNearScale = 1.12f;
 constexpr float kFarScale = 0.74f;
-constexpr Vec3 kIslandPlace{0, 0.75f, 0};
-constexpr Vec3 kPlatePlace{0, -1.95f, -4.6f};
+constexpr Vec3 kIslandPlace{0, 0.9f, 0};
+constexpr Vec3 kPlatePlace{0, -2.75f, -4.6f};
 
 // Keeps each island under its button, and the one in the middle the largest.
 class Carousel : public engine::Component {
@@ -44,6 +45,7 @@ class Carousel : public engine::Component {
 
   engine::Handle<ui::ScrollView> strip;
   engine::Handle<art::Sky> sky;
+  engine::Handle<Node> teaser, last_cloud;
   std::vector<Slot> slots;
 
  private:
@@ -53,8 +55,9 @@ class Carousel : public engine::Component {
   void Arrange() {
     // An island lingers in the middle while the strip passes it.
     constexpr float kLinger = 0.11f;
+    constexpr auto kSkyFade = 0.5s;
     const engine::Vec2 canvas = engine::ScreenSize() / ui::Canvas::Scale();
-    const float unit = 2 * kDistance * std::tan(engine::Radians(kMapFieldOfView) / 2) / canvas.y;
+    const float unit = 2 * kDistance * std::tan(engine::Radians(kMenuFieldOfView) / 2) / canvas.y;
     strip->Content().Padding({(canvas.x - kSlotWidth) / 2, 0});
 
     const float scrolled = strip->Scrolled() / kSlotWidth;
@@ -72,6 +75,8 @@ class Carousel : public engine::Component {
       slots[i].button->Offset((scrolled - middle) * kSlotWidth, 0);
     }
     sky->SetParallax(middle * 0.25f);
+    sky->Show(std::lround(middle), kSkyFade);
+    last_cloud->SetActive(!teaser->ActiveSelf());
   }
 };
 
@@ -111,7 +116,7 @@ void AddWorld(const MenuHalf& half, Carousel& carousel, int world) {
   map.AvailableWorlds.push_back({.LockedModel = locked,
                                  .UnlockedModel = open,
                                  .WorldNumber = world,
-                                 .IdlePFX = effect(art::HomeIdleEffect(world), 3),
+                                 .IdlePFX = effect(art::HomeIdleEffect(world), 2.4f),
                                  .EntryPFX = effect(art::HomeGrabEffect(world), 2),
                                  .TapPFX = effect(art::HomeGrabEffect(world), 2)});
 
@@ -127,10 +132,11 @@ void AddTeaser(const MenuHalf& half, Carousel& carousel) {
   button.OnClick(half.buttons, &MenuButtonController::OnNewWorld);
   Node& notice = stand.AddInactiveChild("NewWorld").SetLocalPosition(kIslandPlace);
   notice.Add<ShownAlong>(button);
+  carousel.last_cloud = art::AddLastCloud(stand).SetLocalPosition(kIslandPlace);
   AddPlate(notice, "New World!", art::Tone::kGold);
 
   auto& map = carousel.node().Get<shell::WorldAnimationPlayerController>();
-  map.NewWorld = notice;
+  map.NewWorld = carousel.teaser = notice;
   map.NewWorldModel = art::AddTeaserIsland(notice);
   map.NewWorldModel->SetActive(true);
 }
@@ -140,7 +146,7 @@ void AddTeaser(const MenuHalf& half, Carousel& carousel) {
 void BuildWorldMap(const MenuHalf& half) {
   Node& eye = half.camera.node().SetLayer(kMenuLayer);
   half.camera.layers = engine::LayerMask(kMenuLayer);
-  half.camera.field_of_view = kMapFieldOfView;
+  half.camera.field_of_view = kMenuFieldOfView;
   half.camera.near_plane = 2;
   eye.Add<shell::WorldViewController>();
 
@@ -156,6 +162,13 @@ void BuildWorldMap(const MenuHalf& half) {
   carousel.strip->node().Add<shell::SnapWorldPosition>();
   for (int world = 0; world < art::kWorldCount; ++world) AddWorld(half, carousel, world);
   AddTeaser(half, carousel);
+
+  // In the empty sky before the first world.
+  BuildWordmark(*carousel.slots.front().button)
+      .Anchor(ui::kCenter)
+      .Offset(-kSlotWidth, 50)
+      .node()
+      .SetScale(0.4f);
 }
 
 }  // namespace scenes

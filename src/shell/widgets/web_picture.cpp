@@ -41,22 +41,29 @@ void WebPicture::OnEnable() {
 }
 
 engine::Routine WebPicture::Download() {
+  std::string bytes;
+  co_await DownloadPicture(url_, retry_delay, bytes);
+  if (node().Get<ui::Image>().ShowEncoded(bytes) && file_) {
+    FileHelper::CreateFolder(folder);
+    FileHelper::WriteAllBytes(*file_, bytes);
+  }
+  url_.clear();
+}
+
+engine::Routine DownloadPicture(std::string url, std::optional<engine::Seconds> retry_delay,
+                                std::string& bytes) {
   for (;;) {
-    const auto request = base::Use<platform::Http>().Get(url_);
+    const auto request = base::Use<platform::Http>().Get(url);
     while (!request->IsDone()) co_await engine::NextFrame();
     const platform::HttpResponse& response = request->Response();
     if (response.Ok()) {
-      if (node().Get<ui::Image>().ShowEncoded(response.body) && file_) {
-        FileHelper::CreateFolder(folder);
-        FileHelper::WriteAllBytes(*file_, response.body);
-      }
-      break;
+      bytes = response.body;
+      co_return;
     }
-    base::LogWarning("{} :pic download error {}", response.error, url_);
-    if (!retry_delay) break;
+    base::LogWarning("{} :pic download error {}", response.error, url);
+    if (!retry_delay) co_return;
     co_await engine::Wait(*retry_delay);
   }
-  url_.clear();
 }
 
 WebPicture& AddGoalIcon(engine::Node& node, ui::Sprite placeholder) {

@@ -34,6 +34,10 @@ class WebPicture : public engine::Component {
   engine::RoutineSlot downloading_;
 };
 
+// Leaves `bytes` empty when the download fails and there is no `retry_delay`.
+engine::Routine DownloadPicture(std::string url, std::optional<engine::Seconds> retry_delay,
+                                std::string& bytes);
+
 // Sets the image on `node` up for the icons of achievements and daily challenges.
 WebPicture& AddGoalIcon(engine::Node& node, ui::Sprite placeholder);
 

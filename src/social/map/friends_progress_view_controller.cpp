@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "base/log.h"
-#include "base/service.h"
+#include "base/text.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
 #include "hub/main_app.h"
-#include "platform/http.h"
 #include "session/vcard_manager.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/maps/level_input_controller.h"
+#include "shell/widgets/web_picture.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
 
@@ -98,7 +97,7 @@ void FriendsProgressViewController::DownloadAndAssignImage(Slot slot, const Play
       session::VCardManager::GetVCard(jid->ToString(), person->Hash, jid->Domain(), false);
       StartRoutine(downloadFacebookPic(jid->ToString(), player, slot));
     }
-  } else if (!player->ImageUrl.empty()) {
+  } else if (base::IsWebAddress(player->ImageUrl)) {
     const auto file = CacheFileOf(*player);
     auto cached = file ? base::ReadFile(*file) : std::nullopt;
     if (cached && ShowPicture(*slot, *player, records::MakeImageBytes(std::move(*cached)))) return;
@@ -115,17 +114,12 @@ engine::Routine FriendsProgressViewController::downloadFacebookPic(std::string j
 }
 
 engine::Routine FriendsProgressViewController::DownloadPic(Player player, Slot slot) {
-  for (;;) {
-    const auto download = base::Use<platform::Http>().Get(player->ImageUrl);
-    while (!download->IsDone()) co_await engine::NextFrame();
-    const platform::HttpResponse& response = download->Response();
-    if (response.Ok()) {
-      if (!ShowPicture(*slot, *player, records::MakeImageBytes(response.body))) co_return;
-      if (const auto file = CacheFileOf(*player)) FileHelper::WriteAllBytes(*file, response.body);
-      co_return;
-    }
-    base::LogError("{} :pic download error 2{}", response.error, player->ImageUrl);
-    co_await engine::Wait(kRetryDelay);
+  std::string bytes;
+  co_await shell::DownloadPicture(player->ImageUrl, kRetryDelay, bytes);
+  const auto file = CacheFileOf(*player);
+  if (ShowPicture(*slot, *player, records::MakeImageBytes(bytes)) && file) {
+    FileHelper::CreateFolder(state::AppData::LEVEL_SCREEN_PLAYER_DP_DIRECTORY());
+    FileHelper::WriteAllBytes(*file, bytes);
   }
 }
 
