@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "player.h"
+#include "support/player/player.h"
 #include "state/levels/built_in_level_list.h"
 #include "support/temp_folder.h"
 

@@ -17,6 +17,7 @@
 #include "shell/launch/scene_switcher.h"
 #include "shell/services/puzzle_state.h"
 #include "state/files/file_helper.h"
+#include "challenges/challenges_time_counter.h"
 
 namespace puzzle {
 namespace {
@@ -91,15 +92,15 @@ void GamePlayChallengeElementsManager::AssignChallenger() {
 }
 
 void GamePlayChallengeElementsManager::StartClock() {
-  // WIRE(challenges): ChallengesTimeCounter::GetTimer(challenger's FbId, PuzzleId, RECEIVED), or
-  // else a new ChallengePuzzleTimer for AddTimer and StartTimer; keep it as currentTimer
+  currentTimer = challenges::ChallengesTimeCounter::Instance().TimerOf(
+      currentChallengeInfo->Challengers.front(), currentChallengeInfo->PuzzleId,
+      records::ChallengedPuzzleType::RECEIVED);
   UpdateClock();
   InvokeRepeating("UpdateClock", kClockPeriod, kClockPeriod, [this] { UpdateClock(); });
 }
 
 void GamePlayChallengeElementsManager::UpdateClock() {
-  // WIRE(challenges): ChallengePuzzleTimer::RemainingTimeSpan of currentTimer into Timer, as
-  // "{}:{:02}:{:02}" with whole hours
+  Timer->SetText(challenges::FormatCountdown(currentTimer->RemainingTimeSpan));
 }
 
 void GamePlayChallengeElementsManager::ChangeFontColor(int world) {

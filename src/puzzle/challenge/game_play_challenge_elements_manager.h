@@ -7,6 +7,9 @@
 
 #include "engine/scene/node.h"
 
+namespace challenges {
+struct ChallengePuzzleTimer;
+}
 namespace records {
 struct ChallengeInfo;
 struct CompletedChallenge;
@@ -55,6 +58,7 @@ class GamePlayChallengeElementsManager : public engine::Component {
 
   std::shared_ptr<records::ChallengeInfo> currentChallengeInfo;
   std::shared_ptr<records::Friend> challenger_;
+  std::shared_ptr<challenges::ChallengePuzzleTimer> currentTimer;
 };
 
 }  // namespace puzzle

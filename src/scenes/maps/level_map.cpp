@@ -12,6 +12,7 @@
 #include "shell/maps/level_input_controller.h"
 #include "shell/maps/level_pfx_manager.h"
 #include "social/map/friends_progress_view_controller.h"
+#include "challenges/received/challenge_indicator.h"
 
 namespace scenes {
 namespace {
@@ -106,6 +107,13 @@ void AddChallengeArrows(Node& eye) {
   [[maybe_unused]] Node& right = art::AddChallengeArrow(eye, 1);
   for (Node* arrow : {&left, &right}) arrow->SetScale(0.6f).tag = shell::kChallengeIndicatorTag;
   // WIRE(challenges): a ChallengeIndicator on `eye`, with its camera and these two arrows
+  Node& left = art::AddChallengeArrow(eye, -1);
+  Node& right = art::AddChallengeArrow(eye, 1);
+  left.tag = right.tag = shell::kChallengeIndicatorTag;
+  auto& indicator = eye.Add<challenges::ChallengeIndicator>();
+  indicator.lCam = eye.Get<engine::Camera>();
+  indicator.IndicatorLeft = left;
+  indicator.IndicatorRight = right;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/launch/loading_manager.h"
 #include "social/lives/lives_manager.h"
+#include "scenes/challenges/challenge_screens.h"
 
 namespace scenes {
 namespace {
@@ -58,7 +59,9 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
   BuildWebView(*canvas.WebViewPanel);
   BuildStakePanel(*canvas.BiddingPanel);
 
-  // WIRE(challenges): fill canvas.ChallengeTrackingPanel, ChallengePanel and ChallengePopUp
+  BuildChallengeLog(canvas);
+  BuildFriendPicker(canvas);
+  BuildChallengePopUp(canvas);
 
   BuildAdminMessage(*canvas.AdminMessagePanel);
   // WIRE(social): fill canvas.AskForHelppanel; set AskForLivesPanel,

@@ -3,6 +3,7 @@
 #include "scenes/shell/menu_half.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/buttons_panle_controller.h"
+#include "challenges/received/received_challenge_count_manager.h"
 
 namespace scenes {
 
@@ -28,7 +29,9 @@ void BuildHomeButtons(const MenuHalf& half) {
   Node& community = tile("Community", Picture::kGlobe, &Buttons::OnCommunityLevel);
   Node& leaderboard = tile("Leaderboard", Picture::kPodium, &Buttons::OnLeaderboardButton);
   Node& challenges = tile("Challenges", Picture::kChallenge, &Buttons::OnChallengeTracking);
-  // WIRE(challenges): the count of received challenges, as an art::Badge on `challenges`
+  challenges.Add<challenges::ReceivedChallengeCountManager>().NotificationCount =
+ art::Badge(challenges).Named("ChallengeCount").Hidden();
+ challenges.Add<challenges::ChallengeInfoNotifier>();
 
   Node& alerts = tile("Alerts", Picture::kBell, &Buttons::OnAlert);
   // WIRE(social): the count of alerts, as an art::Badge on `alerts`

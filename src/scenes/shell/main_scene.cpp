@@ -12,6 +12,7 @@
 #include "shell/launch/shell_ports.h"
 #include "shell/services/links/deep_link.h"
 #include "shell/store/gems_controller.h"
+#include "challenges/challenges_time_counter.h"
 
 namespace scenes {
 namespace {
@@ -31,7 +32,7 @@ void BuildLastingServices(Node& scene) {
   shell::DeepLink::Instance();
   shell::GemsController::Instance();
 
-  // WIRE(challenges): the services that must run from the start: countdowns
+  challenges::ChallengesTimeCounter::Instance();  // The hub starts countdowns at the first login.
 }
 
 }  // namespace

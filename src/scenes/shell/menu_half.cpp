@@ -8,6 +8,7 @@
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/story_teller.h"
 #include "shell/services/settings/settings_controller.h"
+#include "scenes/challenges/challenge_screens.h"
 
 namespace scenes {
 namespace {
@@ -54,8 +55,7 @@ void FillPanels(const MenuHalf& half) {
 
   BuildMyLevels(half);
   BuildCommunityLevels(half);
-
-  // WIRE(challenges): fill half.menu.AchievementPanel
+  BuildGoalsScreen(half);
 
   // WIRE(social): fill half.menu.LeaderBoardAndInvitePanel, InboxPanel and AlertPanel
 

@@ -21,11 +21,15 @@
 #include "shell/services/audio_manager.h"
 #include "shell/store/store_controller.h"
 #include "social/alerts/admin_message_controller.h"
+#include "challenges/log/challenge_tracking_ui_manager.h"
+#include "challenges/send/challenge_and_invite_ui_manager.h"
 
 namespace shell {
 namespace {
 
+using challenges::ChallengeAndInviteUIManager;
 using records::StoreOptions;
+using ChallengeType = ChallengeAndInviteUIManager::ChallengeType;
 
 constexpr char kStoryTold[] = "DisplayedWorld1Story";
 
@@ -174,32 +178,30 @@ void CommonCanvasManager::OpenBiddingPanel() {
 void CommonCanvasManager::OnChallengeButton() {
   if (SocialRefuses()) return;
   Open(ChallengePanel);
-  // WIRE(challenges): ChallengeAndInviteUIManager::OpenChallengeTab() on this node
+  node().Get<ChallengeAndInviteUIManager>().OpenChallengeTab();
 }
 
 void CommonCanvasManager::OnInviteButton() {
   if (SocialRefuses()) return;
   Open(ChallengePanel);
-  // WIRE(challenges): ChallengeAndInviteUIManager::ChangeChallengeState(Invite)
+  ChallengeAndInviteUIManager::ChangeChallengeState(ChallengeType::Invite);
 }
 
 void CommonCanvasManager::OnOnlyInviteButton() {
   Open(ChallengePanel);
-  // WIRE(challenges): ChallengeAndInviteUIManager::ChangeChallengeState(OnlyInvite)
+  ChallengeAndInviteUIManager::ChangeChallengeState(ChallengeType::OnlyInvite);
 }
 
 void CommonCanvasManager::OnChallengeTrackingButton() {
   if (SocialRefuses()) return;
   Open(ChallengeTrackingPanel);
-  // WIRE(challenges): ChallengeTrackingUIManager::OpenChallengeTrackingPanel() on that panel
+  ChallengeTrackingPanel->Get<challenges::ChallengeTrackingUIManager>().OpenChallengeTrackingPanel();
   AnalyticsHelper::Instance().TrackHomeFirstClick("Challenge log");
   hub::Hub().GetChallengeLogCount();
 }
 
 void CommonCanvasManager::OnChallengeRetryPopUp() {
-  if (SocialRefuses()) return;
-  // WIRE(challenges): ChallengePopUpManager::currentPopType = AlreadyAccepted on ChallengePopUp
-  Open(ChallengePopUp);
+  if (!SocialRefuses()) Open(ChallengePopUp);
 }
 
 void CommonCanvasManager::OpenLoginPanel() {

@@ -4,6 +4,7 @@
 #include "shell/launch/scene_switcher.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
+#include "challenges/challenges_time_counter.h"
 
 namespace shell {
 
@@ -12,7 +13,7 @@ void ResetManager::ResetOnLogout() {
   ResetSendChallenges = ResetReceivedChallenges = ResetWonChallenges = ResetLostChallenges = true;
   ResetLeaderboardFriends = ResetLeaderboardInvites = true;
   ResetAchievements = ResetDailyChallenges = ResetUserInfoAchievements = true;
-  // WIRE(challenges): ChallengesTimeCounter::RemoveAllTimers()
+  challenges::ChallengesTimeCounter::Instance().RemoveAllTimers();
 }
 
 void LogOut(records::LoginType next_login) {

@@ -15,6 +15,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "social/map/friends_progress_view_controller.h"
+#include "challenges/received/challenge_indicator.h"
 
 namespace shell {
 namespace {
@@ -132,7 +133,7 @@ void LevelInputController::Tap(engine::Node& target) {
   } else if (target.tag == kFriendProgressTag) {
     node().Get<social::FriendsProgressViewController>().OnFriendProgressClicked(target.name);
   } else if (target.tag == kChallengeIndicatorTag) {
-    // WIRE(challenges): node().Get<ChallengeIndicator>().MoveToCurrentChallengePosition()
+    node().Get<challenges::ChallengeIndicator>().MoveToCurrentChallengePosition();
   }
 }
 

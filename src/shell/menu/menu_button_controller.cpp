@@ -13,6 +13,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
+#include "shell/menu/goals_manager.h"
 
 namespace shell {
 namespace {
@@ -118,7 +119,7 @@ void MenuButtonController::OnAchievementButton() {
   PlayOpenSound();
   if (NetworkAllows()) {
     Menu().ChangeMenuState(MenuState::Achievement);
-    // WIRE(community): GoalsManager::ChangeGoalState(DailyChallenge) on Menu().AchievementPanel
+    Menu().AchievementPanel->Get<GoalsManager>().ChangeGoalState(records::GoalsState::DailyChallenge);
   }
   Analytics().TrackHomeFirstClick("Achievement");
 }

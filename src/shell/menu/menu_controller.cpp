@@ -19,6 +19,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "state/app_data.h"
+#include "challenges/received/challenge_pop_up_manager.h"
 
 namespace shell {
 namespace {
@@ -269,9 +270,8 @@ void MenuController::CloseSharedPanel() {
   auto& canvas = CommonCanvasManager::Instance();
   const Panel top = canvas.commonPanelStack.Peek();
   if (top == canvas.ChallengePopUp) {
-    int world = world_;
-    // WIRE(challenges): world = the World of ChallengePopUpManager::GetCurrentChallengeInfo(), if
-    // any
+    const auto& shown = top->Get<challenges::ChallengePopUpManager>().GetCurrentChallengeInfo();
+    const int world = shown ? shown->World : world_;
     AnalyticsHelper::Instance().ChallengeResponse(events::kChallengeLater, world);
   }
   canvas.CloseTopPanel();

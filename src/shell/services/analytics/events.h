@@ -73,6 +73,8 @@ inline constexpr std::string_view kChallengeWin = "Challenge Level_Win";
 inline constexpr std::string_view kChallengeLose = "Challenge Level_Lose";
 inline constexpr std::string_view kChallengeLog = "Challenge Log";
 inline constexpr std::string_view kChallengeLogSentTab = "Challenge Log Subtab_Sent click";
+inline constexpr std::string_view kChallengeLogWonTab = "Challenge Log Tab_Result click";
+inline constexpr std::string_view kChallengeLogLostTab = "Challenge Log Subtab_Lost click";
 
 // Friends, lives and goals.
 inline constexpr std::string_view kLeaderboard = "Leaderboard";

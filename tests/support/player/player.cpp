@@ -1,4 +1,4 @@
-#include "player.h"
+#include "support/player/player.h"
 
 #include <thread>
 
