@@ -19,7 +19,7 @@ class Goals : public testing::Test {
  protected:
   Goals() {
     for (const char* record : {"1_0_0", "1_0_1", "1_0_2"}) hub::Hub().UpdateCurrentUserInfo(record);
- game.RunFor(12s);
+    game.RunFor(12s);
     game.Tap("Goals");
     game.RunUntilShown("Solve one today");
   }
@@ -48,12 +48,13 @@ TEST_F(Goals, OnlyAFinishedGoalIsClaimedForItsGems) {
   EXPECT_EQ(Gems(), gems + 2 + 7);
   EXPECT_THAT(game.TextOf("ACH_Three"), testing::EndsWith("Claimed"));
   EXPECT_FALSE(game.CanTap("Claim"));
-  EXPECT_TRUE(std::filesystem::exists(state::AppData::ACHIEVEMENT_IMAGES_DIRECTORY() + "/star.png"));
+  EXPECT_TRUE(
+      std::filesystem::exists(state::AppData::ACHIEVEMENT_IMAGES_DIRECTORY() + "/star.png"));
 
   game.Back();
   game.Tap("Goals");
   game.RunUntilShown("Solve one today");
-  EXPECT_FALSE(game.Shows("Three"));
+  EXPECT_EQ(game.TextOf("ACH_Three"), "");
 }
 
 TEST_F(Goals, ADailyChallengeThatIsNoLongerListedLosesItsRow) {
@@ -81,12 +82,13 @@ TEST_F(Goals, OfflineTheTabStays) {
 TEST_F(Goals, ARecycledRowShowsAndClaimsAnAchievementToo) {
   game.Tap("Achievements");
   game.RunUntilShown("Three");
-  engine::Node& row = art::Canvas(engine::SceneRoot(), "Over", 50).node().Instantiate(
-      scenes::AchievementRow());
+  engine::Node& row =
+      art::Canvas(engine::SceneRoot(), "Over", 50).node().Instantiate(scenes::AchievementRow());
   auto& filler = row.Add<AchievementsCallback>();
   filler.ScrollCellIndex(1);
   filler.ScrollCellIndex(2);  // Past the end.
   EXPECT_EQ(row.name, "ACH_Three");
+  game.Frame();
   game.Tap(row.Child("Claim"));
   game.RunUntilShown("You have successfully claimed Three achievement.");
 }
