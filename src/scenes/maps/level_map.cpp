@@ -7,12 +7,12 @@
 #include "art/maps/signs.h"
 #include "art/ui/widgets.h"
 #include "art/worlds/sky.h"
+#include "challenges/received/challenge_indicator.h"
 #include "puzzle/screen/button_game_play.h"
 #include "scenes/maps/maps.h"
 #include "shell/maps/level_input_controller.h"
 #include "shell/maps/level_pfx_manager.h"
 #include "social/map/friends_progress_view_controller.h"
-#include "challenges/received/challenge_indicator.h"
 
 namespace scenes {
 namespace {
@@ -103,13 +103,9 @@ void AddFriendMarkers(Node& eye) {
 }
 
 void AddChallengeArrows(Node& eye) {
-  [[maybe_unused]] Node& left = art::AddChallengeArrow(eye, -1);
-  [[maybe_unused]] Node& right = art::AddChallengeArrow(eye, 1);
-  for (Node* arrow : {&left, &right}) arrow->SetScale(0.6f).tag = shell::kChallengeIndicatorTag;
-  // WIRE(challenges): a ChallengeIndicator on `eye`, with its camera and these two arrows
   Node& left = art::AddChallengeArrow(eye, -1);
   Node& right = art::AddChallengeArrow(eye, 1);
-  left.tag = right.tag = shell::kChallengeIndicatorTag;
+  for (Node* arrow : {&left, &right}) arrow->SetScale(0.6f).tag = shell::kChallengeIndicatorTag;
   auto& indicator = eye.Add<challenges::ChallengeIndicator>();
   indicator.lCam = eye.Get<engine::Camera>();
   indicator.IndicatorLeft = left;
