@@ -25,6 +25,8 @@ const Tour kWorlds("maps-worlds", {}, [](Visit& game) {
   game.Shot("third", 30s);
   Swipe(game, 420);
   game.Shot("second");
+  for (int swipe = 0; swipe < 2; ++swipe) Swipe(game, -440);
+  game.Shot("last");
 });
 
 const Tour kOpening("maps-opening", {}, [](Visit& game) {

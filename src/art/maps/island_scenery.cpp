@@ -87,7 +87,9 @@ Model Waterfall(float x) {
 }
 
 void DressVilla(Diorama& island) {
-  island.solid += Rainbow().Scaled(3.3f).At(0, -0.1f, 1.7f) + SteppingStones(Rgb(0xFFE9BE)) +
+  island.solid += Rainbow().Scaled(3.3f).At(0, -0.1f, 1.7f) +
+                  Cloud(3).Scaled(0.7f).At(3, -0.1f, 1.5f).Paired() +
+                  SteppingStones(Rgb(0xFFE9BE)) +
                   Pond(Rgb(0xF5DFAE), Rgb(0x2FB0F2)).Scaled(0.9f, 1, 0.72f).At(1.35f, 0, -1.35f) +
                   Waterfall(1.45f);
   island.Put(Cottage().Turned(0, -16), -0.35f, 0.45f, 2.5f, 0.62f);

@@ -3,7 +3,7 @@
 #include "art/heroes/pimo.h"
 #include "art/maps/island_scenery.h"
 #include "art/maps/landmarks.h"
-#include "art/maps/signs.h"
+#include "art/ui/theme.h"
 #include "art/worlds/props.h"
 #include "engine/motion/animator.h"
 
@@ -114,9 +114,9 @@ Node& AddLockedIsland(Node& parent, int world) {
 
 Node& AddLastCloud(Node& parent) {
   Node& cloud = AddPart(parent, "LastCloud", MeshOf(LastCloud), {.gloss = 0});
-  AddLettering(cloud, "To be continued...", 0.55f, palette::kViolet)
-      .node()
-      .SetLocalPosition({0, -0.9f, -2});
+  cloud.AddChild("Text")
+      .SetLocalPosition({0, -0.9f, -2})
+      .Add<render::Text3D>("To be continued...", 0.48f, palette::kInk);
   return cloud;
 }
 

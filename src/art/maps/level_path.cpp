@@ -82,7 +82,7 @@ constexpr Vec3 kChestSize{2.7f, 2, 2.2f};
 
 Model ChallengeChest(int world) {
   const Model stud = Sphere(0.14f, 6).Colored(PaletteOf(world).second_accent).Glowing(0.5f);
-  const Model studs = stud.At(1.05f, 0.7f, -1.08f) + stud.At(1.05f, -0.7f, -1.08f);
+  const Model studs = stud.At(1.05f, 0.7f, -1.08f) + stud.At(1.05f, -0.55f, -1.08f);
   return Block(kChestSize, ShadesOf(Tone::kDanger)) + studs.Paired();
 }
 

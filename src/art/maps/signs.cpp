@@ -76,8 +76,8 @@ Model MarkerBubble(int pictures) {
     return Flat(Pill(kPictureStep * (pictures - 1) + height, height)) +
            Flat(Symmetric({{0, 0.8f + 1.5f * rim}, {0.3f + rim, 0.45f}}));
   };
-  return bubble(0.09f).At(0, 0, kLayerGap) +
-         bubble(0.17f).Colored(palette::kViolet).At(0, -0.02f, 2 * kLayerGap);
+  return bubble(0.17f).Colored(palette::kViolet).At(0, -0.02f, 2 * kLayerGap) +
+         bubble(0.09f).At(0, 0, kLayerGap);
 }
 
 Node& AddSign(Node& parent, std::string name, render::MeshPtr mesh) {
@@ -143,6 +143,9 @@ engine::Template FriendMarkerTemplate(int pictures) {
                   .Add<engine::BoxCollider>(Vec3(1, 1, 0.1f));
             }
             AddSign(marker, "Bubble", MeshOf(MarkerBubble, pictures));
+            // Neither the ground nor a bush hides it.
+            for (auto* part : marker.FindAllBelow<render::MeshRenderer>())
+              part->material.on_top = true;
           }};
 }
 

@@ -98,8 +98,7 @@ void AddFriendMarkers(Node& eye) {
     friends.markerTemplates[i] = art::FriendMarkerTemplate(i + 1);
   }
   friends.defaultPicture = art::Symbol(art::Picture::kAvatar).texture;
-  // Below the button on the screen, and well clear of the ground.
-  friends.BlockPosition = {0, 0.45f, -5};
+  friends.BlockPosition = eye.LocalRotation() * Vec3(0, -2.1f, -0.6f);  // Below it on the screen.
 }
 
 void AddChallengeArrows(Node& eye) {
