@@ -1,4 +1,5 @@
 #include "puzzle/playing.h"
+#include "shell/canvas/common_canvas_manager.h"
 
 namespace puzzle {
 namespace {
@@ -21,6 +22,17 @@ class ChallengePlay : public Playing {
 
   records::ChallengeInfo challenge;
 };
+
+TEST_F(ChallengePlay, TheClockRunsOnFromVisitToVisit) {
+  const auto shared = std::make_shared<records::ChallengeInfo>(challenge);
+  shell::CommonCanvasManager::Instance().PlayChallenge(shared);
+  game.RunFor(1.1s);
+  EXPECT_EQ(game.TextOf("ChallengeClock"), "2:05:09");
+
+  game.Skip(1h);
+  OpenChallenge(game, challenge);
+  EXPECT_TRUE(game.TextOf("ChallengeClock").starts_with("1:05:0"));
+}
 
 TEST_F(ChallengePlay, OnceReportedWonItIsLeftAtOnce) {
   OpenChallenge(game, challenge);

@@ -9,7 +9,6 @@
 #include "puzzle/board/cube_instance_manager.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/powers/tool_button.h"
-#include "shell/canvas/common_canvas_manager.h"
 
 namespace puzzle {
 namespace {
@@ -42,11 +41,6 @@ void TutorialFilm::OnEnable() {
 }
 
 void TutorialFilm::OnLateUpdate() {
-  // The film is drawn last of all, so it makes way for a shared panel that opens over its card.
-  const bool covered = shell::CommonCanvasManager::Instance().commonPanelStack.AnyShown();
-  camera->SetEnabled(!covered);
-  frame.hand->SetActive(!covered);
-
   const engine::Vec2 stage = ui::ScreenArea(*frame.stage).Center();
   const Vec3 seen_there = camera->ScreenToWorld({stage, kCameraDistance});
   camera->node().SetPosition(camera->node().Position() + BoardMiddle() - seen_there);
