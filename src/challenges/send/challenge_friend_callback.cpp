@@ -24,7 +24,8 @@ void ChallengeFriendCallback::ScrollCellIndex(int index) {
   Index->SetText(std::to_string(index + 1));
   CreatorName->SetText(base::Shorten(person_->FriendName(), kLongestName, kKeptOfLongName, ".."));
   WorldName->SetText(std::to_string(base::SaturatingAdd(person_->CurrentWorld(), 1)));
-  Level->SetText("Level - " + person_->Level);
+  // A friend who has solved nothing yet is on level -1.
+  Level->SetText("Level - " + (person_->Level.starts_with('-') ? "0" : person_->Level));
   GemsCount->SetText(person_->Money);
 
   const auto status = hub::Hub().GetchallengedFriendStatus(*person_);

@@ -66,11 +66,11 @@ void BuildSentRow(Node& node) { AddClock(AddOpponent(node, /*with_thumbnail=*/tr
 void BuildResultRow(Node& node) {
   AddOpponent(node, /*with_thumbnail=*/true);
   auto& filler = node.Add<challenges::ChallengeResultCallback>();
-  const auto marker = [&](std::string text, Tone tone) -> Node& {
-    return art::Pill(node, std::move(text), tone).Named("Index").Width(kActionWidth);
+  const auto marker = [&](std::string text, Icon icon) -> Node& {
+    return art::Amount(node, icon, std::move(text), art::kCaptionSize).Named("Index").Colored(art::palette::kSoftInk).Width(kClockWidth);
   };
-  filler.SentMarker = marker("You sent", Tone::kSecondary);
-  filler.ReceivedMarker = marker("You received", Tone::kPink);
+  filler.SentMarker = marker("You sent", Icon::kSend);
+  filler.ReceivedMarker = marker("You received", Icon::kInbox);
 }
 
 Node& AddTab(Node& group, std::string name) {

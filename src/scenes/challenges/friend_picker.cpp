@@ -47,14 +47,16 @@ void BuildFriendRow(Node& node) {
   auto& picked = art::Row(node).Named("ButtonAlreadyChallenged").Width(kChoiceWidth);
   art::Amount(picked, Picture::kTick, "Picked").Colored(art::palette::kSuccess);
   row.ButtonAlreadyChallenged = picked.node();
-  row.Status = art::Pill(node, "", Tone::kBrand).Named("Status").Width(kChoiceWidth);
+  row.Status = art::Body(node).Named("Status").Colored(art::palette::kSoftInk).Width(kChoiceWidth);
 }
 
 void BuildTile(Node& node) {
   ui::Rect::Of(node).Size(kTileSize);
   art::Tappable(node);
   art::Avatar(node, kTileSize).node().Add<shell::FriendPicture>();
-  art::Badge(node, "×").Offset(8, 6).node().SetScale(0.85f);
+  auto& badge = art::Badge(node).Offset(8, 6);
+  badge.node().SetScale(0.85f);
+  art::Image(badge, Icon::kClose, 24).Anchor(ui::kCenter).ink = art::palette::kPaper;
   art::PopsIn(node);
 }
 
