@@ -1,8 +1,8 @@
-#include "challenges/send/ask_for_help_manager.h"
 #include "challenges/send/challenge_ui_manager.h"
 #include "challenges_test.h"
 #include "engine/scene/find.h"
 #include "engine/ui/scroll_view.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
 #include "support/game/board.h"
 
 namespace challenges {
@@ -95,6 +95,33 @@ TEST_F(Sending, AnyOtherRefusalAndANewLoginCloseThePicker) {
   Picker().SetSending(true);
   hub::Hub().OnLoginSuccess.Raise();
   game.RunUntilShown("Challenge could not be sent, please try again later.");
+  EXPECT_FALSE(Canvas().ChallengePanel->Active());
+}
+
+TEST_F(Sending, APlayerWhoIsStuckPassesOnAListedLevelButNoBuiltInOne) {
+  const auto ask_for_help = [&] {
+    Canvas().node().Get<puzzle::RetryAndAFHController>().OpenRetryPanel();
+    game.Tap("Ask for help");
+    game.Tap("Challenge");
+  };
+  support::OpenFromList(game, levels);
+  ask_for_help();
+  EXPECT_EQ(shell::PuzzleState().SelectedBidForChallenge, 5);
+  game.Tap("15 Gems");
+  game.Tap("Select friends");
+  Pick("ann");
+  game.RunFor(0.5s);
+  EXPECT_EQ(game.TextOf("SelectedFriendsPanel"), "1|15|Go");
+  game.Tap("Go");
+  game.RunUntilShown("Challenge Successfully sent.");
+  EXPECT_EQ(ann.Sync().challenges.at(0).PuzzleId, level);
+
+  game.Restart();
+  game.OpenLevel(0, 0);
+  shell::PuzzleState().tempPuzzleId = level;
+  ask_for_help();
+  game.Tap("Select friends");
+  game.RunUntilShown("Something went wrong, please try again after sometime.");
   EXPECT_FALSE(Canvas().ChallengePanel->Active());
 }
 

@@ -2,9 +2,10 @@
 
 #include "gallery.h"
 #include "hub/main_app.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/services/puzzle_state.h"
-#include "support/game/game_driver.h"
+#include "support/game/board.h"
 #include "support/player/player.h"
 
 namespace {
@@ -107,11 +108,22 @@ const Tour kSend("challenges-send", kSocial, [](Visit& game) {
   game.Shot("picker", 5s);
   for (int i = 0; i < 3; ++i) game.Tap("ButtonChallenge");
   game.Shot("picked");
+  game.Back();
+
+  support::OpenFromList(game, *friends.front().Levels("TOPRATED"));
+  shell::CommonCanvasManager::Instance()
+      .node()
+      .Get<puzzle::RetryAndAFHController>()
+      .OpenRetryPanel();
+  game.Tap("Ask for help");
+  game.Shot("ask-for-help");
+  game.Tap("Challenge");
+  game.Shot("stakes");
 });
 
 const Tour kGoals("goals", {}, [](Visit& game) {
   for (const char* record : {"1_0_0", "1_0_1", "1_0_2"}) hub::Hub().UpdateCurrentUserInfo(record);
- game.RunFor(12s);
+  game.RunFor(12s);
   game.Tap("Goals");
   game.Shot("daily");
   game.Tap("Achievements");

@@ -15,7 +15,7 @@ void BuildAskForHelpStakes(engine::Node& buttons, engine::Node& panel) {
   auto& card = art::Dialog(layer, "Challenge", 780, art::Tone::kPink);
   card.CloseButton().OnClick(stakes, &AskForHelpManager::OnClose);
   art::Image(card, art::Picture::kChallenge, 120);
-  art::Body(card, "Can your friends do better? Pick a stake for each of them.");
+  art::Body(card, "Can your friends do better? Pick your stake.");
 
   auto& bids = art::Row(card).Named("BiddingPanel");
   auto& group = bids.node().Add<ui::ToggleGroup>();

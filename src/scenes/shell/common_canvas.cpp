@@ -2,6 +2,7 @@
 
 #include "art/ui/widgets.h"
 #include "puzzle/challenge/retry_and_afh_controller.h"
+#include "scenes/challenges/challenge_screens.h"
 #include "scenes/play/play_half.h"
 #include "scenes/shell/shared_panels.h"
 #include "scenes/social/social_screens.h"
@@ -11,7 +12,6 @@
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/launch/loading_manager.h"
 #include "social/lives/lives_manager.h"
-#include "scenes/challenges/challenge_screens.h"
 
 namespace scenes {
 namespace {
@@ -66,6 +66,8 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
   BuildAdminMessage(*canvas.AdminMessagePanel);
   // WIRE(social): fill canvas.AskForHelppanel; set AskForLivesPanel,
   // RedeemLivesPanel
+  BuildAskForHelpStakes(art::Corner(*canvas.AskForHelppanel, ui::kBottomRight),
+                        *canvas.AskForHelppanel);
 }
 
 Node& Spinner(Node& parent, std::string name) {
