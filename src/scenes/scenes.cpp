@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/editor/editor_scene.h"
 #include "scenes/shell/logo_scene.h"
 #include "scenes/shell/main_scene.h"
 #include "shell/canvas/string_literals.h"
@@ -10,7 +11,7 @@ namespace scenes {
 void AddScenes() {
   engine::Scenes().Add({"Logo", BuildLogoScene});
   engine::Scenes().Add({shell::StringLiterals::MENU_SCENE, BuildMainScene});
-  // WIRE(editor): add the scene shell::StringLiterals::LEVEL_MAKING_SCENE
+  engine::Scenes().Add({shell::StringLiterals::LEVEL_MAKING_SCENE, BuildEditorScene});
 }
 
 }  // namespace scenes

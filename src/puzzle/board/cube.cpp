@@ -18,6 +18,7 @@ using engine::Node;
 
 constexpr std::string_view kNamePrefix = "Cube";
 constexpr std::string_view kPortalTag = "Portal";
+constexpr std::string_view kPlaceholderTag = "Blank";
 constexpr engine::Vec3 kShake{0, 0.05f, 0};
 constexpr auto kShakeTime = 0.1s;
 
@@ -102,11 +103,6 @@ void ShowFace(Node& cube, Face face) {
     scroller->SetEnabled(face.kind == CubeKind::Slider);
 }
 
-art::CubeStyle StyleOf(Ground ground) {
-  if (ground == Ground::Dry) return art::CubeStyle::kDry;
-  return ground == Ground::Breakable ? art::CubeStyle::kBreakable : art::CubeStyle::kNormal;
-}
-
 }  // namespace
 
 CubeKind KindOf(Ground ground) { return FactsBy(&KindFacts::ground, ground).kind; }
@@ -114,6 +110,18 @@ CubeKind KindOf(Ground ground) { return FactsBy(&KindFacts::ground, ground).kind
 CubeKind KindOf(Powers power) { return FactsBy(&KindFacts::power, power).kind; }
 
 std::optional<Powers> PowerOf(CubeKind kind) { return FactsOf(kind).power; }
+
+std::optional<Ground> GroundOf(CubeKind kind) { return FactsOf(kind).ground; }
+
+bool NeedsDirection(CubeKind kind) {
+  const auto power = PowerOf(kind);
+  return kind == CubeKind::Start || (power && IsDirected(*power));
+}
+
+art::CubeStyle StyleOf(Ground ground) {
+  if (ground == Ground::Dry) return art::CubeStyle::kDry;
+  return ground == Ground::Breakable ? art::CubeStyle::kBreakable : art::CubeStyle::kNormal;
+}
 
 std::optional<Mark> MarkOf(CubeKind kind) { return FactsOf(kind).mark; }
 
@@ -143,7 +151,7 @@ void SetFace(Node& cube, Face face) {
 
 std::vector<Node*> PortalsOf(int pair) { return MyTags::FindObjectsWithMyTag(PairTag(pair)); }
 
-std::string CubeName(Cell cell) { return std::string(kNamePrefix) + KeyOf(cell) + 'g'; }
+std::string CubeName(Cell cell) { return PlaceholderName(cell) + 'g'; }
 
 Cell CellOf(const Node& cube) {
   const std::string_view name = cube.name;
@@ -181,6 +189,17 @@ void GiveBackCube(Node& cube) {
   SetFace(cube, Face());
   engine::Pool::Shared().Give(cube);
 }
+
+Node& AddPlaceholder(Cell cell, Node& parent) {
+  Node& placeholder = parent.AddChild(PlaceholderName(cell)).SetLocalPosition(PositionOf(cell));
+  placeholder.tag = kPlaceholderTag;
+  art::BuildBlankCube(placeholder);
+  return placeholder;
+}
+
+std::string PlaceholderName(Cell cell) { return std::string(kNamePrefix) + KeyOf(cell); }
+
+bool IsPlaceholder(const Node& node) { return node.tag == kPlaceholderTag; }
 
 void ShakeCube(Node& cube) { motion::ShakePosition(cube, kShake, kShakeTime); }
 

@@ -9,8 +9,9 @@
 #include "puzzle/level/level.h"
 
 namespace art {
+enum class CubeStyle;
 enum class Mark;
-}
+}  // namespace art
 
 namespace puzzle {
 
@@ -43,6 +44,11 @@ CubeKind KindOf(Ground ground);
 CubeKind KindOf(Powers power);
 // Nothing for a kind that is not a placed power.
 std::optional<Powers> PowerOf(CubeKind kind);
+// Nothing for a kind that a question's cells do not hold.
+std::optional<Ground> GroundOf(CubeKind kind);
+// Whether the player gives it a direction when placing it.
+bool NeedsDirection(CubeKind kind);
+art::CubeStyle StyleOf(Ground ground);
 
 // Nothing for a node that is no cube. A start's direction is only shown, and does not read back.
 std::optional<Face> FaceOf(const engine::Node& node);
@@ -67,6 +73,11 @@ engine::Node& TakeCube(Cell cell, Ground ground, int world, engine::Node& parent
 std::vector<engine::Handle<engine::Node>> LayOutCubes(const Level& level, engine::Node& parent);
 // Wipes a cube and returns it to the pool.
 void GiveBackCube(engine::Node& cube);
+
+// An empty place of the editor's grid, named like its cube but for the last letter.
+engine::Node& AddPlaceholder(Cell cell, engine::Node& parent);
+std::string PlaceholderName(Cell cell);
+bool IsPlaceholder(const engine::Node& node);
 
 // The jolt of a cube that gets or loses something.
 void ShakeCube(engine::Node& cube);

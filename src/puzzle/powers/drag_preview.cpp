@@ -47,7 +47,7 @@ void DragPreview::OnUpdate() {
   if (!currentObject) return;
   Probe();
   const engine::Vec3 goal =
-      IsPlain(target_) ? target_->Position() + kRestHeight * engine::kUp : AboveFinger();
+      SnapsToTarget() ? target_->Position() + kRestHeight * engine::kUp : AboveFinger();
   const float part = 1 - std::exp(-kSnapRate * engine::Time().delta / snapSpeed.count());
   currentObject->SetPosition(engine::Lerp(currentObject->Position(), goal, part));
 }
@@ -57,8 +57,10 @@ engine::Vec3 DragPreview::AboveFinger() const {
   return node().Get<engine::Camera>().ScreenToWorld(finger) + kLift * engine::kUp;
 }
 
+bool DragPreview::SnapsToTarget() const { return snaps && IsPlain(target_); }
+
 bool DragPreview::RestsOnTarget() const {
-  if (!IsPlain(target_)) return false;
+  if (!SnapsToTarget()) return false;
   const engine::Vec2 anchor =
       node().Get<engine::Camera>().WorldToScreen(target_->Position() - kLift * engine::kUp);
   const engine::Vec2 strayed = glm::abs(engine::Input().Pointer() - anchor);

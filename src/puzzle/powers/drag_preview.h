@@ -20,6 +20,7 @@ class DragPreview : public engine::Component {
   engine::Seconds snapSpeed = 0.1s;
   // How many pixels the finger may stray before the preview leaves its cube.
   float objectDistance = 5;
+  bool snaps = true;
 
   void Show(std::string_view tool);
   void Hide();
@@ -34,6 +35,7 @@ class DragPreview : public engine::Component {
   void OnDisable() override { Hide(); }
 
   engine::Vec3 AboveFinger() const;
+  bool SnapsToTarget() const;
   bool RestsOnTarget() const;
   void Probe();
 

@@ -13,6 +13,7 @@
 #include "puzzle/powers/power_locker.h"
 #include "puzzle/powers/power_manager.h"
 #include "puzzle/screen/feedback.h"
+#include "puzzle/screen/message_line.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
@@ -33,7 +34,6 @@ using shell::PuzzleState;
 
 constexpr int kAttemptsBeforeReminder = 3;
 constexpr std::chrono::seconds kReminderDelay = 24h;
-constexpr auto kErrorTime = 1s;
 
 int Lives() { return social::LivesManager::Instance().GetAmountOfLives(); }
 
@@ -112,9 +112,7 @@ void ButtonGamePlay::ResetCounters() {
   HintUsed = false;
 }
 
-void ButtonGamePlay::ShowErrorMessage(std::string message) {
-  Restart(flashing_error_, FlashError(std::move(message)));
-}
+void ButtonGamePlay::ShowErrorMessage(std::string message) { errorText->Show(std::move(message)); }
 
 void ButtonGamePlay::DelayedAwake() {
   levelName->SetText(std::string(levelNameString.at(Question::currentWorld)));
@@ -228,13 +226,6 @@ void ButtonGamePlay::UpdateHintReminder() const {
   reminders->SetLocalNotification(
       kReminderDelay.count(), "Use hints if you are stuck on any puzzle.",
       state::AppData::LocalNotificationTitle, reminders->kHintReminderId);
-}
-
-engine::Routine ButtonGamePlay::FlashError(std::string message) {
-  errorText->SetText(std::move(message));
-  errorText->SetColor(engine::kBlack);
-  co_await engine::Wait(kErrorTime);
-  errorText->SetColor(engine::kBlack.WithAlpha(0));
 }
 
 }  // namespace puzzle

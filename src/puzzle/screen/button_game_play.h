@@ -24,6 +24,7 @@ class ScrollView;
 namespace puzzle {
 
 class HintController;
+class MessageLine;
 class PatternManager;
 class PlayerController;
 class PowerLocker;
@@ -49,7 +50,7 @@ class ButtonGamePlay : public engine::Component {
   engine::Handle<ui::Label> SpeedText;
   engine::Handle<ui::Label> levelName;
   engine::Handle<ui::Label> levelNumber;
-  engine::Handle<ui::Label> errorText;
+  engine::Handle<MessageLine> errorText;
   engine::Handle<ui::ScrollView> PowerScroll;  // Empty for a bar that fits the screen.
   std::array<engine::Color, kWorldCount> textColor;
 
@@ -142,7 +143,6 @@ class ButtonGamePlay : public engine::Component {
   void SetRunButtonsInteractable(bool interactable);
   void SetOtherButtonsInteractable(bool interactable);
   void UpdateHintReminder() const;
-  engine::Routine FlashError(std::string message);
 
   void ShowSelected(Powers power);
   void DeselectCurrentPower(Powers power);
@@ -165,7 +165,6 @@ class ButtonGamePlay : public engine::Component {
   // The hint reminder is due: the player has failed this level again and again.
   bool isPlayerFallen = false;
   bool has_board_ = false;
-  engine::RoutineSlot flashing_error_;
 
   engine::Handle<Question> question_;
   engine::Handle<PatternManager> board_;

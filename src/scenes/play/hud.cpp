@@ -1,5 +1,7 @@
 #include "art/ui/widgets.h"
 #include "puzzle/screen/button_game_play.h"
+#include "puzzle/screen/message_line.h"
+#include "scenes/play/controls.h"
 #include "scenes/play/panels.h"
 
 namespace scenes::play {
@@ -36,10 +38,8 @@ void BuildRunControls(Node& canvas, ButtonGamePlay& screen) {
   auto& speed = art::TextButton(row, "2X", Tone::kBrand).Named("Speed");
   speed.MinWidth(kSpeedButtonWidth).Width(kSpeedButtonWidth);
   screen.SpeedText = speed.OnClick(screen, &ButtonGamePlay::OnSpeedButton).label;
-  screen.playButton = art::IconButton(row, "Play", Icon::kPlay, Tone::kPrimary, ButtonSize::kLarge)
-                          .OnClick(screen, &ButtonGamePlay::TogglePlay);
-  screen.StopButton = art::IconButton(row, "Stop", Icon::kStop, Tone::kDanger, ButtonSize::kLarge)
-                          .OnClick(screen, &ButtonGamePlay::TogglePlay);
+  screen.playButton = BuildPlayButton(row).OnClick(screen, &ButtonGamePlay::TogglePlay);
+  screen.StopButton = BuildStopButton(row).OnClick(screen, &ButtonGamePlay::TogglePlay);
 }
 
 }  // namespace
@@ -47,12 +47,10 @@ void BuildRunControls(Node& canvas, ButtonGamePlay& screen) {
 void BuildHud(Node& canvas, Node& camera) {
   auto& screen = camera.Get<ButtonGamePlay>();
   // The middle of the top stays free for what stands on the board's last row.
-  auto& corner = art::Corner(canvas, ui::kTopLeft).Margin({art::kScreenMargin, 12}).Gap(12);
-  art::IconButton(corner, "Back", Icon::kBack, Tone::kPlain)
-      .OnClick(screen, &ButtonGamePlay::HandleBackButton, true);
-  BuildLevelSwitch(corner, screen);
+  auto& back = BuildBackButton(canvas).OnClick(screen, &ButtonGamePlay::HandleBackButton, true);
+  BuildLevelSwitch(*back.node().Parent(), screen);
   BuildRunControls(canvas, screen);
-  screen.errorText = art::Heading(canvas).Named("ErrorText").Anchor(ui::kCenter);
+  screen.errorText = BuildMessageLine(canvas);
 }
 
 }  // namespace scenes::play

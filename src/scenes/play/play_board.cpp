@@ -44,18 +44,6 @@ engine::Template SelfDestroying(engine::Template effect) {
           }};
 }
 
-void BuildBoardEffects(Node& half, puzzle::GameplayPFXManager& effects) {
-  effects.holder = half.AddChild("Effects");
-  Node& ambience = half.AddChild("Ambience");
-  ambience.SetLocalPosition(puzzle::PositionOf({puzzle::kBoardSize / 2, puzzle::kBoardSize / 2}));
-  for (int world = 0; world < puzzle::kWorldCount; ++world) {
-    effects.GamePlayPFXs.push_back(
-        {.PowerDropPFX = SelfDestroying(art::PowerDropEffect(world)),
-         .WorldAmbientPFX = art::AddEffect(ambience, art::AmbientEffect(world)),
-         .BombPFX = SelfDestroying(art::BlastEffect(world))});
-  }
-}
-
 }  // namespace
 
 puzzle::PlayerController& BuildHero(Node& parent, puzzle::CubeInstanceManager& cubes, int worlds) {
@@ -81,19 +69,38 @@ puzzle::PlayerController& BuildHero(Node& parent, puzzle::CubeInstanceManager& c
   return hero;
 }
 
-Node& BuildPlayBoard(Node& half) {
-  Node& camera = half.AddChild("PlayCamera");
+Node& BuildBoardCamera(Node& parent, std::string name) {
+  Node& camera = parent.AddChild(std::move(name));
   camera.tag = engine::kMainCameraTag;
   art::FrameBoard(camera.Add<engine::Camera>());
   camera.Add<puzzle::CameraScaler>().orthographicSize = camera.Get<engine::Camera>().half_height;
+  return camera;
+}
+
+puzzle::GameplayPFXManager& BuildBoardEffects(Node& camera) {
+  Node& scene = *camera.Parent();
+  auto& effects = camera.Add<puzzle::GameplayPFXManager>();
+  effects.holder = scene.AddChild("Effects");
+  Node& ambience = scene.AddChild("Ambience");
+  ambience.SetLocalPosition(puzzle::PositionOf({puzzle::kBoardSize / 2, puzzle::kBoardSize / 2}));
+  for (int world = 0; world < puzzle::kWorldCount; ++world) {
+    effects.GamePlayPFXs.push_back(
+        {.PowerDropPFX = SelfDestroying(art::PowerDropEffect(world)),
+         .WorldAmbientPFX = art::AddEffect(ambience, art::AmbientEffect(world)),
+         .BombPFX = SelfDestroying(art::BlastEffect(world))});
+  }
+  return effects;
+}
+
+Node& BuildPlayBoard(Node& half) {
+  Node& camera = BuildBoardCamera(half, "PlayCamera");
 
   // Question comes first: the others show the world that it reads.
   auto& question = camera.Add<puzzle::Question>();
   camera.Add<puzzle::PatternReader>();
   camera.Add<puzzle::Solution>();
   auto& cubes = camera.Add<puzzle::CubeInstanceManager>();
-  auto& effects = camera.Add<puzzle::GameplayPFXManager>();
-  BuildBoardEffects(half, effects);
+  auto& effects = BuildBoardEffects(camera);
 
   auto& board = camera.Add<puzzle::PatternManager>();
   board.patternHolder = half.AddChild("Board");

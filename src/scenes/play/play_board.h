@@ -5,6 +5,7 @@
 
 namespace puzzle {
 class CubeInstanceManager;
+class GameplayPFXManager;
 class PlayerController;
 }  // namespace puzzle
 
@@ -14,6 +15,12 @@ namespace scenes {
 // inactive, and stand on cell (0, 0).
 puzzle::PlayerController& BuildHero(engine::Node& parent, puzzle::CubeInstanceManager& cubes,
                                     int worlds);
+
+// The main camera, looking at the board.
+engine::Node& BuildBoardCamera(engine::Node& parent, std::string name);
+
+// The effects of every world, beside `camera`, and their manager on it.
+puzzle::GameplayPFXManager& BuildBoardEffects(engine::Node& camera);
 
 // The camera with the board's components, and the hero: all that it takes to play a level, with no
 // screen and no sky. Returns the camera's node.

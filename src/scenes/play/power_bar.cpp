@@ -5,14 +5,10 @@
 #include "puzzle/powers/power_locker.h"
 #include "puzzle/powers/power_manager.h"
 #include "puzzle/screen/button_game_play.h"
+#include "scenes/play/controls.h"
 #include "scenes/play/panels.h"
 
 namespace scenes::play {
-namespace {
-
-constexpr float kTileSize = 84;
-
-}  // namespace
 
 void BuildPowerBar(engine::Node& canvas, engine::Node& camera) {
   auto& screen = camera.Get<puzzle::ButtonGamePlay>();
@@ -28,7 +24,7 @@ void BuildPowerBar(engine::Node& canvas, engine::Node& camera) {
     const auto mark = MarkOf(KindOf(power));
     if (!mark) continue;
     const std::string name(base::NameOf(power));
-    auto& button = art::TileButton(bar, name, ui::Sprite(art::IconOf(*mark))).Size(kTileSize);
+    auto& button = art::TileButton(bar, name, ui::Sprite(art::IconOf(*mark))).Size(kToolTileSize);
     locker.buttons[power] = button.OnClick(screen, &puzzle::ButtonGamePlay::ButtonPressed, power);
     button.node().Add<puzzle::DragEventHandler>(drag, power);
     powers.countLabels[power] = art::Badge(button, "", art::Tone::kBrand).Named("CountBG");

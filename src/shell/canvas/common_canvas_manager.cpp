@@ -3,11 +3,14 @@
 #include "shell/canvas/common_canvas_manager.h"
 
 #include "base/log.h"
+#include "challenges/log/challenge_tracking_ui_manager.h"
+#include "challenges/send/challenge_and_invite_ui_manager.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "hub/main_app.h"
 #include "platform/preferences.h"
+#include "puzzle/editor/button_level_making.h"
 #include "puzzle/screen/button_game_play.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/load_user_info.h"
@@ -21,8 +24,6 @@
 #include "shell/services/audio_manager.h"
 #include "shell/store/store_controller.h"
 #include "social/alerts/admin_message_controller.h"
-#include "challenges/log/challenge_tracking_ui_manager.h"
-#include "challenges/send/challenge_and_invite_ui_manager.h"
 
 namespace shell {
 namespace {
@@ -103,9 +104,8 @@ void CommonCanvasManager::ClosePanel(bool playCloseSound) {
     MenuController::Instance().OnBackButton(playCloseSound);
   } else if (auto* play = engine::OnMainCamera<puzzle::ButtonGamePlay>()) {
     play->HandleBackButton(playCloseSound);
-  } else if (IsEditorInFront()) {
-    // WIRE(editor): ButtonLevelMaking::HandleBackButton() in place of the next line
-    CloseTopPanel();
+  } else if (auto* editor = engine::OnMainCamera<puzzle::ButtonLevelMaking>()) {
+    editor->HandleBackButton();
   }
 }
 
@@ -195,7 +195,8 @@ void CommonCanvasManager::OnOnlyInviteButton() {
 void CommonCanvasManager::OnChallengeTrackingButton() {
   if (SocialRefuses()) return;
   Open(ChallengeTrackingPanel);
-  ChallengeTrackingPanel->Get<challenges::ChallengeTrackingUIManager>().OpenChallengeTrackingPanel();
+  ChallengeTrackingPanel->Get<challenges::ChallengeTrackingUIManager>()
+      .OpenChallengeTrackingPanel();
   AnalyticsHelper::Instance().TrackHomeFirstClick("Challenge log");
   hub::Hub().GetChallengeLogCount();
 }

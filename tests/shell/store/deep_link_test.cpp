@@ -71,8 +71,6 @@ TEST(DeepLink, AsksBeforeLeavingALevel) {
 
 TEST(DeepLink, LeavesTheEditorThroughTheMainScene) {
   GameDriver game;
-  // WIRE(editor): drop the next line once the scene exists
-  engine::Scenes().Add({"LevelMaking", [](engine::Node&) {}});
   Buttons().OnLevelMakingButton();
   game.RunUntil([] { return IsEditorInFront() && !engine::Scenes().IsFading(); });
   Resume(game, "open_store=Lives");

@@ -37,19 +37,26 @@ engine::Vec2 PixelOf(puzzle::Cell cell) {
   return PlayCamera().Get<engine::Camera>().WorldToScreen(TopOf(cell));
 }
 
+engine::Vec2 FingerFor(puzzle::Cell cell) {
+  return PlayCamera().Get<engine::Camera>().WorldToScreen(TopOf(cell) -
+                                                          puzzle::DragPreview::kLift * engine::kUp);
+}
+
 std::string TagAt(puzzle::Cell cell) {
   const engine::Node* cube = PlayCamera().Get<puzzle::CubeInstanceManager>().FindCube(cell);
   return cube ? cube->tag : "";
+}
+
+void Choose(GameDriver& game, puzzle::Direction direction) {
+  game.RunFor(kChooserOpening);
+  game.Tap(base::NameOf(direction));
 }
 
 void PlaceByTaps(GameDriver& game, const puzzle::Placement& step) {
   game.Tap(BarButton(step.power));
   game.TapAt(PixelOf(step.cell));
   if (step.power == puzzle::Powers::Portal) game.TapAt(PixelOf(step.partner));
-  if (IsDirected(step.power)) {
-    game.RunFor(kChooserOpening);
-    game.Tap(base::NameOf(step.direction));
-  }
+  if (IsDirected(step.power)) Choose(game, step.direction);
   game.Tap(BarButton(step.power));
 }
 
@@ -61,8 +68,7 @@ void PlaceAnswer(GameDriver& game) {
 
 void DragOver(GameDriver& game, puzzle::Powers power, puzzle::Cell cell) {
   const engine::Vec2 from = TapPoint(BarButton(power)).value();
-  const engine::Vec2 to = PlayCamera().Get<engine::Camera>().WorldToScreen(
-      TopOf(cell) - puzzle::DragPreview::kLift * engine::kUp);
+  const engine::Vec2 to = FingerFor(cell);
   game.Press(from);
   for (const float part : {0.3f, 0.6f, 1.f}) game.MoveTo(engine::Lerp(from, to, part));
   game.RunFor(0.2s);

@@ -9,9 +9,13 @@ namespace support {
 
 // The middle of the cube's top.
 engine::Vec2 PixelOf(puzzle::Cell cell);
+// Where the finger is while a dragged preview is over the cell.
+engine::Vec2 FingerFor(puzzle::Cell cell);
 // The tag of the cube on that cell; empty when there is none.
 std::string TagAt(puzzle::Cell cell);
 
+// Taps the chooser, once it has opened.
+void Choose(GameDriver& game, puzzle::Direction direction);
 // With taps on the bar, the board and the chooser. The power is left deselected.
 void PlaceByTaps(GameDriver& game, const puzzle::Placement& step);
 // The whole answer of the level on the board.

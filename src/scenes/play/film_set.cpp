@@ -1,0 +1,76 @@
+#include "scenes/play/film_set.h"
+
+#include "art/board/view.h"
+#include "puzzle/board/cube_instance_manager.h"
+#include "puzzle/hero/player_controller.h"
+#include "scenes/play/play_board.h"
+
+namespace scenes {
+namespace {
+
+using engine::Node;
+
+// The films are shot out of the main camera's sight, and drawn over the card by a camera of theirs.
+constexpr engine::Vec3 kFilmSet{0, 0, 500};
+constexpr float kFilmHalfHeight = 4.5f;
+constexpr float kStageHeight = 310;
+constexpr float kToolSize = 78;
+constexpr int kMostToolsAbreast = 2;
+constexpr float kHandSize = 84;
+
+Node& BuildHand(Node& canvas) {
+  auto& fingertip = art::Stack(canvas).Named("Hand").Anchor(ui::kCenter).Size(1);
+  art::Image(fingertip, art::Picture::kHand, kHandSize).Anchor(ui::kTopLeft).Offset(-14, 8);
+  return fingertip;
+}
+
+}  // namespace
+
+puzzle::Film::Frame BuildFilmFrame(art::DialogCard& card, const std::vector<art::Symbol>& tools) {
+  puzzle::Film::Frame frame;
+  frame.summary = art::Body(card.Gap(12));
+  auto& stage = art::Well(card).Height(kStageHeight);
+  frame.stage = stage.node();
+
+  // These buttons are only to be looked at.
+  auto& tray = art::Grid(stage, std::min<int>(tools.size(), kMostToolsAbreast), 10);
+  tray.Anchor(ui::kBottomLeft).Margin(art::kGap);
+  for (const art::Symbol& tool : tools) {
+    frame.tools.emplace_back(
+        art::TileButton(tray, "FilmPower", tool).Size(kToolSize).TakesTouches(false));
+  }
+  frame.play_button = art::IconButton(stage, "FilmPlay", art::Icon::kPlay, art::Tone::kPrimary)
+                          .TakesTouches(false)
+                          .Anchor(ui::kBottomRight)
+                          .Margin(art::kGap);
+
+  frame.caption = art::Heading(card).Named("TutorialCaption").Colored(art::palette::kViolet);
+  return frame;
+}
+
+Node& BuildFilmSet(Node& main_camera, puzzle::Film::Frame& frame) {
+  Node& set = main_camera.Parent()->AddInactiveChild("TutorialSet").SetLocalPosition(kFilmSet);
+  auto& camera =
+      set.AddChild("FilmCamera").SetRotation(art::BoardViewRotation()).Add<engine::Camera>();
+  camera.orthographic = true;
+  camera.half_height = kFilmHalfHeight;
+  camera.clear = engine::Camera::Clear::kDepthOnly;
+  camera.order = main_camera.Get<engine::Camera>().order + 1;
+  frame.camera = camera;
+
+  ui::Canvas& above_film = art::Canvas(set, "FilmCanvas");
+  above_film.camera = camera;
+  frame.hand = BuildHand(above_film);
+  return set;
+}
+
+void CastFilm(puzzle::Film& film, int world, const std::vector<puzzle::Cell>& path) {
+  film.level = {.world = world,
+                .start = path.front(),
+                .home = path.back(),
+                .start_direction = puzzle::Direction::Right};
+  for (const puzzle::Cell cell : path) film.level.grid.Set(cell, puzzle::Ground::Normal);
+  film.hero = BuildHero(film.node(), film.node().Add<puzzle::CubeInstanceManager>(), world + 1);
+}
+
+}  // namespace scenes
