@@ -42,12 +42,13 @@ void MainApp::Impl::ConnectLevelSet() {
         &Impl::HandleGetEditorsPuzzlesError);
   Route(m_jabber.OnGetCurrentLevelSetHashSuccess, MSG_GET_CURRENT_LEVEL_SET_HASH_SUCCESS,
         &Impl::HandleCurrentLevelSetHashSuccess);
-  RouteLogged(m_jabber.OnGetCurrentLevelSetHashError, MSG_GET_CURRENT_LEVEL_SET_HASH_ERROR,
-              "GetCurrentLevelSetHash", &hub.OnCurrentLevelSetHashError);
+  Receive(
+      m_jabber.OnGetCurrentLevelSetHashError, MSG_GET_CURRENT_LEVEL_SET_HASH_ERROR,
+      [this](const std::string& error) { KeepLevelSet(error, hub.OnCurrentLevelSetHashError); });
   Route(m_jabber.OnGetCurrentLevelSetSuccess, MSG_GET_CURRENT_LEVEL_SET_SUCCESS,
         &Impl::HandleCurrentLevelSetSuccess);
-  RouteLogged(m_jabber.OnGetCurrentLevelSetError, MSG_GET_CURRENT_LEVEL_SET_ERROR,
-              "GetCurrentLevelSet", &hub.OnCurrentLevelSetError);
+  Receive(m_jabber.OnGetCurrentLevelSetError, MSG_GET_CURRENT_LEVEL_SET_ERROR,
+          [this](const std::string& error) { KeepLevelSet(error, hub.OnCurrentLevelSetError); });
   Route(m_jabber.OnGetAssetBundlesSuccess, MSG_GET_ASSET_BUNDLES_SUCCESS,
         hub.OnGetAssetBundlesSuccess);
   Route(m_jabber.OnGetAssetBundlesError, MSG_GET_ASSET_BUNDLES_ERROR, hub.OnGetAssetBundlesError);
@@ -117,10 +118,22 @@ void MainApp::Impl::HandleCurrentLevelSetHashSuccess(const std::string& key) {
   if (key != AppSettings::CurrentLevelHashKey.Get()) {
     tempCurrentLevelSetHash = key;
     hub.GetCurrentLevelSet();
-  } else if (key != kBuiltInLevelSetKey) {
-    hub.UpdateLocalPuzzles();
+  } else {
+    ApplyHeldLevelSet();
   }
   hub.OnCurrentLevelSetHashSuccess.Raise(key);
+}
+
+void MainApp::Impl::ApplyHeldLevelSet() {
+  const auto& key = AppSettings::CurrentLevelHashKey;
+  if (key.Get() != key.fallback) hub.UpdateLocalPuzzles();
+}
+
+// With no word from the server the player gets the levels of the last run, as when offline.
+void MainApp::Impl::KeepLevelSet(const std::string& error, const ErrorEvent& event) {
+  base::LogWarning("Cannot get the level set: {}", error);
+  ApplyHeldLevelSet();
+  event.Raise(error);
 }
 
 void MainApp::GetCurrentLevelSet() { impl_->m_jabber.GetCurrentLevelSet(); }
@@ -152,10 +165,6 @@ void MainApp::UpdateLocalPuzzles() {
     return;
   }
   for (const auto& level : saved->savedPuzzles) {
-    if (!PuzzleState().p.HasLevel(level.World, level.Level)) {
-      base::LogError("exception: there is no level {} in world {}", level.Level, level.World);
-      return;
-    }
     PuzzleState().p.UpdateLocalPuzzle(level.World, level.Level, level.Question, level.Solution);
   }
 }

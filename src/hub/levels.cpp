@@ -15,9 +15,7 @@ bool HasServerId(const std::shared_ptr<records::PuzzleInfo>& puzzle) {
 }
 
 PuzzleList NotUploaded(const state::PuzzleStore& store) {
-  const auto created = store.PuzzleList.find(PuzzleType::CREATED);
-  if (created == store.PuzzleList.end()) return {};
-  PuzzleList waiting = created->second;
+  PuzzleList waiting = store.ListOf(PuzzleType::CREATED);
   std::erase_if(waiting, HasServerId);
   return waiting;
 }

@@ -196,7 +196,7 @@ void MainApp::OfflineLoggedIn() {
     m_currentUser->SetMaxLives(lives->GetMaxLives());
 
   LoadSavedEditorsPuzzles();
-  if (AppSettings::CurrentLevelHashKey.Get() != kBuiltInLevelSetKey) UpdateLocalPuzzles();
+  impl_->ApplyHeldLevelSet();
 
   ChangeScene();
   Tell(&state::LivesPort::InitTimer);

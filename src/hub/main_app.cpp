@@ -105,7 +105,11 @@ void MainApp::DispatchNextEvent() { impl_->queue.DispatchNext(); }
 
 void MainApp::OnPause(bool paused) {
   IsApplicationRunningInBackground = paused;
-  if (paused) return;
+  if (paused) {
+    // A game in the background may be ended without another word.
+    base::Use<platform::Preferences>().Save();
+    return;
+  }
   // Only what is waiting now, or a talkative server could hold the next frame back for good.
   for (auto waiting = impl_->queue.Size(); waiting > 0; --waiting) DispatchNextEvent();
 }

@@ -29,7 +29,6 @@ namespace hub {
 using enum CallbackMessages;
 
 inline constexpr char kFirstLaunchTimeKey[] = "FirstAppLaunchDateTime";
-inline constexpr char kBuiltInLevelSetKey[] = "default";
 
 state::LoadSavePuzzle& PuzzleState();
 bool IsMainSceneActive();
@@ -130,7 +129,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   // --- reconnect.cpp ---
   void ConnectReconnect();
   void HandleLoggedOut(const session::LoggedOutEventArgs& close);
-  void EndSession(const session::LoggedOutEventArgs& close);
+  void EndSession(const session::LoggedOutEventArgs& close, bool was_logged_in);
   void HandleSignedInElsewhere();
   engine::Routine CheckMaintenance();
   void OnMaintainanceModeChecked(bool in_maintenance);
@@ -166,6 +165,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void HandleGetEditorsPuzzlesError(const std::string& error);
   void HandleCurrentLevelSetHashSuccess(const std::string& key);
   void HandleCurrentLevelSetSuccess(const std::vector<records::DefaultPuzzleInfo>& levels);
+  void ApplyHeldLevelSet();
+  void KeepLevelSet(const std::string& error, const ErrorEvent& event);
   void SaveLevelSet(const std::vector<records::DefaultPuzzleInfo>& levels);
 
   // --- progress.cpp ---

@@ -55,6 +55,9 @@ void MainApp::Impl::ConnectPlayer() {
 }
 
 void MainApp::SetCurrentUser(std::shared_ptr<records::CurrentUser> user) {
+  // The worlds that one account has opened are not the next one's.
+  const bool same_account = m_currentUser && user && m_currentUser->FriendId() == user->FriendId();
+  if (!same_account) HighestUnlockedWorld = 0;
   m_currentUser = std::move(user);
   PropertyChanged.Raise("CurrentUser");
 }

@@ -51,8 +51,9 @@ void MainApp::DoLogout(bool actual_logout) {
 void MainApp::StartSinglePing() { impl_->m_jabber.StartSinglePing(); }
 
 void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
+  const bool was_logged_in = std::exchange(hub.isUserLoggedIn, false);
   // Whatever the spinner was waiting for will not come now.
-  if (std::exchange(hub.isUserLoggedIn, false)) Tell(&SpinnerPort::DisableLoading);
+  if (was_logged_in) Tell(&SpinnerPort::DisableLoading);
   m_isLoggingIn = false;
   session::VCardManager::Clear();
   if (hub.CurrentUser()) hub.CurrentUser()->SetFriendName("");
@@ -61,7 +62,7 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
 
   if (m_jabber.GetDoLogout()) {
     m_jabber.SetDoLogout(false);
-    EndSession(close);
+    EndSession(close, was_logged_in);
   } else if (close.checkMaintainance && DeviceNetworkInformation::IsNetworkAvailable()) {
     hub.Restart(maintenance_check, CheckMaintenance());
     return;  // Its answer leads here again.
@@ -74,10 +75,11 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
 
 // The session has given up, or was told to. A refused login is tried again all the same, at the
 // timer's pace, since that is also the road to offline play.
-void MainApp::Impl::EndSession(const LoggedOutEventArgs& close) {
+void MainApp::Impl::EndSession(const LoggedOutEventArgs& close, bool was_logged_in) {
   switch (close.error) {
     case XmppError::ERROR_STREAM:
-      if (close.subcode == LoggedOutEventArgs::kReplacedByNewConnection) {
+      // Only a session can be replaced; said to a login, it is one more way to refuse it.
+      if (close.subcode == LoggedOutEventArgs::kReplacedByNewConnection && was_logged_in) {
         HandleSignedInElsewhere();
         break;
       }

@@ -70,13 +70,25 @@ TEST_F(Levels, ASetThatIsEmptyOrCannotBeSavedIsNotTakenAsHeldNorAskedForWithoutE
   }
 }
 
-TEST_F(Levels, ALevelOutsideTheWorldsEndsTheSetThere) {
+TEST_F(Levels, TheSavedSetIsPlayedWhenTheServerFailsToNameOrSendItsOwn) {
+  OfferLevelSet(Level("puzzles", "replaced", 0));
+  LogIn();
+  replies["getcurrentlevelset"] = kFail;
+  for (const std::string& key : {std::string(kFail), Tag("key", "newer")}) {
+    Restart();
+    replies["getcurrentlevelsethash"] = key;
+    LogIn();
+    EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "replaced");
+  }
+}
+
+TEST_F(Levels, ALevelOutsideTheWorldsCostsOnlyItself) {
   const support::LogWatch log;
   OfferLevelSet(Level("puzzles", "kept", 0) + Level("puzzles", "x", 9) +
                 Level("puzzles", "late", 1));
   LogIn();
   EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "kept");
-  EXPECT_NE(game->p.GetCurrentPuzzle(1, 0), "late");
+  EXPECT_EQ(game->p.GetCurrentPuzzle(1, 0), "late");
   EXPECT_TRUE(log.Saw("exception: "));
 }
 

@@ -90,8 +90,8 @@ TEST_F(Login, FourFailuresOfAnyKindLeadToOfflinePlayAndTheGameComesBackByItself)
   const std::string header(XmppPeer::kHeader);
   const std::string refusal = header + "<failure xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
   Hub().ShowLoginPage();
-  for (const std::string& answer :
-       {std::string(), refusal, header + StreamError("Go away"), refusal}) {
+  for (const std::string& answer : {std::string(), refusal, header + StreamError("Go away"),
+                                    header + StreamError("Replaced by new connection")}) {
     EXPECT_EQ(screens.menu, MenuState::LogIn);
     peer.AcceptLogin();
     peer.Write(answer);
@@ -104,6 +104,14 @@ TEST_F(Login, FourFailuresOfAnyKindLeadToOfflinePlayAndTheGameComesBackByItself)
   AcceptLogin();
   EXPECT_EQ(Hub().CurrentUser()->FriendId(), kGuest);
   EXPECT_EQ(Progress(), "1_0_4");
+}
+
+TEST_F(Login, AnotherAccountDoesNotInheritTheWorldsOfTheOneBefore) {
+  StoreProgress(2, 0);
+  Hub().OfflineLoggedIn();
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 2);
+  LogIn(kSocialJid);
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
 }
 
 TEST_F(Login, TicksThatPiledUpInAPauseCountOnce) {

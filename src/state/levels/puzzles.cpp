@@ -52,7 +52,7 @@ const std::string& Puzzles::GetCurrentPuzzleSolution(int world, int level) const
 
 bool Puzzles::UpdateLocalPuzzle(int world, int level, std::string question, std::string solution) {
   if (!HasLevel(world, level)) {
-    base::LogWarning("Skipped level {} of world {}, which the level set lacks", level, world);
+    base::LogError("exception: there is no level {} in world {}, so it is skipped", level, world);
     return false;
   }
   puzzles[world][level] = std::move(question);
