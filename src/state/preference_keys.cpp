@@ -52,6 +52,11 @@ constexpr std::string_view kPrivateKeys[] = {"W",
                                              "IsFirstAppLaunch",
                                              "AchievementExpiryTime",
                                              "AUTO_INCREMENT_ID",
+                                             "ChallengeStartTime",
+                                             "GemsCountForRetry",
+                                             "RetryCount",
+                                             "MaxRetryCount",
+                                             "LevelMakingAttempted",
                                              "load_level"};
 
 // A version, a user id or a number follows or precedes these.

@@ -1,6 +1,8 @@
 #include <semaphore>
 #include <thread>
 
+#include "engine/scene/find.h"
+#include "engine/scene/stage.h"
 #include "state/app_settings.h"
 #include "state/device/device_helper.h"
 #include "state/device/image_helper.h"
@@ -101,27 +103,30 @@ TEST_F(Utilities, ATimerTicksOnItsOwnThreadAndCanBeStoppedFromATick) {
 }
 
 TEST_F(Utilities, ReferrerWritesFromAnyThreadAreStoredOneAFrame) {
-  install_referrer::LocalStorage storage;
+  engine::Stage stage;
+  auto& storage = install_referrer::LocalStorage::Instance();
+  EXPECT_EQ(&install_referrer::LocalStorage::Instance(), &storage);
   std::thread([&] {
     storage.SetStoredReferrer("friend");
     storage.SetIsServerNotified(true);
   }).join();
   EXPECT_EQ(storage.StoredReferrer(), "");
-  storage.Update();
+  stage.Step(0s);
   EXPECT_EQ(storage.StoredReferrer(), "friend");
   EXPECT_FALSE(storage.IsServerNotified());
-  storage.Update();
-  storage.Update();
+  stage.Step(0s);
+  stage.Step(0s);
   EXPECT_TRUE(storage.IsServerNotified());
 }
 
 TEST_F(Utilities, AFailedDownloadLeavesTheGiftPictureAsItWas) {
   support::FakeHttp web;
   web.Serve("http://host/gifts.png", "picture");
-  ImageHelper images;
+  engine::Stage stage;
+  auto& owner = engine::KeptRoot().Add<engine::Component>();
   for (const char* link : {"http://host/gifts.png", "http://host/missing.png"}) {
-    images.DownloadImage(link);
-    images.Update();
+    ImageHelper::DownloadImage(owner, link);
+    stage.Step(0s);
     EXPECT_EQ(game.Read("all_gifts.png"), "picture");
   }
 }

@@ -1,10 +1,12 @@
 #include "scenes/shell/main_scene.h"
 
 #include "art/ui/icons.h"
+#include "challenges/challenges_time_counter.h"
 #include "engine/scene/find.h"
 #include "scenes/play/play_half.h"
 #include "scenes/shell/common_canvas.h"
 #include "scenes/shell/menu_half.h"
+#include "scenes/shell/scene_loading.h"
 #include "scenes/shell/sounds.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/launch/main_application.h"
@@ -12,7 +14,6 @@
 #include "shell/launch/shell_ports.h"
 #include "shell/services/links/deep_link.h"
 #include "shell/store/gems_controller.h"
-#include "challenges/challenges_time_counter.h"
 
 namespace scenes {
 namespace {
@@ -23,6 +24,7 @@ void BuildGameController(Node& controller) {
   controller.Add<shell::ShellPorts>();
   controller.Add<shell::MainApplication>().AvatarImage = art::Symbol(art::Picture::kAvatar).texture;
   controller.Add<shell::ScreenTimeOutManager>();
+  controller.Add<SceneLoadingLook>();
 }
 
 // All of these stay when the scene goes, so the way back from the editor does not build them again.

@@ -1,21 +1,26 @@
 #include "state/device/image_helper.h"
 
 #include "base/service.h"
+#include "engine/scene/component.h"
+#include "platform/http.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
 
 namespace state {
+namespace {
 
-void ImageHelper::DownloadImage(const std::string& link) {
-  download_ = base::Use<platform::Http>().Get(link);
-}
-
-void ImageHelper::Update() {
-  if (!download_ || !download_->IsDone()) return;
-  if (const auto& response = download_->Response(); response.Ok()) {
+engine::Routine SaveGiftPicture(std::string link) {
+  const auto download = base::Use<platform::Http>().Get(link);
+  while (!download->IsDone()) co_await engine::NextFrame();
+  if (const auto& response = download->Response(); response.Ok()) {
     FileHelper::WriteAllBytes(AppData::GIFTS_IMAGE(), response.body);
   }
-  download_.reset();
+}
+
+}  // namespace
+
+void ImageHelper::DownloadImage(engine::Component& owner, const std::string& link) {
+  owner.StartRoutine(SaveGiftPicture(link));
 }
 
 }  // namespace state

@@ -1,21 +1,18 @@
-// Fetches the gift picture into the data folder. Its owner calls Update once a frame.
+// Fetches the gift picture into the data folder.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/http.h"
+namespace engine {
+class Component;
+}
 
 namespace state {
 
 class ImageHelper {
  public:
-  void DownloadImage(const std::string& link);
-  // Saves the picture once it has arrived; a failed download is dropped in silence.
-  void Update();
-
- private:
-  std::unique_ptr<platform::HttpRequest> download_;
+  // The download ends with `owner`. One that fails is dropped in silence.
+  static void DownloadImage(engine::Component& owner, const std::string& link);
 };
 
 }  // namespace state

@@ -1,10 +1,16 @@
 #include "state/device/install_referrer.h"
 
 #include "base/service.h"
+#include "engine/scene/find.h"
 
 namespace state::install_referrer {
 
 using platform::Preferences;
+
+LocalStorage& LocalStorage::Instance() {
+  if (auto* storage = engine::FindComponent<LocalStorage>()) return *storage;
+  return engine::KeptRoot().AddChild(GAME_OBJECT_NAME).Add<LocalStorage>();
+}
 
 std::string LocalStorage::StoredReferrer() const {
   return base::Use<Preferences>().GetString(INSTALL_REFFERS_KEY);
@@ -22,7 +28,7 @@ void LocalStorage::SetIsUserNotifiedOnServer(bool notified) {
   RunOnMainThread({USER_NOTIFIED_KEY, int{notified}});
 }
 
-void LocalStorage::Update() {
+void LocalStorage::OnUpdate() {
   std::unique_lock lock(mutex_);
   if (queue_.empty()) return;
   ProcessEvent event = std::move(queue_.front());

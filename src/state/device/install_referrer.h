@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/component.h"
 #include "platform/preferences.h"
 #include "state/app_data.h"
 #include "state/device/device_helper.h"
@@ -13,13 +14,17 @@
 namespace state::install_referrer {
 
 // Where the game was installed from, and who has been told. Writes may come from any thread; they
-// wait in a queue, and each Update stores the oldest.
-class LocalStorage {
+// wait in a queue, and each frame stores the oldest.
+class LocalStorage : public engine::Component {
  public:
+  static constexpr char GAME_OBJECT_NAME[] = "vonsk_install_referrer_notifier_game_object";
   static constexpr std::string_view INSTALL_REFFERS_KEY = "com.vonsk.installnotifier.referrers";
   static constexpr std::string_view SERVER_NOTIFIED_KEY =
       "com.vonsk.installnotifier.server_notified";
   static constexpr std::string_view USER_NOTIFIED_KEY = "com.vonsk.installnotifier.user_notified";
+
+  // Main thread only. The first call makes the unseen node that it lives on.
+  static LocalStorage& Instance();
 
   std::string StoredReferrer() const;
   bool IsServerNotified() const { return ReadFlag(SERVER_NOTIFIED_KEY); }
@@ -29,14 +34,13 @@ class LocalStorage {
   void SetIsServerNotified(bool notified);
   void SetIsUserNotifiedOnServer(bool notified);
 
-  // Its owner calls this once a frame.
-  void Update();
-
  private:
   struct ProcessEvent {
     std::string_view key;
     platform::Preferences::Value value;
   };
+
+  void OnUpdate() override;
 
   static bool ReadFlag(std::string_view key);
   void RunOnMainThread(ProcessEvent event);

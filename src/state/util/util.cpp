@@ -3,14 +3,18 @@
 #include "base/log.h"
 #include "base/service.h"
 #include "base/text.h"
+#include "engine/scene/find.h"
 #include "platform/reachability.h"
 #include "state/app_data.h"
 #include "state/app_settings.h"
+#include "state/util/scene_loading_port.h"
 
 namespace state {
 
 using records::Jid;
 using records::LoginType;
+
+constexpr char kSceneLoadingName[] = "SceneLoadingPrefab";
 
 LoginType Util::GetLoginType(const std::optional<Jid>& jid) {
   if (jid) {
@@ -43,6 +47,19 @@ bool Util::IsNetworkAvailable() {
 }
 
 void Util::StartMonitoringNetwork() { Log("inside util.IsNetworkAvailable"); }
+
+void Util::ShowSceneLoadingDialog() {
+  auto* look = base::Find<SceneLoadingPort>();
+  if (!look || engine::FindByName(kSceneLoadingName)) return;
+  look->Build(engine::KeptRoot().AddChild(kSceneLoadingName));
+}
+
+void Util::HideSceneLoadingDialog() {
+  if (engine::Node* dialog = engine::FindByName(kSceneLoadingName)) {
+    dialog->SetActive(false);
+    dialog->Destroy();
+  }
+}
 
 void Util::Log(std::string_view message) { base::LogInfo("{}", message); }
 

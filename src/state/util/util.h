@@ -27,6 +27,10 @@ class Util {
   static bool IsNetworkAvailable();
   static void StartMonitoringNetwork();
 
+  // A picture over everything, which stays through changes of scene until it is hidden.
+  static void ShowSceneLoadingDialog();
+  static void HideSceneLoadingDialog();
+
   static void Log(std::string_view message);
   static void Log(std::string_view first, std::string_view second);
 };
