@@ -12,7 +12,7 @@
 #include "local_server/features/newcomers.h"
 #include "local_server/features/progress.h"
 #include "local_server/features/store.h"
-#include "xmpp/protocol/stanza_error.h"
+#include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace local_server {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "xmpp/protocol/stanza_error.h"
 #include "xmpp/xml/base64.h"
+#include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xmpp_stanza_parser.h"
 
 namespace xmpp {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "xmpp/protocol/stanza_error.h"
+#include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xml_printer.h"
 
 namespace xmpp {

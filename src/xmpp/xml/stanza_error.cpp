@@ -1,4 +1,4 @@
-#include "xmpp/protocol/stanza_error.h"
+#include "xmpp/xml/stanza_error.h"
 
 #include "base/numbers.h"
 #include "xmpp/xml/xmpp_constants.h"
