@@ -65,9 +65,11 @@ bool StepInPlace(const std::function<bool()>& done, std::chrono::seconds patienc
 
 struct GameDriver::Parts {
   explicit Parts(const GameSetup& setup)
-      : provided_renderer(setup.draw ? GlRenderer(setup.size) : *null_renderer) {}
+      : folder(setup.folder.empty() ? temporary.emplace().path() : setup.folder),
+        provided_renderer(setup.draw ? GlRenderer(setup.size) : *null_renderer) {}
 
-  TempFolder folder;
+  std::optional<TempFolder> temporary;
+  std::string folder;
   base::ManualClock clock;
   std::chrono::duration<double> unspent_time{0};  // The clocks count whole milliseconds.
   std::unique_ptr<render::Renderer> null_renderer = render::MakeNullRenderer();
@@ -121,14 +123,14 @@ bool GameDriver::WantsToQuit() const { return engine::Stage::Current().quit_requ
 
 void GameDriver::SetPaused(bool paused) { engine::Stage::Current().SetPaused(paused); }
 
-std::string GameDriver::DataFolder() const { return parts_->folder / setup.device_id; }
+std::string GameDriver::DataFolder() const { return parts_->folder + "/" + setup.device_id; }
 
 void GameDriver::Frame() {
-  parts_->unspent_time += kFrame;
+  parts_->unspent_time += frame_time;
   const auto whole = std::chrono::floor<base::Milliseconds>(parts_->unspent_time);
   parts_->unspent_time -= whole;
   parts_->clock.Advance(whole);
-  engine::Stage::Current().Step(kFrame);
+  engine::Stage::Current().Step(frame_time);
   if (instant_network) AwaitNetwork();
 }
 
@@ -139,19 +141,19 @@ void GameDriver::AwaitNetwork() {
 }
 
 void GameDriver::RunFor(Seconds time) {
-  for (long frames = std::lround(time / kFrame); frames > 0; --frames) Frame();
+  for (long frames = std::lround(time / frame_time); frames > 0; --frames) Frame();
 }
 
 Seconds GameDriver::RunUntil(const std::function<bool()>& done, Seconds limit) {
   int frames = 0;
   for (; !done(); ++frames) {
-    if (frames * kFrame < limit) {
+    if (frames * frame_time < limit) {
       Frame();
     } else if (!StepInPlace(done, kPushPatience)) {
       Fail(fmt::format("It did not happen within {} s", limit.count()));
     }
   }
-  return frames * kFrame;
+  return frames * frame_time;
 }
 
 void GameDriver::RunUntilShown(std::string_view text, Seconds limit) {
@@ -165,6 +167,10 @@ void GameDriver::RunUntilShown(std::string_view text, Seconds limit) {
 void GameDriver::Skip(std::chrono::milliseconds time) {
   parts_->clock.Advance(time);
   Frame();
+}
+
+void GameDriver::ShiftDate(std::chrono::milliseconds time) {
+  parts_->clock.SetNow(parts_->clock.Now() + time);
 }
 
 bool GameDriver::CanTap(std::string_view target) const { return !TapPoints(target).empty(); }
@@ -186,7 +192,7 @@ void GameDriver::Tap(std::string_view target, int index) {
   // A panel that is still flying in would slip from under the finger.
   constexpr float kStill = 1.5f;
   Vec2 point = PointOf(target, index);
-  for (int tries = 0; tries < kTapPatience / kFrame; ++tries) {
+  for (int tries = 0; tries < kTapPatience / frame_time; ++tries) {
     Frame();
     const Vec2 before = std::exchange(point, PointOf(target, index));
     if (glm::distance(before, point) < kStill) break;
@@ -207,7 +213,7 @@ void GameDriver::TapAt(Vec2 pixel) {
 
 void GameDriver::Drag(Vec2 from, Vec2 to, Seconds time) {
   Press(from);
-  const int frames = std::max(1, static_cast<int>(time / kFrame));
+  const int frames = std::max(1, static_cast<int>(time / frame_time));
   for (int frame = 1; frame <= frames; ++frame)
     MoveTo(engine::Lerp(from, to, 1.f * frame / frames));
   Release();
@@ -286,7 +292,7 @@ void GameDriver::StopServer() { parts_->server.reset(); }
 
 void GameDriver::StartServer() {
   local_server::Options& options = parts_->server_options;
-  options.data_dir = parts_->folder / "server";
+  options.data_dir = parts_->folder + "/server";
   options.social = setup.network == Network::kSocial;
   options.built_in_levels = state::BuiltInLevelList();
   options.starting_data_patch = setup.server_data;

@@ -42,6 +42,8 @@ struct GameSetup {
   bool draw = false;
   engine::Vec2 size{1280, 720};
   bool debug_keys = false;
+  // Holds the data of the server and of every device. Empty for a temporary one.
+  std::string folder;
 };
 
 class GameDriver {
@@ -71,6 +73,8 @@ class GameDriver {
   void RunUntilShown(std::string_view text, engine::Seconds limit = 30s);
   // Moves the clocks without running the frames between.
   void Skip(std::chrono::milliseconds time);
+  // Sets the device's date and time forwards or back, as its owner could.
+  void ShiftDate(std::chrono::milliseconds time);
 
   // Touch. Tap waits a few seconds for its target; among several, `index` counts from the top.
 
@@ -111,6 +115,7 @@ class GameDriver {
 
   GameSetup setup;
   bool instant_network = true;
+  engine::Seconds frame_time = kFrame;
   FakeReachability network;
   FakeLinkOpener links;
   FakeNotifications notifications;

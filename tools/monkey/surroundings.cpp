@@ -1,0 +1,131 @@
+#include "monkey/surroundings.h"
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "engine/scene/stage.h"
+#include "hub/main_app.h"
+#include "records/deep_link_data.h"
+#include "support/player/player.h"
+
+namespace monkey {
+namespace {
+
+using base::Milliseconds;
+using engine::Vec2;
+
+Milliseconds SomeTime(Dice& dice) {
+  return dice.OneOf<Milliseconds>({1s, 20s, 45s, 6min, 21min, 3h, 25h, 24h * 40});
+}
+
+}  // namespace
+
+void Surroundings::Pause() {
+  game_.SetPaused(true);
+  game_.Skip(SomeTime(dice_));
+  if (dice_.OneIn(3)) base::Use<platform::PendingDeepLink>().Set(SomeLink());
+  game_.SetPaused(false);
+}
+
+void Surroundings::Restart() {
+  const bool online = game_.network.IsReachable();
+  game_.Quit();
+  game_.setup.deep_link = dice_.OneIn(4) ? SomeLink() : "";
+  game_.Start();
+  game_.network.SetReachable(online);
+  if (!dice_.OneIn(4)) game_.RunFor(6s);  // Past the logo.
+}
+
+void Surroundings::JumpClock() {
+  const Milliseconds time = SomeTime(dice_);
+  dice_.OneIn(2) ? game_.Skip(time) : game_.ShiftDate(dice_.OneIn(2) ? time : -time);
+}
+
+void Surroundings::ResizeWindow() {
+  engine::Stage::Current().screen_size =
+      dice_.OneOf<Vec2>({{1280, 720}, {854, 480}, {1920, 1080}, {1024, 768}, {1680, 720}});
+}
+
+void Surroundings::ChangePace() {
+  game_.frame_time = 1s / dice_.OneOf({60.f, 30.f, 15.f, 10.f, 10.f, 5.f});
+}
+
+void Surroundings::SwitchNetwork() { game_.network.SetReachable(!game_.network.IsReachable()); }
+
+void Surroundings::SwitchServer() {
+  server_runs_ = !server_runs_;
+  in_maintenance_ = false;
+  server_runs_ ? game_.StartServer() : game_.StopServer();
+}
+
+void Surroundings::SwitchMaintenance() {
+  if (!server_runs_) return;
+  in_maintenance_ = !in_maintenance_;
+  game_.server().SetMaintenance(in_maintenance_);
+}
+
+void Surroundings::Mend() {
+  if (!server_runs_) SwitchServer();
+  if (in_maintenance_) SwitchMaintenance();
+  game_.network.SetReachable(usually_online_);
+}
+
+void Surroundings::PushFromServer() {
+  if (!server_runs_) return;
+  local_server::LocalServer& server = game_.server();
+  switch (dice_.Below(6)) {
+    case 0:
+      return server.Announce(
+          {.message = "Hello", .message_type = dice_.OneOf({"DEFAULT", "DAILY_REWARD"})});
+    case 1:
+      return server.Announce({.message = "Look",
+                              .heading = "News",
+                              .message_type = "URL",
+                              .url = SomeLink(),
+                              .url_type = dice_.OneOf({"INGAME", "OUTGAME"})});
+    case 2:
+      return dice_.OneIn(2) ? server.RequestPost("I won!") : server.AskToMigrate("Move?");
+    default:
+      return server.SetLives(dice_.OneOf({0, 1, 5, 5, 5}));
+  }
+}
+
+void Surroundings::ActAsFriend() {
+  if (!server_runs_ || in_maintenance_ || game_.setup.network != support::Network::kSocial) return;
+  if (!hub::MainApp::m_mainApp || !hub::Hub().CurrentUser()) return;
+  const std::string me = hub::Hub().CurrentUser()->FriendId();
+
+  local_server::Player player(game_.server(), fmt::format("friend{}", dice_.Below(4)));
+  const records::PuzzleList levels = *player.Levels("TOPRATED");
+  const std::string level = levels.at(dice_.Below(std::ssize(levels)))->PuzzleId;
+  using enum records::CompletedChallenge::Type;
+  switch (dice_.Below(4)) {
+    case 0:
+      player.Challenge(me, level);
+      break;
+    case 1:
+      player.Accept(me, level);
+      player.Report({me, level, dice_.OneOf({Success, GiveUp})});
+      break;
+    case 2:
+      player.jabber.AskLife(me);
+      break;
+    default:
+      player.jabber.GiveLife(me, true);
+  }
+  player.Sync();
+}
+
+std::string Surroundings::SomeLink() {
+  using Keys = records::DeepLinkData;
+  const std::string_view key =
+      dice_.OneOf({Keys::GIVE_LIFE_KEY, Keys::CHALLENGE_KEY, Keys::OPEN_STORE_KEY,
+                   Keys::OPEN_ACHIEVEMENT, Keys::OPEN_LEADERBOARD, Keys::OPEN_CHALLENGE,
+                   Keys::OPEN_LOGIN_SCREEN, Keys::OPEN_WORLD, Keys::RATE_NOW_KEY});
+  const std::string link = fmt::format("tazumo://open?{}={}", key,
+                                       dice_.OneOf({"", "0", "1", "2", "7", "Lives", "Hints"}));
+  base::LogInfo("Monkey: with {}", link);
+  return link;
+}
+
+}  // namespace monkey
