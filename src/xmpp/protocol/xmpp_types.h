@@ -1,6 +1,8 @@
 // The protocol's states, errors and results. Their numbers are fixed.
 #pragma once
 
+#include "xmpp/xml/stanza_error.h"
+
 namespace xmpp {
 
 class XmlElement;
@@ -39,30 +41,6 @@ enum XmppReturnStatus {
 // A stanza is shown to HL_PEEK, then offered to HL_SINGLE (requests), HL_SENDER and HL_TYPE (push
 // listeners) until one claims it. HL_NONE and HL_ALL are offered nothing.
 enum HandlerLevel { HL_NONE, HL_PEEK, HL_SINGLE, HL_SENDER, HL_TYPE, HL_ALL, HL_COUNT };
-
-enum XmppStanzaError {
-  XSE_BAD_REQUEST,
-  XSE_CONFLICT,
-  XSE_FEATURE_NOT_IMPLEMENTED,
-  XSE_FORBIDDEN,
-  XSE_GONE,
-  XSE_INTERNAL_SERVER_ERROR,
-  XSE_ITEM_NOT_FOUND,
-  XSE_JID_MALFORMED,
-  XSE_NOT_ACCEPTABLE,
-  XSE_NOT_ALLOWED,
-  XSE_PAYMENT_REQUIRED,
-  XSE_RECIPIENT_UNAVAILABLE,
-  XSE_REDIRECT,
-  XSE_REGISTRATION_REQUIRED,
-  XSE_SERVER_NOT_FOUND,
-  XSE_SERVER_TIMEOUT,
-  XSE_RESOURCE_CONSTRAINT,
-  XSE_SERVICE_UNAVAILABLE,
-  XSE_SUBSCRIPTION_REQUIRED,
-  XSE_UNDEFINED_CONDITION,
-  XSE_UNEXPECTED_REQUEST,
-};
 
 class XmppStanzaHandler {
  public:
