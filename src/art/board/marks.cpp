@@ -107,8 +107,11 @@ Model DialSign(Mark mark) {
   const Model chevron =
       Flat(Rounded(Symmetric({{0, 0.14f}, {0.24f, -0.06f}, {0.17f, -0.14f}, {0, 0}}), 0.03f, 2));
   if (mark == Mark::kSlider) return chevron.At(0, 0.12f, 0) + chevron.At(0, -0.09f, 0);
+  // Notched, since a plain triangle points three ways.
+  if (mark == Mark::kStart) {
+    return Flat(Rounded(Symmetric({{0, 0.3f}, {0.21f, -0.23f}, {0, -0.1f}}), 0.04f, 2));
+  }
   const Model tip = Flat(Rounded(Symmetric({{0, 0.3f}, {0.26f, -0.12f}}), 0.07f));
-  if (mark == Mark::kStart) return tip;
   if (mark == Mark::kArrow) return Flat(ArrowOutline()).Scaled(0.68f);
   return tip.Scaled(0.85f).At(0, 0.08f, 0) + Flat(Rectangle(0.26f, 0.05f)).At(0, -0.1f, 0) +
          Flat(Rectangle(0.18f, 0.05f)).At(0, -0.2f, 0);

@@ -13,8 +13,9 @@ namespace {
 using engine::Node;
 using puzzle::ButtonLevelMaking;
 
-constexpr float kSnapHold = 25;
+constexpr float kSnapHold = 25;  // Pixels.
 
+// In the order of the tools.
 constexpr std::array<const char*, puzzle::kTools.size()> kCaptions{
     "Cube",  "Dry",    "Crumbly", "Start",  "Home",   "Mine", "Shield",
     "Arrow", "Portal", "Slider",  "Jumper", "Double", "Aimed"};
@@ -40,7 +41,7 @@ void BuildToolBar(Node& row, Node& camera) {
 
   auto& tray = art::Glass(row).Named("ToolBar").Padding({art::kTightGap, 0});
   auto& bar = ui::ScrollView::Create(tray, "Tools", ui::Axis::kHorizontal);
-  bar.Content().Padding({art::kTightGap, 8, art::kTightGap, 14}).Gap(10);
+  bar.Content().Padding({art::kTightGap, 8, art::kTightGap, 14}).Gap(12);
 
   for (int i = 0; const auto& [tool, makes, category] : puzzle::kTools) {
     const std::string name(base::NameOf(tool));

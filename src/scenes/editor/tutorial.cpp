@@ -17,7 +17,7 @@ using puzzle::LevelMakingTutorialManager;
 void BuildFilm(Node& set, const puzzle::Film::Frame& frame) {
   auto& film = set.AddChild("EditorAnimation").Add<puzzle::EditorFilm>();
   film.frame = frame;
-  film.path = {{0, 3}, {0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}};
+  film.path = {{0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}};
   film.bend = {0, 0};
   film.turn = puzzle::Direction::Up;
   film.summary = "Build a level and solve it. Tap anything to take it away again.";

@@ -28,7 +28,7 @@ puzzle::MessageLine& BuildMessageLine(Node& canvas) {
   card.Anchor(ui::kCenter).Padding({art::kWideGap, art::kGap}).Gap(12).Hidden();
   card.AlignItems(ui::Align::kCenter);
   art::PopsIn(card);
-  art::Image(card, Icon::kWarning).TakesTouches(false).ink = art::palette::kOrange;
+  art::Image(card, art::Picture::kHint).TakesTouches(false);
   auto& line = card.node().Add<puzzle::MessageLine>();
   line.text = art::Heading(card).Colored(engine::kBlack);
   return line;
