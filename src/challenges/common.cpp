@@ -1,11 +1,8 @@
 #include "challenges/common.h"
 
-#include "base/log.h"
 #include "base/text.h"
 #include "shell/canvas/common_canvas_manager.h"
-#include "shell/canvas/notification_queue_manager.h"
 #include "shell/canvas/quit_manager.h"
-#include "shell/launch/loading_manager.h"
 
 namespace challenges {
 
@@ -21,22 +18,6 @@ bool AwaitsAcceptance(const records::ChallengerInfo& opponent) {
 
 bool IsLive(const records::ChallengerInfo& opponent) {
   return opponent.TimeRemaining > 0 && (IsAccepted(opponent) || AwaitsAcceptance(opponent));
-}
-
-void ShowSpinner() { shell::LoadingManager::Instance().EnableLoading(); }
-
-void HideSpinner() {
-  if (auto* spinner = shell::LoadingManager::Find()) spinner->DisableLoading();
-}
-
-void ReportError(const std::string& error) {
-  base::LogWarning("The request failed: {}", error);
-  shell::NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
-}
-
-void FailRequest(const std::string& error) {
-  HideSpinner();
-  ReportError(error);
 }
 
 bool IsShortOfGems(const std::string& error) {

@@ -7,6 +7,7 @@
 
 #include "records/challenge_info.h"
 #include "shell/canvas/message_box_return_delegate.h"
+#include "shell/canvas/request_feedback.h"
 
 namespace engine {
 class Node;
@@ -25,12 +26,10 @@ bool AwaitsAcceptance(const records::ChallengerInfo& opponent);
 // One of those two, with time left.
 bool IsLive(const records::ChallengerInfo& opponent);
 
-void ShowSpinner();
-void HideSpinner();
-// Logs the error and shows the usual toast.
-void ReportError(const std::string& error);
-// The same, for a request that the spinner was waiting for.
-void FailRequest(const std::string& error);
+using shell::FailRequest;
+using shell::HideSpinner;
+using shell::ReportError;
+using shell::ShowSpinner;
 
 bool IsShortOfGems(const std::string& error);
 // Asks "Not Enough Gems".

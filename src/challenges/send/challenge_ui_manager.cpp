@@ -18,6 +18,7 @@
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
 #include "shell/widgets/friend_picture.h"
+#include "shell/widgets/strip_pager.h"
 
 namespace challenges {
 namespace {
@@ -26,18 +27,7 @@ using shell::AudioManager;
 using shell::CommonCanvasManager;
 using shell::PuzzleState;
 
-// The arrows take the strip no farther than this towards either end.
-constexpr float kStripStart = 0.1f;
-constexpr float kStripEnd = 0.93f;
-constexpr float kGlideTime = 0.25f;
-
 std::string TileName(const records::Friend& person) { return "Challenged_" + person.FriendId(); }
-
-bool CanGlide(const ui::ScrollView& strip, int direction) {
-  const float position = strip.HorizontalNormalizedPosition();
-  return strip.ContentLength() > strip.ViewLength() &&
-         (direction > 0 ? position < kStripEnd : position > kStripStart);
-}
 
 }  // namespace
 
@@ -159,21 +149,12 @@ void ChallengeUIManager::ShowSelection() {
   }
 }
 
-void ChallengeUIManager::ScrollStrip(int direction) {
-  if (!gliding_.Running()) gliding_ = StartRoutine(GlideStrip(direction));
+void ChallengeUIManager::OnMoveNext() {
+  ChallengedFriendSR->node().Get<shell::StripPager>().OnMoveNext();
 }
 
-// It gathers speed as it goes.
-engine::Routine ChallengeUIManager::GlideStrip(int direction) {
-  ui::ScrollView& strip = *ChallengedFriendSR;
-  for (float time = 0; time < kGlideTime && CanGlide(strip, direction);) {
-    time += engine::Time().real_delta;
-    const auto step =
-        static_cast<float>(base::RoundHalfEven(childWidth / strip.ContentLength() * 100) / 100);
-    strip.SetHorizontalNormalizedPosition(strip.HorizontalNormalizedPosition() +
-                                          direction * step * time);
-    co_await engine::NextFrame();
-  }
+void ChallengeUIManager::OnMovePrevious() {
+  ChallengedFriendSR->node().Get<shell::StripPager>().OnMovePrevious();
 }
 
 void ChallengeUIManager::ReportSent() const {

@@ -28,9 +28,8 @@ class ChallengeUIManager : public engine::Component {
 
   // The strip, the cost and Go; it shows while somebody is picked.
   engine::Handle<engine::Node> SelectedFriendsPanel;
-  engine::Handle<ui::ScrollView> ChallengedFriendSR;
-  NamedRows tiles;  // Each is a button with a FriendPicture.
-  float childWidth = 0;
+  engine::Handle<ui::ScrollView> ChallengedFriendSR;  // With a StripPager.
+  NamedRows tiles;                                    // Each is a button with a FriendPicture.
   engine::Handle<ui::Label> Cost, FriendsCount;
   engine::Handle<ui::Button> GoButton;
 
@@ -46,8 +45,8 @@ class ChallengeUIManager : public engine::Component {
   void ChallengeFriend(FriendPtr person);
   void AddFriend(FriendPtr person);
   void RemoveFriend(FriendPtr person);
-  void OnMoveNext() { ScrollStrip(+1); }
-  void OnMovePrevious() { ScrollStrip(-1); }
+  void OnMoveNext();
+  void OnMovePrevious();
 
   // Sending and leaving.
   void OnGo();
@@ -62,15 +61,12 @@ class ChallengeUIManager : public engine::Component {
  private:
   bool IsPicked(const records::Friend& person) const;
   void ShowSelection();
-  void ScrollStrip(int direction);
-  engine::Routine GlideStrip(int direction);
   void ReportSent() const;
 
   records::FriendList challengeFriendList;
   records::FriendList searchList;            // Those of them that are shown.
   records::FriendList challengedFriendList;  // In the order they were picked.
   bool playSoundOnClose = true;
-  engine::RoutineSlot gliding_;
 };
 
 }  // namespace challenges

@@ -7,6 +7,7 @@
 #include "scenes/challenges/challenge_screens.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/widgets/friend_picture.h"
+#include "shell/widgets/strip_pager.h"
 
 namespace scenes {
 namespace {
@@ -77,7 +78,7 @@ void AddSelectionStrip(Node& page, Picker& picker) {
   arrow("Next", Icon::kChevronRight, &Picker::OnMoveNext);
   picker.tiles.Container = picker.ChallengedFriendSR->Content().node();
   picker.tiles.row_template = {"PickedFriend", BuildTile};
-  picker.childWidth = kTileSize + art::kGap;
+  picker.ChallengedFriendSR->node().Add<shell::StripPager>().childWidth = kTileSize + art::kGap;
 
   const auto total = [&](std::string name, Picture picture) -> ui::Label& {
     return art::Amount(strip, picture, "", art::kHeadingSize).Named(std::move(name)).MinWidth(100);

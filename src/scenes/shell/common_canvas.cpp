@@ -42,6 +42,7 @@ void AddSharedPanels(CommonCanvasManager& canvas, Node& overlay) {
   canvas.ConnectionErrorPanel = Panel(panels, "ConnectionErrorPanel");
   canvas.QuitPanel = Panel(panels, "QuitPanel");
   canvas.AdminMessagePanel = Panel(panels, "AdminMessagePanel");
+  BuildInvitePicker(canvas, Panel(panels, "InvitePanel"));
   BuildShareSheet(Panel(panels, "ShareSheet"));
   BuildPlaceholderVideo(Panel(panels, "Video"));
 }
@@ -64,8 +65,7 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
   BuildChallengePopUp(canvas);
 
   BuildAdminMessage(*canvas.AdminMessagePanel);
-  // WIRE(social): fill canvas.AskForHelppanel; set AskForLivesPanel,
-  // RedeemLivesPanel
+  BuildAskForHelp(canvas);
   BuildAskForHelpStakes(art::Corner(*canvas.AskForHelppanel, ui::kBottomRight),
                         *canvas.AskForHelppanel);
 }

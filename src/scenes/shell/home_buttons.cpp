@@ -1,9 +1,10 @@
 // The row of buttons along the foot of both maps.
 #include "art/ui/widgets.h"
+#include "challenges/received/received_challenge_count_manager.h"
 #include "scenes/shell/menu_half.h"
+#include "scenes/social/social_screens.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/buttons_panle_controller.h"
-#include "challenges/received/received_challenge_count_manager.h"
 
 namespace scenes {
 
@@ -30,11 +31,11 @@ void BuildHomeButtons(const MenuHalf& half) {
   Node& leaderboard = tile("Leaderboard", Picture::kPodium, &Buttons::OnLeaderboardButton);
   Node& challenges = tile("Challenges", Picture::kChallenge, &Buttons::OnChallengeTracking);
   challenges.Add<challenges::ReceivedChallengeCountManager>().NotificationCount =
- art::Badge(challenges).Named("ChallengeCount").Hidden();
- challenges.Add<challenges::ChallengeInfoNotifier>();
+      art::Badge(challenges).Named("ChallengeCount").Hidden();
+  challenges.Add<challenges::ChallengeInfoNotifier>();
 
   Node& alerts = tile("Alerts", Picture::kBell, &Buttons::OnAlert);
-  // WIRE(social): the count of alerts, as an art::Badge on `alerts`
+  AddAlertBadge(alerts);
 
   auto& switched = panel.Add<shell::ButtonsPanleController>();
   switched.CreateLevelButton = create;

@@ -2,13 +2,14 @@
 
 #include "art/ui/layout.h"
 #include "engine/scene/find.h"
+#include "scenes/challenges/challenge_screens.h"
 #include "scenes/community/level_lists.h"
 #include "scenes/maps/maps.h"
+#include "scenes/social/social_screens.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/menu/story_teller.h"
 #include "shell/services/settings/settings_controller.h"
-#include "scenes/challenges/challenge_screens.h"
 
 namespace scenes {
 namespace {
@@ -57,7 +58,9 @@ void FillPanels(const MenuHalf& half) {
   BuildCommunityLevels(half);
   BuildGoalsScreen(half);
 
-  // WIRE(social): fill half.menu.LeaderBoardAndInvitePanel, InboxPanel and AlertPanel
+  BuildLeaderboard(half);
+  BuildInbox(half);
+  BuildAlerts(half);
 
   half.menu.SettingSubPanel = BuildSettings(*half.menu.SettingPanel).SoundSettingPanel;
 }

@@ -1,0 +1,15 @@
+// Puts friends in order by the figures that the leaderboard gives for them.
+#pragma once
+
+#include <string>
+
+#include "records/friend.h"
+
+namespace social {
+
+// Adds the player, with figures as of now.
+records::FriendList WithPlayer(records::FriendList friends);
+// Highest first; equals keep their order, and a figure that is no number counts as 0.
+records::FriendList RankedBy(std::string records::Friend::*figure, records::FriendList friends);
+
+}  // namespace social

@@ -1,0 +1,59 @@
+#include "social/lives/life_redeemer.h"
+
+#include <algorithm>
+
+#include "hub/main_app.h"
+#include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/notification_queue_manager.h"
+#include "shell/services/audio_manager.h"
+#include "shell/services/puzzle_state.h"
+#include "social/lives/lives_manager.h"
+#include "social/lives/sync_life_state_manager.h"
+
+namespace social {
+
+using hub::Hub;
+using shell::NotificationQueueManager;
+
+void LifeRedeemer::OnStart() {
+  ListenForLife(Hub().OnRedeemLifeSuccess,
+                [this](const std::string& friend_id, int /*count*/) { OnRedeemed(friend_id); });
+  // An error names nobody, but answers come in the order of their requests.
+  ListenForLife(Hub().OnRedeemLifeError, [this] {
+    if (!unanswered_.empty()) unanswered_.pop_front();
+  });
+  ListenForLife(Hub().OnLoginSuccess, [this] { unanswered_.clear(); });
+}
+
+bool LifeRedeemer::Redeem(const std::string& friend_id, int waiting, Asker asker) {
+  shell::AudioManager::Instance().PlayButtonTapOpen();
+  if (shell::ConnectivityHelper::Instance().IfError() || waiting < 1) return false;
+  if (auto& lives = LivesManager::Instance(); lives.GetAmountOfLives() >= lives.GetMaxLives()) {
+    NotificationQueueManager::Instance().AddMessageToQueue("You already have maximum lives.");
+    return false;
+  }
+  unanswered_.push_back({friend_id, asker});
+  Hub().RedeemLife({.FriendId = friend_id, .ReceivedLives = 1});
+  return true;
+}
+
+void LifeRedeemer::OnRedeemed(const std::string& friend_id) {
+  auto& lives = LivesManager::Instance();
+  lives.IncreaseLife();
+
+  const auto request = std::ranges::find(unanswered_, friend_id, &Request::friend_id);
+  if (request == unanswered_.end()) return;
+  const Asker asker = request->asker;
+  unanswered_.erase(request);
+  if (asker != Asker::kSlide) return;
+
+  SyncLifeStateManager::Instance().AddToSync({.TimeStamp = base::Now(),
+                                              .CurrentLives = lives.GetAmountOfLives(),
+                                              .ChangedAmount = 1,
+                                              .Reason = "Redeem"});
+  NotificationQueueManager::Instance().AddMessageToQueue(
+      "You have successfully redeemed one life.");
+  ++shell::PuzzleState().LifeClaim;
+}
+
+}  // namespace social

@@ -1,0 +1,203 @@
+#include "art/ui/panels.h"
+#include "base/text.h"
+#include "scenes/social/social_screens.h"
+#include "shell/launch/reset_manager.h"
+#include "social/friends_test.h"
+#include "social/invites/invite_manager.h"
+#include "social/leaderboard/card_table_port.h"
+#include "social/leaderboard/infinite_list_populator_leader_board.h"
+#include "social/leaderboard/leader_board_screen.h"
+#include "social/leaderboard/leaderboard_manager.h"
+
+namespace social {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Leaderboard : public FriendsTest {
+ protected:
+  static LeaderboardManager& Manager() { return *engine::OnMainCamera<LeaderboardManager>(); }
+};
+
+TEST_F(Leaderboard, RanksByGemsAsNumbersWithThePlayerBehindEquals) {
+  SetFriends({{"al", "9", "0"}, {"bo", "100", "13"}, {"cy", "lots", "?"}, {"di", "10", "0"}});
+  Hub().CurrentUser()->SetMoney(10);
+  TapAndWait("Leaderboard");
+  std::vector<std::string> ids;
+  for (const auto& person : Manager().GetFriendList()) ids.push_back(person->FriendId());
+  EXPECT_THAT(ids, ElementsAre("bo", "di", Hub().CurrentUser()->FriendId(), "al", "cy"));
+  EXPECT_EQ(game.TextOf("bo"), "1|bo|World-1,Level-14|100");
+  EXPECT_EQ(game.TextOf("cy"), "5|cy|World-1,Level-1|lots");
+  EXPECT_EQ(Hub().FriendStore.RealBuddyList().size(), 4);
+}
+
+TEST_F(Leaderboard, AsksTheServerOnlyAfterHalfAnHourAndOpensProfiles) {
+  SetFriends({{"kept", "1", "0"}});
+  TapAndWait("Leaderboard");
+  EXPECT_TRUE(game.Shows("kept"));
+  game.Back();
+  Hub().FriendStore.CreatedAt = base::Now() - 31min;
+  TapAndWait("Leaderboard");
+  EXPECT_FALSE(game.Shows("kept"));
+  TapAndWait("UserDP");
+  EXPECT_TRUE(Canvas().UserInfoPanel->Active());
+}
+
+TEST_F(Leaderboard, IsEmptiedOnlyAfterALogout) {
+  TapAndWait("Leaderboard");
+  Manager().ClearAll();
+  EXPECT_FALSE(Manager().GetFriendList().empty());
+  shell::ResetManager::Instance().ResetOnLogout();
+  Manager().ClearAll();
+  EXPECT_TRUE(Manager().GetFriendList().empty());
+}
+
+TEST_F(Leaderboard, AddsPlainRowsTenAtATime) {
+  SetFriends(std::vector(11, Figures{"al", "1", "0"}));
+  TapAndWait("Leaderboard");
+  for (const int rows : {10, 12, 12}) {
+    Manager().AddNextTen();
+    EXPECT_EQ(Manager().containerPanel->ChildCount(), rows);
+  }
+}
+
+class SectionedList : public FriendsTest, public CardTablePort {
+ protected:
+  // Friends "f0", "f1" and so on, in the order of their gems.
+  void Open(int friend_count) {
+    std::vector<Figures> friends;
+    for (int i = friend_count; i-- > 0;) {
+      friends.push_back({"f" + std::to_string(i), std::to_string(100 - i), "0"});
+    }
+    SetFriends(friends);
+    engine::Node& panel = Canvas().AdminMessagePanel->Parent()->AddInactiveChild();
+    list = scenes::BuildSectionedLeaderboard(art::Page(panel, "Tables"));
+    panel.SetActive(true);
+    game.RunFor(0.6s);
+  }
+
+  LeaderBoardItem& Row(int position) {
+    return list->ElementAt(position)->node().Get<LeaderBoardItem>();
+  }
+
+  void getLeaderboardFriendTableInfo(const std::string& jid) override {
+    calls.push_back("where " + jid);
+  }
+  void setToJoinTableId(const records::Jid& table) override {
+    calls.push_back("join " + table.ToString());
+  }
+  void LeaveOpenTable() override { calls.push_back("leave"); }
+
+  engine::Handle<InfiniteListPopulatorLeaderBoard> list;
+  std::vector<std::string> calls;
+  base::Provided<CardTablePort> card_table{*this};
+};
+
+TEST_F(SectionedList, KeepsOnePoolAndSendsUnseenRowsOnAhead) {
+  Open(10);
+  EXPECT_EQ(Row(5).node().name, "Friend_f5");
+  EXPECT_EQ(list->ElementAt(6), nullptr);
+
+  list->SetSectionIndices({6});
+  list->RefreshTableView();
+  list->extraBuffer = 2;
+  for (int position = 0; position < 3; ++position) Row(position).isVisible = false;
+  list->ItemIsInvisible(2);
+  game.Frame();
+  EXPECT_EQ(list->ElementAt(0), nullptr);
+  EXPECT_EQ(list->ElementAt(6)->node().name, "item6");
+  EXPECT_EQ(Row(7).node().name, "Friend_f6");
+  EXPECT_EQ(list->table->node().ChildCount(), list->poolSize);
+}
+
+TEST_F(SectionedList, CountsHeadersInPositionsButNotInItsEvents) {
+  Open(6);
+  list->SetSectionIndices({2, 5, 6});
+  list->RefreshTableView();
+  list->RefreshTableView();
+  EXPECT_EQ(list->GetRealIndexForItem(7), 5);
+  EXPECT_EQ(Row(3).node().name, "Friend_f2");
+
+  std::vector<std::pair<int, bool>> presses;
+  const auto listening = list->InfiniteItemIsPressedEvent.Subscribe(
+      [&](int index, bool down) { presses.emplace_back(index, down); });
+  game.RunFor(0.1s);
+  game.TapAt(ui::Rect::Of(Row(3).node()).ToScreen({0, 0}));
+  EXPECT_THAT(presses, ElementsAre(std::pair(2, true), std::pair(2, false)));
+}
+
+TEST_F(SectionedList, InfoAndJoinGoToTheCardTable) {
+  Open(2);
+  game.Tap("Info", 1);
+  EXPECT_TRUE(game.Shows("Friend Is Offline"));
+  Row(0).onJoinBtnClick();
+  EXPECT_THAT(calls, ElementsAre());
+
+  Hub().FriendStore.GetFriend("f0")->setStatus("online");
+  list->getItemsList()[Row(0).Jid] = Row(0);
+  game.Tap("Info");
+  Hub().OnLeaderBoardPlayerInfoRetrieved.Raise(
+      {.m_join = true, .m_tableId = "t@tables.example", .m_player = Row(0).Jid});
+  game.Tap("Join");
+  EXPECT_THAT(calls, ElementsAre("where f0@game.example", "join t@tables.example", "leave"));
+}
+
+TEST_F(SectionedList, OneRowAtMostIsExpanded) {
+  TapAndWait("Leaderboard");
+  auto& screen = *engine::FindComponent<LeaderBoardScreen>();
+  Open(2);
+  for (const auto& [tapped, expanded] : {std::pair(0, 0), {1, 1}, {1, -1}, {1, 1}}) {
+    screen.onListItemClick(Row(tapped).node());
+    for (const int row : {0, 1}) {
+      EXPECT_EQ(Row(row).isExpanded, row == expanded);
+      EXPECT_EQ(Row(row).statusBackground->Active(), row == expanded);
+    }
+  }
+}
+
+class InvitePicker : public FriendsTest {
+ protected:
+  InvitePicker() {
+    SetFriends({{"al", "0", "5"}, {"bo", "0", "12"}, {"cy", "0", "3"}, {"bob", "0", "x"}});
+    Canvas().node().Child("InvitePanel").SetActive(true);
+    game.RunFor(0.6s);
+  }
+
+  static std::string Names() {
+    std::vector<std::string> names;
+    for (int i = 0; const auto person = InviteManager::OfCanvas().GetInviteFriend(i); ++i) {
+      names.push_back(person->FriendName());
+    }
+    return base::Join(names, "|");
+  }
+};
+
+TEST_F(InvitePicker, ListsByLevelAndSearchesInAnyCase) {
+  EXPECT_THAT(Names(), StartsWith("bo|al|cy|bob|"));
+  game.Tap("Search");
+  game.Type("BO");
+  Hub().getLeaderBoard();
+  game.RunFor(0.1s);
+  EXPECT_EQ(Names(), "bo|bob");
+}
+
+TEST_F(InvitePicker, APickIsTakenBackFromItsRowOrFromTheStrip) {
+  for (const char* way_back : {"InviteFriendButton", "RemoveButton"}) {
+    TapAndWait("InviteFriendButton");
+    EXPECT_NE(engine::FindByName("Invited_bo"), nullptr);
+    TapAndWait(way_back);
+    EXPECT_EQ(engine::FindByName("Invited_bo"), nullptr);
+  }
+}
+
+TEST_F(InvitePicker, AddsPlainRowsFourAtATime) {
+  auto& picker = InviteManager::OfCanvas();
+  for (const int rows : {4, 5, 5}) {
+    picker.AddNextTenFriendsForInvite();
+    EXPECT_EQ(picker.InviteFriendsPanel->ChildCount(), rows);
+  }
+}
+
+}  // namespace
+}  // namespace social

@@ -1,0 +1,132 @@
+// Friends: the leaderboard, alerts, lives, invitations, and messages from the server.
+#include "art/ui/panels.h"
+#include "gallery/gallery.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
+#include "scenes/social/social_screens.h"
+#include "shell/canvas/common_canvas_manager.h"
+#include "shell/menu/menu_button_controller.h"
+#include "social/leaderboard/infinite_list_populator_leader_board.h"
+#include "social/lives/lives_manager.h"
+
+namespace {
+
+using gallery::Tour;
+using gallery::Visit;
+using hub::Hub;
+using records::Alert;
+using support::Network;
+
+shell::CommonCanvasManager& Canvas() { return shell::CommonCanvasManager::Instance(); }
+
+void LengthenAName(Visit& game) {
+  game.RunFor(1s);
+  Hub().FriendStore.GetFriend("sample-ada")->SetFriendName("Wilhelmina Montgomery");
+}
+
+void AddNonPlayers() {
+  for (const char* name : {"Maximilian Oberhauser", "Noor", "Priya"}) {
+    Hub().invitableFriends.push_back(
+        std::make_shared<records::Friend>(records::Gender{}, name, name, ""));
+  }
+}
+
+void OpenAskForHelp(Visit& game) {
+  game.OpenLevel(0, 8);
+  auto& panels = Canvas().node().Get<puzzle::RetryAndAFHController>();
+  panels.OpenRetryPanel();
+  panels.OpenAskForHelpPanel();
+}
+
+const Tour kLeaderboard("leaderboard", {.network = Network::kSocial}, [](Visit& game) {
+  LengthenAName(game);
+  game.Tap("Leaderboard");
+  game.Shot("ranking");
+  game.Tap("Invite");
+  game.Shot("nobody-to-invite");
+  AddNonPlayers();
+  game.Tap("Friends");
+  game.Tap("Invite");
+  game.Shot("invite");
+});
+
+const Tour kSections("leaderboard-sections", {.network = Network::kSocial}, [](Visit& game) {
+  LengthenAName(game);
+  engine::Node& panel = Canvas().AdminMessagePanel->Parent()->AddInactiveChild();
+  auto& list = scenes::BuildSectionedLeaderboard(art::Page(panel, "Card Tables"));
+  panel.SetActive(true);
+  game.RunFor(0.2s);
+  list.SetSectionIndices({2});
+  list.RefreshTableView();
+  auto& first = list.ElementAt(0)->node().Get<social::LeaderBoardItem>();
+  first.ShowTable({.m_join = true, .m_message = "At a table"});
+  first.setActiveUserPlayingStatusBg(true);
+  first.setActiveRankIcon(true);
+  game.Tap("Info", 1);
+  game.Shot("list");
+});
+
+const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
+  using enum records::AlertType;
+  LengthenAName(game);
+  game.Shot("badge");
+  game.Tap("Alerts");
+  game.Shot("list");
+  const auto alert = [](records::AlertType type, std::string person, std::string message) {
+    return std::make_shared<Alert>(Alert{type, person, person, std::move(message)});
+  };
+  Hub().OnGetAlertSuccess.Raise(
+      {alert(ChallengeResult, "sample-ada", "Here is the result of your challenge."),
+       alert(ChallengeInProgress, "sample-bo", "SampleBo has accepted your challenge."),
+       alert(ServerDown, "", "The game will be closed for an hour tonight, from ten o'clock.")});
+  game.Shot("other-kinds");
+  Hub().OnGetAlertSuccess.Raise({});
+  game.Shot("empty");
+  game.Tap("Request Life");
+  game.Tap("RequestButton", 1);
+  game.Shot("request-life");
+  game.Back();
+  game.server().Announce({.message = "A new set of levels has arrived in Dream Villa. Update the "
+                                     "game to play them, and to keep challenging your friends.",
+                          .heading = "News from Tazumo"});
+  game.RunUntilShown("News");
+  game.Shot("admin-message");
+});
+
+const Tour kHelp("ask-for-help", {.network = Network::kSocial}, [](Visit& game) {
+  LengthenAName(game);
+  AddNonPlayers();
+  social::LivesManager::Instance().DecreaseLife();
+  OpenAskForHelp(game);
+  game.Tap("AFLButton", 1);
+  game.Shot("slides");
+  game.Tap("RedeemButton");
+  game.Scroll(game.PointOf("AFLButton"), -20);
+  game.Shot("redeemed");
+});
+
+const Tour kHelpAsGuest("ask-for-help-guest", {}, [](Visit& game) {
+  OpenAskForHelp(game);
+  game.Shot("slides");
+});
+
+const Tour kInvite("invite", {.network = Network::kSocial}, [](Visit& game) {
+  LengthenAName(game);
+  Canvas().node().Child("InvitePanel").SetActive(true);
+  game.RunFor(0.8s);
+  for (int picks = 0; picks < 3; ++picks) game.Tap("Pick");
+  game.Shot("picker");
+  game.Tap("Search");
+  game.Type("zed");
+  game.Shot("no-match");
+});
+
+const Tour kInbox("inbox", {.network = Network::kSocial}, [](Visit& game) {
+  shell::MenuButtonController::Instance().OnInbox();
+  game.Shot("challenges");
+  game.Tap("Lives");
+  game.Shot("lives");
+});
+
+}  // namespace
