@@ -152,6 +152,19 @@ TEST_F(Connection, RetriesOnlyTheClosesThatMayEndDifferently) {
   EXPECT_EQ(logged_out.Count(), std::size(cases));
 }
 
+TEST_F(Connection, GivesUpOnAConnectAfterFifteenSecondsAndFailsWhatWaitedForIt) {
+  Heard failed(jabber.OnGetAlertError);
+  peer.StallConnects();
+  jabber.DoLogin();
+  jabber.GetAlerts();
+  Pass(10s);
+  EXPECT_EQ(jabber.GetJabberState(), STATE_START);
+  Pass(5s);
+  EXPECT_EQ(logged_out.Next().error, ERROR_NONE);
+  EXPECT_FALSE(jabber.GetDoLogout());
+  EXPECT_EQ(failed.Next(), "Timeout");
+}
+
 TEST_F(Connection, GivesUpOnASilentServerAfterThirtySecondsAndRetries) {
   jabber.DoLogin();
   peer.AcceptLogin();

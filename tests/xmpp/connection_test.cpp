@@ -225,6 +225,14 @@ TEST(Connection, DisconnectLetsTheLastStanzaOutButNoEndTag) {
   EXPECT_EQ(login.AwaitClose(), ERROR_CONNECTION_CLOSED);
 }
 
+TEST(Connection, AProgramStartedMeanwhileDoesNotKeepItOpen) {
+  Login login;
+  login.Open();
+  const std::unique_ptr<FILE, int (*)(FILE*)> browser(popen("cat", "w"), pclose);
+  login.worker.Post([&] { login.pump.DoDisconnect(); });
+  EXPECT_EQ(login.peer.ReadToEnd(), "");
+}
+
 TEST(Connection, AnUnclaimedRequestIsRefusedAndNothingElseIs) {
   Login login;
   login.Open();

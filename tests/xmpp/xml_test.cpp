@@ -119,6 +119,12 @@ TEST(XmlPrinter, DeclaresOnlyWhatIsMissing) {
   EXPECT_EQ(OnTheWire(XmlElement(QN_STREAM_ERROR)), "<stream:error/>");
 }
 
+TEST(XmlPrinter, NoTextCanBreakTheStream) {
+  XmlElement body(QN_BODY);
+  body.AddText(std::string("a\0\x1b\xff\uFFFF\té", 10));
+  EXPECT_EQ(OnTheWire(body), "<body>a\uFFFD\uFFFD\uFFFD\uFFFD\té</body>");
+}
+
 TEST(XmlPrinter, EveryElementIsReadBackInItsOwnNamespace) {
   for (const QName inner :
        {QName("outer", "c"), QName("", "c"), QName("a\"<&", "c"), QName("urn:xml", "c"),

@@ -1,6 +1,5 @@
 #include "state/files/data_base_manager.h"
 
-#include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -11,6 +10,7 @@
 #include "base/numbers.h"
 #include "base/service.h"
 #include "base/text.h"
+#include "base/xml_text.h"
 #include "platform/preferences.h"
 #include "records/chat.h"
 #include "state/app_data.h"
@@ -41,15 +41,6 @@ const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(t
 std::string Take(xmlChar* text) {
   const std::unique_ptr<xmlChar, xmlFreeFunc> owner(text, xmlFree);
   return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-// One character that XML cannot hold would make the whole history unreadable.
-std::string Storable(std::string_view text) {
-  std::u32string characters = base::DecodeUtf8(text);
-  for (char32_t& character : characters) {
-    if (!xmlIsCharQ(character)) character = U'\uFFFD';
-  }
-  return base::EncodeUtf8(characters);
 }
 
 bool IsNamed(const xmlNode* node, const char* name) { return xmlStrEqual(node->name, Xml(name)); }
@@ -130,10 +121,10 @@ class History {
     xmlNode* item =
         xmlNewChild(xmlDocGetRootElement(document_.get()), nullptr, Xml(COLUMN_ITEM), nullptr);
     const auto attribute = [&](const char* name, std::string_view text) {
-      xmlSetProp(item, Xml(name), Xml(Storable(text).c_str()));
+      xmlSetProp(item, Xml(name), Xml(base::FitForXml(text).c_str()));
     };
     const auto column = [&](const char* name, std::string_view text) {
-      xmlNewTextChild(item, nullptr, Xml(name), Xml(Storable(text).c_str()));
+      xmlNewTextChild(item, nullptr, Xml(name), Xml(base::FitForXml(text).c_str()));
     };
     attribute(ATTR_ID, id);
     attribute(ATTR_RECEIVER_ID, message.m_receiver);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/signal.h"
 #include "xmpp/base/message.h"
 
 namespace xmpp {
@@ -47,6 +48,9 @@ class MessageQueue {
   virtual void Stop();
   bool IsStopping() const { return stopping_; }
   void Restart() { stopping_ = false; }
+
+  // For an owner to tell those who post here; the queue never raises it by itself.
+  base::Signal<> QueueDestroyed;
 
  protected:
   static bool Matches(const Message& message, const MessageHandler* handler, int id);

@@ -1,5 +1,7 @@
 #include "xmpp/base/physical_socket.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
@@ -23,6 +25,9 @@ class PhysicalSocket::Link {
   Link(TalkThread& owner, MessageHandler& handler, const IpAddress& ip, std::uint16_t port)
       : owner_(owner), handler_(handler) {
     const tcp::endpoint endpoint(asio::ip::make_address(ip.ToString()), port);
+    socket_.open(endpoint.protocol());
+    // A browser that the game starts would inherit the connection, and keep it open past a logout.
+    fcntl(socket_.native_handle(), F_SETFD, FD_CLOEXEC);
     socket_.async_connect(endpoint, [this](asio::error_code error) { OnConnected(error); });
     thread_ = std::thread([this] { io_.run(); });
   }
@@ -130,7 +135,7 @@ int PhysicalSocket::Connect(const TalkSocketAddress& address) {
     MessageHandler& handler = *this;
     link_ = std::make_unique<Link>(owner_, handler, *address.ip(), address.port());
   } catch (const std::system_error& error) {
-    // Out of descriptors or threads.
+    // Out of descriptors or threads, or no network of that family.
     owner_.Post(this, MSG_CLOSE, MakePayload(error.code().value()));
   }
   return 0;

@@ -8,6 +8,7 @@
 
 #include "base/random.h"
 #include "base/run_state.h"
+#include "xmpp/base/async_socket.h"
 
 namespace xmpp {
 namespace {
@@ -75,6 +76,8 @@ bool TalkSocketAddress::Resolve() {
   return true;
 }
 
+void TalkSocketAddress::ResolveIP() const { throw NotSupported("ResolveIP"); }
+
 std::string TalkSocketAddress::IPAsString() const {
   return hostname_.empty() && ip_ ? ip_->ToString() : hostname_;
 }
@@ -105,6 +108,11 @@ std::uint32_t TalkSocketAddress::IpAddressToIP(const IpAddress& ip) {
   std::uint32_t value = 0;
   for (const std::uint8_t octet : ip.Bytes().first(sizeof value)) value = value << 8 | octet;
   return value;
+}
+
+std::span<std::uint8_t> TalkSocketAddress::ReverseBytes(std::span<std::uint8_t> bytes) {
+  std::ranges::reverse(bytes);
+  return bytes;
 }
 
 void TalkSocketAddress::AddCachedHost(const std::string& host, const IpAddress& ip) {

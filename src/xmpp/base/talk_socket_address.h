@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ class TalkSocketAddress {
   // Looks the host name up, caches all its addresses and takes one at random. A failure changes
   // nothing.
   bool Resolve();
+  // Throws NotSupported.
+  [[noreturn]] void ResolveIP() const;
   // True for as long as there is a host name, so that every connect looks it up again.
   bool IsUnresolved() const { return !hostname_.empty(); }
 
@@ -70,6 +73,7 @@ class TalkSocketAddress {
   static std::optional<std::uint32_t> StringToIP(const std::string& text);
   static std::uint32_t IpAddressToIP(const IpAddress& ip);
   static std::string IPToString(std::uint32_t ip) { return IpAddress(ip).ToString(); }
+  static std::span<std::uint8_t> ReverseBytes(std::span<std::uint8_t> bytes);
 
   // The cache. Safe from any thread; base::ResetRunState empties it.
   static void AddCachedHost(const std::string& host, const IpAddress& ip);

@@ -1,38 +1,14 @@
-// The records that the connection's and the messenger's events carry. Every other event passes its
-// values as the plain arguments of a base::Signal.
+// The records that the messenger's events carry. The session's own are in session_events.h, and
+// every other event passes its values as the plain arguments of a base::Signal.
 #pragma once
 
 #include <string>
 
-#include "records/chat.h"
 #include "records/jid.h"
 #include "records/messenger.h"
 #include "records/status.h"
-#include "xmpp/protocol/xmpp_types.h"
 
 namespace xmpp {
-
-struct LoggedOutEventArgs {
-  XmppError error = XmppError::ERROR_NONE;
-  int subcode = 0;
-  // Every known address of the server has failed.
-  bool checkMaintainance = false;
-};
-
-struct MessageEventArgs {
-  records::Jid jid;
-  std::string text;
-  records::MessageReceivedType type{};
-  // Whether the server kept the message for later delivery, and its stamp if so.
-  bool delayed = false;
-  std::string delay;
-};
-
-struct NormalMessageEventArgs {
-  records::Jid jid;
-  std::string bodytext;
-  std::string subjectText;
-};
 
 struct RosterUpdateEventArgs {
   records::Jid jid;

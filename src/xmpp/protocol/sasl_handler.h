@@ -20,6 +20,13 @@ class SaslMechanism {
   virtual std::optional<XmlElement> StartSaslAuth();
   // Unless overridden, <abort/>.
   virtual std::optional<XmlElement> HandleSaslChallenge(const XmlElement& challenge);
+
+  // Despite their names these only copy. The encoder is xmpp::Base64.
+  static std::string Base64Encode(std::string_view text) { return std::string(text); }
+  static std::string Base64Decode(std::string_view text) { return std::string(text); }
+  static std::string Base64EncodeFromArray(const char* text, std::size_t length) {
+    return {text, length};
+  }
 };
 
 class SaslHandler {

@@ -23,6 +23,8 @@ class XmppLoginTask final : public RegistrationEvents {
   void IncomingStanza(const XmlElement& element, bool is_start);
   // Keeps a copy, to be written if the login succeeds.
   void OutgoingStanza(const XmlElement& stanza) { queued_stanzas_.push_back(stanza); }
+  // A login has never more than one request under way.
+  static std::string NextId() { return "0"; }
   bool IsDone() const { return state_ == LOGINSTATE_DONE; }
 
   // Keeps the element when it is a feature list, for GetFeature.

@@ -1,12 +1,13 @@
 #include "xmpp/xml/xml_printer.h"
 
+#include "base/xml_text.h"
 #include "xmpp/xml/xmlns_stack.h"
 
 namespace xmpp::XmlPrinter {
 namespace {
 
 void AppendEscaped(std::string& out, std::string_view text, bool in_quotes) {
-  for (const char c : text) {
+  for (const char c : base::FitForXml(text)) {
     if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {

@@ -60,6 +60,18 @@ XmppPeer::~XmppPeer() {
   StopListening();
 }
 
+// A listener whose queue is full lets further attempts go unanswered.
+void XmppPeer::StallConnects() {
+  Close();
+  listen(listener_, 0);
+  const sockaddr_in address{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}, {}};
+  connection_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (connect(connection_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      !WaitReadable(listener_, kPatience)) {
+    throw std::runtime_error("The peer cannot fill its own queue");
+  }
+}
+
 void XmppPeer::Accept() {
   if (!WaitReadable(listener_, kPatience)) throw std::runtime_error("No client connected");
   Close();

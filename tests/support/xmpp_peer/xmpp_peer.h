@@ -60,6 +60,8 @@ class XmppPeer {
   // Ends the connection. After StopListening, connects are refused.
   void Close();
   void StopListening();
+  // From now on a connect gets no answer, as from a host that is down.
+  void StallConnects();
 
   // An attribute of a stanza's outermost tag; "" when it has none.
   static std::string AttrOf(std::string_view stanza, std::string_view name);
