@@ -66,8 +66,6 @@ void FillSharedPanels(CommonCanvasManager& canvas) {
 
   BuildAdminMessage(*canvas.AdminMessagePanel);
   BuildAskForHelp(canvas);
-  BuildAskForHelpStakes(art::Corner(*canvas.AskForHelppanel, ui::kBottomRight),
-                        *canvas.AskForHelppanel);
 }
 
 Node& Spinner(Node& parent, std::string name) {

@@ -1,6 +1,7 @@
 // Behind the retry window: friends to ask for a life, beside the lives that friends have sent.
 #include "art/ui/surfaces.h"
 #include "puzzle/challenge/retry_and_afh_controller.h"
+#include "scenes/challenges/challenge_screens.h"
 #include "scenes/social/parts.h"
 #include "scenes/social/social_screens.h"
 #include "shell/canvas/common_canvas_manager.h"
@@ -80,12 +81,16 @@ Node& BuildRedeemSlide(Node& parent) {
 void BuildAskForHelp(shell::CommonCanvasManager& canvas) {
   using puzzle::RetryAndAFHController;
   canvas.node().Add<LifeRedeemer>();
-  auto& card = art::Dialog(*canvas.AskForHelppanel, "Ask for help", 1120, Tone::kPink).Height(530);
+  auto& card = art::Dialog(*canvas.AskForHelppanel, "Ask for help", 1120, Tone::kPink).Height(610);
   card.CloseButton().OnClick(canvas.node().Get<RetryAndAFHController>(),
                              &RetryAndAFHController::OnAskForHelpClose);
   auto& slides = art::Row(card).Grow().AlignItems(ui::Align::kStretch);
   canvas.AskForLivesPanel = BuildAskSlide(slides);
   canvas.RedeemLivesPanel = BuildRedeemSlide(slides);
+
+  auto& footer = art::Row(card, art::kWideGap);
+  art::Body(footer, "Or see whether a friend can solve it.").Wrapped(false);
+  BuildAskForHelpStakes(footer, *canvas.AskForHelppanel);
 }
 
 }  // namespace scenes
