@@ -35,7 +35,10 @@ bool IsWorthRetrying(XmppError error, bool was_open) {
 }  // namespace
 
 Jabber::Jabber(const xmpp::XmppClientSettings& settings)
-    : settings_(settings), address_(settings.Server), last_server_(settings.Server) {}
+    : MakeSocket([] { return std::make_unique<xmpp::XmppSocket>(); }),
+      settings_(settings),
+      address_(settings.Server),
+      last_server_(settings.Server) {}
 
 Jabber::~Jabber() { RetireWorker(); }
 
@@ -145,8 +148,7 @@ void Jabber::OnMessage(xmpp::Message& message) {
   if (retiring_) return;
   switch (message.messageID) {
     case kConnect:
-      pump_->DoLogin(message.Data<xmpp::XmppClientSettings>(),
-                     std::make_unique<xmpp::XmppSocket>());
+      pump_->DoLogin(message.Data<xmpp::XmppClientSettings>(), MakeSocket());
       break;
     case kDisconnect:
       pump_->DoDisconnect();

@@ -30,6 +30,7 @@
 namespace xmpp {
 class TalkThread;
 class Task;
+class XmppAsyncSocket;
 class XmppClient;
 class XmppPump;
 }  // namespace xmpp
@@ -86,6 +87,9 @@ class Jabber : private xmpp::MessageHandler {
   // `stream_error` is the server's own account of an ERROR_STREAM.
   static std::string strerror(xmpp::XmppError error,
                               const xmpp::XmlElement* stream_error = nullptr);
+
+  // Makes each login's transport, on the worker; TCP unless replaced before DoLogin.
+  std::function<std::unique_ptr<xmpp::XmppAsyncSocket>()> MakeSocket;
 
   base::Signal<> StateChange;
   base::Signal<records::Jid> LoggedIn;  // The full address granted.

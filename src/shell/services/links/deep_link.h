@@ -14,8 +14,7 @@ class DeepLink : public MonoSingleton<DeepLink> {
  public:
   // Of `url`, or without one of the link that the platform holds, which it then forgets.
   static std::optional<std::string> getDeepLinkQueryData(std::string url = {});
-  // The query's first piece with a known key, or else the whole query. Nothing without a query, and
-  // for a link that is not an absolute address.
+  // FindActionPiece and IsLinkKey, of link_text.h.
   static std::optional<std::string> getQueryParameter(std::string_view urlLink);
   static bool matchUrlKey(std::string_view urlkey);
   static bool inviteThroughWhatsapp(const std::string& message, const std::string& url);
