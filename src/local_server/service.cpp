@@ -42,13 +42,15 @@ std::optional<records::LoginType> Service::LoginTypeOf(std::string_view host) co
   return std::nullopt;
 }
 
-bool Service::LogIn(Client& client, const Credentials& credentials, const std::string& resource) {
+Service::Login Service::LogIn(Client& client, const Credentials& credentials,
+                              const std::string& resource) {
   Account account;
-  if (Transact([&] { account = SignIn(game_, credentials); })) return false;
+  const auto error = Transact([&] { account = SignIn(game_, credentials); });
+  if (error) return *error == kServerError ? Login::kFailed : Login::kRefused;
   client.account = account.id;
   client.jid = records::Jid(account.node, DomainOf(game_, account.type), resource);
   game_.lobby.Enter(client);
-  return true;
+  return Login::kGranted;
 }
 
 void Service::LogOut(Client& client) {

@@ -15,13 +15,16 @@ namespace local_server {
 
 class Service {
  public:
+  // kFailed is our own fault, and says nothing about the password.
+  enum class Login { kGranted, kRefused, kFailed };
+
   // Puts the sample accounts into a database that is new.
   explicit Service(Game& game);
 
   // The kind of player that logs in to `host`; nothing for a domain that is not ours.
   std::optional<records::LoginType> LoginTypeOf(std::string_view host) const;
-  // Sets the client's account and address, unless the login is refused.
-  bool LogIn(Client& client, const Credentials& credentials, const std::string& resource);
+  // Sets the client's account and address, if the login is granted.
+  Login LogIn(Client& client, const Credentials& credentials, const std::string& resource);
   void LogOut(Client& client);
   void Handle(Client& client, const xmpp::XmlElement& stanza);
 

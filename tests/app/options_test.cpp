@@ -16,6 +16,7 @@ std::optional<Options> Read(std::vector<const char*> words) {
 
 TEST(Options, TheServerGivesThePortAndTheDomainTheirDefaults) {
   EXPECT_EQ(Read({})->domain, "game.example");
+  EXPECT_EQ(Read({"--server", "127.0.0.1:6000"})->domain, "game.example");
   const auto named = Read({"--server", "play.example"});
   EXPECT_EQ(named->domain, "play.example");
   EXPECT_EQ(named->server->port, 5222);

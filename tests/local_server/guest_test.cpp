@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "server_test.h"
 
 namespace local_server {
@@ -39,6 +41,35 @@ TEST_F(Guest, EachLevelPaysOnceHoweverItsWinIsReported) {
   EXPECT_EQ(ann->Ask(&J::GetReward, &J::OnGetRewardSuccess, &J::OnGetRewardError, 0, 9)->Gems, 0);
   ann->Win("1_2_2147483647");
   EXPECT_EQ(Player(*server, "ann").Sync().progress, "1_0_9|1_1_0|1_2_49");
+}
+
+TEST_F(Guest, TheVeryLastWinCountsThoughItsRecordOpensAWorldTooMany) {
+  ann->Win("1_0_49|1_1_49|1_2_48");
+  const int before = ann->Sync().gems;
+  EXPECT_EQ(ann->Win("1_0_49|1_1_49|1_2_49|1_3_-1"), "");
+  const Heard after = Player(*server, "ann").Sync();
+  EXPECT_EQ(after.gems, before + 4 + 10);
+  EXPECT_EQ(after.progress, "1_0_49|1_1_49|1_2_49");
+}
+
+TEST_F(Guest, AFailingDatabaseUndoesTheWholeRequestAndBlamesNoPassword) {
+  ann->Sync();
+  SQLite::Database file(folder / "server/server.db", SQLite::OPEN_READWRITE, /*busy_ms=*/2000);
+  // A win writes its counters last, after the progress and the purse.
+  file.exec(
+      "CREATE TRIGGER no_counter BEFORE INSERT ON counters BEGIN SELECT RAISE(FAIL, 'full'); END;"
+      "CREATE TRIGGER no_account BEFORE INSERT ON accounts BEGIN SELECT RAISE(FAIL, 'full'); END");
+  EXPECT_EQ(ann->Win("1_0_0"), "The server could not do that");
+  EXPECT_EQ(ann->Sync().gems, 50);
+  EXPECT_NE(Player(*server, "bob")
+                .Until([](auto& heard) { return heard.logged_out.has_value(); })
+                .logged_out->error,
+            xmpp::XmppError::ERROR_UNAUTHORIZED);
+
+  file.exec("DROP TRIGGER no_counter; DROP TRIGGER no_account");
+  EXPECT_EQ(ann->Win("1_0_0"), "");
+  EXPECT_EQ(ann->Sync().gems, 52);
+  EXPECT_EQ(Player(*server, "bob").Sync().gems, 50);
 }
 
 TEST_F(Guest, PaysOnlyTheCataloguesPricesAndNeverOverdraws) {
@@ -102,8 +133,8 @@ TEST_F(Guest, PlayAdvancesGoalsThatAreClaimedOnceAndDailyOnesBeginAgain) {
 
 TEST_F(Guest, ARepeatedSyncMakesNoDuplicateAndLosesNoLevel) {
   const auto sync = [&](const std::string& grid) {
-    const records::PuzzleList levels{std::make_shared<records::PuzzleInfo>(
-        records::PuzzleInfo{.Question = grid, .Solution = "0,", .LocalSavedId = "1"})};
+    const records::PuzzleList levels{std::make_shared<records::PuzzleInfo>(records::PuzzleInfo{
+        .Question = grid, .Solution = "1,33U,;0,;0,;0,;0,;0,#", .LocalSavedId = "1"})};
     return *ann->Ask(&J::SyncCreatedPuzzles, &J::OnSyncCreatedLevelSuccess,
                      &J::OnSyncCreatedLevelError, levels);
   };
@@ -111,6 +142,8 @@ TEST_F(Guest, ARepeatedSyncMakesNoDuplicateAndLosesNoLevel) {
   const auto first = sync(kGrid).at(0);
   EXPECT_EQ(first->LocalSavedId, "1");
   EXPECT_EQ(sync(kGrid).at(0)->PuzzleId, first->PuzzleId);
+  EXPECT_EQ(*ann->Publish(kGrid), first->PuzzleId);
+  EXPECT_NE(*Player(*server, "bob").Publish(kGrid), first->PuzzleId);
   EXPECT_NE(sync('1' + kGrid.substr(1)).at(0)->PuzzleId, first->PuzzleId);
   EXPECT_THAT(sync("junk"), ElementsAre());
   EXPECT_NE(ann->Publish("junk").error, "");

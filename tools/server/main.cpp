@@ -23,9 +23,10 @@ void ServeUntilInterrupted(const local_server::Options& options) {
 
   const local_server::LocalServer server(options);
   fmt::print(
-      "Listening on 127.0.0.1:{0}, with help pages at {1}\n"
-      "To play: tazumo --server 127.0.0.1:{0} --domain {2}\n",
-      server.port(), server.HelpAddress(), options.domain);
+      "Listening on 127.0.0.1:{0}\n"
+      "To play: tazumo --server 127.0.0.1:{0} --domain {1} --help-url {2} --picture-url {3}\n"
+      "Each player needs a --data-dir of their own.\n",
+      server.port(), options.domain, server.HelpAddress(), server.PictureAddress());
   std::fflush(stdout);
   int received = 0;
   sigwait(&interruptions, &received);

@@ -98,29 +98,31 @@ void CountLevels(const Request& request) {
   Put(request.reply, "friends_count", count(PuzzleType::BYFRIENDS));
 }
 
+// A client that never heard our answer sends its level again, perhaps by the other request. Only
+// the board tells: a plain save has no local id, and a device may use one twice.
+std::string PublishOnce(const Request& request, const LevelData& level) {
+  const auto known = request.db.SelectOne(
+      "SELECT id FROM levels WHERE creator = ? AND grid = ? AND solution = ? AND world = ?",
+      {request.player.id, level.grid, level.solution, level.world});
+  return known ? known->Text("id") : Publish(request.game, request.player.id, level);
+}
+
 void SaveLevel(const Request& request) {
   const LevelData level{request.Text("puzzle"), request.Text("solution"), request.Number("world")};
   if (!IsWellFormed(request.game, level)) throw Refusal("Malformed puzzle");
-  Put(request.reply, "puzzle_id", Publish(request.game, request.player.id, level));
+  Put(request.reply, "puzzle_id", PublishOnce(request, level));
 }
 
 // A level that is left out of the reply stays on the player's device.
 void SyncLevels(const Request& request) {
-  const auto& [game, db, player, query, reply] = request;
-  XmlElement& synced = Put(reply, "puzzles");
-  const XmlElement* const sent = query.Child("puzzles");
+  XmlElement& synced = Put(request.reply, "puzzles");
+  const XmlElement* const sent = request.query.Child("puzzles");
   if (!sent) return;
   for (const XmlElement& puzzle : sent->Children("puzzle")) {
-    const std::string& local_id = puzzle.ChildText("local_id");
     const LevelData level{puzzle.ChildText("question"), puzzle.ChildText("solution"),
                           base::ParseInt(puzzle.ChildText("world")).value_or(-1)};
-    if (!IsWellFormed(game, level)) continue;
-    // The board must match too: a device uses a local id again once its level has gone.
-    const auto known = db.SelectOne(
-        "SELECT id FROM levels WHERE creator = ? AND local_id = ? AND grid = ? AND solution = ?",
-        {player.id, local_id, level.grid, level.solution});
-    Put(synced.AddElement(puzzle), "puzzle_id",
-        known ? known->Text("id") : Publish(game, player.id, level, local_id));
+    if (!IsWellFormed(request.game, level)) continue;
+    Put(synced.AddElement(puzzle), "puzzle_id", PublishOnce(request, level));
   }
 }
 
@@ -163,14 +165,12 @@ Routes LevelRoutes() {
   return kRoutes;
 }
 
-std::string Publish(Game& game, AccountId creator, const LevelData& level,
-                    const std::string& local_id) {
+std::string Publish(Game& game, AccountId creator, const LevelData& level) {
   const std::int64_t number = 1 + game.db.SelectInt("SELECT max(number) FROM levels");
   const std::string id = std::to_string(number);
   game.db.Run(
-      "INSERT INTO levels (number, id, creator, local_id, grid, solution, world) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?)",
-      {number, id, creator, local_id, level.grid, level.solution, level.world});
+      "INSERT INTO levels (number, id, creator, grid, solution, world) VALUES (?, ?, ?, ?, ?, ?)",
+      {number, id, creator, level.grid, level.solution, level.world});
   Tally(game, creator, Counter::levels_created);
   return id;
 }

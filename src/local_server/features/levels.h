@@ -10,8 +10,7 @@ namespace local_server {
 Routes LevelRoutes();
 
 // Gives the new level's id.
-std::string Publish(Game& game, AccountId creator, const LevelData& level,
-                    const std::string& local_id = {});
+std::string Publish(Game& game, AccountId creator, const LevelData& level);
 void AddFavourite(Game& game, AccountId account, const std::string& puzzle_id);
 
 // Refuses an id that names no level. A level of the game's own ("W-0P-12", or an editors' choice)

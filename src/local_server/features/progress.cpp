@@ -37,8 +37,13 @@ std::optional<Standing> ReadItem(const Game& game, const std::string& item) {
   const auto fields = base::Split(item, '_');
   const auto world = fields.size() == 3 ? base::ParseInt(fields[1]) : std::nullopt;
   const auto level = fields.size() == 3 ? base::ParseInt(fields[2]) : std::nullopt;
-  if (!world || !level || !IsWorld(game, *world)) throw Refusal("Malformed progress record");
+  if (!world || !level) throw Refusal("Malformed progress record");
   if (fields[0] == "0") return std::nullopt;
+  if (!IsWorld(game, *world)) {
+    // The very last win opens a world that does not exist.
+    if (*level == kNothingSolved) return std::nullopt;
+    throw Refusal("Unknown world");
+  }
   return Standing{*world, std::clamp(*level, kNothingSolved, LastLevel(game, *world))};
 }
 

@@ -88,11 +88,18 @@ void ClientStream::SendHeader() {
 
 void ClientStream::LogIn(const XmlElement& login) {
   const auto credentials = ReadCredentials(login, *login_type_);
-  if (credentials && service_.LogIn(*this, *credentials, login.TextNamed(xmpp::QN_SASL_RESOURCE))) {
+  const std::string& resource = login.TextNamed(xmpp::QN_SASL_RESOURCE);
+  using enum Service::Login;
+  const auto outcome = credentials ? service_.LogIn(*this, *credentials, resource) : kRefused;
+  if (outcome == kGranted) {
     stage_ = Stage::kOpen;
     XmlElement success(xmpp::QN_SASL_SUCCESS, /*use_default_ns=*/true);
     Put(success, "jid", jid.Str());
     Send(success);
+  } else if (outcome == kFailed) {
+    // Without a word, as in maintenance, so that the client tries again.
+    stage_ = Stage::kEnded;
+    link_.Close();
   } else {
     XmlElement failure(xmpp::QN_SASL_FAILURE, /*use_default_ns=*/true);
     Put(failure, "not-authorized");

@@ -1,5 +1,6 @@
 #include "puzzle/editor/button_level_making.h"
 
+#include "engine/scene/find.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,8 @@ using shell::CommonCanvasManager;
 
 // Long enough for the cover and the spinner to be seen.
 constexpr auto kBeforeLeaving = 0.2s;
+// How long leaving waits to hear whether the server has the level.
+constexpr engine::Seconds kSavePatience = 5s;
 
 }  // namespace
 
@@ -57,7 +60,9 @@ void ButtonLevelMaking::TogglePlay() {
   }
 }
 
-void ButtonLevelMaking::OnRestart() { engine::Scenes().Load(engine::Scenes().ActiveName()); }
+void ButtonLevelMaking::OnRestart() {
+  if (!IsLeaving()) engine::Scenes().Load(engine::Scenes().ActiveName());
+}
 
 void ButtonLevelMaking::HandleBackButton() {
   auto& canvas = CommonCanvasManager::Instance();
@@ -67,13 +72,14 @@ void ButtonLevelMaking::HandleBackButton() {
     return;
   }
   if (tutorial.IsTutorialOn()) return tutorial.DisableAnimation();
-  if (CoverScreen->ActiveSelf()) return;
+  if (IsLeaving()) return;
 
   if (levelManager->IsThereAnyProgress()) {
     canvas.ConfirmDialog().ShowCustomMessage(
         "Alert", "Are you sure you want to leave? You will lose your current progress!",
-        [screen = engine::Handle(this)](bool quit) {
-          if (screen) screen->QuitCallback(quit);
+        [](bool quit) {
+          // Not always this one: a save that ends under the question loads the scene again.
+          if (auto* screen = engine::FindComponent<ButtonLevelMaking>()) screen->QuitCallback(quit);
         });
   } else {
     QuitCallback(true);
@@ -106,6 +112,7 @@ void ButtonLevelMaking::OnUpdate() {
 
 // When the game quits, the shell's services may have gone first.
 void ButtonLevelMaking::OnDisable() {
+  KeepUnansweredSave();
   if (auto* spinner = shell::LoadingManager::Find()) spinner->DisableLoading();
   if (auto* sounds = shell::AudioManager::Find()) sounds->StopCharacterSounds();
 }
@@ -131,7 +138,12 @@ void ButtonLevelMaking::SetPlaying(bool playing) {
 engine::Routine ButtonLevelMaking::Leave() {
   CoverScreen->SetActive(true);
   ShowSpinner();
-  co_await engine::Wait(kBeforeLeaving);
+  follow_up_ = FollowUp::kNone;
+  engine::Seconds waited{};
+  do {
+    co_await engine::Wait(kBeforeLeaving);
+    waited += kBeforeLeaving;
+  } while (awaited_ == Reply::kSave && waited < kSavePatience);
   engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
 }
 

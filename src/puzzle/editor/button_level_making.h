@@ -63,17 +63,20 @@ class ButtonLevelMaking : public engine::Component {
   void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
+  void OnQuit() override { KeepUnansweredSave(); }
 
   // button_level_making.cpp
   void ShowSelected(Tool tool);
   void Deselect(Tool tool);
   void SetPlaying(bool playing);
+  bool IsLeaving() const { return CoverScreen->ActiveSelf(); }
   engine::Routine Leave();
 
   // button_level_making_save.cpp
   void ListenToSaves();
   void Save(bool offline, FollowUp follow_up);
   void KeepOnDevice();
+  void KeepUnansweredSave();
   void OnSavePuzzleSuccess(const std::string& puzzle_id);
   void OnSavePuzzleError(const std::string& error);
   void AskWhoWasChallenged(const std::string& puzzle_id);

@@ -103,6 +103,12 @@ void ButtonLevelMaking::KeepOnDevice() {
   if (PuzzleState().SaveCreatedPuzzle()) OnRestart();
 }
 
+// Nobody will hear the answer now. If the server did get the level, it knows the upload for the
+// same.
+void ButtonLevelMaking::KeepUnansweredSave() {
+  if (std::exchange(awaited_, Reply::kNone) == Reply::kSave) PuzzleState().SaveCreatedPuzzle();
+}
+
 void ButtonLevelMaking::OnSavePuzzleSuccess(const std::string& puzzle_id) {
   if (awaited_ != Reply::kSave) return;
   HideSpinner();

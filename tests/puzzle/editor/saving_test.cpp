@@ -1,10 +1,13 @@
 #include <SQLiteCpp/Database.h>
 
 #include "base/files.h"
+#include "engine/scene/stage.h"
 #include "puzzle/editor/button_level_making.h"
 #include "puzzle/editor/editing.h"
 #include "shell/canvas/connectivity_helper.h"
+#include "shell/launch/scene_switcher.h"
 #include "state/app_data.h"
+#include "support/xmpp_peer/xmpp_peer.h"
 
 namespace puzzle {
 namespace {
@@ -15,6 +18,21 @@ using support::Network;
 constexpr char kQuestion[] =
     "0000000000000000000000001110000100000010000000000,0,3,5,5,3,R,1,0,0,0,0,0,0";
 constexpr char kAnswer[] = "1,33U,;0,;0,;0,;0,;0,#";
+
+// Of the first level in My Levels, which is open.
+void ExpectPictureAndAWinByHint(support::GameDriver& game) {
+  const std::string id = Hub().PuzzleStore.ListOf(records::PuzzleType::CREATED).at(0)->PuzzleId;
+  const auto picture = base::ReadFile(state::AppData::PUZZLE_IMAGE_DIRECTORY() + '/' + id + ".jpg");
+  EXPECT_TRUE(picture.value().starts_with("\xFF\xD8"));
+
+  game.Tap("ButtonPlay");
+  game.Tap("Play");
+  game.Tap("Hint");
+  game.Tap("Solve");
+  game.RunFor(5s);
+  game.Tap("Play");
+  game.RunUntilShown("Puzzle Solved!");
+}
 
 // The first level is built and won, and the save panel is up.
 class Saving : public Editing {
@@ -94,6 +112,7 @@ TEST_F(SocialSaving, OfflineEveryWayKeepsTheLevelOnTheDevice) {
   for (int kept = 0; const char* button : {"Save", "Save & Challenge", "Save & Favourite"}) {
     if (kept > 0) {
       BuildFirstLevel(game);
+      Paint(game, {{1, kept}});  // The same board again would be the same level.
       WinTestRun(game);
     }
     game.Tap(button);
@@ -138,6 +157,75 @@ TEST_F(Saving, AServerThatVanishesLeavesTheLevelOnTheDevice) {
   ExpectPublishedOnce();
 }
 
+TEST_F(Saving, ALevelSavedOfflineIsUploadedOnceAndCanBePlayed) {
+  GoOffline();
+  game.Tap("Save");
+  game.RunUntilShown("Level has been saved locally.");
+  ExpectPublishedOnce();
+  ExpectPublishedOnce();
+  ExpectPictureAndAWinByHint(game);
+}
+
+TEST_F(Saving, AnAnswerThatIsLostDoesNotPublishTheLevelAgain) {
+  Editor().OnSaveButton();
+  Hub().OnSavePuzzleError.Raise("Timeout");
+  AwaitEmptyBoard();
+  EXPECT_EQ(OnDevice(), 1);
+  ExpectPublishedOnce();
+}
+
+TEST_F(Saving, LeavingWaitsForTheAnswerAndStillLeaves) {
+  Editor().OnSaveAndFavourite();
+  Editor().QuitCallback(true);
+  game.RunUntil(shell::IsMenuInFront);
+  EXPECT_EQ(OnDevice(), 0);
+  ExpectPublishedOnce();
+}
+
+TEST_F(Saving, ASaveThatEndsUnderTheQuestionDoesNotKeepThePlayerIn) {
+  Editor().OnSaveButton();
+  Editor().HandleBackButton();
+  AwaitEmptyBoard();
+  game.Tap("Yes");
+  game.RunUntil(shell::IsMenuInFront);
+}
+
+// The save goes to a server that never answers.
+class UnansweredSave : public Saving {
+ protected:
+  UnansweredSave() {
+    const std::string address = Hub().CurrentUser()->FriendJid()->Str();
+    GoOffline();
+    game.instant_network = false;
+    peer.while_waiting = [] { engine::Stage::Current().Step(0s); };
+    Hub().SetServer("127.0.0.1", peer.port());
+    game.network.SetReachable(true);
+    peer.LogIn(address);
+    game.RunUntil([] { return Hub().isUserLoggedIn; });
+    Editor().OnSaveButton();
+    peer.ReadStanzaWith("tazu:iq:savepuzzle");
+  }
+
+  void ExpectPublishedByTheRealServer() {
+    peer.while_waiting = nullptr;
+    peer.Close();
+    game.instant_network = true;
+    ExpectPublishedOnce();
+  }
+
+  support::XmppPeer peer;
+};
+
+TEST_F(UnansweredSave, SurvivesLeavingTheEditor) {
+  game.Back();
+  game.Tap("Yes");
+  game.RunUntil(shell::IsMenuInFront, 10s);
+  EXPECT_EQ(OnDevice(), 1);
+  ExpectPublishedByTheRealServer();
+}
+
+TEST_F(UnansweredSave, SurvivesClosingTheGame) { ExpectPublishedByTheRealServer(); }
+
 TEST_F(Saving, ALevelThatCannotBeStoredStaysOnTheBoard) {
   GoOffline();
   SQLite::Database file(game.DataFolder() + "/TAZU.db", SQLite::OPEN_READWRITE);
@@ -171,17 +259,7 @@ TEST_F(Editing, ALevelOfEverythingIsSavedListedAndSolvedByItsHint) {
   game.Back();
   game.Tap("My Levels");
   game.RunFor(3s);
-  const std::string id = Hub().PuzzleStore.ListOf(records::PuzzleType::CREATED).at(0)->PuzzleId;
-  const auto picture = base::ReadFile(state::AppData::PUZZLE_IMAGE_DIRECTORY() + '/' + id + ".jpg");
-  EXPECT_TRUE(picture.value().starts_with("\xFF\xD8"));
-
-  game.Tap("ButtonPlay");
-  game.Tap("Play");
-  game.Tap("Hint");
-  game.Tap("Solve");
-  game.RunFor(5s);
-  game.Tap("Play");
-  game.RunUntilShown("Puzzle Solved!");
+  ExpectPictureAndAWinByHint(game);
 }
 
 }  // namespace
