@@ -50,6 +50,8 @@ void MainApp::ClaimAchievement(const AchievementInfo& goal) {
 void MainApp::Impl::HandleClaimAchievementSuccess(const std::string& title) {
   hub.OnClaimAchievementSuccess.Raise(title);
   state::QueueToast("You have successfully claimed " + title + " achievement.");
+  Tell(&AnalyticsPort::TrackTexts, "Goals_Achievement Reward Claimed",
+       AnalyticsPort::Texts{{"Achievement name", title}});
 }
 
 void MainApp::Impl::HandleClaimAchievementError(const std::string& error) {

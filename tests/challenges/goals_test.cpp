@@ -45,6 +45,7 @@ TEST_F(Goals, OnlyAFinishedGoalIsClaimedForItsGems) {
   EXPECT_EQ(game.TextOf("ProgressBar"), "3/5|3/3");
   game.Tap("Claim");
   game.RunUntilShown("You have successfully claimed Three achievement.");
+  EXPECT_EQ(game.analytics.Count("Goals_Achievement Reward Claimed"), 1);
   EXPECT_EQ(Gems(), gems + 2 + 7);
   EXPECT_THAT(game.TextOf("ACH_Three"), testing::EndsWith("Claimed"));
   EXPECT_FALSE(game.CanTap("Claim"));

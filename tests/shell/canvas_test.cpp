@@ -1,3 +1,6 @@
+#include "engine/ui/canvas.h"
+#include "engine/scene/find.h"
+#include "engine/ui/button.h"
 #include "hub/main_app.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/message_box_controller.h"
@@ -5,6 +8,7 @@
 #include "shell/canvas/quit_manager.h"
 #include "shell/launch/loading_manager.h"
 #include "shell/shell_test.h"
+#include "support/game/screen.h"
 
 namespace shell {
 namespace {
@@ -130,6 +134,14 @@ TEST(ConfirmDialog, AnswersOnlyTheLatestQuestionAndNotOnBack) {
   EXPECT_FALSE(game.CanTap("Yes"));
 }
 
+TEST(ConfirmDialog, EndsACinematicThatWouldHideIt) {
+  GameDriver game({.network = Network::kOffline, .seasoned = false});
+  Buttons().PlayCinematic(0);
+  Canvas().ConfirmDialog().ShowCustomMessage("Well?", "Really?", nullptr);
+  game.Tap("No");
+  EXPECT_EQ(Preferences().GetInt("Cinematic_0"), 0);
+}
+
 TEST(Toasts, KeepTheirOrderButForPriorityAndDropRepeats) {
   GameDriver game({.network = Network::kOffline});
   for (const char* text : {"A", "B", "C", "A"}) Toasts().AddMessageToQueue(text);
@@ -157,6 +169,27 @@ TEST(Toasts, StandASecondApartAndLetTouchesThrough) {
   Toasts().AddMessageToQueue("C");
   EXPECT_NEAR(game.RunUntil([&] { return !box.Active(); }).count(),
               Canvas().MessageBox().DisplayTime.count(), 0.05);
+}
+
+TEST(Toasts, KeepOffTheButtonsAsTheScreenChanges) {
+  GameDriver game({.network = Network::kSocial});
+  const auto hides_a_button = [&] {
+    Toasts().ClearMessageQueue();
+    Toasts().AddMessageToQueue("You do not have sufficient gems. Please buy gems and try again.");
+    game.RunUntilShown("You do not have sufficient gems");
+    game.RunFor(0.6s);
+    const ui::Area toast = ui::ScreenArea(Canvas().NotificationPanel->Child("Toast"));
+    return std::ranges::any_of(engine::FindComponents<ui::Control>(), [&](const auto* button) {
+      const auto point = support::TapPoint(*button);
+      return point && toast.Contains(*point);
+    });
+  };
+  EXPECT_FALSE(hides_a_button());
+  for (const char* screen : {"Community", "Challenges", "Leaderboard", "Lives", "Settings"}) {
+    game.Tap(screen);
+    EXPECT_FALSE(hides_a_button()) << screen;
+    game.Back();
+  }
 }
 
 TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {

@@ -79,6 +79,12 @@ TEST(Launch, AStaleSocialTokenEndsInAGuestLogin) {
 
 TEST(Login, TheSocialPanelOffersAGuestTheRewardAndLogsOut) {
   GameDriver game;
+  state::AppData::FBLoginGems = 0;
+  Buttons().OpenLoginPanel();
+  game.RunUntilShown("Login with google");
+  EXPECT_FALSE(game.Shows("GET"));
+  game.Back();
+
   state::AppData::FBLoginGems = 25;
   Buttons().OpenLoginPanel();
   game.RunUntilShown("GET 25");

@@ -3,6 +3,7 @@
 #include "shell/launch/scene_switcher.h"
 #include "shell/services/puzzle_state.h"
 #include "shell/shell_test.h"
+#include "support/game/editor.h"
 
 namespace shell {
 namespace {
@@ -116,15 +117,18 @@ TEST(Halves, AForcedSwitchLeavesNoPanelAndNoStoppedTime) {
   EXPECT_EQ(State(), MenuState::SelectWorld);
 }
 
-TEST(Halves, AChallengeStartedDuringALevelIsTheOneThatIsPlayed) {
-  GameDriver game({.network = Network::kSocial});
-  game.OpenLevel(0, 1);
+std::shared_ptr<records::ChallengeInfo> MakeChallenge() {
   auto challenge = std::make_shared<records::ChallengeInfo>();
   challenge->Question = PuzzleState().p.GetCurrentPuzzle(0, 7);
   challenge->Solution = PuzzleState().p.GetCurrentPuzzleSolution(0, 7);
   challenge->Challengers.push_back({.FbId = "rival", .TimeRemaining = 60'000});
+  return challenge;
+}
 
-  Canvas().PlayChallenge(challenge);
+TEST(Halves, AChallengeStartedDuringALevelIsTheOneThatIsPlayed) {
+  GameDriver game({.network = Network::kSocial});
+  game.OpenLevel(0, 1);
+  Canvas().PlayChallenge(MakeChallenge());
   EXPECT_TRUE(IsPlayInFront());
   EXPECT_TRUE(PuzzleState().isTempPuzzle);
   EXPECT_EQ(CommonCanvasManager::GetLevelType(), "Challenge Level");
@@ -132,6 +136,19 @@ TEST(Halves, AChallengeStartedDuringALevelIsTheOneThatIsPlayed) {
   SceneSwitcher::Instance().SwitchToMenuScene(false);
   EXPECT_EQ(State(), MenuState::SelectPuzzle);
   EXPECT_EQ(CommonCanvasManager::GetLevelType(), "Default Level");
+}
+
+TEST(Halves, AChallengeStartedInTheEditorIsPlayedAndLeadsBackToTheMenu) {
+  GameDriver game({.network = Network::kSocial});
+  support::OpenEditor(game);
+  const auto challenge = MakeChallenge();
+  Canvas().PlayChallenge(challenge);
+  EXPECT_NEAR(game.RunUntil(IsPlayInFront).count(), 0.45, 0.1);
+  EXPECT_EQ(CommonCanvasManager::GetLevelType(), "Challenge Level");
+  EXPECT_EQ(PuzzleState().tempPuzzle, challenge->Question);
+
+  SceneSwitcher::Instance().SwitchToMenuScene(false);
+  EXPECT_EQ(State(), MenuState::SelectWorld);
 }
 
 }  // namespace

@@ -53,6 +53,29 @@ TEST(Audio, TheLastFadeOnASourceWins) {
   EXPECT_FALSE(Audio().GameplayMusic->IsPlaying());
 }
 
+TEST(Audio, OneTuneIsHeardAtATime) {
+  GameDriver game({.network = Network::kOffline});
+  game.UnlockLevels(1, 3);
+  const auto heard = [&] {
+    game.RunFor(0.5s);
+    auto tunes = Audio().WorldLevelScreenAmbient;
+    tunes.insert(tunes.end(), {Audio().MainScreenMusicScore, Audio().GameplayMusic});
+    std::erase_if(tunes, [](const AudioManager::Sound& tune) {
+      return !tune->IsPlaying() || tune->Volume() * tune->Gain() == 0;
+    });
+    return tunes;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(heard(), ElementsAre(Audio().MainScreenMusicScore));
+  game.OpenLevel(1, 2);
+  EXPECT_THAT(heard(), ElementsAre(Audio().GameplayMusic));
+  game.Back();
+  game.Tap("Yes");
+  EXPECT_THAT(heard(), ElementsAre(Audio().WorldLevelScreenAmbient[1]));
+  game.Back();
+  EXPECT_THAT(heard(), ElementsAre(Audio().MainScreenMusicScore));
+}
+
 TEST(Audio, AnyNumberPicksSomeWorldsSoundUnlessEffectsAreOff) {
   GameDriver game({.network = Network::kOffline});
   Ear ear;
@@ -133,6 +156,15 @@ TEST(Analytics, TheFirstHomeClickIsReportedOncePerInstallation) {
   game.Tap("Settings");
   EXPECT_EQ(game.analytics.Count("Home screen_1st click"), 1);
   EXPECT_EQ(Reported(game, "Home screen_1st click"), (TextParameters{{"Button Name", "MyLevel"}}));
+}
+
+TEST(Analytics, AProfileTooltipIsReported) {
+  GameDriver game;
+  game.Tap("Profile");
+  game.RunFor(0.5s);
+  game.MoveTo(game.PointOf("ProfileGems"));
+  EXPECT_EQ(Reported(game, "User profile_Tooltip clicked"),
+            (TextParameters{{"ScreenName", "Home Screen"}, {"TooltipName", "Gems"}}));
 }
 
 TEST(Reminders, ReArmingOnlyCancelsAndPausingIsPassedOn) {

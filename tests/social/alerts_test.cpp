@@ -32,6 +32,7 @@ TEST_F(Alerts, TheBadgeCountsWhatHasNotBeenSeen) {
   EXPECT_EQ(game.TextOf("AlertBadge"), "3");
   TapAndWait("Alerts");
   EXPECT_FALSE(HasBadge());
+  EXPECT_EQ(game.analytics.Count("Alert clicked"), 1);
   game.Restart();
   game.RunFor(1s);
   EXPECT_FALSE(HasBadge());

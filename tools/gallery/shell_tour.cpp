@@ -60,5 +60,22 @@ const Tour kDialogs("shell", {.seasoned = false}, [](Visit& game) {
   game.Shot("gate-after-play");
 });
 
+const Tour kToasts("toasts", {.network = support::Network::kSocial}, [](Visit& game) {
+  const auto shoot = [&](const std::string& name) {
+    auto& toasts = shell::NotificationQueueManager::Instance();
+    toasts.ClearMessageQueue();
+    toasts.AddMessageToQueue("You do not have sufficient gems. Please buy gems and try again.");
+    game.Shot(name);
+  };
+  shoot("home");
+  for (const char* screen : {"Lives", "Community", "Challenges"}) {
+    game.Tap(screen);
+    shoot(screen);
+    game.Back();
+  }
+  game.OpenLevel(0, 1);
+  shoot("play");
+});
+
 }  // namespace
 }  // namespace gallery

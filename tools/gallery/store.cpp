@@ -48,6 +48,8 @@ const Tour kFullStore(
 const Tour kProfile("profile", Social(), [](Visit& game) {
   game.Tap("Profile");
   game.Shot("own");
+  game.MoveTo(game.PointOf("ProfileLevel"));
+  game.Shot("tooltip");
   game.Back();
 
   auto stranger =

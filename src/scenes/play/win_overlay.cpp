@@ -3,7 +3,6 @@
 #include "puzzle/screen/button_game_play.h"
 #include "puzzle/screen/win_panel_manager.h"
 #include "scenes/play/panels.h"
-#include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/temp_canvas_manager.h"
 
 namespace scenes::play {
@@ -19,18 +18,6 @@ using puzzle::WinPanelManager;
 constexpr float kCardWidth = 680;
 constexpr float kRatingStarSize = 58;
 constexpr int kRatingStars = 5;
-
-// A win often brings a toast, whose usual place is where the overlay has its buttons.
-class LowersToasts : public engine::Component {
-  static constexpr float kDrop = 136;
-
-  void OnEnable() override { Shift(-kDrop); }
-  void OnDisable() override { Shift(0); }
-
-  static void Shift(float height) {
-    shell::CommonCanvasManager::Instance().NotificationPanel->SetLocalPosition({0, height, 0});
-  }
-};
 
 // Three stars that pop in one after the other, before rays of light.
 void BuildStars(Node& card) {
@@ -135,7 +122,6 @@ void BuildListPanel(Node& panel, ButtonGamePlay& screen) {
 void BuildWinOverlay(Node& canvas, Node& camera) {
   auto& screen = camera.Get<ButtonGamePlay>();
   Node& overlay = art::Layer(canvas, "Winpanel").Hidden();
-  overlay.Add<LowersToasts>();
   screen.Winpanel = overlay;
   screen.WinPuzzlePanel = art::Layer(overlay, "PanelNextPuzzle").Hidden().node();
   screen.WinLevelPanel = art::Layer(overlay, "PanelNextWorld").Hidden().node();

@@ -18,13 +18,13 @@ void BuildLoginScreen(CommonCanvasManager& canvas) {
   art::Image(art::Row(card), art::Picture::kFriends, 130);
   art::Body(card, "Race your friends up the map,\nswap lives and send challenges.");
 
-  auto& facebook = art::Row(card).Justify(ui::Align::kStretch);
+  auto& facebook = art::Row(card, art::kWideGap);
   screen.FBLoginButton = art::SecondaryButton(facebook, "Login with facebook").Width(kButtonWidth);
   screen.FBLoginText = screen.FBLoginButton->label;
   screen.FBLoginGems = art::Amount(facebook, art::Picture::kGem);
   screen.FBRewards = screen.FBLoginGems->node();
 
-  auto& google = art::Row(card).Justify(ui::Align::kStretch);
+  auto& google = art::Row(card, art::kWideGap);
   screen.GoogleLoginButton = art::DangerButton(google, "Login with google")
                                  .Width(kButtonWidth)
                                  .OnClick(screen, &LoginScreenManager::OnGoogleButton);

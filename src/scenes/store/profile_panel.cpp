@@ -2,6 +2,7 @@
 #include "scenes/store/parts.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/load_user_info.h"
+#include "shell/widgets/pointer_widgets.h"
 #include "shell/widgets/web_picture.h"
 
 namespace scenes {
@@ -24,14 +25,27 @@ void BuildAchievementCell(Node& cell) {
   art::Body(cell).Named("Tooltip").FontSize(19).FillWidth().MaxHeight(50);
 }
 
+// A bare number beside a picture, which says what it counts when the pointer is over it.
+ui::Label& ExplainedCounter(Node& parent, Picture picture, std::string explanation) {
+  auto& counter = art::Counter(parent, picture).TakesTouches();
+  auto& tip =
+      art::Pill(counter, std::move(explanation)).Anchor(ui::kBottom).Offset(0, -42).Hidden();
+  tip.rect().unbounded = {true, true};
+  auto& tooltip = counter.node().Add<shell::ButtonTooltip>();
+  tooltip.Tooltip = tip;
+  tooltip.TooltipBackground = tip.node();
+  return counter;
+}
+
 void AddIdentity(Node& parent, shell::LoadUserInfo& profile) {
   auto& column = art::Column(parent, 12).Width(290);
   column.Justify(ui::Align::kCenter).AlignItems(ui::Align::kCenter);
   profile.UserDisplayPic = art::Avatar(column, 170);
   profile.UserName = art::Title(column).Named("ProfileName").FontSize(34).FillWidth();
   auto& counters = art::Row(column);
-  profile.UserLevel = art::Counter(counters, Picture::kStar).Named("ProfileLevel");
-  profile.TotalChips = art::Counter(counters, Picture::kGem).Named("ProfileGems");
+  profile.UserLevel =
+      ExplainedCounter(counters, Picture::kStar, "Levels solved").Named("ProfileLevel");
+  profile.TotalChips = ExplainedCounter(counters, Picture::kGem, "Gems").Named("ProfileGems");
 }
 
 void AddFigures(Node& parent, shell::LoadUserInfo& profile) {

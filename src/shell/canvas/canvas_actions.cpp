@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "hub/main_app.h"
 #include "puzzle/screen/button_game_play.h"
-#include "session/vcard_manager.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/notification_queue_manager.h"
@@ -17,6 +16,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/native_share.h"
 #include "shell/services/puzzle_state.h"
+#include "shell/widgets/friend_picture.h"
 #include "state/ports.h"
 
 namespace shell {
@@ -93,6 +93,8 @@ void CommonCanvasManager::PlayChallenge(std::shared_ptr<records::ChallengeInfo> 
 engine::Routine CommonCanvasManager::PlayChallengeFromEditor() {
   engine::Scenes().FadeTo(StringLiterals::MENU_SCENE);
   co_await engine::Wait(kMenuLoadTime);
+  // A slow machine is still loading by then, and would never start the accepted challenge.
+  while (engine::Scenes().IsFading()) co_await engine::NextFrame();
   if (IsMenuInFront()) StartPlay();
 }
 
@@ -152,7 +154,7 @@ void CommonCanvasManager::DownloadFacebookPicViaVCard(const records::Friend& use
                                                       ui::Image& userImage, bool isCurrentUser) {
   const auto& jid = user.FriendJid();
   if (!jid || ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) return;
-  session::VCardManager::GetVCard(jid->ToString(), user.Hash, jid->Domain(), false);
+  RequestPicture(user);
   StartRoutine(ShowFetchedAvatar(jid->ToString(), userImage, isCurrentUser));
 }
 

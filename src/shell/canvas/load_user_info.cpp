@@ -1,16 +1,16 @@
 #include "shell/canvas/load_user_info.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
-#include "base/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/main_activity.h"
-#include "shell/canvas/notification_queue_manager.h"
-#include "shell/launch/loading_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/launch/reset_manager.h"
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
@@ -31,10 +31,6 @@ std::string JidText(const records::Friend* user) {
 
 std::string CellName(const std::shared_ptr<records::AchievementInfo>& achievement) {
   return "UINFO+" + achievement->Title;
-}
-
-void HideSpinner() {
-  if (auto* spinner = LoadingManager::Find()) spinner->DisableLoading();
 }
 
 }  // namespace
@@ -121,11 +117,9 @@ void LoadUserInfo::OnUserInfo(const records::PlayerInfoData& info) {
 
 void LoadUserInfo::OnUserInfoError(const std::string& error) {
   ForgetCellsAfterLogout();
-  HideSpinner();
-  base::LogWarning("A profile did not arrive: {}", error);
   InitializeData(nullptr);
   ShowAchievements({});
-  NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
+  FailRequest(error);
 }
 
 void LoadUserInfo::ShowAchievements(const records::AchievementList& achievements) {

@@ -4,8 +4,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "hub/main_app.h"
-#include "session/vcard_manager.h"
 #include "shell/canvas/common_canvas_manager.h"
+#include "shell/widgets/friend_picture.h"
 
 namespace shell {
 namespace {
@@ -57,9 +57,7 @@ void MessageBoxController::ShowUserIsOnlineMessage(const records::AdminMsgData& 
 
   const auto& picture = person->AvatarImage();
   CommonCanvasManager::Instance().ShowAvatar(*AlertImage, picture);
-  if (const auto& jid = person->FriendJid(); jid && (!picture || picture->empty())) {
-    session::VCardManager::GetVCard(jid->ToString(), person->Hash, jid->Domain(), false);
-  }
+  if (!picture || picture->empty()) RequestPicture(*person);
 }
 
 void MessageBoxController::OnDisable() { AlertImageHolder->SetActive(false); }

@@ -24,7 +24,10 @@ void LoginScreenManager::UpdateFBLoginButton() {
 
   const bool guest = state::Util::IsGuestUser(user->FriendJid());
   FBLoginText->SetText(guest ? "Login with facebook" : "Connected");
-  FBRewards->SetActive(guest);
+  // "GET 0" tempts nobody.
+  const bool rewarded = guest && state::AppData::FBLoginGems > 0;
+  FBRewards->SetActive(rewarded);
+  GoogleLoginGems->SetVisible(rewarded);
   FBLoginButton->RemoveAllListeners();
   if (!guest) return;
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/render/texture.h"
+#include "engine/render/unload.h"
 #include "engine/scene/find.h"
 #include "hub/guest.h"
 #include "hub/main_app.h"
@@ -74,6 +75,13 @@ void MainApplication::showLoginPanel() {
   AppSettings::GuestId.Set(hub::DeviceGuestId());
   base::Use<platform::Preferences>().SetString(hub::kPlayerNameKey, hub::DeviceGuestName());
   hub::Hub().doLoginAsGuest(hub::DeviceGuestName(), hub::GuestPicturePath());
+}
+
+void MainApplication::hideAllPanels() { render::UnloadUnusedAssets(); }
+
+void MainApplication::showMainPanel() {
+  hideAllPanels();
+  Show(mainPanel, true);
 }
 
 engine::Routine MainApplication::hideSoundSettingDelay() {

@@ -45,7 +45,10 @@ class MainApplication : public engine::Component {
   void showLoginPanel();
   void showGuestPanel() { showLoginPanel(); }
 
-  void showMainPanel() { Show(mainPanel, true); }
+  // Despite its name it hides nothing: it frees the pictures that nothing shows any more.
+  static void hideAllPanels();
+  void showLoadingPanel() { hideAllPanels(); }
+  void showMainPanel();
   void hideLoadingPanel() { Show(loadingPanel, false); }
   void showMsgDialog(std::string_view /*message*/) { Show(dialogMsg, true); }
   void hideMsgDialog() { Show(dialogMsg, false); }

@@ -7,7 +7,7 @@
 #include "shell/canvas/main_activity.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/canvas/quit_manager.h"
-#include "shell/launch/loading_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/launch/main_application.h"
 #include "shell/launch/reset_manager.h"
 #include "shell/launch/scene_switcher.h"
@@ -91,8 +91,7 @@ class Halves : Adapter<hub::SceneSwitcherPort>, Adapter<state::LevelMapPort> {
 class Application : Adapter<hub::ApplicationPort>, Adapter<hub::ScreenResetPort> {
   void checkLogin() override { MainApplication::mApp->checkLogin(); }
   void showLoginPanel() override { MainApplication::mApp->showLoginPanel(); }
-  // The hub asks for it only in the logo scene, which shows its loading picture by itself.
-  void showLoadingPanel() override {}
+  void showLoadingPanel() override { MainApplication::mApp->showLoadingPanel(); }
   void ResetOnLogout() override { ResetManager::Instance().ResetOnLogout(); }
 };
 
@@ -115,9 +114,7 @@ class Overlay : Adapter<hub::CanvasPort>, Adapter<hub::SpinnerPort> {
   void ShowAdminMessage(const records::AdminMsgData& message) override {
     if (auto* canvas = CommonCanvasManager::Find()) canvas->ShowAdminMessage(message);
   }
-  void DisableLoading() override {
-    if (auto* spinner = LoadingManager::Find()) spinner->DisableLoading();
-  }
+  void DisableLoading() override { HideSpinner(); }
 };
 
 class Reminders : Adapter<hub::RemindersPort> {

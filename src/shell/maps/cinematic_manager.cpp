@@ -80,6 +80,9 @@ void CinematicManager::ShowCanvases(bool shown) {
 }
 
 void CinematicManager::OnUpdate() {
+  // A question from the server stops game time: the film would stand still, and hide the question.
+  if (CommonCanvasManager::Instance().QuitPanel->ActiveSelf()) ReturnToMenu();
+
   const engine::InputState& input = engine::Input();
   if (!cinematic_ || !(input.PointerPressed() || input.PointerReleased())) return;
   const auto hit = engine::Pick(node().Get<engine::Camera>(), input.Pointer());

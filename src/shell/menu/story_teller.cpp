@@ -8,7 +8,9 @@ namespace shell {
 void StoryTeller::OnUpdate() {
   auto& canvas = CommonCanvasManager::Instance();
   const bool was_watching = std::exchange(watching_, canvas.IsCinematicPlaying);
-  if (was_watching && !watching_) canvas.DisplayStoryPopUp(MenuController::Instance().worldNum());
+  // Not over a question that has cut the film short.
+  if (was_watching && !watching_ && !canvas.QuitPanel->ActiveSelf())
+    canvas.DisplayStoryPopUp(MenuController::Instance().worldNum());
 }
 
 }  // namespace shell

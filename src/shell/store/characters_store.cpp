@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
-#include "shell/canvas/notification_queue_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/services/audio_manager.h"
 #include "shell/store/store_helper.h"
 
@@ -13,9 +13,7 @@ namespace shell {
 
 void CharactersStore::OnEnable() {
   Listen(hub::Hub().OnBuyCharacterSuccess, &CharactersStore::OnBought);
-  Listen(hub::Hub().OnBuyCharacterError, [](const std::string& error) {
-    NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
-  });
+  Listen(hub::Hub().OnBuyCharacterError, ReportError);
 }
 
 void CharactersStore::OnStart() {

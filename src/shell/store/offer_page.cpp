@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
-#include "shell/canvas/notification_queue_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
@@ -57,9 +57,8 @@ void OfferPage::FillItem(engine::Node& item, std::string text, int cost,
 }
 
 void OfferPage::OnStoreInfoError(const std::string& error) {
-  base::LogWarning("The store's offers did not arrive: {}", error);
   ShowWaiting(false);
-  NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
+  ReportError(error);
 }
 
 void OfferPage::ShowListError(const std::string& error) {
@@ -69,10 +68,7 @@ void OfferPage::ShowListError(const std::string& error) {
 }
 
 void OfferPage::OnPurchaseError(const std::string& error) const {
-  base::LogInfo("The purchase was refused: {}", error);
-  if (!base::EqualsIgnoreCase(error, "Insufficient gems")) {
-    return NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
-  }
+  if (!base::EqualsIgnoreCase(error, "Insufficient gems")) return ReportError(error);
   StoreHelper::FailureMessage("",
                               "You do not have sufficient gems. Please buy gems and try again.");
   CommonCanvasManager::Instance().InsufficientGems(fmt::format("{} Store", base::NameOf(tab_)));

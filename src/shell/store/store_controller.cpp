@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "shell/canvas/connectivity_helper.h"
-#include "shell/launch/loading_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
@@ -39,7 +39,7 @@ void StoreController::OnTabClick(StoreOptions option) {
 }
 
 void StoreController::OnTapjoyButtonClick() {
-  if (!ConnectivityHelper::Instance().IfNetworkError()) LoadingManager::Instance().EnableLoading();
+  if (!ConnectivityHelper::Instance().IfNetworkError()) ShowSpinner();
 }
 
 std::vector<records::Hint> StoreController::LoadHints() {
@@ -61,9 +61,7 @@ void StoreController::OnEnable() {
   }
 }
 
-void StoreController::OnDisable() {
-  if (auto* spinner = LoadingManager::Find()) spinner->DisableLoading();
-}
+void StoreController::OnDisable() { HideSpinner(); }
 
 void StoreController::OnQuit() {
   if (!snapshot) return;

@@ -8,16 +8,12 @@
 #include "shell/canvas/connectivity_helper.h"
 
 namespace shell {
-namespace {
 
-void FetchIfMissing(const records::Friend& person) {
-  const auto& jid = person.FriendJid();
-  if (!jid || (person.AvatarImage() && !person.AvatarImage()->empty())) return;
-  if (ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) return;
-  session::VCardManager::GetVCard(jid->ToString(), person.Hash, jid->Domain(), false);
+void RequestPicture(const records::Friend& person) {
+  if (const auto& jid = person.FriendJid()) {
+    session::VCardManager::GetVCard(jid->ToString(), person.Hash, jid->Domain(), /*insert=*/false);
+  }
 }
-
-}  // namespace
 
 void FriendPicture::Show(std::shared_ptr<records::Friend> person) {
   person_ = std::move(person);
@@ -28,7 +24,8 @@ void FriendPicture::Show(std::shared_ptr<records::Friend> person) {
       person_->PropertyChanged.Subscribe([this](const records::Friend&, std::string_view property) {
         if (property == "AvatarImage") Paint();
       });
-  FetchIfMissing(*person_);
+  if (person_->AvatarImage() && !person_->AvatarImage()->empty()) return;
+  if (!ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) RequestPicture(*person_);
 }
 
 void FriendPicture::OpenProfile() {

@@ -10,6 +10,9 @@ class Friend;
 
 namespace shell {
 
+// Asks the server for the card that holds a player's picture, after those already asked for.
+void RequestPicture(const records::Friend& person);
+
 // Puts a player's picture into the image on its node. A missing one is asked of the server and
 // shown when it comes, unless the image has gone on to somebody else by then. If the node is also
 // a button, a tap opens that player's profile.

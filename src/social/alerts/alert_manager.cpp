@@ -10,6 +10,7 @@
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/request_feedback.h"
 #include "shell/menu/callback_reference_manager.h"
+#include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "social/friend_row.h"
@@ -116,6 +117,8 @@ void AlertManager::OnListReceived(const records::AlertList& received) {
   OnEmptyText->SetActive(alerts.empty());
   if (alerts.empty()) shell::PuzzleState().dataService->ClearAllAlertInfo();
   MarkSeen(alerts);
+  shell::AnalyticsHelper::Instance().TrackEvent(shell::events::kAlertClicked, "Total Alerts in a/c",
+                                                static_cast<int>(alerts.size()));
 }
 
 void AlertManager::OnAlertPushed(const std::shared_ptr<Alert>& pushed) {

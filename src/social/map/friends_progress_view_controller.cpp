@@ -8,9 +8,9 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
 #include "hub/main_app.h"
-#include "session/vcard_manager.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/maps/level_input_controller.h"
+#include "shell/widgets/friend_picture.h"
 #include "shell/widgets/web_picture.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
@@ -94,7 +94,7 @@ void FriendsProgressViewController::DownloadAndAssignImage(Slot slot, const Play
     const auto person = hub::Hub().FriendStore.getFriendByNode(BeforeAt(player->JabberId));
     if (!person || ShowPicture(*slot, *player, person->AvatarImage())) return;
     if (const auto& jid = person->FriendJid()) {
-      session::VCardManager::GetVCard(jid->ToString(), person->Hash, jid->Domain(), false);
+      shell::RequestPicture(*person);
       StartRoutine(downloadFacebookPic(jid->ToString(), player, slot));
     }
   } else if (base::IsWebAddress(player->ImageUrl)) {

@@ -4,9 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "local_server/local_server.h"
 #include "platform/links.h"
+#include "records/admin_msg_data.h"
 #include "shell/launch/scene_switcher.h"
+#include "shell/maps/level_input_controller.h"
 #include "shell/shell_test.h"
 #include "state/app_settings.h"
+#include "support/game/editor.h"
 
 namespace shell {
 namespace {
@@ -91,6 +94,53 @@ TEST(DeepLink, ClosesOpenPanelsUnlessTheyRefuse) {
   Resume(game, "open_achievements");
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
   EXPECT_EQ(State(), MenuState::Achievement);
+}
+
+TEST(DeepLink, LeadsToTheSocialScreensEvenFromTheEditor) {
+  GameDriver game({.network = Network::kSocial});
+  support::OpenEditor(game);
+  Resume(game, "open_leaderboard");
+  game.Tap("Yes");
+  game.RunUntil(IsMenuInFront);
+  game.RunFor(1s);
+  EXPECT_EQ(State(), MenuState::LeaderBoard);
+  for (const char* key : {"received_challenge", "open_challenge"}) {
+    Resume(game, key);
+    EXPECT_TRUE(Canvas().ChallengeTrackingPanel->Active()) << key;
+  }
+  Resume(game, "give_life");
+  EXPECT_EQ(State(), MenuState::Alert);
+  EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(DeepLink, DoesNotGetPastAMessageThatBlocksTheGame) {
+  GameDriver game;
+  game.OpenLevel(0, 0);
+  Canvas().ShowAdminMessage({.Message = "Closed for repairs", .ShouldBlockGame = true});
+  const auto is_blocked = [&] {
+    return game.Shows("Closed for repairs") && game.CanTap("OK") && !game.CanTap("Yes");
+  };
+  Resume(game, "open_store=Lives");
+  EXPECT_TRUE(is_blocked());
+  game.Back();
+  game.Back();
+  game.TapAt({30, 360});
+  EXPECT_TRUE(is_blocked());
+
+  SceneSwitcher::Instance().SwitchToMenuScene(true);
+  Resume(game, "open_store=Lives");
+  Resume(game, "open_achievements");
+  EXPECT_TRUE(is_blocked());
+  EXPECT_EQ(Canvas().commonPanelStack.Count(), 1);
+}
+
+TEST(DeepLink, ToAWorldChangesTheMapEvenUnderACinematic) {
+  GameDriver game;
+  game.UnlockLevels(1, 3);
+  Buttons().OpenPuzzleScreen(0);
+  Canvas().IsCinematicPlaying = true;
+  Resume(game, "open_world=1");
+  EXPECT_EQ(LevelInputController::OfMenu()->ShownWorld(), 1);
 }
 
 TEST(DeepLink, OpensOnlyAWorldThatIsUnlocked) {

@@ -88,6 +88,8 @@ void DeepLinkActionPerformer::OpenWorld() {
   if (!world || WorldViewController::CheckIfWorldIsLockedWithoutPrompt(*world)) return;
   if (MenuController::currentMenuState == records::MenuState::SelectPuzzle) {
     CommonCanvasManager::Instance().ClosePanel(/*playCloseSound=*/true);
+    // The back action may have refused, and the map takes up another world only as it appears.
+    MenuController::Instance().CurrentMapPanel->SetActive(false);
   }
   MenuButtonController::Instance().OpenPuzzleScreen(*world);
 }

@@ -27,7 +27,7 @@ void ToggleButton::UpdateState() {
   SenderButton->SetOnSilently(is_on_);
 
   auto& audio = AudioManager::Instance();
-  audio.PlayEffect(is_on_ ? audio.SettingsSlideButtonTapOn : audio.SettingsSlideButtonTapOff);
+  is_on_ ? audio.PlaySettingSlideOn() : audio.PlaySettingSlideOff();
   if (name == AudioManager::kMusicSwitch) {
     audio.SetBackgroundMusicState();
     ReportOption("MUSIC");
