@@ -6,6 +6,9 @@
 #include "fuzz/target.h"
 
 namespace fuzz {
+
+void PrintTo(const Target* target, std::ostream* out) { *out << target->name; }
+
 namespace {
 
 class Fuzz : public testing::TestWithParam<const Target*> {
@@ -46,8 +49,7 @@ TEST_P(Fuzz, SeedsAndTheirMutationsBreakNoRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(kTargets));
 
 }  // namespace
 }  // namespace fuzz

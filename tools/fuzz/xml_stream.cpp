@@ -1,8 +1,8 @@
 // The bytes of a connection, from the stream's header to its end.
 #include "fuzz/target.h"
 #include "support/xmpp_peer/xmpp_peer.h"
-#include "xmpp/protocol/stanza_error.h"
 #include "xmpp/xml/base64.h"
+#include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xmpp_stanza_parser.h"
 
 namespace fuzz {
