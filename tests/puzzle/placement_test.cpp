@@ -1,3 +1,4 @@
+#include "engine/scene/camera.h"
 #include "puzzle/playing.h"
 #include "puzzle/powers/power_manager.h"
 
@@ -72,12 +73,19 @@ TEST_F(Placing, NoControlCoversACubeOrItsChooser) {
 
   game.Tap("Reset");
   game.Tap("Arrow");
-  for (int column = 0; column < kBoardSize; ++column) {
-    for (const auto& [row, outwards] : {std::pair(0, "Down"), std::pair(kBoardSize - 1, "Up")}) {
-      TapCube(column, row);
-      EXPECT_TRUE(game.CanTap(outwards)) << "row " << row << ", column " << column;
-      game.Tap("Cancel");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const float rim = 0.36f * engine::ScreenSize().y / (2 * camera.half_height);
+  for (const Cell corner : {Cell{0, 0}, Cell{0, 6}, Cell{6, 0}, Cell{6, 6}, Cell{0, 3}}) {
+    for (const Direction direction : kDirections) {
+      for (const engine::Vec2 side : {engine::Vec2(-0.7f, 0.7f), engine::Vec2(0, -1)}) {
+        TapCube(corner.column, corner.row);
+        const engine::Node& part = engine::FindByTag("DirArrow")->Child(base::NameOf(direction));
+        game.TapAt(engine::Vec2(camera.WorldToScreen(part.Position())) + rim * side);
+        ASSERT_EQ(TagAt(corner), base::NameOf(direction)) << KeyOf(corner);
+      }
     }
+    TapCube(corner.column, corner.row);
+    game.Tap("Cancel");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "art/worlds/palette.h"
 #include "art/worlds/props.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/camera.h"
 
 namespace art {
 namespace {
@@ -20,6 +21,19 @@ constexpr float kAside = 26;  // Shows a building's second wall.
 constexpr float kSize = 1.3f;
 // Leaning back shows the camera more of its front than of its roof.
 constexpr float kLean = 14;
+
+// On the board's far corner there is no room over the hero's head. What the prize would rise above
+// the picture, it moves aside instead.
+void KeepInView(Node& prize) {
+  constexpr float kHeadroom = 1.2f;     // In the prize's own units.
+  constexpr Vec3 kDodge{1.6f, -1, -1};  // As the camera sees it.
+  const auto* camera = engine::Camera::Main();
+  if (!camera) return;
+  const float seen_at = (camera->View() * engine::Vec4(prize.Position(), 1)).y;
+  const float size = prize.Parent()->Scale().y * prize.Scale().y;
+  const float excess = seen_at + kHeadroom * size - camera->half_height;
+  if (excess > 0) prize.SetPosition(prize.Position() + camera->node().Rotation() * kDodge * excess);
+}
 
 void BuildHome(Node& home, int world) {
   home.tag = "EndObject";
@@ -46,7 +60,8 @@ void BuildHome(Node& home, int world) {
                        {0.62f, {{0, 1.35f, 0}, {0, 360, 0}, Vec3(0.8f)}},
                        {1, {{0, 1.45f, 0}, {0, 360, 0}, Vec3(0.8f)}},
                    }))
-      .Move(shadow, motion::Keys({{0, {}}, {0.3f, {.opacity = 0}}}));
+      .Move(shadow, motion::Keys({{0, {}}, {0.3f, {.opacity = 0}}}))
+      .Also([&prize](float) { KeepInView(prize); });
 }
 
 }  // namespace

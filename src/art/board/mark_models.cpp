@@ -13,6 +13,7 @@ using engine::Vec2;
 
 constexpr Color kDark = Rgb(0x2E2560);
 constexpr Color kGold = Rgb(0xFFC531);
+constexpr float kPadTop = 0.22f;  // Of a jumper.
 constexpr std::array<Color, kPortalLooks> kPortalColors{
     Rgb(0xA24DFF), Rgb(0x12B8F0), Rgb(0xFF4D9E), Rgb(0xFF9A1F), Rgb(0x12C48B),
     Rgb(0xF03A3A), Rgb(0x3D5CFF), Rgb(0xE8CC10), Rgb(0xB07040), Rgb(0x8A93B0)};
@@ -148,7 +149,6 @@ Outline Hop(float radius) {
 }
 
 Model Jumper(Mark mark) {
-  constexpr float kPadTop = 0.22f;
   Outline pad = Circle(0.31f, 18);
   Model sign = Print(Hop(0.19f), kPadTop);
   if (mark == Mark::kDoubleJumper) {
@@ -178,6 +178,26 @@ Color ColorOf(Mark mark) {
 Outline ArrowOutline() {
   return Rounded(Symmetric({{0, 0.43f}, {0.38f, -0.01f}, {0.15f, -0.01f}, {0.15f, -0.36f}}), 0.06f,
                  2);
+}
+
+float HeightOf(Mark mark) {
+  switch (mark) {
+    case Mark::kShield:
+      return 0;
+    case Mark::kPortal:
+    case Mark::kSlider:
+      return 0.04f;
+    case Mark::kStart:
+    case Mark::kHome:
+    case Mark::kArrow:
+      return 0.1f;
+    case Mark::kMine:
+    case Mark::kJumper:
+    case Mark::kDoubleJumper:
+    case Mark::kDirectedJumper:
+      return kPadTop;
+  }
+  return 0;
 }
 
 Model MarkModel(Mark mark, int pair) {

@@ -9,6 +9,8 @@ namespace art {
 engine::Color ColorOf(Mark mark);
 Outline ArrowOutline();
 
+// How high a walker stands on it.
+float HeightOf(Mark mark);
 Model MarkModel(Mark mark, int pair);
 // What turns, bobs or blinks on a mark; empty for most.
 Model MovingPartModel(Mark mark, int pair);

@@ -54,6 +54,10 @@ class Fidget : public engine::Component {
   }
 };
 
+struct Tread : engine::Component {
+  float height = 0;
+};
+
 // Its texture runs along the scene's x and z.
 Model Belt(int along_z) {
   constexpr float kLength = 0.88f;
@@ -181,11 +185,13 @@ Node& AddUprightModel(Node& preview) {
 void AddMarkParts(Node& cube) {
   for (const char* name : {"Mark", "Slider", "Moving part"}) AddPart(cube, name, nullptr);
   cube.Child(kMovingChild).Add<Fidget>();
+  cube.Add<Tread>();
   HideMark(cube);
 }
 
 void ShowMark(Node& cube, Mark mark, Vec3 direction, int pair) {
   HideMark(cube);
+  cube.Get<Tread>().height = HeightOf(mark);
   pair = mark == Mark::kPortal ? std::abs(pair % kPortalLooks) : 0;
   const engine::Quat facing =
       engine::LookRotation(HasDirection(mark) ? direction : UprightFor(mark));
@@ -209,6 +215,12 @@ void HideMark(Node& cube) {
     cube.Child(child).Get<MeshRenderer>().SetEnabled(false);
   }
   cube.Child(kMovingChild).Get<Fidget>().SetEnabled(false);
+  cube.Get<Tread>().height = 0;
+}
+
+float TreadHeight(const Node& cube) {
+  const auto* tread = cube.Find<Tread>();
+  return tread ? tread->height : 0;
 }
 
 engine::Template ChooserTemplate(Mark mark) {

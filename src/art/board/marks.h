@@ -32,6 +32,8 @@ void AddMarkParts(engine::Node& cube);
 // `direction`.
 void ShowMark(engine::Node& cube, Mark mark, engine::Vec3 direction = engine::kRight, int pair = 0);
 void HideMark(engine::Node& cube);
+// How high above the cube's top a walker stands on its mark; 0 for a bare cube or any other node.
+float TreadHeight(const engine::Node& cube);
 
 // The dial for a start, an arrow, a slider or a directed jumper, to stand 0.61 above a cube's
 // centre. It is tagged "DirArrow", and its children "Up", "Down", "Right", "Left" and "Cancel" have

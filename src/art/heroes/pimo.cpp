@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/board/marks.h"
 #include "art/heroes/costumes.h"
 #include "art/kit/shapes.h"
 #include "art/worlds/palette.h"
@@ -43,14 +44,22 @@ class Blink : public engine::Component {
   }
 };
 
-class GroundShadow : public engine::Component {
+// On the model's node: lifts it onto the mark that it is over, and keeps its shadow on the cube.
+class Footing : public engine::Component {
   void OnLateUpdate() override {
     constexpr float kReach = 3;
+    constexpr float kStepRate = 24;
     const Vec3 above = node().Parent()->Position() + Vec3(0, 0.2f, 0);
     const auto hit = engine::Raycast({above, -engine::kUp}, kReach);
     const bool has_ground = hit && hit->node->tag != "Blank";
-    node().opacity = has_ground ? std::min(1.25f - hit->distance / kReach, 1.f) : 0;
-    if (has_ground) node().SetPosition(hit->point).SetRotation(engine::kNoRotation);
+
+    const float tread = has_ground ? TreadHeight(*hit->node) : 0;
+    const float part = 1 - std::exp(-kStepRate * engine::Time().delta);
+    node().SetLocalPosition(engine::Lerp(node().LocalPosition(), tread * engine::kUp, part));
+
+    Node& shadow = node().Child("Shadow");
+    shadow.opacity = has_ground ? std::min(1.25f - hit->distance / kReach, 1.f) : 0;
+    if (has_ground) shadow.SetPosition(hit->point).SetRotation(engine::kNoRotation);
   }
 };
 
@@ -216,7 +225,7 @@ Node& AddPimo(Node& parent, int world) {
   return pimo;
 }
 
-void CastShadowOnCubes(Node& pimo) { pimo.Child("Shadow").Add<GroundShadow>(); }
+void StandOnCubes(Node& pimo) { pimo.Add<Footing>(); }
 
 Node& AddShieldBubble(Node& parent) {
   constexpr float kRadius = 0.66f;

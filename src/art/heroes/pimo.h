@@ -14,8 +14,9 @@ inline constexpr float kPimoFeetDepth = 0.5f;
 // "Shadow" is a blob at its feet.
 engine::Node& AddPimo(engine::Node& parent, int world);
 
-// For a hero on the board: the model's shadow stays on whatever collider lies below it.
-void CastShadowOnCubes(engine::Node& pimo);
+// For a hero on the board: the model steps up onto raised marks, and its shadow stays on whatever
+// collider lies below it.
+void StandOnCubes(engine::Node& pimo);
 
 // The bubble around a shielded Pimo, as a new inactive last child of the node that holds the model.
 engine::Node& AddShieldBubble(engine::Node& parent);

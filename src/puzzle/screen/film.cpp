@@ -23,7 +23,8 @@ constexpr auto kFinalPause = 1.2s;
 constexpr float kHandRate = 7;
 constexpr float kPressedScale = 0.8f;
 constexpr float kCameraDistance = 20;
-constexpr float kCubeTop = 0.5f;
+constexpr float kBoardScale = 1.1f;  // Fills the stage.
+constexpr float kCubeTop = 0.5f * kBoardScale;
 
 }  // namespace
 
@@ -75,7 +76,7 @@ void Film::OnEnable() {
   hero->EnableCharacter(level.world);
   Listen(hero->TestRunWon, [this] { won_ = true; });
   // The board grows with the card that it seems to stand on.
-  motion::ScaleTo(node().SetScale(0), Vec3(1), kAppearTime);
+  motion::ScaleTo(node().SetScale(0), Vec3(kBoardScale), kAppearTime);
   StartRoutine(Loop());
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/board/view.h"
 #include "puzzle/board/cube_instance_manager.h"
+#include "puzzle/effects/decorations.h"
 #include "puzzle/hero/player_controller.h"
 #include "scenes/play/play_board.h"
 
@@ -12,7 +13,6 @@ using engine::Node;
 
 // The films are shot out of the main camera's sight, and drawn over the card by a camera of theirs.
 constexpr engine::Vec3 kFilmSet{0, 0, 500};
-constexpr float kFilmHalfHeight = 4.5f;
 constexpr float kStageHeight = 310;
 constexpr float kToolSize = 78;
 constexpr int kMostToolsAbreast = 2;
@@ -52,8 +52,7 @@ Node& BuildFilmSet(Node& main_camera, puzzle::Film::Frame& frame) {
   Node& set = main_camera.Parent()->AddInactiveChild("TutorialSet").SetLocalPosition(kFilmSet);
   auto& camera =
       set.AddChild("FilmCamera").SetRotation(art::BoardViewRotation()).Add<engine::Camera>();
-  camera.orthographic = true;
-  camera.half_height = kFilmHalfHeight;
+  camera.node().Add<puzzle::CameraScaler>();
   camera.clear = engine::Camera::Clear::kDepthOnly;
   camera.order = main_camera.Get<engine::Camera>().order + 1;
   frame.camera = camera;

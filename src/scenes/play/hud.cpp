@@ -13,18 +13,20 @@ using art::Tone;
 using engine::Node;
 using puzzle::ButtonGamePlay;
 
-constexpr float kLevelLabelWidth = 168;
+// Any wider, and the next-level button would cover the dial of the board's far corner.
+constexpr float kLevelLabelWidth = 144;
+constexpr float kWorldNameSize = 18;
 constexpr float kSpeedButtonWidth = 84;
 
 void BuildLevelSwitch(Node& parent, ButtonGamePlay& screen) {
-  auto& row = art::Row(parent, 6).Named("LevelSwitch");
+  auto& row = art::Row(parent, 4).Named("LevelSwitch");
   screen.levelSwitch = row.node();
   screen.leftButton =
       art::IconButton(row, "PreviousLevel", Icon::kChevronLeft, Tone::kPlain, ButtonSize::kSmall)
           .OnClick(screen, &ButtonGamePlay::OnLeftButton);
-  auto& plate = art::Glass(row).Width(kLevelLabelWidth).Padding({art::kTightGap, 6}).Gap(0);
-  screen.levelName = art::OutlinedText(plate, "", art::kCaptionSize).Named("LevelName");
-  screen.levelNumber = art::OutlinedText(plate).Named("LevelNumber");
+  auto& plate = art::Glass(row).Width(kLevelLabelWidth).Padding({4, 6}).Gap(0);
+  screen.levelName = art::OutlinedText(plate, "", kWorldNameSize).Named("LevelName");
+  screen.levelNumber = art::OutlinedText(plate, "", art::kBodySize).Named("LevelNumber");
   screen.rightButton =
       art::IconButton(row, "NextLevel", Icon::kChevronRight, Tone::kPlain, ButtonSize::kSmall)
           .OnClick(screen, &ButtonGamePlay::OnRightButton);

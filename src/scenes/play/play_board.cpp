@@ -10,7 +10,6 @@
 #include "puzzle/board/cube_instance_manager.h"
 #include "puzzle/board/pattern_manager.h"
 #include "puzzle/effects/auto_destroy_pfx.h"
-#include "puzzle/effects/decorations.h"
 #include "puzzle/effects/gameplay_pfx_manager.h"
 #include "puzzle/effects/player_pfx_manager.h"
 #include "puzzle/hero/player_controller.h"
@@ -55,7 +54,7 @@ puzzle::PlayerController& BuildHero(Node& parent, puzzle::CubeInstanceManager& c
   auto& hero = node.Add<puzzle::PlayerController>();
   for (int world = 0; world < worlds; ++world) {
     Node& model = art::AddPimo(node, world);
-    art::CastShadowOnCubes(model);
+    art::StandOnCubes(model);
     hero.characters.emplace_back(model);
     effects.PlayerPFXs.push_back(
         {.PlayerRunPFX = art::AddEffect(model, art::RunEffect(world)),
@@ -73,7 +72,6 @@ Node& BuildBoardCamera(Node& parent, std::string name) {
   Node& camera = parent.AddChild(std::move(name));
   camera.tag = engine::kMainCameraTag;
   art::FrameBoard(camera.Add<engine::Camera>());
-  camera.Add<puzzle::CameraScaler>().orthographicSize = camera.Get<engine::Camera>().half_height;
   return camera;
 }
 
