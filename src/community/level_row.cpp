@@ -6,7 +6,6 @@
 #include "community/level_list_tab.h"
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
-#include "platform/server_settings.h"
 #include "shell/widgets/friend_picture.h"
 #include "shell/widgets/level_thumbnail.h"
 #include "shell/widgets/web_picture.h"
@@ -24,11 +23,6 @@ std::shared_ptr<records::Friend> GetCreator(const std::string& id) {
   const auto& player = Hub().CurrentUser();
   if (player && player->FriendId() == id) return player;
   return Hub().FriendStore.GetFriend(id);
-}
-
-std::string PictureAddressOf(const std::string& id) {
-  return base::Use<platform::ServerSettings>().picture_url + "v2.2/" + base::PercentEncode(id) +
-         "/picture?width=200&height=200";
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void LevelRow::ShowAnybody(const std::string& id) {
   ShowPerson(creator);
   if (creator || id.empty()) return;
   if (base::IsPlainFileName(id)) {
-    StrangerDP->Show(PictureAddressOf(id), id + ".png");
+    StrangerDP->Show(shell::ProfilePictureAddress(id), id + ".png");
   } else {
     base::LogWarning("No picture is fetched for the creator \"{}\"", id);
   }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "puzzle/challenge/game_play_challenge_elements_manager.h"
 #include "shell/launch/reset_manager.h"
+#include "shell/launch/scene_switcher.h"
 #include "support/game/board.h"
 
 namespace challenges {
@@ -62,6 +63,9 @@ TEST_F(Received, AcceptStartsTheLevelAndAWinEndsUpInTheLog) {
   support::WinLevel(game);
   game.RunUntilShown("You have won this challenge");
   EXPECT_EQ(ChallengesTimeCounter::Instance().GetTimer("ann", level, Side::RECEIVED), nullptr);
+  EXPECT_FALSE(game.CanTap("Next"));
+  game.Back();
+  EXPECT_TRUE(shell::IsMenuInFront());
 
   game.Restart();
   game.Tap("Challenges");
@@ -79,6 +83,8 @@ TEST_F(Received, RunningOutOfTimeIsReportedOnceAndNeverAsAWin) {
   const auto listening = hub::Hub().OnChallengeCompletedNotifySuccess.Subscribe(
       [&](const records::CompletedChallenge& report) { reports.push_back(report.Status); });
 
+  support::PlaceAnswer(game);
+  game.Tap("Play");
   ChallengesTimeCounter::Instance().Arm("ann", level, Side::RECEIVED, 500);
   bool congratulated = false;
   for (int frame = 0; frame < 600; ++frame) {
@@ -88,6 +94,10 @@ TEST_F(Received, RunningOutOfTimeIsReportedOnceAndNeverAsAWin) {
   EXPECT_FALSE(congratulated);
   EXPECT_THAT(reports, testing::ElementsAre(Outcome::GiveUp));
   EXPECT_EQ(ann.Sync().results.at(0).ResultType, ChallengeResultType::WIN);
+
+  EXPECT_TRUE(shell::IsMenuInFront());
+  game.OpenLevel(0, 1);
+  support::WinLevel(game);
 }
 
 TEST_F(Received, AGiveUpMadeOfflineIsSentAtTheNextLogin) {

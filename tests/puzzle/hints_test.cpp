@@ -47,6 +47,16 @@ TEST_F(Hints, ReplaceThePlayersPowersStepByStepUntilNoneIsLeft) {
   game.RunUntil([] { return IsShown("Winpanel"); });
 }
 
+TEST_F(Hints, GiveBackWhatThePlayerPutsInTheirWay) {
+  Ask();
+  game.RunUntil([] { return Screen().HintUsed; });
+  game.Tap("Portal");
+  game.TapAt(PixelOf(Cell{3, 1}));
+  ASSERT_EQ(TagAt({3, 1}), "Portal");
+  TimeUntil({3, 1}, "Up");
+  EXPECT_EQ(game.TextOf("PowerBar"), "1|4");
+}
+
 TEST_F(Hints, ALateAnswerStopsTheRunFirst) {
   game.Tap("Play");
   hub::Hub().OnUseHintSuccess.Raise(true);

@@ -48,13 +48,15 @@ void PatternManager::OnCreate() {
 void PatternManager::OnDisable() { Sounds().StopMazeFormation(); }
 
 engine::Routine PatternManager::GetPatterns() {
-  if (screen_) screen_->LockForBuild();
+  if (screen_) screen_->SetBoardReady(false);
+  powers_->SetPowerNonInteractable();
   co_await engine::Wait(kBuildPause);
   DeleteOldPattern();
   co_await engine::Wait(kBuildPause);
   Rebuild();
   if (endObject) co_await GrowIn();
-  if (screen_) screen_->UnlockAfterBuild(question_->HasLevel());
+  if (screen_) screen_->SetBoardReady(question_->HasLevel());
+  powers_->SetPowersInteractable();
 }
 
 void PatternManager::Rebuild() {

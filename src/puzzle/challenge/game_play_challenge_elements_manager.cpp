@@ -1,23 +1,20 @@
 #include "puzzle/challenge/game_play_challenge_elements_manager.h"
 
-#include <algorithm>
-
 #include "base/log.h"
+#include "challenges/challenges_time_counter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/main_app.h"
-#include "platform/http.h"
-#include "platform/server_settings.h"
 #include "puzzle/level/question.h"
 #include "puzzle/screen/button_game_play.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/message_box_controller.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/services/puzzle_state.h"
+#include "shell/widgets/web_picture.h"
 #include "state/files/file_helper.h"
-#include "challenges/challenges_time_counter.h"
+#include "state/ports.h"
 
 namespace puzzle {
 namespace {
@@ -46,24 +43,19 @@ bool EndsChallengeBeingPlayed(const records::CompletedChallenge& report) {
          challenge->Challengers.front().FbId == report.Challenger;
 }
 
-void GamePlayChallengeElementsManager::OnChallengerPressed() {
-  if (challenger_) CommonCanvasManager::Instance().OpenUserProfile(challenger_);
+void GamePlayChallengeElementsManager::AddFriendListener(
+    const std::shared_ptr<records::Friend>& person) {
+  if (person) CommonCanvasManager::Instance().OpenUserProfile(person);
 }
 
 engine::Routine GamePlayChallengeElementsManager::downloadFacebookPic(
     std::string fb_id, engine::Handle<ui::Image> picture, std::string path) {
-  const std::string link =
-      fmt::format("{}{}/picture?width=200&height=200",
-                  base::Use<platform::ServerSettings>().picture_url, base::PercentEncode(fb_id));
-  const auto download = base::Use<platform::Http>().Get(link);
-  while (!download->IsDone()) co_await engine::NextFrame();
-  const platform::HttpResponse& response = download->Response();
-  if (!response.Ok()) {
-    base::LogError("{} :Facebook pic download error {}  fbId 2 : {}", response.error, link, fb_id);
-    co_return co_await engine::Wait(kPauseAfterError);
-  }
-  if (picture) picture->ShowEncoded(response.body);
-  state::FileHelper::WriteAllBytes(path, response.body);
+  std::string bytes;
+  co_await shell::DownloadPicture(shell::ProfilePictureAddress(fb_id), std::nullopt, bytes);
+  const auto texture = render::Texture::Decode(bytes);
+  if (!texture) co_return co_await engine::Wait(kPauseAfterError);
+  if (picture) picture->SetSprite(texture);
+  state::FileHelper::WriteAllBytes(path, bytes);
 }
 
 void GamePlayChallengeElementsManager::OnEnable() {
@@ -114,12 +106,12 @@ void GamePlayChallengeElementsManager::OnChallengeCompletedNotifySuccess(
   if (!EndsChallengeBeingPlayed(report)) return;
   switch (report.Status) {
     case Outcome::Success:
-      Toast("You have won this challenge");
+      state::QueueToast("You have won this challenge");
       ChallengeElements->SetActive(false);
       isChallengeCompleted = true;
       return TrackOutcome(shell::events::kChallengeWin, "Won by (reason)", "Success");
     case Outcome::TimeOver:
-      Toast("Sorry, Time Over");
+      state::QueueToast("Sorry, Time Over");
       TrackOutcome(shell::events::kChallengeLose, "Lost by (reason)", "Timeout");
       break;
     case Outcome::GiveUp:

@@ -40,8 +40,10 @@ class GamePlayChallengeElementsManager : public engine::Component {
   bool isChallengeCompleted = false;
 
   // A tap on the picture: opens the challenger's profile, if the challenger is a friend.
-  void OnChallengerPressed();
-  // Shows the social network's picture of `fb_id` in `picture`, and keeps it at `path`.
+  void OnChallengerPressed() { AddFriendListener(challenger_); }
+  static void AddFriendListener(const std::shared_ptr<records::Friend>& person);
+  // Shows the social network's picture of `fb_id` in `picture`, and keeps it at `path` if it
+  // decodes.
   static engine::Routine downloadFacebookPic(std::string fb_id, engine::Handle<ui::Image> picture,
                                              std::string path);
 

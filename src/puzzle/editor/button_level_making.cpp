@@ -9,11 +9,11 @@
 #include "puzzle/effects/sounds.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/powers/tool_button.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/message_line.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/quit_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/loading_manager.h"
 
@@ -137,7 +137,7 @@ void ButtonLevelMaking::SetPlaying(bool playing) {
 
 engine::Routine ButtonLevelMaking::Leave() {
   CoverScreen->SetActive(true);
-  ShowSpinner();
+  shell::ShowSpinner();
   follow_up_ = FollowUp::kNone;
   engine::Seconds waited{};
   do {

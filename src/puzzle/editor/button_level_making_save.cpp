@@ -4,11 +4,11 @@
 #include "hub/main_app.h"
 #include "puzzle/editor/button_level_making.h"
 #include "puzzle/editor/level_making_manager.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/play_analytics.h"
 #include "records/current_user.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/loading_manager.h"
 #include "shell/services/puzzle_state.h"
@@ -53,7 +53,7 @@ void ButtonLevelMaking::OnSaveAndChallenge() {
   if (GetIsSaving()) return;
   const bool offline = Gate().IfNetworkErrorWithoutPrompt();
   if (IsSocialPlayer()) return Save(offline, FollowUp::kChallenge);
-  if (!offline) Toast("Please login with facebook to challenge your friends.");
+  if (!offline) state::QueueToast("Please login with facebook to challenge your friends.");
   Save(offline, FollowUp::kNone);
 }
 
@@ -81,10 +81,10 @@ void ButtonLevelMaking::ListenToSaves() {
   Listen(hub.OnAddPuzzleToFavouriteError, &ButtonLevelMaking::OnAddPuzzleToFavouriteError);
   // These two answer the screen that was here before the restart.
   Listen(hub.OnChallengedFriendsSuccess, [] {
-    HideSpinner();
+    shell::HideSpinner();
     CommonCanvasManager::Instance().OpenBiddingPanel();
   });
-  Listen(hub.OnChallengedFriendsError, ShowRequestError);
+  Listen(hub.OnChallengedFriendsError, shell::FailRequest);
 }
 
 void ButtonLevelMaking::Save(bool offline, FollowUp follow_up) {
@@ -94,7 +94,7 @@ void ButtonLevelMaking::Save(bool offline, FollowUp follow_up) {
   }
   awaited_ = Reply::kSave;
   follow_up_ = follow_up;
-  ShowSpinner();
+  shell::ShowSpinner();
   levelManager->SavePuzzle();
 }
 
@@ -111,7 +111,7 @@ void ButtonLevelMaking::KeepUnansweredSave() {
 
 void ButtonLevelMaking::OnSavePuzzleSuccess(const std::string& puzzle_id) {
   if (awaited_ != Reply::kSave) return;
-  HideSpinner();
+  shell::HideSpinner();
   if (follow_up_ == FollowUp::kChallenge && !Gate().IfError()) {
     AskWhoWasChallenged(puzzle_id);
   } else if (follow_up_ == FollowUp::kFavourite && !Gate().IfNetworkError()) {
@@ -125,7 +125,7 @@ void ButtonLevelMaking::OnSavePuzzleSuccess(const std::string& puzzle_id) {
 void ButtonLevelMaking::OnSavePuzzleError(const std::string& error) {
   if (awaited_ != Reply::kSave) return;
   awaited_ = Reply::kNone;
-  ShowRequestError(error);
+  shell::FailRequest(error);
   KeepOnDevice();
 }
 
@@ -155,14 +155,14 @@ void ButtonLevelMaking::OnAddPuzzleToFavouriteSuccess(bool added) {
 // The server has the level by now: a copy on the device would publish it a second time.
 void ButtonLevelMaking::OnAddPuzzleToFavouriteError(const std::string& error) {
   if (awaited_ != Reply::kFavourite) return;
-  ShowRequestError(error);
+  shell::FailRequest(error);
   FinishSave(kSavedToast);
 }
 
 void ButtonLevelMaking::FinishSave(std::string toast) {
   awaited_ = Reply::kNone;
-  HideSpinner();
-  Toast(std::move(toast));
+  shell::HideSpinner();
+  state::QueueToast(std::move(toast));
   DisableSavePanel();
   OnRestart();
 }

@@ -15,6 +15,14 @@ void GameplayPFXManager::PlayPowerPlacePFX(int world, const engine::Node& cube) 
   Spawn(GamePlayPFXs[world].PowerDropPFX, cube.Position() + PowerPFXPosition);
 }
 
+void GameplayPFXManager::DisablePowerPlacePFX(int world) const {
+  if (!base::HasIndex(GamePlayPFXs, world)) return;
+  for (int i = 0; i < holder->ChildCount(); ++i) {
+    engine::Node& effect = holder->Child(i);
+    if (effect.name == GamePlayPFXs[world].PowerDropPFX.name) effect.Destroy();
+  }
+}
+
 void GameplayPFXManager::PlayBombPFX(int world, const engine::Node& cube) const {
   if (!base::HasIndex(GamePlayPFXs, world)) return;
   Spawn(GamePlayPFXs[world].BombPFX, cube.Position() + engine::kUp);
@@ -24,6 +32,10 @@ void GameplayPFXManager::StopAll() const {
   for (int world = 0; world < std::ssize(GamePlayPFXs); ++world) DisableWorldAmbient(world);
 }
 
+void GameplayPFXManager::EnableOrDisablePFX(engine::Node* effect, bool enable) {
+  if (effect) effect->SetActive(enable);
+}
+
 void GameplayPFXManager::OnDisable() {
   StopAll();
   if (holder) holder->DestroyChildren();
@@ -31,7 +43,7 @@ void GameplayPFXManager::OnDisable() {
 
 void GameplayPFXManager::SetAmbient(int world, bool shown) const {
   if (!base::HasIndex(GamePlayPFXs, world)) return;
-  if (const auto& ambient = GamePlayPFXs[world].WorldAmbientPFX) ambient->SetActive(shown);
+  EnableOrDisablePFX(GamePlayPFXs[world].WorldAmbientPFX.get(), shown);
 }
 
 void GameplayPFXManager::Spawn(const engine::Template& effect, engine::Vec3 position) const {

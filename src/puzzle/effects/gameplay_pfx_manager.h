@@ -26,8 +26,12 @@ class GameplayPFXManager : public engine::Component {
   void PlayWorldAmbient(int world) const;
   void DisableWorldAmbient(int world) const;
   void PlayPowerPlacePFX(int world, const engine::Node& cube) const;
+  // Puts out those that are showing. The next placement has its effect all the same.
+  void DisablePowerPlacePFX(int world) const;
   void PlayBombPFX(int world, const engine::Node& cube) const;
   void StopAll() const;
+  // An absent effect is passed over.
+  static void EnableOrDisablePFX(engine::Node* effect, bool enable);
 
  private:
   void OnDisable() override;

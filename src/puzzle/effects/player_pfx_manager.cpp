@@ -19,7 +19,7 @@ void PlayerPFXManager::EnableCurrentPFX(int world, engine::Node& character) cons
 }
 
 void PlayerPFXManager::PlayPlayerPFX(int world, PlayerPFXType type) const {
-  if (engine::Node* effect = GetCurrentPFX(world, type)) effect->SetActive(true);
+  if (engine::Node* effect = GetCurrentPFX(world, type)) EnablePFX(*effect);
 }
 
 void PlayerPFXManager::DisablePlayerPFX(int world, PlayerPFXType type) const {

@@ -28,6 +28,7 @@ class PlayerPFXManager : public engine::Component {
   // Only RUN needs ending; the others end themselves.
   void DisablePlayerPFX(int world, PlayerPFXType type) const;
   void StopAllPFX(int world) const;
+  static void EnablePFX(engine::Node& effect) { effect.SetActive(true); }
 
  private:
   engine::Node* GetCurrentPFX(int world, PlayerPFXType type) const;

@@ -8,7 +8,7 @@ namespace puzzle {
 
 void SliderUVController::OnUpdate() {
   const auto phase = static_cast<float>(std::fmod(engine::Time().now, 1));
-  node().Get<render::MeshRenderer>().material.texture_offset = phase * direction_;
+  node().Get<render::MeshRenderer>().material.texture_offset = phase * engine::Vec2(xDir, yDir);
 }
 
 void SliderUVController::OnDisable() {

@@ -7,13 +7,17 @@ namespace puzzle {
 
 class SliderUVController : public engine::Component {
  public:
-  void SetDirection(float x, float y) { direction_ = {x, y}; }
+  void SetDirection(float x, float y) {
+    xDir = x;
+    yDir = y;
+  }
 
  private:
   void OnUpdate() override;
   void OnDisable() override;
 
-  engine::Vec2 direction_{0, 1};
+  float xDir = 0;
+  float yDir = 1;
 };
 
 }  // namespace puzzle

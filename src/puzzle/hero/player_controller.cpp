@@ -13,9 +13,7 @@
 namespace puzzle {
 namespace {
 
-constexpr engine::Vec3 kFarPosition{-100, -100, -100};
 constexpr engine::Seconds kStepTime = 0.5s;
-constexpr engine::Seconds kTurnTime = 0.6s;
 // The turn clip begins this long before the hero arrives on the arrow.
 constexpr engine::Seconds kTurnLead = 0.1s;
 constexpr float kTurnClipSpeed = 1.5f;
@@ -26,7 +24,7 @@ engine::Quat Facing(Direction direction) { return engine::LookRotation(AxisOf(di
 
 void PlayerController::PlayGame() {
   Reset();
-  StartRoutine(Run());
+  StartRoutine(Move());
 }
 
 void PlayerController::StopGame() {
@@ -34,7 +32,9 @@ void PlayerController::StopGame() {
   characterAnimation->Stop();
   StopWalkSound();
   playerPfxManager->StopAllPFX(currentworldIndex);
-  RestoreBoard();
+  ApplyDroppedCubes();
+  ApplyMines();
+  ApplyShields();
   if (const auto prize = std::exchange(prize_, nullptr)) prize->ShowIdle();
   Park();
 }
@@ -66,8 +66,8 @@ void PlayerController::OnCreate() {
 
 void PlayerController::Park() {
   motion::StopTweens(node());
-  node().Get<motion::Body>().SetKinematic(true);
-  node().SetLocalPosition(kFarPosition);
+  DisableRigidBody();
+  node().SetLocalPosition(playerFarPosition);
 }
 
 void PlayerController::Reset() {
@@ -77,31 +77,31 @@ void PlayerController::Reset() {
   }
   currDirection = startDirection;
   allowRunPFX = true;
-  WalkOnFrom(start_);
+  CheckDirection(start_);
   SetShielded(false);
   Park();
   node().SetLocalPosition(StandingPoint(start_)).SetLocalRotation(engine::kNoRotation).SetScale(1);
 }
 
-engine::Routine PlayerController::Run() {
+engine::Routine PlayerController::Move() {
   while (true) {
     StepBegan.Raise(next_.to);
-    FaceAtOnce(currDirection);
+    RotatePlayer(currDirection, Turn::kAtOnce);
     const Cube cube = cubeInstanceManager->FindCube(next_.to);
     if (!cube) co_return co_await Fall();
 
     const Face face = FaceOf(*cube).value();
     allowRunPFX = face.kind != CubeKind::NormalDry;
     MoveOnce();
-    if (next_.to == home_) co_return co_await Win();
+    if (CheckIfNextCubeFinal()) co_return co_await Win();
     if (face.kind == CubeKind::Mine && !IsShielded()) co_return co_await Explode(cube);
-    co_await Move(cube, face);
+    co_await CheckPowerChange(cube, face);
   }
 }
 
 void PlayerController::MoveOnce() {
   // A slide or a landing keeps its own pose.
-  next_.gait == Gait::kWalk ? SlideOnce(next_.to) : Walk(StandingPoint(next_.to));
+  next_.IsWalked() ? SlideOnce(next_.to) : Walk(StandingPoint(next_.to));
 }
 
 void PlayerController::Walk(engine::Vec3 point) { motion::MoveLocalTo(node(), point, moveSpeed()); }
@@ -117,21 +117,25 @@ engine::Routine PlayerController::RotateDelayed(Direction direction) {
     co_await engine::Wait(moveSpeed() - kTurnLead);
     TurnAnimation();
     co_await engine::Wait(kTurnLead);
-    TurnModel(direction);
+    RotatePlayer(direction, Turn::kSmoothly);
   }
   co_await engine::Wait(moveSpeed());
 }
 
-void PlayerController::FaceAtOnce(Direction direction) {
+void PlayerController::RotatePlayer(Direction direction, Turn turn) {
   motion::StopTweens(*Character);
-  Character->SetLocalRotation(Facing(direction));
-}
-
-void PlayerController::TurnModel(Direction direction) {
-  motion::RotateLocalTo(*Character, Facing(direction), kTurnTime);
+  if (turn == Turn::kAtOnce) {
+    Character->SetLocalRotation(Facing(direction));
+  } else {
+    motion::RotateLocalTo(*Character, Facing(direction), turnSpeed);
+  }
 }
 
 engine::Seconds PlayerController::moveSpeed() const { return kStepTime / animationSpeedFactor(); }
+
+void PlayerController::EnableRigidBody() { node().Get<motion::Body>().SetKinematic(false); }
+
+void PlayerController::DisableRigidBody() { node().Get<motion::Body>().SetKinematic(true); }
 
 void PlayerController::PlayClip(const std::string& clip, float speed) {
   characterAnimation->SetSpeed(clip, speed);

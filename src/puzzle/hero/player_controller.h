@@ -30,7 +30,15 @@ class PlayerController : public engine::Component {
   engine::Handle<engine::Node> ShieldMesh;
   engine::Template cubeDrop;  // What falls when a breakable cube crumbles.
   engine::Handle<CubeInstanceManager> cubeInstanceManager;
+
   float walkFallFactor = 0.5f;  // How many cells the hero walks on before it drops.
+  engine::Seconds turnSpeed = 0.6s;
+  engine::Seconds waitBeforePortalIn = 0.5s;
+  engine::Seconds waitBeforePortalOut = 0.5s;
+  engine::Seconds shrinkTime = 0.3s;
+  float portalInAnimationSpeed = 1.5f;
+  float portalOutAnimationSpeed = 1.5f;
+  int portalInDelay = 0;  // Of the sound, in samples.
 
   // The play board's. The editor leaves them empty, and tells the hero its way with DelayedStart
   // and SetInitDirection.
@@ -67,14 +75,19 @@ class PlayerController : public engine::Component {
  private:
   using Cube = engine::Handle<engine::Node>;
 
-  enum class Gait { kWalk, kJump, kSlide };
+  enum class FallType { NormalFall, JumpFall, SlideFall };
+  enum class Turn { kAtOnce, kSmoothly };
 
   // The step that the hero takes next.
   struct Step {
     Cell to;
-    Gait gait = Gait::kWalk;
-    Direction push = Direction::Up;  // Of a slide.
+    FallType fall = FallType::NormalFall;  // Should there be no cube.
+    Direction push = Direction::Up;        // Of a slide.
+
+    bool IsWalked() const { return fall == FallType::NormalFall; }
   };
+
+  static constexpr engine::Vec3 playerFarPosition{-100, -100, -100};
 
   static engine::Vec3 StandingPoint(Cell cell) { return PositionOf(cell) + engine::kUp; }
 
@@ -83,35 +96,51 @@ class PlayerController : public engine::Component {
   // player_controller.cpp: stepping and turning.
   void Park();
   void Reset();
-  engine::Routine Run();
-  engine::Routine Move(Cube cube, Face face);
+  // One step after another, to the end of the run.
+  engine::Routine Move();
   void MoveOnce();
   engine::Routine RotateDelayed(Direction direction);
-  void FaceAtOnce(Direction direction);
-  void TurnModel(Direction direction);
-  void WalkOnFrom(Cell cell) { next_ = {cell.Toward(currDirection)}; }
+  void RotatePlayer(Direction direction, Turn turn);
+  bool CheckIfNextCubeFinal() const { return next_.to == home_; }
+  // Has the next step walk on from `cell`.
+  void CheckDirection(Cell cell) { next_ = {cell.Toward(currDirection)}; }
   engine::Seconds moveSpeed() const;
   float animationSpeedFactor() const { return speed_ == PlayerSpeed::SPEED2X ? 2 : 1; }
 
+  void EnableRigidBody();
+  void DisableRigidBody();
   void PlayClip(const std::string& clip, float speed);
   void PlayRunAnimation();
   void StopWalkSound();
   void TurnAnimation();
 
   // player_controller_cubes.cpp: what the cubes do.
+  engine::Routine CheckPowerChange(Cube cube, Face face);
   engine::Routine StopWalkPfx();
   engine::Routine BreakCube(Cube cube);
   engine::Routine MoveByPortal(Cube exit);
   engine::Routine Slide(Cell from, Direction push);
   engine::Routine Jump(Cell from, Face jumper);
   engine::Routine Fly(engine::Vec3 target);
-  engine::Routine UseUp(Cube cube, CubeKind kind);
+  engine::Routine Shield(Cube cube) { return UseUp(cube, UsedShields, /*shielded=*/true); }
+  engine::Routine Nullify(Cube mine) { return UseUp(mine, UsedMines, /*shielded=*/false); }
+  engine::Routine UseUp(Cube cube, std::vector<Cube>& used, bool shielded);
   void SetShielded(bool shielded);
-  void RestoreBoard();
+
+  void PlayPortalInAnimation();
+  void PlayPortalOutAnimation();
+  void SlideAnimation(Direction push);
+  void JumpAnimation();
+
+  // These three put back what the run used up.
+  void ApplyDroppedCubes();
+  void ApplyMines();
+  void ApplyShields();
 
   // player_controller_endings.cpp: the ways a run ends.
   engine::Routine Fall();
   engine::Wait LeaveTheEdge();
+  void PlayCharacterFallSound() const;
   engine::Routine Explode(Cube mine);
   engine::Routine ResetAfterFall();
   engine::Routine Win();
@@ -126,8 +155,9 @@ class PlayerController : public engine::Component {
   bool allowRunPFX = true;
 
   std::vector<Cube> DroppedCubes;
-  std::vector<std::pair<Cube, CubeKind>> used_up_;  // Defused mines and taken shields.
-  engine::Handle<HomeObject> prize_;                // Once the hero has begun to take it.
+  std::vector<Cube> UsedMines;
+  std::vector<Cube> UsedShields;
+  engine::Handle<HomeObject> prize_;  // Once the hero has begun to take it.
 
   int currentworldIndex = 0;
   engine::Handle<engine::Node> Character;

@@ -15,11 +15,8 @@ constexpr std::string_view kUnshieldedTag = "PlayerNormal";
 
 constexpr auto kDropLifetime = 2s;
 
-constexpr engine::Seconds kWaitBeforePortalIn = 0.5s;
-constexpr engine::Seconds kWaitBeforePortalOut = 0.5s;
-constexpr engine::Seconds kPortalWindUp = 0.35s;
-constexpr engine::Seconds kShrinkTime = 0.3s;
-constexpr float kPortalClipSpeed = 1.5f;
+// Beyond `shrinkTime`, how long the hero whirls before it shrinks.
+constexpr engine::Seconds kPortalWindUp = 0.05s;
 
 constexpr int kJumpCells = 2;
 constexpr int kLongJumpCells = 3;
@@ -43,7 +40,7 @@ const char* SlideClip(Direction facing, Direction push) {
 
 }  // namespace
 
-engine::Routine PlayerController::Move(Cube cube, Face face) {
+engine::Routine PlayerController::CheckPowerChange(Cube cube, Face face) {
   const Cell cell = next_.to;
   switch (face.kind) {
     case CubeKind::Portal:
@@ -56,9 +53,9 @@ engine::Routine PlayerController::Move(Cube cube, Face face) {
     case CubeKind::JumpD:
       return Jump(cell, face);
     case CubeKind::Mine:
-      return UseUp(cube, face.kind);
+      return Nullify(cube);
     case CubeKind::Shield:
-      if (!IsShielded()) return UseUp(cube, face.kind);
+      if (!IsShielded()) return Shield(cube);
       break;
     case CubeKind::Arrow:
       next_ = {cell.Toward(face.direction)};
@@ -74,7 +71,7 @@ engine::Routine PlayerController::Move(Cube cube, Face face) {
     case CubeKind::Home:
       break;
   }
-  WalkOnFrom(cell);
+  CheckDirection(cell);
   return RotateDelayed(currDirection);
 }
 
@@ -96,42 +93,33 @@ engine::Routine PlayerController::BreakCube(Cube cube) {
 
 engine::Routine PlayerController::MoveByPortal(Cube exit) {
   const Cell exit_cell = CellOf(*exit);
-  co_await engine::Wait(kWaitBeforePortalIn / animationSpeedFactor());
-  characterAnimation->Stop();
-  PlayClip("teleport_in", kPortalClipSpeed);
-  StopWalkSound();
-  Sounds().PlayCharacterTeleportIn(0, currentworldIndex);
-  co_await engine::Wait(kPortalWindUp);
-  motion::ScaleTo(node(), engine::Vec3(0), kShrinkTime);
-  co_await engine::Wait(kWaitBeforePortalOut);
+  co_await engine::Wait(waitBeforePortalIn / animationSpeedFactor());
+  PlayPortalInAnimation();
+  co_await engine::Wait(shrinkTime + kPortalWindUp);
+  motion::ScaleTo(node(), engine::Vec3(0), shrinkTime);
+  co_await engine::Wait(waitBeforePortalOut);
 
   node().SetLocalPosition(StandingPoint(exit_cell));
-  PlayClip("teliport_out", kPortalClipSpeed);
-  Sounds().PlayCharacterTeleportOut(0, currentworldIndex);
-  motion::ScaleTo(node(), engine::Vec3(1), kShrinkTime);
-  co_await engine::Wait(kWaitBeforePortalOut);
-  WalkOnFrom(exit_cell);
+  PlayPortalOutAnimation();
+  motion::ScaleTo(node(), engine::Vec3(1), shrinkTime);
+  co_await engine::Wait(waitBeforePortalOut);
+  CheckDirection(exit_cell);
 }
 
 engine::Routine PlayerController::Slide(Cell from, Direction push) {
   co_await engine::Wait(moveSpeed());
-  StopWalkSound();
-  Sounds().PlayCharacterSlide(0, currentworldIndex);
-  playerPfxManager->PlayPlayerPFX(currentworldIndex, PlayerPFXType::SLIDE);
-  characterAnimation->CrossFade(SlideClip(currDirection, push));
-  next_ = {from.Toward(push), Gait::kSlide, push};
+  SlideAnimation(push);
+  next_ = {from.Toward(push), FallType::SlideFall, push};
 }
 
 engine::Routine PlayerController::Jump(Cell from, Face jumper) {
   co_await engine::Wait(moveSpeed());
   const Direction direction = jumper.kind == CubeKind::JumpD ? jumper.direction : currDirection;
   const int cells = jumper.kind == CubeKind::Jump2 ? kLongJumpCells : kJumpCells;
-  next_ = {from.Toward(direction, cells), Gait::kJump};
+  next_ = {from.Toward(direction, cells), FallType::JumpFall};
 
-  StopWalkSound();
-  Sounds().PlayJump(currentworldIndex);
-  characterAnimation->Stop();
-  TurnModel(direction);
+  JumpAnimation();
+  RotatePlayer(direction, Turn::kSmoothly);
   co_await Fly(PositionOf(next_.to) + kFlightEndHeight * engine::kUp);
   playerPfxManager->PlayPlayerJumpPFX(currentworldIndex);
 }
@@ -152,12 +140,12 @@ engine::Routine PlayerController::Fly(engine::Vec3 target) {
 }
 
 // A shield is taken, or it is spent on a mine. Either cube is plain for the rest of the run.
-engine::Routine PlayerController::UseUp(Cube cube, CubeKind kind) {
+engine::Routine PlayerController::UseUp(Cube cube, std::vector<Cube>& used, bool shielded) {
   co_await engine::Wait(moveSpeed());
-  used_up_.emplace_back(cube, kind);
+  used.push_back(cube);
   SetFace(*cube, Face());
-  SetShielded(kind == CubeKind::Shield);
-  WalkOnFrom(next_.to);
+  SetShielded(shielded);
+  CheckDirection(next_.to);
 }
 
 bool PlayerController::IsShielded() const { return node().tag == kShieldedTag; }
@@ -167,18 +155,50 @@ void PlayerController::SetShielded(bool shielded) {
   ShieldMesh->SetActive(shielded);
 }
 
-void PlayerController::RestoreBoard() {
-  for (const Cube& cube : DroppedCubes) {
+void PlayerController::PlayPortalInAnimation() {
+  characterAnimation->Stop();
+  PlayClip("teleport_in", portalInAnimationSpeed);
+  StopWalkSound();
+  Sounds().PlayCharacterTeleportIn(portalInDelay, currentworldIndex);
+}
+
+void PlayerController::PlayPortalOutAnimation() {
+  PlayClip("teliport_out", portalOutAnimationSpeed);
+  Sounds().PlayCharacterTeleportOut(0, currentworldIndex);
+}
+
+void PlayerController::SlideAnimation(Direction push) {
+  StopWalkSound();
+  Sounds().PlayCharacterSlide(0, currentworldIndex);
+  playerPfxManager->PlayPlayerPFX(currentworldIndex, PlayerPFXType::SLIDE);
+  characterAnimation->CrossFade(SlideClip(currDirection, push));
+}
+
+void PlayerController::JumpAnimation() {
+  StopWalkSound();
+  Sounds().PlayJump(currentworldIndex);
+  characterAnimation->Stop();
+}
+
+void PlayerController::ApplyDroppedCubes() {
+  for (const Cube& cube : std::exchange(DroppedCubes, {})) {
     cube->SetActive(true);
     cubeInstanceManager->AddCube(*cube);
   }
-  for (const auto& [cube, kind] : used_up_) SetFace(*cube, {kind});
-  ClearDroppedCubes();
+}
+
+void PlayerController::ApplyMines() {
+  for (const Cube& cube : std::exchange(UsedMines, {})) SetFace(*cube, {CubeKind::Mine});
+}
+
+void PlayerController::ApplyShields() {
+  for (const Cube& cube : std::exchange(UsedShields, {})) SetFace(*cube, {CubeKind::Shield});
 }
 
 void PlayerController::ClearDroppedCubes() {
   DroppedCubes.clear();
-  used_up_.clear();
+  UsedMines.clear();
+  UsedShields.clear();
 }
 
 }  // namespace puzzle

@@ -56,27 +56,31 @@ engine::Routine PlayerController::Fall() {
   RunDecided.Raise(RunEnding::kFall);
   co_await LeaveTheEdge();
   StopWalkSound();
-  Sounds().PlayCharacterFall(0, currentworldIndex);
+  PlayCharacterFallSound();
   characterAnimation->Stop();
   playerPfxManager->StopAllPFX(currentworldIndex);
-  node().Get<motion::Body>().SetKinematic(false);
+  EnableRigidBody();
   co_await ResetAfterFall();
 }
 
 engine::Wait PlayerController::LeaveTheEdge() {
-  switch (next_.gait) {
-    case Gait::kJump:
+  switch (next_.fall) {
+    case FallType::JumpFall:
       return engine::NextFrame();
-    case Gait::kWalk:
+    case FallType::NormalFall:
       PlayRunAnimation();
       Walk(node().LocalPosition() + walkFallFactor * AxisOf(currDirection));
       break;
-    case Gait::kSlide:
+    case FallType::SlideFall:
       motion::MoveLocalTo(node(), node().LocalPosition() + AxisOf(next_.push), moveSpeed(),
                           {.ease = motion::Ease::kOutExpo});
       break;
   }
   return engine::Wait(moveSpeed());
+}
+
+void PlayerController::PlayCharacterFallSound() const {
+  Sounds().PlayCharacterFall(0, currentworldIndex);
 }
 
 engine::Routine PlayerController::Explode(Cube mine) {
@@ -85,8 +89,8 @@ engine::Routine PlayerController::Explode(Cube mine) {
   if (gameplayPFXManager) gameplayPFXManager->PlayBombPFX(currentworldIndex, *mine);
   StopWalkSound();
   Sounds().PlayExplosion();
+  EnableRigidBody();
   auto& body = node().Get<motion::Body>();
-  body.SetKinematic(false);
   body.AddImpulse(RandomBlast());
   body.AddTorqueImpulse(RandomBlast());
   co_await ResetAfterFall();
@@ -111,6 +115,7 @@ engine::Routine PlayerController::Win() {
   Sounds().PlayPointBGrab(currentworldIndex);
   StopWalkSound();
   characterAnimation->Stop();
+  RotatePlayer(Direction::Down, Turn::kSmoothly);  // Towards the player.
   co_await engine::Wait(kGrabTime);
   prize_->HideGrabPFX();
   co_await engine::Wait(kCheerTime);

@@ -11,11 +11,12 @@
 #include "puzzle/level/solution.h"
 #include "puzzle/powers/power_manager.h"
 #include "puzzle/screen/button_game_play.h"
-#include "puzzle/screen/feedback.h"
+#include "puzzle/screen/paywall.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/quit_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/services/puzzle_state.h"
 #include "state/ports.h"
 
@@ -73,8 +74,9 @@ void HintController::ToggleHintButton() {
 
 void HintController::EnableHints(HintTypes kind) {
   if (!node().Get<shell::InteractibilityBasedOnInternetController>().IsConnected) {
-    return Toast("Not able to connect to internet, please try again after some time.");
+    return state::QueueToast("Not able to connect to internet, please try again after some time.");
   }
+  selectedNumOfHints = kind;
   StopShowing();
   UseHint(kind);
 }
@@ -109,7 +111,7 @@ void HintController::HandleUseHintSuccess(bool accepted) {
 }
 
 void HintController::HandleUseHintError(const std::string& error) {
-  ShowRequestError(error);
+  shell::FailRequest(error);
   node().Get<ButtonGamePlay>().HintUsed = false;
   DisableHintPanel();
 }
@@ -135,17 +137,16 @@ void HintController::SetWaiting(bool waiting) {
   SolveButton->SetInteractable(!waiting);
   // The control is the play screen's too, which locks it during a run and a build.
   HintOpenButton->SetInteractable(!waiting && node().Get<ButtonGamePlay>().CanUseBoard());
-  waiting ? ShowSpinner() : HideSpinner();
+  waiting ? shell::ShowSpinner() : shell::HideSpinner();
 }
 
 void HintController::SetNumberOfPowers() {
   auto& solution = node().Get<Solution>();
   if (!PuzzleState().isTempPuzzle) solution.SetCurrentSolution();
-  std::size_t entries = 0;
-  for (const auto& section : solution.Current().values) entries += section.size();
-  for (std::size_t needed = 1;
-       const auto& button : {OneHintButton, TwoHintsButton, AllHintsButton}) {
-    if (button) button->SetInteractable(entries >= needed);
+  totalNumofHints = 0;
+  for (const auto& section : solution.Current().values) totalNumofHints += std::ssize(section);
+  for (int needed = 1; const auto& button : {OneHintButton, TwoHintsButton, AllHintsButton}) {
+    if (button) button->SetInteractable(totalNumofHints >= needed);
     ++needed;
   }
 }

@@ -29,6 +29,11 @@ class HintController : public engine::Component {
   engine::Handle<ui::Button> TwoHintsButton;
   engine::Handle<ui::Button> AllHintsButton;
 
+  int totalNumofHints = 0;  // The answer's entries, as of the last hint.
+  records::HintTypes selectedNumOfHints = records::HintTypes::ALLSTEPS;  // By EnableHints.
+
+  static int GetInt(char digit) { return digit - '0'; }
+
   void OpenHintPanel();
   // The way back to the collapsed control, from every state.
   void DisableHintPanel();

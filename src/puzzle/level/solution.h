@@ -10,7 +10,16 @@ namespace puzzle {
 
 class Solution : public engine::Component {
  public:
+  using Entries = std::vector<std::string>;
+
   const Answer& Current() const { return current_; }
+  const Entries& tArrows() const { return current_[Powers::Arrow]; }
+  const Entries& tPortals() const { return current_[Powers::Portal]; }
+  const Entries& tPortalsR() const { return current_[Powers::PortalR]; }
+  const Entries& tSliders() const { return current_[Powers::Slider]; }
+  const Entries& tJumpers() const { return current_[Powers::Jumper]; }
+  const Entries& tJumpers2() const { return current_[Powers::Jumper2]; }
+  const Entries& tJumpersD() const { return current_[Powers::JumperD]; }
 
   // Without a text: the answer of the level that a list or a challenge handed over.
   void AddTempSolution(std::optional<std::string_view> text = std::nullopt);

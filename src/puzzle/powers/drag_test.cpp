@@ -29,6 +29,8 @@ void DragTest::Cancel() {
   powers_->isDragSelected = false;
 }
 
+void DragTest::AnimateSnappedCube() { preview_->AnimateSnappedCube(); }
+
 void DragTest::OnCreate() {
   preview_ = node().Get<DragPreview>();
   powers_ = node().Get<PowerManager>();

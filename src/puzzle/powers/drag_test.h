@@ -16,6 +16,7 @@ class DragTest : public engine::Component {
   void OnDragEnd(Powers power);
   // Ends a drag without placing anything.
   void Cancel();
+  void AnimateSnappedCube();
 
  private:
   void OnCreate() override;

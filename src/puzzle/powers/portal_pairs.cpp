@@ -6,13 +6,13 @@ namespace puzzle {
 
 std::optional<int> PortalPairs::AddEnd() {
   const auto unfinished = FirstWith(1);
-  const auto pair = unfinished ? unfinished : FirstWith(0);
+  const auto pair = unfinished ? unfinished : GetFreePortalIndex();
   if (pair) ++ends_[*pair];
   return pair;
 }
 
 std::optional<int> PortalPairs::AddPair() {
-  const auto pair = FirstWith(0);
+  const auto pair = GetFreePortalIndex();
   if (pair) ends_[*pair] = 2;
   return pair;
 }

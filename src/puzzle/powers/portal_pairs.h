@@ -22,6 +22,7 @@ class PortalPairs {
   bool IsComplete(int pair) const { return ends_.at(pair) == 2; }
 
  private:
+  std::optional<int> GetFreePortalIndex() const { return FirstWith(0); }
   std::optional<int> FirstWith(int ends) const;
 
   std::array<int, kPortalPairCount> ends_{};

@@ -1,5 +1,7 @@
 #include "puzzle/powers/power_locker.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "puzzle/level/question.h"
 #include "puzzle/screen/button_game_play.h"
@@ -7,13 +9,14 @@
 namespace puzzle {
 namespace {
 
-// The world that brings each power. Later worlds keep it.
-constexpr PerPower<int> kFirstWorld = [] {
-  PerPower<int> worlds;
-  worlds[Powers::Jumper] = worlds[Powers::Jumper2] = 1;
-  worlds[Powers::JumperD] = 2;
-  return worlds;
-}();
+using enum Powers;
+
+// By world, in the order of the bar.
+const std::array<std::vector<Powers>, kWorldCount> unlockedPowers{{
+    {Arrow, Portal, Slider},
+    {Arrow, Portal, Slider, Jumper, Jumper2},
+    {Arrow, Portal, Slider, Jumper, Jumper2, JumperD},
+}};
 
 void ShowCount(const ui::Button& button, bool shown) {
   button.node().Child("CountBG").SetActive(shown);
@@ -22,9 +25,10 @@ void ShowCount(const ui::Button& button, bool shown) {
 }  // namespace
 
 void PowerLocker::LoadCurrentPowers() {
+  const auto& offered = unlockedPowers.at(Question::currentWorld);
   for (const Powers power : kAllPowers) {
     if (!buttons[power]) continue;
-    buttons[power]->SetVisible(kFirstWorld[power] <= Question::currentWorld);
+    buttons[power]->SetVisible(std::ranges::count(offered, power) > 0);
     ShowCount(*buttons[power], true);
   }
   SetInteractable(node().Get<ButtonGamePlay>().powersActive);
@@ -34,6 +38,13 @@ void PowerLocker::RemovePowerFromPanel(Powers power) {
   if (!buttons[power]) return;
   buttons[power]->SetInteractable(false);
   ShowCount(*buttons[power], false);
+}
+
+int PowerLocker::GetButtonIndex(std::string_view power_name) const {
+  const auto found = std::ranges::find_if(buttons.values, [&](const auto& button) {
+    return button && button->node().name == power_name;
+  });
+  return found == buttons.values.end() ? -1 : static_cast<int>(found - buttons.values.begin());
 }
 
 void PowerLocker::SetInteractable(bool interactable) {

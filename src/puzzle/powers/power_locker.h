@@ -21,6 +21,8 @@ class PowerLocker : public engine::Component {
   void LoadCurrentPowers();
   // Greys out the button of a power that the level gives none of.
   void RemovePowerFromPanel(Powers power);
+  // In `buttons`; -1 when none has exactly that name.
+  int GetButtonIndex(std::string_view power_name) const;
   void SetInteractable(bool interactable);
 
  private:

@@ -18,6 +18,8 @@
 namespace puzzle {
 namespace {
 
+using JumperType = PowerManager::JumperType;
+
 PowerCounts StockOf(const Question& question) {
   PowerCounts stock = question.HasLevel() ? question.Current().stock : PowerCounts();
   for (int& count : stock.values) count = std::max(count, 0);
@@ -27,41 +29,61 @@ PowerCounts StockOf(const Question& question) {
 }
 
 // The level's own obstacles answer a refused placement with a sound.
-bool IsBlocker(CubeKind kind) {
+void CheckIfTapOnBlocker(const engine::Node& hit) {
   using enum CubeKind;
-  return kind == NormalDry || kind == NormalBreak || kind == Mine || kind == Shield;
+  const CubeKind kind = FaceOf(hit).value_or(Face()).kind;
+  if (kind == NormalDry || kind == NormalBreak || kind == Mine || kind == Shield) {
+    Sounds().PlayBlockerSound(Question::currentWorld);
+  }
+}
+
+CubeKind KindOf(JumperType type) {
+  if (type == JumperType::JumperD) return CubeKind::JumpD;
+  return type == JumperType::Jumper2 ? CubeKind::Jump2 : CubeKind::Jump;
+}
+
+JumperType JumperTypeOf(Powers power) {
+  if (power == Powers::JumperD) return JumperType::JumperD;
+  return power == Powers::Jumper2 ? JumperType::Jumper2 : JumperType::Jumper;
 }
 
 }  // namespace
 
 void PowerManager::SetNumberOfPowers() {
-  stock_ = remaining_ = StockOf(node().Get<Question>());
+  currPowerMaxCount = remaining_ = StockOf(node().Get<Question>());
   for (const Powers power : kAllPowers) {
-    const int count = stock_[power];
+    const int count = currPowerMaxCount[power];
     if (countLabels[power]) countLabels[power]->SetText(count > 0 ? std::to_string(count) : "");
   }
-  selected_.reset();
-  just_removed_ = {};
+  InitializePowerList();
   SetPowersValue();
-  ChangeBackground();
+  ChangeBackgroundAndText();
   playerController->EnableCharacter(Question::currentWorld);
 }
 
 void PowerManager::SetPowersValue() {
   auto* bar = node().Find<PowerLocker>();
   for (const Powers power : kAllPowers) {
-    if (bar && stock_[power] == 0) bar->RemovePowerFromPanel(power);
+    if (bar && currPowerMaxCount[power] == 0) bar->RemovePowerFromPanel(power);
   }
 }
 
+void PowerManager::SetPowerNonInteractable() {
+  if (screen_) screen_->DisableOtherButtons();
+}
+
+void PowerManager::SetPowersInteractable() {
+  if (screen_) screen_->EnableOtherButtons();
+}
+
 bool PowerManager::ToggleCurentPower(Powers power) {
-  selected_ = selected_ == power ? std::nullopt : std::optional(power);
-  return selected_.has_value();
+  currPower = currPower == power ? std::nullopt : std::optional(power);
+  return currPower.has_value();
 }
 
 void PowerManager::StopPower(Powers power) {
-  if (selected_ != power) return;
-  selected_.reset();
+  if (currPower != power) return;
+  currPower.reset();
   chooser_.Close();
 }
 
@@ -78,13 +100,31 @@ void PowerManager::RefreshCurrentPuzzle() {
 
 void PowerManager::Place(Powers power, engine::Node& hit) {
   if (remaining_[power] <= 0) return;
-  if (const auto choice = chooser_.Choose(hit)) {
-    if (choice->direction) PutOn(*choice->cube, {choice->kind, *choice->direction});
-    return Sounds().PlayPowerPlace(Question::currentWorld);
+  switch (power) {
+    case Powers::Arrow:
+      return PlaceArrows(hit);
+    case Powers::Slider:
+      return PlaceSliders(hit);
+    case Powers::Portal:
+      return PlacePortals(hit);
+    case Powers::Jumper:
+    case Powers::Jumper2:
+    case Powers::JumperD:
+      return PlaceJumpers(hit, JumperTypeOf(power));
+    case Powers::PortalR:
+      return;
   }
-  const auto face = FaceOf(hit);
-  if (face && face->kind == CubeKind::Normal) PlaceOnPlain(power, hit);
-  if (face && IsBlocker(face->kind)) Sounds().PlayBlockerSound(Question::currentWorld);
+}
+
+void PowerManager::PlaceJumpers(engine::Node& hit, JumperType type) {
+  const CubeKind kind = KindOf(type);
+  if (type == JumperType::JumperD) return PlaceDirected(kind, hit);
+  if (Accepts(hit, kind)) Finish(hit, {kind});
+}
+
+void PowerManager::PlacePortals(engine::Node& hit) {
+  if (!Accepts(hit, CubeKind::Portal)) return;
+  if (const auto pair = pairs_.AddEnd()) Finish(hit, {.kind = CubeKind::Portal, .pair = *pair});
 }
 
 void PowerManager::Place(const Placement& step) {
@@ -94,14 +134,30 @@ void PowerManager::Place(const Placement& step) {
   if (!cube || (portals && (!partner || partner == cube))) {
     return base::LogWarning("Skipping a {} that has no cube", base::NameOf(step.power));
   }
-  const auto pair = portals ? pairs_.AddPair() : 0;
-  if (!pair) return base::LogWarning("Skipping a pair of portals: there are too many");
+  if (portals) return PlacePortals(*cube, *partner);
+  if (step.power == Powers::Arrow) return PlaceArrows(*cube, step.direction);
+  if (step.power == Powers::Slider) return PlaceSliders(*cube, step.direction);
+  PlaceJumpers(*cube, step.direction, JumperTypeOf(step.power));
+}
 
-  chooser_.Close();
-  const Face face{KindOf(step.power), step.direction, *pair};
-  PutOn(*cube, face);
-  if (partner) PutOn(*partner, face);
-  Sounds().PlayPowerPlace(Question::currentWorld);
+void PowerManager::PlaceArrows(engine::Node& cube, Direction direction) {
+  Finish(cube, {CubeKind::Arrow, direction});
+}
+
+void PowerManager::PlaceSliders(engine::Node& cube, Direction direction) {
+  Finish(cube, {CubeKind::Slider, direction});
+}
+
+void PowerManager::PlaceJumpers(engine::Node& cube, Direction direction, JumperType type) {
+  Finish(cube, {KindOf(type), direction});
+}
+
+void PowerManager::PlacePortals(engine::Node& first, engine::Node& second) {
+  const auto pair = pairs_.AddPair();
+  if (!pair) return base::LogWarning("Skipping a pair of portals: there are too many");
+  const Face end{.kind = CubeKind::Portal, .pair = *pair};
+  PutOn(first, end);
+  Finish(second, end);
 }
 
 void PowerManager::OnCreate() {
@@ -118,6 +174,11 @@ void PowerManager::OnUpdate() {
   if (hit && phase == BoardPointer::Phase::kRelease) MouseUp(*hit);
 }
 
+void PowerManager::InitializePowerList() {
+  currPower.reset();
+  just_removed_ = {};
+}
+
 // A press takes off any placed power, whichever is selected.
 void PowerManager::MouseDown(engine::Node& hit) {
   const Face face = FaceOf(hit).value_or(Face());
@@ -131,31 +192,47 @@ void PowerManager::MouseDown(engine::Node& hit) {
   ResetPowers(true);
   // For a directed power the release opens the chooser, so that one tap lets the player turn it.
   if (!IsDirected(*power)) just_removed_[*power] = hit;
-  if (power == Powers::Portal) return RemoveCurrentPortals(face.pair);
-  TakeOff(hit);
+  TakeOffPower(hit);
 }
 
 void PowerManager::MouseUp(engine::Node& hit) {
-  if (selected_ && !isDragSelected) Place(*selected_, hit);
+  if (currPower && !isDragSelected) Place(*currPower, hit);
 }
 
-void PowerManager::PlaceOnPlain(Powers power, engine::Node& cube) {
-  if (IsDirected(power)) {
-    chooser_.Open(cube, KindOf(power));
-    return Sounds().PlayPowerArrowPlace();
+void PowerManager::PlaceDirected(CubeKind kind, engine::Node& hit) {
+  if (const auto choice = chooser_.Choose(hit)) {
+    if (choice->direction) return Finish(*choice->cube, {choice->kind, *choice->direction});
+    return Sounds().PlayPowerPlace(Question::currentWorld);
   }
-  if (power == Powers::PortalR || just_removed_[power].get() == &cube) return;
-  const auto pair = power == Powers::Portal ? pairs_.AddEnd() : 0;
-  if (!pair) return;
-  PutOn(cube, {.kind = KindOf(power), .pair = *pair});
+  if (!Accepts(hit, kind)) return;
+  chooser_.Open(hit, kind);
+  Sounds().PlayPowerArrowPlace();
+}
+
+bool PowerManager::Accepts(const engine::Node& hit, CubeKind kind) const {
+  CheckIfTapOnBlocker(hit);
+  return IsKind(hit, CubeKind::Normal) && just_removed_[PowerOf(kind).value()].get() != &hit;
+}
+
+void PowerManager::Finish(engine::Node& cube, Face face) {
+  chooser_.Close();
+  PutOn(cube, face);
   Sounds().PlayPowerPlace(Question::currentWorld);
 }
 
 void PowerManager::PutOn(engine::Node& cube, Face face) {
+  // A hint's step may find a power that the player has put there meanwhile.
+  TakeOffPower(cube);
   SetFace(cube, face);
   ChangeCount(PowerOf(face.kind).value(), -1);
   effects_->PlayPowerPlacePFX(Question::currentWorld, cube);
   ShakeCube(cube);
+}
+
+void PowerManager::TakeOffPower(engine::Node& cube) {
+  const Face face = FaceOf(cube).value();
+  if (face.kind == CubeKind::Portal) return RemoveCurrentPortals(face.pair);
+  if (PowerOf(face.kind)) TakeOff(cube);
 }
 
 void PowerManager::TakeOff(engine::Node& cube) {
@@ -171,11 +248,11 @@ void PowerManager::RemoveCurrentPortals(int pair) {
 
 void PowerManager::ChangeCount(Powers power, int change) {
   int& count = remaining_[power];
-  count = std::clamp(base::SaturatingAdd(count, change), 0, stock_[power]);
+  count = std::clamp(base::SaturatingAdd(count, change), 0, currPowerMaxCount[power]);
   if (countLabels[power]) countLabels[power]->SetText(std::to_string(count));
 }
 
-void PowerManager::ChangeBackground() {
+void PowerManager::ChangeBackgroundAndText() {
   if (BgObject) BgObject->Show(Question::currentWorld);
   effects_->PlayWorldAmbient(Question::currentWorld);
 }

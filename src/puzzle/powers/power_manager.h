@@ -26,6 +26,8 @@ class PlayerController;
 
 class PowerManager : public engine::Component {
  public:
+  enum class JumperType { Jumper, Jumper2, JumperD };
+
   engine::Handle<PlayerController> playerController;
   PerPower<engine::Handle<ui::Label>> countLabels;
   engine::Handle<art::Sky> BgObject;
@@ -37,10 +39,13 @@ class PowerManager : public engine::Component {
   void SetNumberOfPowers();
   // Greys out the buttons of the powers that the level gives none of.
   void SetPowersValue();
+  // The bar is locked while a board forms.
+  void SetPowerNonInteractable();
+  void SetPowersInteractable();
   int GetRemainingPowerCount(Powers power) const { return remaining_[power]; }
 
-  std::optional<Powers> SelectedPower() const { return selected_; }
-  void SelectPower(Powers power) { selected_ = power; }
+  std::optional<Powers> SelectedPower() const { return currPower; }
+  void SelectPower(Powers power) { currPower = power; }
   // Answers whether it is selected now.
   bool ToggleCurentPower(Powers power);
   void StopPower(Powers power);
@@ -53,28 +58,44 @@ class PowerManager : public engine::Component {
   // What a tap on `hit` does while `power` is selected. A directed power takes two: one on the
   // cube, one on the chooser.
   void Place(Powers power, engine::Node& hit);
+  void PlaceArrows(engine::Node& hit) { PlaceDirected(CubeKind::Arrow, hit); }
+  void PlaceSliders(engine::Node& hit) { PlaceDirected(CubeKind::Slider, hit); }
+  void PlaceJumpers(engine::Node& hit, JumperType type);
+  void PlacePortals(engine::Node& hit);
+
   // A step of an answer, placed whatever the stock. One that names an empty cell is logged and
-  // skipped.
+  // skipped, as is a pair of portals too many.
   void Place(const Placement& step);
+  void PlaceArrows(engine::Node& cube, Direction direction);
+  void PlaceSliders(engine::Node& cube, Direction direction);
+  void PlaceJumpers(engine::Node& cube, Direction direction, JumperType type);
+  void PlacePortals(engine::Node& first, engine::Node& second);
 
  private:
   void OnCreate() override;
-  void OnEnable() override { ChangeBackground(); }
+  void OnEnable() override { ChangeBackgroundAndText(); }
   void OnUpdate() override;
   void OnDisable() override { ResetPowers(false); }
 
+  void InitializePowerList();
   void MouseDown(engine::Node& hit);
   void MouseUp(engine::Node& hit);
-  void PlaceOnPlain(Powers power, engine::Node& cube);
+  void PlaceDirected(CubeKind kind, engine::Node& hit);
+  // Whether a tap on `hit` may put a `kind` there.
+  bool Accepts(const engine::Node& hit, CubeKind kind) const;
+  // The last step of every placement.
+  void Finish(engine::Node& cube, Face face);
   void PutOn(engine::Node& cube, Face face);
+  // Whatever power is on `cube`; a portal goes with its other end.
+  void TakeOffPower(engine::Node& cube);
   void TakeOff(engine::Node& cube);
   void RemoveCurrentPortals(int pair);
   void ChangeCount(Powers power, int change);
-  void ChangeBackground();
+  void ChangeBackgroundAndText();
 
-  PowerCounts stock_;
+  PowerCounts currPowerMaxCount;
   PowerCounts remaining_;
-  std::optional<Powers> selected_;
+  std::optional<Powers> currPower;
   DirectionChooser chooser_;
   PortalPairs pairs_;
   // Keeps the release of a tap from putting back what its press took off.

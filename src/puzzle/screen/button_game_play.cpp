@@ -12,12 +12,13 @@
 #include "puzzle/powers/drag_test.h"
 #include "puzzle/powers/power_locker.h"
 #include "puzzle/powers/power_manager.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/message_line.h"
+#include "puzzle/screen/paywall.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/quit_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/services/local_notification_manager.h"
 #include "shell/services/puzzle_state.h"
@@ -119,19 +120,12 @@ void ButtonGamePlay::DelayedAwake() {
   const int level =
       PuzzleState().isTempPuzzle ? PuzzleState().currPuzzleCounter : Question::currentLevel;
   levelNumber->SetText(fmt::format("Level :{}", level + 1));
-  levelName->SetColor(textColor.at(Question::currentWorld));
-  levelNumber->SetColor(textColor.at(Question::currentWorld));
+  ChangeTextColor(Question::currentWorld);
 }
 
-void ButtonGamePlay::LockForBuild() {
-  SetRunButtonsInteractable(false);
-  DisableOtherButtons();
-}
-
-void ButtonGamePlay::UnlockAfterBuild(bool has_board) {
-  has_board_ = has_board;
-  SetRunButtonsInteractable(has_board);
-  EnableOtherButtons();
+void ButtonGamePlay::SetBoardReady(bool ready) {
+  has_board_ = ready;
+  SetRunButtonsInteractable(ready);
 }
 
 void ButtonGamePlay::DisableOtherButtons() {
@@ -172,9 +166,14 @@ void ButtonGamePlay::OnUpdate() {
 void ButtonGamePlay::OnDisable() {
   if (isPlaying) EndRun();
   DisableWinpanel();
-  HideSpinner();
+  shell::HideSpinner();
   ResetCounters();
   UpdateHintReminder();
+}
+
+void ButtonGamePlay::ChangeTextColor(int world) {
+  levelName->SetColor(textColor.at(world));
+  levelNumber->SetColor(textColor.at(world));
 }
 
 void ButtonGamePlay::StartRun() {

@@ -88,10 +88,8 @@ class ButtonGamePlay : public engine::Component {
 
   // A board has been built: shows its level's name and number.
   void DelayedAwake();
-  // While a fresh board grows, only Back and the speed can be used.
-  void LockForBuild();
-  // Without a board, Play, Hint and Reset stay locked.
-  void UnlockAfterBuild(bool has_board);
+  // Play, Hint and Reset are locked while a board grows, and when there is none.
+  void SetBoardReady(bool ready);
   // The power bar, previous, next and Hint.
   void DisableOtherButtons();
   void EnableOtherButtons();
@@ -102,6 +100,8 @@ class ButtonGamePlay : public engine::Component {
   void ButtonDragStarted(Powers power);
   void ButtonDragEnded(Powers power) { DeselectCurrentPower(power); }
   void DeselectAllPowers();
+  // Among the bar's buttons; -1 for a power that has none.
+  int GetButtonIndex(Powers power) const;
   void ResetScroller();
 
   // button_game_play_navigation.cpp: other levels, and the way out.
@@ -137,6 +137,7 @@ class ButtonGamePlay : public engine::Component {
   void OnUpdate() override;
   void OnDisable() override;
 
+  void ChangeTextColor(int world);
   void StartRun();
   void EndRun();
   void ShowPlayOrStop();
@@ -146,11 +147,14 @@ class ButtonGamePlay : public engine::Component {
 
   void ShowSelected(Powers power);
   void DeselectCurrentPower(Powers power);
+  void DisableOtherPowers(Powers power);
 
   bool IsChallengePending() const;
   std::shared_ptr<records::PuzzleInfo> NextInList() const;
   void ProceedToNextPuzzle();
-  void ProceedInList();
+  void ShowChallengeError() const;
+  // The next level of the list.
+  void TempPuzzle();
   void MoveInWorld(int step);
   void ShowNewLevel();
   bool CloseOverlay();

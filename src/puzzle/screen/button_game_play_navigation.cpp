@@ -9,12 +9,12 @@
 #include "puzzle/powers/power_locker.h"
 #include "puzzle/powers/power_manager.h"
 #include "puzzle/screen/button_game_play.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/game_play_animation_manager.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/quit_manager.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/services/puzzle_state.h"
+#include "state/ports.h"
 
 namespace puzzle {
 namespace {
@@ -31,9 +31,9 @@ int ButtonGamePlay::NumberOfLevels() const {
 }
 
 void ButtonGamePlay::OnRightButton() {
-  if (PuzzleState().isTempPuzzle) return ProceedInList();
+  if (PuzzleState().isTempPuzzle) return TempPuzzle();
   if (NumberOfLevels() <= 1) return;
-  if (IsChallengePending()) return Toast("Clear your pending challenge first to proceed.");
+  if (IsChallengePending()) return ShowChallengeError();
   ProceedToNextPuzzle();
 }
 
@@ -86,6 +86,10 @@ bool ButtonGamePlay::IsChallengePending() const {
          Question::currentLevel >= progress->Level;
 }
 
+void ButtonGamePlay::ShowChallengeError() const {
+  state::QueueToast("Clear your pending challenge first to proceed.");
+}
+
 std::shared_ptr<records::PuzzleInfo> ButtonGamePlay::NextInList() const {
   if (!hub::MainApp::m_mainApp || IsChallengeLevel()) return nullptr;
   return hub::Hub().PuzzleStore.GetPuzzleByIndex(PuzzleState().currPuzzleCounter + 1,
@@ -97,7 +101,7 @@ void ButtonGamePlay::ProceedToNextPuzzle() {
   node().Get<GamePlayAnimationManager>().CheckForTutorial();
 }
 
-void ButtonGamePlay::ProceedInList() {
+void ButtonGamePlay::TempPuzzle() {
   const auto next = NextInList();
   if (!next) return;
   StopRun();

@@ -22,14 +22,23 @@ void ButtonGamePlay::DeselectAllPowers() {
   for (const Powers power : kAllPowers) DeselectCurrentPower(power);
 }
 
+int ButtonGamePlay::GetButtonIndex(Powers power) const {
+  return bar_->GetButtonIndex(base::NameOf(power));
+}
+
 void ButtonGamePlay::ResetScroller() {
   if (PowerScroll) PowerScroll->ScrollTo(0);
 }
 
 void ButtonGamePlay::ShowSelected(Powers power) {
   Sounds().PlayPowerTap();
+  ShowPressed(*bar_->buttons[power], true);
+  DisableOtherPowers(power);
+}
+
+void ButtonGamePlay::DisableOtherPowers(Powers power) {
   for (const Powers other : kAllPowers) {
-    if (const auto& button = bar_->buttons[other]) ShowPressed(*button, other == power);
+    if (other != power) DeselectCurrentPower(other);
   }
 }
 

@@ -5,12 +5,13 @@
 #include "puzzle/challenge/game_play_challenge_elements_manager.h"
 #include "puzzle/effects/sounds.h"
 #include "puzzle/screen/button_game_play.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/services/puzzle_state.h"
+#include "state/ports.h"
 
 namespace puzzle {
 namespace {
@@ -75,7 +76,7 @@ void ButtonGamePlay::OnChallengeButton() {
   if (shell::ConnectivityHelper::Instance().IfError() || !PuzzleState().isTempPuzzle) return;
   if (PuzzleState().tempPuzzleId.empty()) {
     base::LogError("puzzle is not synced with server");
-    return Toast("Something went wrong, please try again after sometime.");
+    return state::QueueToast("Something went wrong, please try again after sometime.");
   }
   hub::Hub().GetAlreadyChallengedFriends(PuzzleState().tempPuzzleId);
   Analytics().TrackEvent(
@@ -114,25 +115,25 @@ void ButtonGamePlay::ListenToChallenges() {
   hub::MainApp& hub = hub::Hub();
   Listen(hub.OnChallengeCompletedNotifySuccess, &ButtonGamePlay::OnChallengeCompletedNotifySuccess);
   Listen(hub.OnChallengeCompletedNotifyError, [](const std::string& error) {
-    if (ChallengeBeingPlayed()) ShowRequestError(error);
+    if (ChallengeBeingPlayed()) shell::FailRequest(error);
   });
   Listen(hub.OnChallengedFriendsSuccess, [] {
-    HideSpinner();
+    shell::HideSpinner();
     CommonCanvasManager::Instance().OpenBiddingPanel();
   });
-  Listen(hub.OnChallengedFriendsError, ShowRequestError);
+  Listen(hub.OnChallengedFriendsError, shell::FailRequest);
 }
 
 void ButtonGamePlay::ReportChallengeWon() {
   const auto challenge = ChallengeBeingPlayed();
   if (!challenge) return;
   if (shell::ConnectivityHelper::Instance().IfErrorWithoutPrompt()) {
-    return Toast("Error sending challenge result to server, Please try again later.");
+    return state::QueueToast("Error sending challenge result to server, Please try again later.");
   }
   hub::Hub().NotifyChallengeCompleted({.Challenger = challenge->Challengers.front().FbId,
                                        .PuzzleId = challenge->PuzzleId,
                                        .Status = records::CompletedChallenge::Type::Success});
-  ShowSpinner();
+  shell::ShowSpinner();
 }
 
 void ButtonGamePlay::HandleTempPanel() {
@@ -141,7 +142,7 @@ void ButtonGamePlay::HandleTempPanel() {
 }
 
 void ButtonGamePlay::OnChallengeCompletedNotifySuccess(const records::CompletedChallenge& report) {
-  if (EndsChallengeBeingPlayed(report)) HideSpinner();
+  if (EndsChallengeBeingPlayed(report)) shell::HideSpinner();
 }
 
 void ButtonGamePlay::TrackResult(WinState state) const {

@@ -8,9 +8,9 @@
 #include "hub/main_app.h"
 #include "puzzle/level/question.h"
 #include "puzzle/screen/button_game_play.h"
-#include "puzzle/screen/feedback.h"
 #include "puzzle/screen/play_analytics.h"
 #include "shell/canvas/common_canvas_manager.h"
+#include "shell/canvas/request_feedback.h"
 #include "shell/services/puzzle_state.h"
 #include "state/app_data.h"
 #include "state/ports.h"
@@ -55,7 +55,7 @@ void WinPanelManager::OnEnable() {
   DisplayReward();
   LogFirstTimeResults();
   WinParticles->SetActive(true);
-  Invoke("DisableParticle", ParticleDisableTime, [this] { WinParticles->SetActive(false); });
+  Invoke("DisableParticle", ParticleDisableTime, [this] { DisableParticle(); });
 }
 
 void WinPanelManager::ShowNextLevel() {
@@ -90,13 +90,13 @@ void TempPuzzleWinManager::AddToFavourite() {
 }
 
 void TempPuzzleWinManager::OnEnable() {
-  Listen(hub::Hub().OnAddPuzzleToFavouriteError, ShowRequestError);
+  Listen(hub::Hub().OnAddPuzzleToFavouriteError, shell::FailRequest);
   Listen(hub::Hub().OnAddPuzzleToFavouriteSuccess, [] {
-    HideSpinner();
-    Toast("Added Puzzle to Favourite.");
+    shell::HideSpinner();
+    state::QueueToast("Added Puzzle to Favourite.");
   });
 }
 
-void TempPuzzleWinManager::OnDisable() { HideSpinner(); }
+void TempPuzzleWinManager::OnDisable() { shell::HideSpinner(); }
 
 }  // namespace puzzle

@@ -32,6 +32,7 @@ class WinPanelManager : public engine::Component {
   void ShowNextLevel();
   void ShowNextWorld();
   void DisplayReward();
+  void DisableParticle() { WinParticles->SetActive(false); }
 
   Leads leads_;
 };

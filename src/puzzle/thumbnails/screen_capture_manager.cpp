@@ -1,6 +1,7 @@
 #include "puzzle/thumbnails/screen_capture_manager.h"
 
 #include "art/worlds/sky.h"
+#include "base/numbers.h"
 #include "base/service.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -22,6 +23,10 @@ std::optional<std::string> ThumbnailPath(const std::string& level_id) {
 }
 
 }  // namespace
+
+std::optional<int> ScreenCaptureManager::ToInt(std::string_view text) {
+  return base::ParseInt(text);
+}
 
 render::TexturePtr ScreenCaptureManager::GetPuzzleTex(const std::string& level_id) const {
   const auto path = ThumbnailPath(level_id);

@@ -3,6 +3,7 @@
 // drops the requests in between, so a list asks again until GetPuzzleTex has an answer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ScreenCaptureManager : public engine::Component {
   engine::Handle<engine::Node> PatternHolder;
   // It is active only while a picture is taken, or its sun would light the menu too.
   engine::Handle<art::Sky> sky;
+
+  // Nothing for a text that is no decimal integer.
+  static std::optional<int> ToInt(std::string_view text);
 
   // Null while the level has no thumbnail.
   render::TexturePtr GetPuzzleTex(const std::string& level_id) const;

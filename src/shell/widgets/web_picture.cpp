@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/ui/image.h"
 #include "platform/http.h"
+#include "platform/server_settings.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
 #include "state/util/util.h"
@@ -48,6 +49,11 @@ engine::Routine WebPicture::Download() {
     FileHelper::WriteAllBytes(*file_, bytes);
   }
   url_.clear();
+}
+
+std::string ProfilePictureAddress(const std::string& id) {
+  return base::Use<platform::ServerSettings>().picture_url + "v2.2/" + base::PercentEncode(id) +
+         "/picture?width=200&height=200";
 }
 
 engine::Routine DownloadPicture(std::string url, std::optional<engine::Seconds> retry_delay,

@@ -34,6 +34,9 @@ class WebPicture : public engine::Component {
   engine::RoutineSlot downloading_;
 };
 
+// Of a player of the social network, 200 pixels square.
+std::string ProfilePictureAddress(const std::string& id);
+
 // Leaves `bytes` empty when the download fails and there is no `retry_delay`.
 engine::Routine DownloadPicture(std::string url, std::optional<engine::Seconds> retry_delay,
                                 std::string& bytes);
