@@ -1,3 +1,4 @@
+#include "hub/main_app.h"
 #include "records/challenge_info.h"
 #include "shell/canvas/quit_manager.h"
 #include "shell/launch/scene_switcher.h"
@@ -84,6 +85,16 @@ TEST(Menu, BackIsDeadDuringACinematic) {
   Canvas().IsCinematicPlaying = true;
   game.Back();
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
+}
+
+TEST(Menu, ASignInElsewhereClosesTheOpenPanels) {
+  GameDriver game;
+  Buttons().OpenPuzzleScreen(0);
+  Buttons().OnPuzzleButton(0);
+  hub::Hub().ResetUser();
+  game.Frame();
+  EXPECT_FALSE(game.CanTap("Play"));
+  game.RunUntil([] { return State() == MenuState::SelectWorld; });
 }
 
 TEST(Menu, WorldsAndLevelsFromOutsideStayInRange) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "challenges/received/challenge_pop_up_manager.h"
 #include "engine/scene/find.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -19,7 +20,6 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "state/app_data.h"
-#include "challenges/received/challenge_pop_up_manager.h"
 
 namespace shell {
 namespace {
@@ -80,6 +80,10 @@ void MenuController::SetWorld(int index) {
 }
 
 void MenuController::ChangeMenuState(MenuState toState) {
+  // Whatever is open belongs to the player before. A level started from it would also lead back to
+  // a login panel that has nothing left to wait for.
+  if (toState == LogIn) CommonCanvasManager::Instance().ClearPanelStack();
+
   const MenuState from = lastState = currentMenuState;
   PuzzleState().SetLastMenuState(from);
   const bool remembered =
