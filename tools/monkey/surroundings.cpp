@@ -47,7 +47,7 @@ void Surroundings::ResizeWindow() {
 }
 
 void Surroundings::ChangePace() {
-  game_.frame_time = 1s / dice_.OneOf({60.f, 30.f, 15.f, 10.f, 10.f, 5.f});
+  game_.frame_time = 1s / dice_.OneOf({60.f, 20.f, 10.f, 10.f, 5.f, 5.f, 5.f, 4.f});
 }
 
 void Surroundings::SwitchNetwork() { game_.network.SetReachable(!game_.network.IsReachable()); }

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "base/log.h"
+
 namespace ui {
 
 using Kind = PointerEvent::Kind;
@@ -17,6 +19,7 @@ void Control::OnPointer(const PointerEvent& event) {
   } else if (event.kind == Kind::kUp) {
     ChangeLook(pressed_, false);
   } else if (interactable_) {
+    base::LogInfo("Tapped \"{}\"", node().name);
     Activate();
   }
 }

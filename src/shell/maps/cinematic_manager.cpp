@@ -1,5 +1,6 @@
 #include "shell/maps/cinematic_manager.h"
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/service.h"
 #include "engine/motion/animator.h"
@@ -59,6 +60,7 @@ engine::Routine CinematicManager::Play() {
 void CinematicManager::CloseCinematic() {
   if (!cinematic_) return;
   ReturnToMenu();
+  base::LogInfo("The cinematic is over");
   FadePanel->SetActive(true);
   base::Use<platform::Preferences>().SetInt(SeenKey(world_), 1);
 }

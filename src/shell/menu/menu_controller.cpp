@@ -92,6 +92,7 @@ void MenuController::ChangeMenuState(MenuState toState) {
   if (remembered && std::erase(history_, from) == 0) history_.push_back(from);
   StoreHistory();
   currentMenuState = toState;
+  base::LogInfo("Menu: {}", base::NameOf(toState));
   UpdatePanel();
 }
 

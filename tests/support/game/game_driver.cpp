@@ -123,7 +123,10 @@ bool GameDriver::WantsToQuit() const { return engine::Stage::Current().quit_requ
 
 void GameDriver::SetPaused(bool paused) { engine::Stage::Current().SetPaused(paused); }
 
-std::string GameDriver::DataFolder() const { return parts_->folder + "/" + setup.device_id; }
+std::string GameDriver::DataFolder() const {
+  // Not named after the id itself, which is a secret, while paths are logged and stored.
+  return fmt::format("{}/device-{:x}", parts_->folder, std::hash<std::string>()(setup.device_id));
+}
 
 void GameDriver::Frame() {
   parts_->unspent_time += frame_time;

@@ -10,6 +10,7 @@
 #include "shell/maps/level_map_tags.h"
 #include "shell/menu/menu_controller.h"
 #include "state/levels/built_in_levels.h"
+#include "support/game/editor.h"
 #include "support/game/screen.h"
 
 namespace support {
@@ -94,6 +95,24 @@ void AwaitBoard(GameDriver& game) {
     TryTap(game, "Got it!");
     return shell::IsPlayInFront() && game.CanTap("Play");
   });
+}
+
+void WinNextLevel(GameDriver& game, int world) {
+  WalkToLevelMap(game, world);
+  WalkIntoLevel(game);
+  WinLevel(game);
+  WalkHome(game);
+}
+
+void MakeLevel(GameDriver& game, int variant) {
+  OpenEditor(game);
+  game.RunFor(1s);
+  TryTap(game, "Got it!");
+  for (int column = 0; variant >> column; ++column) {
+    if (variant >> column & 1) Use(game, puzzle::Tool::Build, {1, column});
+  }
+  BuildFirstLevel(game);
+  WinTestRun(game);
 }
 
 void WalkHome(GameDriver& game) {

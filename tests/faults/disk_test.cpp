@@ -1,0 +1,118 @@
+// A data folder that takes no more writes.
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "faults/kept.h"
+#include "support/game/walks.h"
+
+namespace faults {
+namespace {
+
+namespace fs = std::filesystem;
+using support::GameDriver;
+using support::Network;
+
+// While it lives, no file of this process takes another byte.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string&) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit nothing{0, before_.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+// While it lives, the folder is read-only to this thread and those it starts, even for root.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) { AllowWriting(false); }
+  ~ReadOnlyFolder() { AllowWriting(true); }
+
+ private:
+  void AllowWriting(bool allowed) const {
+    const auto change = allowed ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder_, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+      fs::permissions(entry, fs::perms::owner_write, change);
+    }
+
+    __user_cap_header_struct self{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &self, rights);
+    rights->effective = rights->permitted & ~(allowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+    syscall(SYS_capset, &self, rights);
+  }
+
+  std::string folder_;
+};
+
+template <class Fault>
+class Disk : public testing::Test {};
+
+using Faults = testing::Types<FullDisk, ReadOnlyFolder>;
+TYPED_TEST_SUITE(Disk, Faults);
+
+TYPED_TEST(Disk, ThatTakesNothingMoreKeepsWhatItHasAndTheGamePlayable) {
+  GameDriver game;
+  game.frame_time = 0.1s;
+  game.network.SetReachable(false);
+  WinNextLevel(game);
+  MakeLevel(game);
+  game.Tap("Save");
+  game.Quit();
+  game.setup.network = Network::kOffline;
+  {
+    const TypeParam fault(game.DataFolder());
+    game.Start();
+    game.RunFor(1s);
+    EXPECT_EQ(LevelsSolved(game), 1);
+    EXPECT_EQ(LevelsAwaitingUpload(), 1);
+    WinNextLevel(game);
+
+    game.network.SetReachable(true);
+    game.RunFor(2s);
+    MakeLevel(game, 1);
+    game.network.SetReachable(false);
+    game.Tap("Save");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.CanTap("Save")) << "A level that could not be kept stays on the board.";
+    EXPECT_FALSE(game.Shows("Level has been saved"));
+    game.Quit();
+  }
+
+  game.setup.network = Network::kGuest;
+  game.Start();
+  game.RunFor(1s);
+  EXPECT_GE(LevelsSolved(game), 1);
+  game.Tap("My Levels");
+  game.RunFor(1s);
+  EXPECT_EQ(LevelsListed(), 1);
+}
+
+TYPED_TEST(Disk, ThatNeverTookAnythingStillLetsANewPlayerWin) {
+  GameDriver game({.network = Network::kOffline, .seasoned = false});
+  game.frame_time = 0.1s;
+  game.Quit();
+  fs::remove_all(game.DataFolder());
+  fs::create_directory(game.DataFolder());
+
+  const TypeParam fault(game.DataFolder());
+  game.Start();
+  WinNextLevel(game);
+  EXPECT_EQ(LevelsSolved(game), 1);
+  game.Quit();
+}
+
+}  // namespace
+}  // namespace faults

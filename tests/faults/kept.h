@@ -1,0 +1,23 @@
+// What a player must never lose.
+#pragma once
+
+#include "hub/main_app.h"
+#include "shell/services/puzzle_state.h"
+#include "support/game/game_driver.h"
+
+namespace faults {
+
+inline int LevelsSolved(const support::GameDriver& game) {
+  return std::stoi(game.TextOf("UserLevel"));
+}
+
+inline int LevelsAwaitingUpload() {
+  return std::ssize(shell::PuzzleState().GetSavedCreatedPuzzles().value());
+}
+
+// Once "My Levels" has been opened.
+inline int LevelsListed() {
+  return std::ssize(hub::Hub().PuzzleStore.ListOf(records::PuzzleType::CREATED));
+}
+
+}  // namespace faults
