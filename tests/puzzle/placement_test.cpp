@@ -11,6 +11,24 @@ class Placing : public Playing {
     game.TapAt(PixelOf(Cell{row, column}));
     game.RunFor(0.3s);
   }
+  void TapTheRimsOfTheOuterDials() {
+    game.Tap("Arrow");
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float rim = 0.36f * engine::ScreenSize().y / (2 * camera.half_height);
+    for (const Cell cell :
+         {Cell{0, 0}, Cell{0, 6}, Cell{6, 0}, Cell{6, 6}, Cell{0, 3}, Cell{1, 6}}) {
+      for (const Direction direction : kDirections) {
+        for (const engine::Vec2 side : {engine::Vec2(-0.7f, 0.7f), engine::Vec2(0, -1)}) {
+          TapCube(cell.column, cell.row);
+          const engine::Node& part = engine::FindByTag("DirArrow")->Child(base::NameOf(direction));
+          game.TapAt(engine::Vec2(camera.WorldToScreen(part.Position())) + rim * side);
+          ASSERT_EQ(TagAt(cell), base::NameOf(direction)) << KeyOf(cell);
+        }
+      }
+      TapCube(cell.column, cell.row);
+      game.Tap("Cancel");
+    }
+  }
   static int Left(Powers power) {
     return Screen().node().Get<PowerManager>().GetRemainingPowerCount(power);
   }
@@ -66,27 +84,19 @@ TEST_F(Placing, PortalsPairUpEvenWithAnOddStock) {
 }
 
 TEST_F(Placing, NoControlCoversACubeOrItsChooser) {
-  OpenCustom(std::string(49, '1') + ",2,3,3,3,4,R,1,2,0,1,49,1,1");
+  const std::string full_board = std::string(49, '1') + ",2,3,3,3,4,R,1,2,0,1,49,1,1";
+  OpenCustom(full_board);
   game.Tap("Jumper");
   for (const Cell cell : kAllCells) game.TapAt(PixelOf(cell));
   EXPECT_EQ(Left(Powers::Jumper), 2);
 
   game.Tap("Reset");
-  game.Tap("Arrow");
-  const engine::Camera& camera = *engine::Camera::Main();
-  const float rim = 0.36f * engine::ScreenSize().y / (2 * camera.half_height);
-  for (const Cell corner : {Cell{0, 0}, Cell{0, 6}, Cell{6, 0}, Cell{6, 6}, Cell{0, 3}}) {
-    for (const Direction direction : kDirections) {
-      for (const engine::Vec2 side : {engine::Vec2(-0.7f, 0.7f), engine::Vec2(0, -1)}) {
-        TapCube(corner.column, corner.row);
-        const engine::Node& part = engine::FindByTag("DirArrow")->Child(base::NameOf(direction));
-        game.TapAt(engine::Vec2(camera.WorldToScreen(part.Position())) + rim * side);
-        ASSERT_EQ(TagAt(corner), base::NameOf(direction)) << KeyOf(corner);
-      }
-    }
-    TapCube(corner.column, corner.row);
-    game.Tap("Cancel");
-  }
+  TapTheRimsOfTheOuterDials();
+
+  records::ChallengeInfo challenge{{.Question = full_board, .Solution = "0,;0,;0,;0,;0,;0,"}};
+  challenge.Challengers = {{.FbId = "ann@game.example", .TimeRemaining = 1e8}};
+  OpenChallenge(game, challenge);
+  TapTheRimsOfTheOuterDials();
 }
 
 }  // namespace

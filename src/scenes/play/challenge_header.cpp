@@ -8,7 +8,9 @@
 namespace scenes::play {
 namespace {
 
-constexpr float kWidth = 250;
+// Narrow and high up, so that it covers no dial on the board's leftmost cubes.
+constexpr float kWidth = 190;
+constexpr float kRise = 110;
 
 void OpenRetryWindow() {
   puzzle::ChallengeTimer::Instance().StartTimer(base::Now());
@@ -28,7 +30,8 @@ void BuildChallengeHeader(engine::Node& canvas, engine::Node& camera) {
       .Margin(art::kScreenMargin)
       .Width(kWidth)
       .Gap(art::kTightGap)
-      .Offset(0, 60);
+      .Padding({art::kTightGap, 12})
+      .Offset(0, kRise);
   header.ChallengeElements = plate.node();
 
   art::OutlinedText(plate, "Challenge", art::kCaptionSize).Colored(art::palette::kGold);
@@ -36,7 +39,7 @@ void BuildChallengeHeader(engine::Node& canvas, engine::Node& camera) {
   art::Tappable(*header.ChallengerDp)
       .OnClick(header, &GamePlayChallengeElementsManager::OnChallengerPressed);
   header.ChallengerName = art::OutlinedText(plate, "", art::kBodySize).Named("ChallengerName");
-  header.Timer = art::Amount(art::Row(plate), art::Picture::kClock, "", art::kHeadingSize)
+  header.Timer = art::Amount(art::Row(plate), art::Picture::kClock, "", art::kBodySize)
                      .Named("ChallengeClock");
   art::SmallButton(art::Row(plate), "Stuck?").OnClick(OpenRetryWindow);
 }
