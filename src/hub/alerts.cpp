@@ -32,7 +32,10 @@ void MainApp::Impl::ConnectAlerts() {
   Route(m_jabber.OnAlertReceived, MSG_ALERT_RECEIVED, &Impl::HandleAlertReceived);
 }
 
-void MainApp::GetAlerts() { impl_->m_jabber.GetAlerts(); }
+void MainApp::GetAlerts() {
+  if (FailsOffline(impl_->m_jabber.OnGetAlertError)) return;
+  impl_->m_jabber.GetAlerts();
+}
 
 void MainApp::Impl::HandleAlertSuccess(const records::AlertList& alerts) {
   hub.AvailableAlerts = alerts;

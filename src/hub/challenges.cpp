@@ -134,11 +134,13 @@ void MainApp::SetLocalNotificationForReceivedChallenges() {
 }
 
 void MainApp::SendChallenge(const std::string& user_ids, const std::string& puzzle_id, int count) {
+  if (FailsOffline(impl_->m_jabber.OnSendChallengeError)) return;
   impl_->m_jabber.SendChallenge(user_ids, puzzle_id, count);
 }
 
 void MainApp::NotifyChallengeAccepted(const std::string& challenger_id,
                                       const std::string& puzzle_id) {
+  if (FailsOffline(impl_->m_jabber.OnAcceptChallengeError)) return;
   impl_->m_jabber.NotifyChallengeAccepted(challenger_id, puzzle_id);
 }
 
@@ -154,10 +156,12 @@ void MainApp::Impl::HandleAcceptChallengeSuccess(const std::string& challenger_i
 }
 
 void MainApp::RetryChallenge(const std::string& challenger_id, const std::string& puzzle_id) {
+  if (FailsOffline(impl_->m_jabber.OnRetryChallengeError)) return;
   impl_->m_jabber.RetryChallenge(challenger_id, puzzle_id);
 }
 
 void MainApp::NotifyChallengeCompleted(const CompletedChallenge& outcome) {
+  if (FailsOffline(impl_->m_jabber.OnChallengeCompletedNotifierError)) return;
   impl_->m_jabber.NotifyChallengeCompleted(outcome);
 }
 
@@ -221,7 +225,9 @@ std::optional<std::string> MainApp::GetchallengedFriendStatus(const records::Fri
 }
 
 void MainApp::GetChallengedPuzzles(ChallengedPuzzleType type) {
-  impl_->m_jabber.GetChallengedPuzzles(std::string(base::NameOf(type)));
+  const std::string side(base::NameOf(type));
+  if (FailsOffline(impl_->m_jabber.OnGetChallengedPuzzlesError, side)) return;
+  impl_->m_jabber.GetChallengedPuzzles(side);
 }
 
 void MainApp::Impl::HandleGetChallengedPuzzlesSuccess(const ChallengeList& challenges,
@@ -248,7 +254,9 @@ void MainApp::Impl::HandleGetChallengedPuzzlesError(const std::string& error,
 }
 
 void MainApp::GetChallengeResult(ChallengeResultType type) {
-  impl_->m_jabber.GetChallengeResult(std::string(base::NameOf(type)));
+  const std::string result(base::NameOf(type));
+  if (FailsOffline(impl_->m_jabber.OnGetChallengeResultError, result)) return;
+  impl_->m_jabber.GetChallengeResult(result);
 }
 
 void MainApp::Impl::HandleGetChallengeResultSuccess(const ChallengeList& challenges,

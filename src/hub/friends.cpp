@@ -87,7 +87,7 @@ void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
 void MainApp::getLeaderBoard() {
   if (FriendStore.CreatedAt && base::Now() - *FriendStore.CreatedAt <= kLeaderboardLifetime) {
     impl_->FireOnLeaderBoardSuccess();
-  } else {
+  } else if (!FailsOffline(impl_->m_jabber.OnGetLeaderBoardError)) {
     impl_->m_jabber.getLeaderBoard();
   }
 }

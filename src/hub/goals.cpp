@@ -27,7 +27,10 @@ void MainApp::Impl::ConnectGoals() {
   Route(m_jabber.OnGetRewardError, MSG_GET_REWARD_ERROR, &Impl::HandleGetRewardError);
 }
 
-void MainApp::GetAchievementsList() { impl_->m_jabber.GetAchievementList(); }
+void MainApp::GetAchievementsList() {
+  if (FailsOffline(impl_->m_jabber.OnAchievementListError)) return;
+  impl_->m_jabber.GetAchievementList();
+}
 
 void MainApp::Impl::HandleAchievementListSuccess(const records::AchievementList& achievements) {
   hub.Achievements = achievements;
@@ -44,6 +47,7 @@ void MainApp::Impl::HandleGoogleAchievement(const AchievementInfo& achievement) 
 }
 
 void MainApp::ClaimAchievement(const AchievementInfo& goal) {
+  if (FailsOffline(impl_->m_jabber.OnClaimAchievementError)) return;
   impl_->m_jabber.ClaimAchievement(goal);
 }
 
@@ -59,9 +63,13 @@ void MainApp::Impl::HandleClaimAchievementError(const std::string& error) {
   state::QueueToast("Something went wrong, please try again later.");
 }
 
-void MainApp::GetDailyChallenges() { impl_->m_jabber.GetDailyChallenges(); }
+void MainApp::GetDailyChallenges() {
+  if (FailsOffline(impl_->m_jabber.OnDailyChallengesError)) return;
+  impl_->m_jabber.GetDailyChallenges();
+}
 
 void MainApp::ClaimDailyChallenge(const AchievementInfo& goal) {
+  if (FailsOffline(impl_->m_jabber.OnClaimDailyChallengeError)) return;
   impl_->m_jabber.ClaimDailyChallenge(goal);
 }
 

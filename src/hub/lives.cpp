@@ -36,13 +36,23 @@ void MainApp::SyncLifeState(const std::vector<std::string>& journal) {
   impl_->m_jabber.SyncLifeState(journal);
 }
 
-void MainApp::GetAskForLifeFriends() { impl_->m_jabber.GetAskForLifeFriends(); }
+void MainApp::GetAskForLifeFriends() {
+  if (FailsOffline(impl_->m_jabber.OnGetAskForFriendsError)) return;
+  impl_->m_jabber.GetAskForLifeFriends();
+}
 
-void MainApp::AskLife(const std::string& friend_id) { impl_->m_jabber.AskLife(friend_id); }
+void MainApp::AskLife(const std::string& friend_id) {
+  if (FailsOffline(impl_->m_jabber.OnAskLifeError)) return;
+  impl_->m_jabber.AskLife(friend_id);
+}
 
-void MainApp::GetReceivedLivesFromFriends() { impl_->m_jabber.GetReceivedLivesFromFriends(); }
+void MainApp::GetReceivedLivesFromFriends() {
+  if (FailsOffline(impl_->m_jabber.OnGetReceivedLivesFromFriendsError)) return;
+  impl_->m_jabber.GetReceivedLivesFromFriends();
+}
 
 void MainApp::RedeemLife(const records::AskForLifeFriend& sender) {
+  if (FailsOffline(impl_->m_jabber.OnRedeemLifeError)) return;
   impl_->m_jabber.RedeemLife(sender);
 }
 
@@ -55,6 +65,7 @@ void MainApp::Impl::HandleGetRequestedLifeFriendsSuccess(
 }
 
 void MainApp::GiveLife(const std::string& user_id, bool accepted) {
+  if (FailsOffline(impl_->m_jabber.OnGiveLifeError)) return;
   impl_->m_jabber.GiveLife(user_id, accepted);
 }
 

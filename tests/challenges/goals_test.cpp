@@ -80,6 +80,14 @@ TEST_F(Goals, OfflineTheTabStays) {
   EXPECT_TRUE(game.Shows("Solve one today"));
 }
 
+TEST_F(Goals, OfflineAClaimFailsAndCanBeMadeAgain) {
+  game.network.SetReachable(false);
+  game.RunFor(1s);
+  game.Tap("Claim");
+  game.RunUntilShown("Please Check you internet/wifi connection.");
+  EXPECT_TRUE(game.CanTap("Claim"));
+}
+
 TEST_F(Goals, ARecycledRowShowsAndClaimsAnAchievementToo) {
   game.Tap("Achievements");
   game.RunUntilShown("Three");

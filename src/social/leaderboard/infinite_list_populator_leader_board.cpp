@@ -12,6 +12,7 @@ namespace social {
 
 void InfiniteListPopulatorLeaderBoard::OnEnable() {
   LeaderBoardItemOwner::OnEnable();
+  Listen(hub::Hub().OnLeaderBoardError, [this] { waitingAnim->SetActive(false); });
   waitingAnim->SetActive(true);
   hub::Hub().getLeaderBoard();
 }
