@@ -63,17 +63,15 @@ Outline Emblem(int pair) {
   return emblem;
 }
 
-// A launch pad with a chequered rim.
-Model Start() {
-  const Model check =
-      Laid(Flat({{-0.066f, 0.42f}, {0.066f, 0.42f}, {0.053f, 0.335f}, {-0.053f, 0.335f}}));
-  return Token(Circle(0.45f, 20), kWhite, 0, 0.05f) +
-         check.Colored(kDark).At(0, 0.053f, 0).Ringed(10) +
-         Token(Circle(0.335f, 20), ColorOf(Mark::kStart), 0.04f, 0.075f);
-}
+// A round launch pad, dark under its bright pointer.
+Model Start() { return Badge(Circle(0.42f, 20), ColorOf(Mark::kStart), 0.075f); }
 
+// Long and narrow, so that it reads from any side, and edged to stand off the pad's white rim.
 Model StartPointer() {
-  return Token(ArrowOutline(), Rgb(0xFFDD33), 0.075f, 0.125f).Scaled(0.72f, 1, 0.78f).Glowing(0.3f);
+  const Outline arrow =
+      Rounded(Symmetric({{0, 0.44f}, {0.29f, 0.03f}, {0.1f, 0.03f}, {0.1f, -0.31f}}), 0.04f, 2);
+  return Print(Grown(arrow, 0.035f), 0.076f, kDark) +
+         Token(arrow, Rgb(0xFFDD33), 0.075f, 0.115f).Glowing(0.4f);
 }
 
 Model Home() {

@@ -1,5 +1,8 @@
 #include "art/board/view.h"
 
+#include <algorithm>
+#include <glm/ext/quaternion_common.hpp>
+
 namespace art {
 namespace {
 
@@ -9,22 +12,37 @@ constexpr float kPitch = 42;
 constexpr float kYaw = 90 - 18;
 constexpr float kDistance = 22;
 
-// The board's centre shows `lift` above the middle of the picture.
-void Frame(engine::Camera& camera, float half_height, float lift) {
+void Frame(engine::Camera& camera, engine::Vec3 middle, float half_height) {
   camera.orthographic = true;
   camera.half_height = half_height;
   camera.far_plane = 80;
   const engine::Quat rotation = BoardViewRotation();
-  camera.node().SetRotation(rotation).SetPosition(kBoardCenter -
-                                                  rotation * engine::Vec3(0, lift, kDistance));
+  camera.node().SetRotation(rotation).SetPosition(middle - rotation * engine::kForward * kDistance);
 }
 
 }  // namespace
 
 engine::Quat BoardViewRotation() { return engine::Euler(kPitch, kYaw, 0); }
 
-void FrameBoard(engine::Camera& camera) { Frame(camera, 4.4f, 0.33f); }
+void FrameBoard(engine::Camera& camera) {
+  constexpr float kLift = 0.33f;  // The bar at the bottom is the taller one.
+  Frame(camera, kBoardCenter - BoardViewRotation() * engine::kUp * kLift, 4.4f);
+}
 
-void FrameThumbnail(engine::Camera& camera) { Frame(camera, 3.8f, 0); }
+void FrameThumbnail(engine::Camera& camera,
+                    const std::vector<engine::Handle<engine::Node>>& cubes) {
+  constexpr float kMargin = 1.1f;  // From the middle of an outermost cube.
+  if (cubes.empty()) return;
+  const engine::Quat view = BoardViewRotation();
+  engine::Vec3 low = glm::conjugate(view) * cubes.front()->Position();
+  engine::Vec3 high = low;
+  for (const auto& cube : cubes) {
+    const engine::Vec3 seen = glm::conjugate(view) * cube->Position();
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  const engine::Vec3 reach = (high - low) / 2.f + kMargin;
+  Frame(camera, view * (low + high) / 2.f, std::max(reach.y, reach.x / camera.Aspect()));
+}
 
 }  // namespace art

@@ -1,6 +1,8 @@
 // How the 7 by 7 board is looked at: tilted, with +x up the screen and -z to the right.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/camera.h"
 
 namespace art {
@@ -10,7 +12,7 @@ engine::Quat BoardViewRotation();
 // Places an orthographic camera, and sets its half-height, so that the board lies clear of the bars
 // along the top and the bottom of the screen. Give it a Sky for its backdrop and its light.
 void FrameBoard(engine::Camera& camera);
-// Places a camera so that the board fills a thumbnail that is at least as wide as high.
-void FrameThumbnail(engine::Camera& camera);
+// Places a camera so that these cubes fill its picture, however few they are.
+void FrameThumbnail(engine::Camera& camera, const std::vector<engine::Handle<engine::Node>>& cubes);
 
 }  // namespace art

@@ -16,7 +16,7 @@ constexpr float kSidePadding = 0.3f;
 
 constexpr float kPressDepth = 0.75f;  // Of the lip.
 constexpr float kHoverLightening = 0.14f;
-constexpr float kDisabledSymbolOpacity = 0.6f;
+constexpr float kDisabledSymbolOpacity = 0.7f;
 
 }  // namespace
 
@@ -53,8 +53,7 @@ ButtonFace& ButtonFace::WithText(ui::Control& control, std::string text, Tone to
   // The usual width is a wish and no limit, so that a narrow card can still squeeze the button.
   face.wished_width_ = metrics.usual_width - face.rect().padding.Total().x;
   if (symbol) face.AddSymbol(std::move(symbol), metrics.symbol_size);
-  control.label = face.text_ =
-      ui::Add<ui::Label>(face, "Label", std::move(text), TextOn(tone, metrics.text_size));
+  face.AddText(std::move(text), metrics.text_size);
   return face;
 }
 
@@ -64,6 +63,12 @@ void ButtonFace::AddSymbol(Symbol symbol, float size) {
   if (!symbol.monochrome) size *= kPictureScale;
   control_->image = Image(node(), std::move(symbol), size);
   Recolor();
+}
+
+ui::Label& ButtonFace::AddText(std::string text, float size) {
+  control_->label = text_ =
+      ui::Add<ui::Label>(node(), "Label", std::move(text), TextOn(shown_tone_, size));
+  return *text_;
 }
 
 void ButtonFace::SetTone(Tone tone) {
@@ -109,7 +114,7 @@ void ButtonFace::Draw(render::DrawList& list, const ui::Area& area) const {
     shades.base = Lerp(shades.base, engine::kWhite, kHoverLightening);
   }
   DrawCandy(list, area, shades, radius_, lip_ * (1 - sunk_ * kPressDepth), control_->Tint());
-  if (shown_tone_ != Tone::kPlain) DrawIconShadow(list, shades.dark);
+  if (shades.ink == palette::kPaper) DrawIconShadow(list, shades.dark);
 }
 
 // Gives a white icon the same footing as outlined text.

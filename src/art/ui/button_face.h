@@ -16,6 +16,7 @@ class ButtonFace : public ui::Widget<ButtonFace> {
                               ButtonSize size, std::function<bool()> chosen);
 
   void AddSymbol(Symbol symbol, float size);
+  ui::Label& AddText(std::string text, float size);
   void SetTone(Tone tone);
 
   float ContentWidth() const override { return wished_width_; }

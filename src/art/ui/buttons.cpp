@@ -14,9 +14,10 @@ using engine::Node;
 
 constexpr float kTileSize = 100;
 constexpr float kTileSymbolSize = 68;
+constexpr float kTileCaptionSize = 19;
 constexpr float kTabHeight = 54;
 constexpr float kTabTextSize = 24;
-constexpr float kTabSymbolSize = 34;
+constexpr float kTabSymbolSize = 38;
 constexpr float kTabLip = 4;
 
 std::function<bool()> IsSelected(ui::Button& button) {
@@ -29,8 +30,8 @@ class TabLook : public ui::Element {
   explicit TabLook(ui::Button& tab) : tab_(tab) {}
 
   void Restyle() {
-    const Tone tone = tab_.Selected() ? Tone::kGold : Tone::kBrand;
-    tab_.label->style = TextOn(tone, kTabTextSize);
+    tab_.label->style = TextOn(tab_.Selected() ? Tone::kGold : Tone::kBrand, kTabTextSize);
+    if (tab_.image) tab_.image->ink = tab_.label->style.color;
     node().opacity = tab_.Interactable() ? 1 : 0.5f;
   }
 
@@ -93,13 +94,14 @@ ui::Button& TileButton(Node& parent, std::string name, Symbol symbol, std::strin
                                   IsSelected(button));
   face.AddSymbol(std::move(symbol), kTileSymbolSize);
   // It keeps its proportions when the tile is given another size.
-  button.image->FillWidth(kTileSymbolSize / kTileSize).FillHeight(0.72f);
+  const float share = caption.empty() ? 0.8f : 0.66f;
+  button.image->FillWidth(share).FillHeight(share);
   if (!caption.empty()) {
-    button.image->Offset(0, 5);
-    button.label = OutlinedText(face, std::move(caption), kCaptionSize - 1)
-                       .Anchor(ui::kBottom)
-                       .FillWidth(1.14f)
-                       .Offset(0, -10);
+    button.image->Offset(0, kTileCaptionSize * 0.55f);
+    face.AddText(std::move(caption), kTileCaptionSize)
+        .Anchor(ui::kBottom)
+        .FillWidth(0.94f)
+        .Offset(0, 4);
   }
   return button;
 }
@@ -147,10 +149,7 @@ ui::Rect& TabBar(Node& parent) {
 ui::Button& Tab(Node& bar, std::string text, Symbol symbol) {
   auto& tab = ui::Add<ui::Button>(bar, text).Height(kTabHeight).Grow();
   tab.Flowing(ui::Flow::kRow).Gap(kTightGap).Padding({kWideGap, 0, kWideGap, kTabLip});
-  if (symbol) {
-    tab.image = Image(tab, std::move(symbol), kTabSymbolSize);
-    tab.image->ink = palette::kPaper;
-  }
+  if (symbol) tab.image = Image(tab, std::move(symbol), kTabSymbolSize);
   tab.label = ui::Add<ui::Label>(tab, "Label", std::move(text));
   auto& look = tab.node().Add<TabLook>(tab);
   look.Restyle();

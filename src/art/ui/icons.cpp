@@ -15,18 +15,26 @@ constexpr std::array kPictureFiles = {
     "shop",       "star",    "tick",         "trophy",    "video"};
 static_assert(kPictureFiles.size() == static_cast<std::size_t>(Picture::kVideo) + 1);
 
-void PaintGlyph(const std::string& glyph, render::DrawList& list, const ui::Area& area,
-                ui::Color color) {
+// The font's thin, square strokes are fattened to go with the round, bold text. That would close
+// up a sign that is cut out of a solid shape.
+float FatteningOf(Icon icon) {
+  using enum Icon;
+  constexpr std::array kCutOut{kCalendar, kChat,   kCheckCircle, kError, kGamepad, kGlobe, kHelp,
+                               kInfo,     kList,   kLock,        kMail,  kMap,     kNew,   kPrivacy,
+                               kSave,     kSchool, kSound,       kVideo, kWarning};
+  return std::ranges::count(kCutOut, icon) > 0 ? 0 : 0.022f;
+}
+
+void PaintGlyph(const std::string& glyph, float fattening, render::DrawList& list,
+                const ui::Area& area, ui::Color color) {
   const float size = std::min(area.Size().x, area.Size().y);
   const render::FontMetrics metrics = render::MetricsOf(render::Font::kIcons);
   const ui::Vec2 pen = area.Center() - ui::Vec2(1, metrics.ascent - metrics.descent) * size / 2.f;
-  // The font's thin, square strokes are fattened to go with the round, bold text.
-  constexpr float kFattening = 0.022f;
   list.AddText(pen, glyph,
                {.font = render::Font::kIcons,
                 .size = size,
                 .color = color,
-                .outline = size * kFattening,
+                .outline = size * fattening,
                 .outline_color = color});
 }
 
@@ -34,7 +42,7 @@ void PaintGlyph(const std::string& glyph, render::DrawList& list, const ui::Area
 
 Symbol::Symbol(Icon icon) {
   name = base::EncodeUtf8(std::u32string(1, static_cast<char32_t>(icon)));
-  painter = std::bind_front(PaintGlyph, name);
+  painter = std::bind_front(PaintGlyph, name, FatteningOf(icon));
   monochrome = true;
 }
 

@@ -137,12 +137,12 @@ ui::Label& Pill(Node& parent, std::string text, Tone tone) {
 }
 
 ui::Label& Badge(Node& parent, std::string text, Tone tone) {
-  constexpr float kSize = 36;
+  constexpr float kSize = 38;
   BoxStyle bead = Bead(tone);
   bead.border = 3;
   bead.border_color = palette::kPaper;
   bead.shadow = DropShadow(2);
-  return Tag(parent, "Badge", bead, std::move(text), TextOn(tone, kCaptionSize - 2))
+  return Tag(parent, "Badge", bead, std::move(text), TextOn(tone, kCaptionSize + 1))
       .Anchor(ui::kTopRight)
       .Offset(10, 10)
       .Height(kSize)

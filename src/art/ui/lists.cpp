@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/ui/effects.h"
 #include "art/ui/indicators.h"
 #include "art/ui/layout.h"
 #include "art/ui/surfaces.h"
@@ -96,10 +97,14 @@ ui::Label& RowDetail(Node& parent, std::string text) {
 }
 
 ui::Label& EmptyNotice(Node& parent, std::string text, Symbol symbol) {
-  constexpr float kPictureSize = 132;
-  ui::Label& notice = Body(parent, std::move(text)).Named("EmptyNotice").Colored(palette::kSoftInk);
-  notice.Anchor(ui::kCenter).FillWidth(0.8f).Padding({0, kPictureSize + kTightGap, 0, 0});
-  Image(notice, std::move(symbol), kPictureSize).Anchor(ui::kTop).ink = palette::kGrey;
+  constexpr float kHaloSize = 188;
+  ui::Label& notice = Body(parent, std::move(text)).Named("EmptyNotice");
+  notice.Anchor(ui::kCenter).FillWidth(0.8f).Padding({0, kHaloSize + kGap, 0, 0});
+  const render::BoxStyle glow{.color = palette::kPaper.WithAlpha(0.6f), .corners = render::kRound};
+  auto& halo = ui::Add<ui::Box>(notice, "Halo", glow).Size(kHaloSize).Anchor(ui::kTop);
+  auto& picture = Image(halo.TakesTouches(false), std::move(symbol), kHaloSize * 0.7f);
+  picture.ink = palette::kViolet;
+  Bobs(picture, 4);
   return notice;
 }
 

@@ -107,12 +107,7 @@ ui::Box& PaddedColumn(Node& parent, const char* name, BoxStyle style) {
 }  // namespace
 
 ui::Button& DialogCard::CloseButton() {
-  if (!close_) {
-    close_ = IconButton(node(), "Close", Icon::kClose, Tone::kDanger, ButtonSize::kSmall)
-                 .Anchor(ui::kTopRight)
-                 .Offset(12, 14);
-    close_->node().SetScale(1.1f);
-  }
+  if (!close_) close_ = CornerCross(node(), "Close");
   return *close_;
 }
 
@@ -149,6 +144,12 @@ DialogCard& Dialog(Node& parent, std::string title, float width, Tone tone) {
   return card;
 }
 
+ui::Button& CornerCross(Node& card, std::string name) {
+  auto& cross = IconButton(card, std::move(name), Icon::kClose, Tone::kDanger, ButtonSize::kSmall);
+  cross.Anchor(ui::kTopRight).Offset(12, 14).node().SetScale(1.1f);
+  return cross;
+}
+
 PageBody& Page(Node& parent, std::string title, Tone tone) {
   const Shades shades = ShadesOf(tone);
   ui::Rect& root = Column(parent, 0).Named("Page").Anchor(ui::kCenter).Fill();
@@ -162,7 +163,7 @@ PageBody& Page(Node& parent, std::string title, Tone tone) {
   bar.Flowing(ui::Flow::kRow).Gap(kScreenMargin).Padding({kWideGap, 0});
 
   auto& body = ui::Add<PageBody>(root, "Body").Grow();
-  AsColumn(body).Padding({56, kScreenMargin + 4, 56, kGap});
+  AsColumn(body).Padding({56, kGap, 56, kGap});
   SlidesIn(body, {0, -28});
   body.root = root.node();
   body.back = IconButton(bar, "Back", Icon::kBack, Tone::kPlain).Size(64, 70);
@@ -178,10 +179,8 @@ ui::Box& Card(Node& parent) {
 }
 
 ui::Box& Well(Node& parent) {
-  const ui::Color shade = palette::kViolet;
-  return PaddedColumn(
-      parent, "Well",
-      {.color = shade.WithAlpha(0.17f), .bottom_color = shade.WithAlpha(0.1f), .corners = kRadius});
+  return PaddedColumn(parent, "Well",
+                      {.color = Rgb(0xE6DCFA), .bottom_color = Rgb(0xF0E8FC), .corners = kRadius});
 }
 
 ui::Box& Glass(Node& parent) { return PaddedColumn(parent, "Glass", GlassStyle(kRadius + 4)); }

@@ -44,6 +44,8 @@ ui::Box& Backdrop(engine::Node& parent);
 // A card with a title ribbon on a backdrop. It pops in whenever it is shown, also at time scale 0.
 DialogCard& Dialog(engine::Node& parent, std::string title, float width = kDialogWidth,
                    Tone tone = Tone::kBrand);
+// A red cross on the top right corner of any card.
+ui::Button& CornerCross(engine::Node& card, std::string name);
 // Covers the whole screen, with a title bar and a back button. No click bubbles out of it.
 PageBody& Page(engine::Node& parent, std::string title, Tone tone = Tone::kBrand);
 

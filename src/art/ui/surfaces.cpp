@@ -22,7 +22,7 @@ render::BoxStyle CardStyle(bool highlighted) {
 }
 
 render::BoxStyle GlassStyle(float radius) {
-  return {.color = palette::kNight.WithAlpha(0.66f),
+  return {.color = engine::Rgb(0x30217A, 0.84f),
           .corners = radius,
           .border = 2,
           .border_color = engine::Rgb(0xC9BBFF, 0.75f)};

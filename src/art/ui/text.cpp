@@ -1,5 +1,7 @@
 #include "art/ui/text.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 
@@ -8,6 +10,8 @@ using engine::Node;
 // As parts of the text's size.
 constexpr float kOutline = 0.085f;
 constexpr float kDrop = 0.07f;
+// In units: any less and small white text melts into a pale face.
+constexpr float kThinnestOutline = 2.3f;
 
 ui::Label& AddLabel(Node& parent, const char* name, std::string text, render::TextStyle style) {
   return ui::Add<ui::Label>(parent, name, std::move(text), style);
@@ -16,7 +20,7 @@ ui::Label& AddLabel(Node& parent, const char* name, std::string text, render::Te
 render::TextStyle Outlined(float size, ui::Color color, ui::Color outline, float weight = 1) {
   return {.size = size,
           .color = color,
-          .outline = size * kOutline * weight,
+          .outline = std::max(size * kOutline * weight, kThinnestOutline),
           .outline_color = outline,
           .shadow = {.color = outline, .offset = {0, -size * kDrop}}};
 }
@@ -57,7 +61,7 @@ ui::Label& Headline(Node& parent, std::string text) {
 
 render::TextStyle TextOn(Tone tone, float size) {
   const Shades shades = ShadesOf(tone);
-  if (tone == Tone::kPlain) return {.size = size, .color = shades.ink};
+  if (shades.ink != palette::kPaper) return {.size = size, .color = shades.ink};
   return Outlined(size, shades.ink, shades.dark);
 }
 

@@ -12,7 +12,7 @@ Shades ShadesOf(Tone tone) {
     case Tone::kDanger:
       return {Rgb(0xFF8A8E), kRed, Rgb(0xB02A4C), kPaper};
     case Tone::kGold:
-      return {Rgb(0xFFDB52), Rgb(0xFFAB24), Rgb(0xB35E0C), kPaper};
+      return {Rgb(0xFFDB52), Rgb(0xFFAB24), Rgb(0xB35E0C), Rgb(0x6B3305)};
     case Tone::kBrand:
       return {Rgb(0xA78BFF), kViolet, Rgb(0x5138B4), kPaper};
     case Tone::kPink:
@@ -22,7 +22,7 @@ Shades ShadesOf(Tone tone) {
     case Tone::kMuted:
       break;
   }
-  return {Rgb(0xD3CFE0), kGrey, Rgb(0x7F7899), kPaper};
+  return {Rgb(0xDCD8E8), Rgb(0xC2BCD4), Rgb(0x7F7899), Rgb(0x575074)};
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "puzzle/thumbnails/screen_capture_manager.h"
 
+#include "art/board/view.h"
 #include "art/worlds/sky.h"
 #include "base/numbers.h"
 #include "base/service.h"
@@ -58,6 +59,7 @@ bool ScreenCaptureManager::LayOut(const std::string& puzzle) {
   const auto level = ReadQuestion(puzzle);
   if (!level) return false;
   createdCubes = LayOutCubes(*level, *PatternHolder);
+  art::FrameThumbnail(node().Get<engine::Camera>(), createdCubes);
   sky->Show(level->world);
   return true;
 }

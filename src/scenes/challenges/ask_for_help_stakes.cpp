@@ -2,6 +2,7 @@
 #include "art/ui/widgets.h"
 #include "challenges/send/ask_for_help_manager.h"
 #include "scenes/challenges/challenge_screens.h"
+#include "scenes/store/parts.h"
 
 namespace scenes {
 
@@ -14,7 +15,7 @@ void BuildAskForHelpStakes(engine::Node& buttons, engine::Node& panel) {
 
   auto& card = art::Dialog(layer, "Challenge", 780, art::Tone::kPink);
   card.CloseButton().OnClick(stakes, &AskForHelpManager::OnClose);
-  art::Image(card, art::Picture::kChallenge, 120);
+  Showpiece(card, art::Picture::kChallenge, 124);
   art::Body(card, "Can your friends do better? Pick your stake.");
 
   auto& bids = art::Row(card).Named("BiddingPanel");

@@ -67,7 +67,10 @@ void BuildResultRow(Node& node) {
   AddOpponent(node, /*with_thumbnail=*/true);
   auto& filler = node.Add<challenges::ChallengeResultCallback>();
   const auto marker = [&](std::string text, Icon icon) -> Node& {
-    return art::Amount(node, icon, std::move(text), art::kCaptionSize).Named("Index").Colored(art::palette::kSoftInk).Width(kClockWidth);
+    return art::Amount(node, icon, std::move(text), art::kCaptionSize)
+        .Named("Index")
+        .Colored(art::palette::kSoftInk)
+        .Width(kClockWidth);
   };
   filler.SentMarker = marker("You sent", Icon::kSend);
   filler.ReceivedMarker = marker("You received", Icon::kInbox);
@@ -103,16 +106,17 @@ void BuildChallengeLog(shell::CommonCanvasManager& canvas) {
   Node& panel = *canvas.ChallengeTrackingPanel;
   auto& log = panel.Add<Log>();
   auto& page = art::Page(panel, "Challenges");
+  page.rect().padding.bottom = 0;
   page.back->OnClick(canvas, &shell::CommonCanvasManager::OnCloseButton, true);
 
-  auto& tabs = art::TabBar(page).FillWidth();
-  const auto tab = [&](std::string text, Icon icon, auto open) -> ui::Button& {
-    return art::Tab(tabs, std::move(text), icon).OnClick(log, open);
+  auto& tabs = art::TabBar(*page.bar);
+  const auto tab = [&](std::string text, Picture picture, auto open) -> ui::Button& {
+    return art::Tab(tabs, std::move(text), picture).OnClick(log, open);
   };
-  log.ReceiveButton = tab("Received", Icon::kInbox, &Log::OpenReceivedChallengesPanel);
-  log.SentButton = tab("Sent", Icon::kSend, &Log::OpenSendChallengesPanel);
-  log.WinButton = tab("Won", Icon::kTrophy, &Log::OpenWonChallengesPanel);
-  log.LoseButton = tab("Lost", Icon::kFlag, &Log::OpenLostChallengesPanel);
+  log.ReceiveButton = tab("Received", Picture::kMail, &Log::OpenReceivedChallengesPanel);
+  log.SentButton = tab("Sent", Picture::kChallenge, &Log::OpenSendChallengesPanel);
+  log.WinButton = tab("Won", Picture::kTrophy, &Log::OpenWonChallengesPanel);
+  log.LoseButton = tab("Lost", Picture::kBrokenHeart, &Log::OpenLostChallengesPanel);
 
   Node& current = art::Layer(page, "CurrentChallengesPanel");
   auto& received = AddRunningTab<challenges::ReceivedChallengesManager>(

@@ -27,8 +27,8 @@ void BuildGoalRow(Node& node, bool titled) {
   if (titled) row.Title = art::RowTitle(texts).Named("Title").FontSize(art::kHeadingSize);
   row.Description = (titled ? art::RowDetail(texts) : art::RowTitle(texts)).Named("Description");
 
-  row.ProgressBar = art::ProgressBar(node).Named("ProgressBar").Width(kBarWidth);
-  row.Progress = art::OutlinedText(*row.ProgressBar, "", art::kCaptionSize);
+  row.ProgressBar = art::ProgressBar(node).Named("ProgressBar").Size(kBarWidth, 38);
+  row.Progress = art::OutlinedText(*row.ProgressBar, "", art::kCaptionSize + 2);
   row.Money = art::Amount(node, Picture::kGem, "", art::kHeadingSize).Named("Money").Width(116);
   row.Claim = art::SmallButton(node, "Claim", Tone::kGold).Width(kClaimWidth);
   auto& claimed = art::Row(node).Named("Claimed").Width(kClaimWidth).Hidden();
@@ -57,13 +57,14 @@ void BuildGoalsScreen(const MenuHalf& half) {
   Node& panel = *half.menu.AchievementPanel;
   auto& goals = panel.Add<GoalsManager>();
   auto& page = art::Page(panel, "Goals");
+  page.rect().padding.bottom = 0;
   page.back->OnClick(half.menu, &shell::MenuController::OnBackButtonClick);
 
-  auto& tabs = art::TabBar(page).FillWidth();
-  goals.DailyChallengeButton = art::Tab(tabs, "Daily Challenges", art::Icon::kCalendar)
+  auto& tabs = art::TabBar(*page.bar);
+  goals.DailyChallengeButton = art::Tab(tabs, "Daily Challenges", Picture::kClock)
                                    .OnClick(goals, &GoalsManager::OnDailyChallenge);
-  goals.AchievmentButton = art::Tab(tabs, "Achievements", art::Icon::kTrophy)
-                               .OnClick(goals, &GoalsManager::OnAchievement);
+  goals.AchievmentButton =
+      art::Tab(tabs, "Achievements", Picture::kTrophy).OnClick(goals, &GoalsManager::OnAchievement);
 
   goals.DailyChallengePanel = AddTab<challenges::DailyChallengeScreen>(
       page, "DailyChallengePanel",

@@ -41,7 +41,7 @@ void BuildToolBar(Node& row, Node& camera) {
 
   auto& tray = art::Glass(row).Named("ToolBar").Padding({art::kTightGap, 0});
   auto& bar = ui::ScrollView::Create(tray, "Tools", ui::Axis::kHorizontal);
-  bar.Content().Padding({art::kTightGap, 8, art::kTightGap, 14}).Gap(12);
+  bar.Content().Padding({art::kTightGap, 10}).Gap(10);
 
   for (int i = 0; const auto& [tool, makes, category] : puzzle::kTools) {
     const std::string name(base::NameOf(tool));

@@ -9,7 +9,8 @@ namespace {
 void BuildLevelButton(engine::Node& node) {
   art::AsListRow(node).Flowing(ui::Flow::kStack).Height(140);
   auto& button = art::Tappable(node);
-  button.label = art::Title(node);
+  art::Image(node, art::Picture::kLevels, 104);
+  button.label = art::Headline(node);
   button.image = ui::Add<ui::Image>(node, "Picture").Fill();
 }
 

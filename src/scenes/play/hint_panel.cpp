@@ -11,7 +11,7 @@ using art::Tone;
 using puzzle::HintController;
 
 constexpr float kPanelWidth = 290;
-constexpr float kTileSize = 92;
+constexpr float kTileSize = 96;
 
 void BuildOpenPanel(engine::Node& canvas, HintController& hints) {
   auto& card = art::Card(canvas).Named("HintPanel").Hidden();
@@ -27,10 +27,7 @@ void BuildOpenPanel(engine::Node& canvas, HintController& hints) {
   art::Caption(card, "Spend one hint to see the whole solution.");
   hints.SolveButton =
       art::PrimaryButton(art::Row(card), "Solve").OnClick(hints, &HintController::ToggleHintButton);
-  art::IconButton(card, "CloseHints", art::Icon::kClose, Tone::kDanger, ButtonSize::kSmall)
-      .Anchor(ui::kTopRight)
-      .Offset(18, 18)
-      .OnClick(hints, &HintController::DisableHintPanel);
+  art::CornerCross(card, "CloseHints").OnClick(hints, &HintController::DisableHintPanel);
 }
 
 }  // namespace

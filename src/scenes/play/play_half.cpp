@@ -1,6 +1,5 @@
 #include "scenes/play/play_half.h"
 
-#include "art/board/view.h"
 #include "art/ui/layout.h"
 #include "art/worlds/sky.h"
 #include "puzzle/challenge/retry_window.h"
@@ -51,7 +50,6 @@ Node& BuildThumbnailCamera(Node& parent) {
   auto& camera = node.Add<engine::Camera>();
   camera.SetEnabled(false);
   camera.aspect = static_cast<float>(ScreenCaptureManager::kWidth) / ScreenCaptureManager::kHeight;
-  art::FrameThumbnail(camera);
   studio.SetLocalPosition(kThumbnailStudio);
 
   auto& capture = node.Add<ScreenCaptureManager>();

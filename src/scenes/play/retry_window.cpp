@@ -17,9 +17,13 @@ void BuildRetryWindow(engine::Node& canvas) {
   auto& retry = holder.Add<puzzle::RetryManager>();
   auto& card = art::Dialog(*panels.RetryPanel, "Try Again?");
   card.CloseButton().OnClick(panels, &RetryAndAFHController::OnRetryClose);
+  auto& state = art::Row(card, art::kWideGap);
+  art::Image(state, ui::Sprite::Asset("shell/pimo_puzzled.svg"), 170);
+  auto& figures = art::Well(state).Grow().Gap(art::kTightGap);
   retry.RemainigTimeText =
-      art::Amount(art::Row(card), art::Picture::kClock, "", art::kTitleSize).Named("RetryClock");
-  retry.RetryCountText = art::Heading(card).Named("RetryCount");
+      art::Amount(art::Row(figures), art::Picture::kClock, "", art::kTitleSize).Named("RetryClock");
+  retry.RetryCountText = art::Heading(figures).Named("RetryCount");
+  art::Body(card, "Ask a friend, or have another go.");
   auto& choices = art::Row(card, art::kWideGap);
   art::SecondaryButton(choices, "Ask for help", art::Icon::kFriends)
       .OnClick(panels, &RetryAndAFHController::OpenAskForHelpPanel);

@@ -29,6 +29,7 @@ void BuildConfirmDialog(CommonCanvasManager& canvas) {
 
   auto& out_of_lives = art::Column(card);
   art::Image(art::Row(out_of_lives), Picture::kBrokenHeart, 170);
+  art::Body(out_of_lives, "Lives come back with time, or get one now.");
   auto& offers = art::Row(out_of_lives, art::kWideGap);
   art::SecondaryButton(offers, "Free Life", art::Icon::kVideo)
       .OnClick(dialog, &QuitManager::OnVideoButtonClick);

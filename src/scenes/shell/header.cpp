@@ -33,6 +33,7 @@ Node& PlayerCard(CommonCanvasManager& canvas, shell::MainActivity& header) {
 ui::Label& StoreCounter(Node& parent, CommonCanvasManager& canvas, std::string tab,
                         Picture symbol) {
   auto& counter = art::Counter(parent, symbol).Named(tab).MinWidth(kCounterWidth);
+  counter.FontSize(art::kHeadingSize);
   art::Tappable(counter).OnClick(canvas, &CommonCanvasManager::OnStoreButton, tab);
 
   const art::Shades green = art::ShadesOf(art::Tone::kPrimary);
@@ -51,9 +52,10 @@ Node& LivesAndGems(CommonCanvasManager& canvas, shell::MainActivity& header,
 
   auto& column = art::Column(corner, 4).AlignItems(ui::Align::kCenter);
   lives.LivesText = StoreCounter(column, canvas, "Lives", Picture::kHeart);
-  auto& refill = art::ProgressBar(column, art::Tone::kPink).Size(124, 32).TakesTouches(false);
+  // Large, since the play screen shrinks this corner.
+  auto& refill = art::ProgressBar(column, art::Tone::kDanger).Size(140, 40).TakesTouches(false);
   lives.TimerImage = refill;
-  lives.TimerText = art::OutlinedText(refill, {}, art::kCaptionSize).Named("LifeTimer");
+  lives.TimerText = art::OutlinedText(refill, {}, art::kBodySize).Named("LifeTimer");
 
   header.UserGems = StoreCounter(corner, canvas, "Gems", Picture::kGem);
   return corner.Hidden();

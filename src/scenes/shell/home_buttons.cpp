@@ -14,10 +14,10 @@ void BuildHomeButtons(const MenuHalf& half) {
   using Buttons = shell::MenuButtonController;
 
   // Wide enough for the longest caption.
-  constexpr float kTileWidth = 126;
+  constexpr float kTileWidth = 134;
 
   Node& panel = *half.menu.ButtonPanel;
-  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(12);
+  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(10).Margin(14);
   const auto tile = [&](const std::string& name, Picture picture, auto handler) -> Node& {
     return art::TileButton(dock, name, picture, name)
         .Width(kTileWidth)
@@ -49,7 +49,7 @@ void BuildHomeButtons(const MenuHalf& half) {
       art::IconButton(corner, "Settings", art::Icon::kSettings, art::Tone::kBrand)
           .OnClick(half.buttons, &Buttons::OnSettings)
           .node();
-  half.menu.PanelBackButton = art::IconButton(corner, "Back", art::Icon::kBack)
+  half.menu.PanelBackButton = art::IconButton(corner, "Back", art::Icon::kBack, art::Tone::kPlain)
                                   .OnClick(half.buttons, &Buttons::OnBackButton)
                                   .node();
 }

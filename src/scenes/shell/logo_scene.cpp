@@ -34,8 +34,9 @@ Node& BuildLogo(Node& canvas) {
   Node& logo = art::Layer(canvas, "Logo").Hidden();
   auto& clip = logo.Add<motion::Animator>().AddClip(shell::LogoAnimManager::kClip, kLogoTime);
 
-  auto& pimo = art::Image(art::Layer(logo, "Mascot"), ui::Sprite::Asset("shell/pimo.svg"), 260)
-                   .Offset(0, -90);
+  auto& pimo = art::Stack(art::Layer(logo, "Mascot")).Offset(0, -110);
+  art::Sunburst(pimo, 620).Get<ui::Image>().tint = art::palette::kGold;
+  art::Image(pimo, ui::Sprite::Asset("shell/pimo.svg"), 280);
   const motion::Pose away{.shift = {0, -130, 0}, .scale = engine::Vec3(0)};
   clip.Move(pimo, motion::Keys({{0, away}, {0.6f, away}, {0.85f, {}, Ease::kOutBack}, {1, {}}}));
 

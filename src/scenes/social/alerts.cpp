@@ -28,10 +28,9 @@ void AddKind(AlertCallback& row) {
   // The label is wider than the picture, and hangs over its foot.
   auto& picture = art::Image(row.node(), Picture::kGift, 60).Named("GiveLifeImage");
   row.GiveLifeImage = picture.Margin({48, 0, 48, 18});
-  row.KindLabel = art::OutlinedText(picture, {}, 19).Anchor(ui::kBottom).Width(170).Offset(0, -20);
+  row.KindLabel = art::Heading(picture).FontSize(19).Anchor(ui::kBottom).Width(170).Offset(0, -22);
   row.usual_label = row.claim_label = row.KindLabel->style;
   row.claim_label.color = engine::Rgb(0x831C5C);
-  row.claim_label.outline_color = engine::kWhite;
 }
 
 void BuildAlertRow(Node& node) {

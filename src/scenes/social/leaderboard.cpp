@@ -39,7 +39,8 @@ void BuildRankRow(Node& node) {
   AddMedals(place, row);
   row.Index = AddRank(place).Colored(art::palette::kInk);
   AddPersonAndLevel(row);
-  row.GemsCount = art::Counter(node, Picture::kGem).Named("GemsCount").MinWidth(150);
+  row.GemsCount =
+      art::Amount(node, Picture::kGem, {}, art::kHeadingSize).Named("GemsCount").MinWidth(140);
 }
 
 void BuildPlainRow(Node& node) {

@@ -25,16 +25,14 @@ ui::Label& Follow(ui::Label& label, std::function<std::string()> read) {
 }
 
 ui::Rect& Showpiece(engine::Node& parent, art::Symbol symbol, float size) {
-  constexpr float kRaysReach = 1.7f;
-  ui::Rect& stage = art::Stack(parent);
+  constexpr float kRaysReach = 1.55f;
+  ui::Rect& stage = art::Stack(parent).Margin({0, art::kTightGap});
   art::Sunburst(stage, size * kRaysReach).Get<ui::Image>().tint = art::palette::kGold;
   art::Bobs(art::Image(stage, std::move(symbol), size));
   return stage;
 }
 
-ui::Button& BackCorner(art::DialogCard& card) {
-  return art::IconButton(card, "Back", art::Icon::kBack).Anchor(ui::kTopLeft).Offset(-16, 20);
-}
+ui::Button& BackCorner(art::DialogCard& card) { return art::CornerCross(card, "Back"); }
 
 void CloseSharedPanel() { shell::CommonCanvasManager::Instance().OnCloseButton(true); }
 

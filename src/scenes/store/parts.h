@@ -13,7 +13,7 @@ ui::Label& Follow(ui::Label& label, std::function<std::string()> read);
 // A picture in front of turning rays.
 ui::Rect& Showpiece(engine::Node& parent, art::Symbol symbol, float size);
 
-// A round arrow on the card's top left corner, named "Back".
+// A cross named "Back", for the cards that hide their "Close" in favour of the back key.
 ui::Button& BackCorner(art::DialogCard& card);
 
 // What a shared panel's close button does.

@@ -38,16 +38,13 @@ void AddSwitch(Node& row, std::string_view preference) {
   button.SenderButton = toggle.OnChange(button, &shell::ToggleButton::UpdateState);
 }
 
-// Bars across and, for a plus, also down the area.
-ui::Sprite Sign(bool plus) {
-  const auto paint = [plus](render::DrawList& list, const ui::Area& area, ui::Color) {
-    constexpr float kThickness = 7;
-    const render::BoxStyle bar{.color = art::palette::kViolet, .corners = render::kRound};
-    const float length = area.Size().x - 2 * kThickness;
-    list.AddBox(ui::Area::Around(area.Center(), {length, kThickness}), bar);
-    if (plus) list.AddBox(ui::Area::Around(area.Center(), {kThickness, length}), bar);
-  };
-  return {plus ? "plus" : "minus", paint};
+// An icon as large as its place is wide: the open row flattens that place to a bar.
+ui::Sprite Sign(Icon icon) {
+  const art::Symbol symbol(icon);
+  return {symbol.name, [symbol](render::DrawList& list, const ui::Area& area, ui::Color) {
+            symbol.painter(list, ui::Area::Around(area.Center(), ui::Vec2(area.Size().x)),
+                           art::palette::kViolet);
+          }};
 }
 
 void AddSoundOptions(Node& column, SettingsController& settings) {
@@ -59,12 +56,13 @@ void AddSoundOptions(Node& column, SettingsController& settings) {
       })
       .Detach();
 
+  art::RowDetail(row, "Music and effects");
   auto& sign = art::Stack(row).Size(52);
   const render::BoxStyle glow{.color = art::palette::kWell, .corners = render::kRound};
   settings.SoundSettingImage = ui::Add<ui::Box>(sign, "Highlight", glow).Fill().node();
   settings.SoundSettingButton = art::Image(sign, {});
-  settings.SoundSettingCloseSprite = Sign(/*plus=*/true);
-  settings.SoundSettingOpenSprite = Sign(/*plus=*/false);
+  settings.SoundSettingCloseSprite = Sign(Icon::kChevronDown);
+  settings.SoundSettingOpenSprite = Sign(Icon::kChevronUp);
 
   auto& well = art::Well(column).Named("SoundSettingPanel").Gap(art::kTightGap);
   well.Padding({art::kWideGap + art::kGap, kRowGap, art::kScreenMargin, kRowGap});

@@ -8,9 +8,9 @@ namespace scenes {
 void BuildStakePanel(engine::Node& panel) {
   using shell::BiddingManager;
   auto& bidding = panel.Add<BiddingManager>();
-  auto& card = art::Dialog(panel, "Challenge");
+  auto& card = art::Dialog(panel, "Challenge", art::kDialogWidth, art::Tone::kPink);
   card.CloseButton().OnClick(bidding, &BiddingManager::OnClose);
-  Showpiece(card, art::Picture::kChallenge, 140);
+  Showpiece(card, art::Picture::kChallenge, 124);
   art::Body(card, "Dare your friends to solve this level!");
 
   auto& stake = art::Well(card).Flowing(ui::Flow::kRow).AlignItems(ui::Align::kCenter);
