@@ -36,6 +36,8 @@ function(tazumo_program name)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+add_custom_target(all_tests)
+
 # The program <folder>_tests, of every .cpp under the current folder. Each test runs in a
 # process of its own and carries the folder's name as its label.
 function(tazumo_tests)
@@ -43,6 +45,7 @@ function(tazumo_tests)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE test_main ${ARGN})
+  add_dependencies(all_tests ${folder}_tests)
   # Optimising test bodies costs far more build time than it saves.
   target_compile_options(${folder}_tests PRIVATE -O0)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
