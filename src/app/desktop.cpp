@@ -74,7 +74,7 @@ class Desktop {
   void Run() {
     engine::Stage& stage = game_.stage();
     auto last_frame = std::chrono::steady_clock::now();
-    while (!stage.quit_requested) {
+    for (bool first = true; !stage.quit_requested; first = false) {
       window_->Poll();
       const auto now = std::chrono::steady_clock::now();
       const engine::Seconds elapsed = now - std::exchange(last_frame, now);
@@ -85,6 +85,7 @@ class Desktop {
         renderer_->Draw(stage);
       }
       window_->Present();
+      if (first) base::LogInfo("The first frame is shown");
     }
   }
 

@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <future>
 #include <stdexcept>
 
+#include "bench/measures.h"
 #include "xmpp/base/physical_socket.h"
 #include "xmpp/base/talk_thread.h"
 #include "xmpp/protocol/xmpp_pump.h"
@@ -21,10 +20,6 @@
 
 namespace bench {
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
 
 constexpr std::string_view kHeader =
     "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' id='1' "
@@ -89,12 +84,6 @@ void ParseToStanzas(std::string_view stream) {
   receive();
   receive();
   thread->ProcessMessages(xmpp::TalkThread::kForever);
-}
-
-Seconds ProcessorTime(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 // In megabytes a second, the best of several runs.
@@ -233,9 +222,8 @@ void MeasureConnection() {
   Connection connection;
   std::vector<Seconds> trips(2000);
   std::ranges::generate(trips, [&] { return connection.RoundTrip(); });
-  std::ranges::sort(trips);
   fmt::print("XMPP round trip: median {:.3f} ms, 99th percentile {:.3f} ms\n",
-             trips[trips.size() / 2] / 1.0ms, trips[trips.size() * 99 / 100] / 1.0ms);
+             Median(trips) / 1.0ms, Percentile(trips, 99) / 1.0ms);
 
   const Seconds before = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
   std::this_thread::sleep_for(1s);

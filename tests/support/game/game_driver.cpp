@@ -50,17 +50,6 @@ class MemoryClipboard : public platform::Clipboard {
   base::Provided<platform::Clipboard> provided_{*this};
 };
 
-// Runs frames that take no game time until `done`, or until real time runs out.
-bool StepInPlace(const std::function<bool()>& done, std::chrono::seconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(kGlance);
-    engine::Stage::Current().Step(0s);
-  }
-  return true;
-}
-
 }  // namespace
 
 struct GameDriver::Parts {
@@ -133,8 +122,25 @@ void GameDriver::Frame() {
   const auto whole = std::chrono::floor<base::Milliseconds>(parts_->unspent_time);
   parts_->unspent_time -= whole;
   parts_->clock.Advance(whole);
-  engine::Stage::Current().Step(frame_time);
+  Step(frame_time);
   if (instant_network) AwaitNetwork();
+}
+
+void GameDriver::Step(Seconds elapsed) {
+  StepBegan.Raise();
+  engine::Stage::Current().Step(elapsed);
+  StepEnded.Raise();
+}
+
+// Runs frames that take no game time until `done`, or until real time runs out.
+bool GameDriver::StepInPlace(const std::function<bool()>& done, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kGlance);
+    Step(0s);
+  }
+  return true;
 }
 
 void GameDriver::AwaitNetwork() {

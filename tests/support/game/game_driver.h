@@ -113,6 +113,10 @@ class GameDriver {
   void StopServer();
   void StartServer();  // On the same ports and data.
 
+  // Around each step of the stage, for whoever times them.
+  base::Signal<> StepBegan;
+  base::Signal<> StepEnded;
+
   GameSetup setup;
   bool instant_network = true;
   engine::Seconds frame_time = kFrame;
@@ -124,6 +128,8 @@ class GameDriver {
  private:
   struct Parts;
 
+  void Step(engine::Seconds elapsed);
+  bool StepInPlace(const std::function<bool()>& done, std::chrono::seconds patience);
   void AwaitNetwork();
   [[noreturn]] void Fail(std::string_view what) const;
 

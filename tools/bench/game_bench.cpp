@@ -1,0 +1,196 @@
+#include "bench/game_bench.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bench/floor.h"
+#include "bench/measures.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+#include "shell/services/puzzle_state.h"
+#include "support/game/board.h"
+
+namespace bench {
+namespace {
+
+using support::GameDriver;
+
+constexpr int kWorlds = 3;
+constexpr engine::Seconds kSample = 4s;
+// Long enough for the goals that unlocking earns to be announced.
+constexpr engine::Seconds kSettling = 30s;
+
+void Draw() {
+  base::Use<render::Renderer>().Draw(engine::Stage::Current());
+  glFinish();
+}
+
+// What each of a run of frames cost.
+class Costs {
+ public:
+  void Begin() {
+    start_ = Clock::now();
+    all_threads_before_ = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
+    main_thread_before_ = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
+  }
+  void EndLogic() { logic.push_back(Clock::now() - start_); }
+  void End() {
+    whole.push_back(Clock::now() - start_);
+    all_threads.push_back(ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - all_threads_before_);
+    main_thread.push_back(ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - main_thread_before_);
+  }
+
+  std::vector<Seconds> logic;
+  std::vector<Seconds> whole;
+  std::vector<Seconds> all_threads;
+  std::vector<Seconds> main_thread;
+
+ private:
+  Clock::time_point start_;
+  Seconds all_threads_before_{};
+  Seconds main_thread_before_{};
+};
+
+// Draws and times every frame that `play` runs.
+Costs Record(GameDriver& game, const std::function<void()>& play) {
+  Costs costs;
+  base::Subscriptions watching;
+  watching += game.StepBegan.Subscribe(&costs, &Costs::Begin);
+  watching += game.StepEnded.Subscribe([&] {
+    costs.EndLogic();
+    Draw();
+    costs.End();
+  });
+  play();
+  return costs;
+}
+
+Costs RecordFloor(glm::ivec2 size) {
+  Costs costs;
+  for (int frame = 0; frame < kSample / GameDriver::kFrame; ++frame) {
+    costs.Begin();
+    costs.EndLogic();
+    PaintThreeLayers(size.x, size.y);
+    costs.End();
+  }
+  return costs;
+}
+
+void PrintRow(std::string_view name, const Costs& costs, Seconds floor) {
+  fmt::print("{:24}{:8.1f}{:8.1f}{:8.1f}x{:13.1f}{:13.1f}{:8.2f}\n", name,
+             Median(costs.whole) / 1ms, Percentile(costs.whole, 99) / 1ms,
+             Median(costs.whole) / floor, Median(costs.all_threads) / 1ms,
+             Median(costs.main_thread) / 1ms, Median(costs.logic) / 1ms);
+}
+
+// Holds the pointer down and swings it to and fro about `middle`.
+void Swing(GameDriver& game, engine::Vec2 middle, engine::Vec2 reach) {
+  const int frames = kSample / GameDriver::kFrame;
+  game.Press(middle);
+  for (int frame = 1; frame <= frames; ++frame) {
+    game.MoveTo(middle + reach * std::sin(4 * engine::kPi * frame / frames));
+  }
+  game.Release();
+}
+
+// The level of that world with the most cubes.
+int FullestLevel(int world) {
+  constexpr int kCells = 49;
+  std::vector<long> holes;
+  for (int level = 0; level < state::kLevelsPerWorld; ++level) {
+    const std::string question = shell::PuzzleState().p.GetCurrentPuzzle(world, level);
+    holes.push_back(std::ranges::count(question.substr(0, kCells), '0'));
+  }
+  return std::min_element(holes.rbegin(), holes.rend()).base() - holes.begin() - 1;
+}
+
+std::string WorldName(int world) { return fmt::format("World {}", world + 1); }
+
+}  // namespace
+
+void MeasureFrames() {
+  GameDriver game({.network = support::Network::kSocial, .draw = true});
+  const Costs floor = RecordFloor(game.setup.size);
+  fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}\n", "A frame, in ms", "median", "99%", "/ floor",
+             "all threads", "main thread", "logic");
+  PrintRow("Three layers (floor)", floor, Median(floor.whole));
+  const auto measure = [&](const std::string& name, const std::function<void()>& play) {
+    Draw();  // The first sight of a screen is among the hitches.
+    PrintRow(name, Record(game, play), Median(floor.whole));
+  };
+
+  for (int world = 0; world < kWorlds; ++world) {
+    game.UnlockLevels(world, state::kLevelsPerWorld / 2);
+    game.RunFor(kSettling);
+    measure("World map, " + WorldName(world), [&] { Swing(game, {640, 560}, {150, 0}); });
+    game.RunFor(2s);
+    game.Tap(WorldName(world));
+    game.RunFor(2s);
+    measure("Level map, " + WorldName(world), [&] { Swing(game, {640, 560}, {500, 0}); });
+    game.OpenLevel(world, FullestLevel(world));
+    PlaceAnswer(game);
+    game.Tap("Play");
+    measure("Fullest board, " + WorldName(world), [&] { game.RunFor(kSample); });
+  }
+
+  game.Restart();
+  game.Tap("Community");
+  game.RunFor(3s);
+  measure("Scrolling list", [&] { Swing(game, {640, 300}, {0, 200}); });
+  game.OpenLevel(0, FullestLevel(0));
+  game.Tap("Hint");
+  game.RunFor(1s);
+  measure("Dialog over a board", [&] { game.RunFor(kSample); });
+}
+
+void MeasureHitches() {
+  GameDriver game({.network = support::Network::kSocial, .wait_for_menu = false, .draw = true});
+  fmt::print("{:24}{:>8}{:>13}{:>8}\n", "Slowest frame, in ms", "whole", "main thread", "logic");
+  const auto step = [&](std::string_view name, const std::function<void()>& act) {
+    const Costs costs = Record(game, [&] {
+      act();
+      game.RunFor(2s);
+    });
+    fmt::print("{:24}{:8.1f}{:13.1f}{:8.1f}\n", name, std::ranges::max(costs.whole) / 1ms,
+               std::ranges::max(costs.main_thread) / 1ms, std::ranges::max(costs.logic) / 1ms);
+  };
+  const auto visit = [&](std::string_view button) {
+    step(button, [&] { game.Tap(button); });
+    game.Back();
+    game.RunFor(1s);
+  };
+  step("Logo", [] {});
+  step("World map", [&] { game.PointOf("Community"); });
+  for (const char* button : {"Community", "My Levels", "Leaderboard"}) visit(button);
+  step("Level map", [&] { game.Tap(WorldName(0)); });
+  for (int world = 0; world < kWorlds; ++world) {
+    step("A level of " + WorldName(world), [&] { game.OpenLevel(world, FullestLevel(world)); });
+    step("  played and won", [&] { WinLevel(game); });
+  }
+}
+
+void MeasureMemory() {
+  constexpr int kLevelsPerRow = 25;
+  // Enough frames for everything to be seen, and few enough to take a minute.
+  constexpr int kStepsPerDrawing = 30;
+  GameDriver game({.draw = true});
+  int steps = 0;
+  const auto drawing = game.StepEnded.Subscribe([&] {
+    if (++steps % kStepsPerDrawing == 0) Draw();
+  });
+  for (int won = 0; won < kWorlds * state::kLevelsPerWorld;) {
+    game.OpenLevel(won / state::kLevelsPerWorld, won % state::kLevelsPerWorld);
+    WinLevel(game);
+    game.RunFor(2s);
+    if (++won % kLevelsPerRow != 0) continue;
+    const Memory memory = MemoryOf(getpid());
+    fmt::print("Memory after {:3} levels: {:.0f} MB, {:.0f} of it the game's own; peak {:.0f} MB\n",
+               won, memory.now, memory.own, memory.peak);
+  }
+}
+
+}  // namespace bench
