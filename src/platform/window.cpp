@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,14 @@ Key EditingKey(SDL_Keycode code) {
   throw NoGraphics(what + " (" + SDL_GetError() + ").");
 }
 
+// The software renderer takes and frees megabytes of small blocks in every frame. Those must stay
+// with the process, or each frame pays for thousands of page faults; whole pictures need not.
+void TuneAllocator() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+}
+
 class Video {
  public:
   explicit Video(bool hidden) {
@@ -75,7 +84,7 @@ class SdlWindow : public Window {
   explicit SdlWindow(const WindowOptions& options) : hidden_(options.hidden), video_(hidden_) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
       SDL_GL_SetAttribute(channel, 8);
     }
@@ -84,7 +93,7 @@ class SdlWindow : public Window {
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) Fail("The game needs OpenGL ES 3, which this machine does not offer");
+    if (!context_) Fail("The game needs OpenGL ES 3.1, which this machine does not offer");
     if (hidden_) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
@@ -96,7 +105,8 @@ class SdlWindow : public Window {
   }
 
   void Present() override {
-    if (hidden_) return glFinish();
+    glFinish();  // Frames that queue up behind a slow renderer cost memory, and answer late.
+    if (hidden_) return;
     if (!minimised_) SDL_GL_SwapWindow(window_.get());
     // A late frame is not made up for by hurrying the next ones.
     next_frame_ = std::max(next_frame_ + kFrameTime, std::chrono::steady_clock::now());
@@ -203,6 +213,7 @@ PixelArea Letterbox(int width, int height) {
 }
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+  TuneAllocator();
   const QuietProbe quiet;
   return std::make_unique<SdlWindow>(options);
 }

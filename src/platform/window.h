@@ -1,4 +1,4 @@
-// Where the game is shown and touched: a surface with a current OpenGL ES 3 context. A frame is
+// Where the game is shown and touched: a surface with a current OpenGL ES 3.1 context. A frame is
 //
 //   window.Poll();  stage.screen_size = the picture's;  stage.Step();  renderer.Draw(stage);
 //   window.Present();

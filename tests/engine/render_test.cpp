@@ -89,6 +89,23 @@ TEST_F(Drawing, CamerasAndOverlaysStackInOrder) {
   EXPECT_EQ(At({160, 90}), ToPixel(kBlue));
 }
 
+TEST_F(Drawing, BackgroundsAndScenesHaveSmoothEdgesAndLeaveNoTrail) {
+  AddCamera();
+  engine::Node& sky = AddSquare({0, 0, 0}, Unlit(kBlue)).SetScale(8);
+  sky.Get<MeshRenderer>().sorting_layer = SortingLayer::kBackground;
+  // Its right edge runs through the middle of a pixel.
+  engine::Node& square = AddSquare({0.5f / 18, 0, 0}, Unlit(kRed));
+
+  EXPECT_EQ(At({231, 90}), ToPixel(kBlue));
+  EXPECT_NEAR(At({232, 90}).b, 128, 8);
+  EXPECT_EQ(At({233, 90}), ToPixel(engine::kBlack));
+  EXPECT_NEAR(At({178, 90}).r, 128, 2);
+  EXPECT_NEAR(At({178, 90}).b, 128, 2);
+  square.SetPosition({-0.5f, 0, 1});
+  EXPECT_EQ(At({172, 90}), ToPixel(kBlue));
+  EXPECT_EQ(At({160, 90}), ToPixel(kRed));
+}
+
 TEST_F(Drawing, FlatShapesAreRoundedClippedAndFilledClockwise) {
   Paint([](DrawList& list) {
     list.AddBox({{0, 0}, {100, 100}}, {.color = kRed, .corners = kRound, .fill = {0.75f}});

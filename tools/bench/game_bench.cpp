@@ -115,8 +115,8 @@ std::string WorldName(int world) { return fmt::format("World {}", world + 1); }
 void MeasureFrames() {
   GameDriver game({.network = support::Network::kSocial, .draw = true});
   const Costs floor = RecordFloor(game.setup.size);
-  fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}\n", "A frame, in ms", "median", "99%", "/ floor",
-             "all threads", "main thread", "logic");
+  fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}\n", "A frame, in ms", "median", "99%",
+             "/ floor", "all threads", "main thread", "logic");
   PrintRow("Three layers (floor)", floor, Median(floor.whole));
   const auto measure = [&](const std::string& name, const std::function<void()>& play) {
     Draw();  // The first sight of a screen is among the hitches.

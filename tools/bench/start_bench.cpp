@@ -72,15 +72,17 @@ void MeasureStart() {
   const support::TempFolder data;
   const Seconds first = RunningGame(data.path()).AwaitFirstFrame();
   std::vector<Seconds> later;
-  for (int i = 0; i < kLaterStarts; ++i) later.push_back(RunningGame(data.path()).AwaitFirstFrame());
+  for (int i = 0; i < kLaterStarts; ++i)
+    later.push_back(RunningGame(data.path()).AwaitFirstFrame());
   fmt::print("Start to first frame: {:.2f} s on an empty data folder, {:.2f} s afterwards\n",
              first.count(), Median(later).count());
 
   const RunningGame game(data.path());
   std::this_thread::sleep_for(kTimeToWorldMap);
   const Memory memory = MemoryOf(game.process());
-  fmt::print("Peak memory up to the world map: {:.0f} MB ({:.0f} MB now, {:.0f} of it the game's own)\n",
-             memory.peak, memory.now, memory.own);
+  fmt::print(
+      "Peak memory up to the world map: {:.0f} MB ({:.0f} MB now, {:.0f} of it the game's own)\n",
+      memory.peak, memory.now, memory.own);
 }
 
 }  // namespace bench

@@ -15,6 +15,11 @@ constexpr engine::Vec3 kSunAngles{36, 42, 0};
 // What drifts alone starts again this far outside the picture.
 constexpr float kOffstage = 0.4f;
 
+float TopOf(const engine::Node& cutout) {
+  const render::Mesh& mesh = *cutout.Get<render::MeshRenderer>().mesh;
+  return cutout.LocalPosition().y + (mesh.Center() + mesh.HalfSize()).y * cutout.Scale().y;
+}
+
 }  // namespace
 
 Sky& Sky::AddTo(engine::Node& camera, int world) {
@@ -69,6 +74,10 @@ void Sky::Arrange() {
   const float stretch = std::max(camera->Aspect() / kBackdropEdge, 1.f);
   scenery_->SetLocalPosition({0, 0, distance}).SetScale({half_height * stretch, half_height, 1});
 
+  for (int i = 0; i < scenery_->ChildCount(); ++i) {
+    engine::Node& cutout = scenery_->Child(i);
+    cutout.SetActive(TopOf(cutout) > horizon_);
+  }
   for (const Drifter& drifter : drifters_) {
     engine::Vec3 position = drifter.node->LocalPosition();
     const double travelled = drifter.speed * engine::Time().now - parallax_ * drifter.nearness;

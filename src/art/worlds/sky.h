@@ -16,6 +16,8 @@ class Sky : public engine::Component {
   int World() const { return world_; }
   // Slides the drifting shapes, as when a map scrolls: about a screen's height for each 1.
   void SetParallax(float shift) { parallax_ = shift; }
+  // Leaves out the shapes that lie wholly below this height, from -1 to 1, as the land hides them.
+  void SetHorizon(float height) { horizon_ = height; }
 
  private:
   struct Drifter {
@@ -33,6 +35,7 @@ class Sky : public engine::Component {
 
   int world_ = -1;
   float parallax_ = 0;
+  float horizon_ = -1;
   engine::Handle<engine::Node> scenery_;
   std::vector<Drifter> drifters_;
 };

@@ -11,8 +11,9 @@ namespace render {
 
 class ScenePass;
 
-// The background is painted before all else, in the order of its triangles, and hides nothing. What
-// of it hangs under a camera is seen by that camera alone.
+// The background is flat, unlit shapes that stand upright before the camera. It is painted before
+// all else, in the order of its triangles, and hides nothing. What of it hangs under a camera is
+// seen by that camera alone.
 enum class SortingLayer { kBackground, kDefault, kForeground };
 
 constexpr auto NamesOf(SortingLayer) {

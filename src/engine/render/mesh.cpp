@@ -11,7 +11,7 @@ Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
     high = glm::max(high, vertex.position);
   }
   center_ = (low + high) / 2.f;
-  radius_ = glm::distance(center_, high);
+  half_size_ = high - center_;
 }
 
 const MeshPtr& QuadMesh() {

@@ -35,14 +35,15 @@ class Mesh {
   explicit Mesh(Geometry geometry);
 
   const Geometry& Triangles() const { return geometry_; }
-  // Of a ball that holds it all.
+  // Of a box that holds it all, and of the ball around that.
   engine::Vec3 Center() const { return center_; }
-  float Radius() const { return radius_; }
+  engine::Vec3 HalfSize() const { return half_size_; }
+  float Radius() const { return glm::length(half_size_); }
 
  private:
   Geometry geometry_;
   engine::Vec3 center_{0};
-  float radius_ = 0;
+  engine::Vec3 half_size_{0};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -23,7 +23,7 @@ class Renderer {
   // One frame of the stage's screen size: the running cameras in order, the overlays, and last the
   // cover of a scene fade. The window shows it at its next Present.
   virtual void Draw(engine::Stage& stage) = 0;
-  // The frame drawn last.
+  // The screen as it now stands, at the size drawn last.
   virtual Image Screenshot() = 0;
   // What `camera` sees at this moment, without overlays. Keep the camera disabled (its node may be
   // inactive too), or it also draws to the screen.

@@ -25,6 +25,7 @@ using shell::LevelInputController;
 // From far away and through a long lens, so that nothing leans at the sides.
 constexpr float kDistance = 40;
 constexpr float kFieldOfView = 20;
+constexpr float kHorizon = 0.1f;  // The land fills the picture at least this far over its middle.
 constexpr Vec3 kLookAt{-5, -0.75f, 0};
 
 static_assert(art::kPieceWidth == LevelInputController::neighbourDistance &&
@@ -129,6 +130,7 @@ void BuildLevelMap(const MenuHalf& half) {
 
   auto& dressing = eye.Add<WorldDressing>();
   dressing.sky = art::Sky::AddTo(eye);
+  dressing.sky->SetHorizon(kHorizon);
   dressing.marker = effects.CurrentLevelPFX;
   auto& heading = art::Corner(*half.menu.CinematicButtonPanel, ui::kTop);
   heading.node().SetScale(0.8f);  // Clear of the longest name in the header.

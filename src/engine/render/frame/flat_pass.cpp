@@ -118,7 +118,6 @@ class Tessellator {
     if (is_solid && IsSquare(style.corners) && CoversScreen(box.rect)) {
       frame_.passes.clear();
       pass_.calls.clear();
-      pass_.covers_picture = true;
     }
 
     const Outline outline(box.rect, style.corners, zoom_);

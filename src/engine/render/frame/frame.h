@@ -17,16 +17,19 @@ struct DrawCall {
   Material material;
   float texture_zoom = 1;             // Screen pixels for each of the texture's.
   std::shared_ptr<GlyphPage> glyphs;  // In place of the material's texture.
+  bool has_fringes = false;           // See WithFringes.
   bool tests_depth = false;
   bool writes_depth = false;
   std::optional<Rect> clip;
 };
 
-// What one camera sees, or a run of flat shapes.
+// Calls that share a point of view: a camera's background, the rest of what it sees, or a run of
+// flat shapes.
 struct Pass {
-  bool is_scene = false;
+  // Only a scene has one: rectangles that hold all of it, in clip space. There it is drawn with
+  // several samples a pixel, and then laid over the picture. Other passes smooth their own edges.
+  std::optional<DrawCall> footprint;
   std::optional<engine::Color> background;
-  bool covers_picture = false;  // With its background, or with what it draws.
   engine::Mat4 view_projection{1};
   engine::Vec4 eye{0, 0, -1, 0};  // A point; with w = 0, a direction.
   engine::Vec3 to_sun = engine::kUp;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/render/frame/footprint.h"
+
 namespace render {
 
 using engine::Camera;
@@ -55,9 +57,8 @@ ScenePass::ScenePass(const Camera& camera, float aspect, Frame& frame, GlyphAtla
   depth_plane_ = glm::row(view, 2);
   pixels_per_unit_ = projection[1][1] * frame.size.y / 2;
 
-  pass_.is_scene = true;
-  pass_.covers_picture = camera.clear == Camera::Clear::kColor;
-  if (pass_.covers_picture) pass_.background = camera.background;
+  covers_picture_ = camera.clear == Camera::Clear::kColor;
+  if (covers_picture_) pass_.background = camera.background;
   pass_.view_projection = projection * view;
   pass_.eye =
       camera.orthographic ? Vec4(-camera.node().Forward(), 0) : Vec4(camera.node().Position(), 1);
@@ -125,12 +126,14 @@ void ScenePass::Queue(DrawCall call, Vec3 center) {
   if (material.tint.a <= 0) return;
   const bool is_background = drawable_->sorting_layer == SortingLayer::kBackground;
   call.tests_depth = !is_background && !material.on_top;
+  call.has_fringes = is_background && material.blend == Blend::kOpaque && !drawable_->fills_view;
   // A solid that is fading out still hides its own far side.
   call.writes_depth = call.tests_depth && material.blend == Blend::kOpaque;
-  if (material.blend == Blend::kOpaque && material.tint.a < 1) material.blend = Blend::kAlpha;
+  if (material.blend == Blend::kOpaque && (material.tint.a < 1 || call.has_fringes))
+    material.blend = Blend::kAlpha;
   const bool is_solid = material.blend == Blend::kOpaque;
   if (is_solid && drawable_->fills_view) {
-    pass_.covers_picture = true;
+    covers_picture_ = true;
     pass_.background.reset();
   }
 
@@ -149,10 +152,32 @@ void ScenePass::Finish() {
   std::vector<Entry*> sorted;
   for (Entry& entry : entries_) sorted.push_back(&entry);
   std::ranges::stable_sort(sorted, {}, &Entry::order);
-  pass_.calls.reserve(sorted.size());
-  for (Entry* entry : sorted) pass_.calls.push_back(std::move(entry->call));
-  if (pass_.covers_picture) frame.passes.clear();
-  if (pass_.covers_picture || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
+
+  Pass scene = pass_;
+  scene.background.reset();
+  scene.calls.reserve(sorted.size());
+  for (Entry* entry : sorted) {
+    const bool is_background = std::get<Phase>(entry->order) == Phase::kBackground;
+    (is_background ? pass_ : scene).calls.push_back(std::move(entry->call));
+  }
+  if (covers_picture_) frame.passes.clear();
+  if (covers_picture_ || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
+  if (scene.calls.empty()) return;
+  scene.footprint = FootprintOf(scene);
+  frame.passes.push_back(std::move(scene));
+}
+
+DrawCall ScenePass::FootprintOf(const Pass& scene) {
+  Footprint footprint(frame.size);
+  for (const DrawCall& call : scene.calls)
+    footprint.Add(call, scene.view_projection, frame.geometry);
+
+  const Transform2D to_clip{{2 / frame.size.x, 0}, {0, 2 / frame.size.y}, {-1, -1}};
+  const std::size_t first_index = frame.geometry.indices.size();
+  for (const Rect& rect : footprint.Rects()) frame.AddQuad(rect, rect, to_clip, {});
+  return {.first_index = first_index,
+          .end_index = frame.geometry.indices.size(),
+          .material = Decal(nullptr)};
 }
 
 }  // namespace render

@@ -41,8 +41,10 @@ class ScenePass {
   void ChooseLight(const engine::Camera& camera);
   void Queue(DrawCall call, engine::Vec3 center);
   void Finish();
+  DrawCall FootprintOf(const Pass& scene);
 
   Pass pass_;
+  bool covers_picture_ = false;  // With its background, or with what it draws.
   engine::Quat camera_rotation_;
   engine::Vec4 depth_plane_;
   std::array<engine::Vec4, 6> bounds_;

@@ -1,10 +1,11 @@
-// Draws planned frames with OpenGL ES 3. Scenes are multisampled; flat shapes, which smooth their
-// own edges, go on top after the samples are resolved, where a pixel costs a quarter.
+// Draws planned frames with OpenGL ES 3.1. Backgrounds and flat shapes, which smooth their own
+// edges, go straight into the window. A scene is drawn apart, multisampled, and laid over them.
 #include <algorithm>
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <map>
 
+#include "engine/render/frame/fringe.h"
 #include "engine/render/frame/planner.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/shader.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The software renderer shades vertices on this thread and pixels on others, which start only at a
 // flush. A few flushes a frame let both work at once.
-constexpr std::size_t kIndicesPerFlush = 12'000;
+constexpr std::size_t kIndicesPerFlush = 30'000;
 
 // Keeps the graphics card's copies of things for as long as they are being drawn.
 template <class Copy>
@@ -53,112 +54,146 @@ class Cache {
   std::map<std::pair<const void*, int>, Entry> entries_;
 };
 
-struct Targets {
-  Targets(int width, int height) : scene(width, height, true), result(width, height, false) {}
-
-  Target scene;
-  Target result;
-};
-
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-void Clear(engine::Color color, GLbitfield buffers) {
+void Clear(engine::Color color) {
   glClearColor(color.r, color.g, color.b, 1);
-  glDepthMask(true);
-  glClear(buffers);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ClipTo(const std::optional<Rect>& clip, engine::Vec2 size) {
+void ClipTo(const std::optional<Rect>& clip, const Viewport& view) {
   Switch(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
+  const engine::Vec2 size = view.size;
   const glm::ivec2 low = glm::round(glm::clamp(clip->min, engine::Vec2(0), size));
   const glm::ivec2 high = glm::round(glm::clamp(clip->max, engine::Vec2(low), size));
-  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  glScissor(view.origin.x + low.x, view.origin.y + low.y, high.x - low.x, high.y - low.y);
 }
 
 class GlRenderer : public Renderer {
  public:
   explicit GlRenderer(platform::Window& window) : window_(window) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glReleaseShaderCompiler();  // The shaders are made, and it holds megabytes.
   }
 
   void Draw(engine::Stage& stage) override {
-    Render(planner_.PlanScreen(glm::max(glm::round(stage.screen_size), 1.f)), screen_);
-    const platform::PixelArea picture = window_.Picture();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear(engine::kBlack, GL_COLOR_BUFFER_BIT);
-    screen_->result.CopyTo(0, picture.x, picture.y);
+    screen_size_ = glm::max(glm::round(stage.screen_size), 1.f);
+    const platform::PixelArea area = window_.Picture();
+    Render(planner_.PlanScreen(screen_size_), {.origin = {area.x, area.y}, .size = screen_size_});
     meshes_.EndFrame();
     pictures_.EndFrame();
   }
 
-  Image Screenshot() override { return screen_ ? screen_->result.Read() : Image(); }
+  Image Screenshot() override { return Photograph(planner_.PlanScreen(screen_size_)); }
 
   Image Capture(const engine::Camera& camera, int width, int height) override {
     if (width <= 0 || height <= 0) return {};
-    std::optional<Targets> targets;
-    Render(planner_.PlanView(camera, {width, height}), targets);
-    return targets->result.Read();
+    return Photograph(planner_.PlanView(camera, {width, height}));
   }
 
  private:
-  void Render(const Frame& frame, std::optional<Targets>& targets) {
-    const glm::ivec2 size = frame.size;
-    if (!targets || targets->result.width != size.x || targets->result.height != size.y) {
-      targets.emplace(size.x, size.y);
-    }
-    stream_.Upload(frame.geometry, GL_STREAM_DRAW);
-
-    auto scenes_left = std::ranges::count(frame.passes, true, &Pass::is_scene);
-    (scenes_left > 0 ? targets->scene : targets->result).Bind();
-    if (frame.passes.empty() || !frame.passes.front().covers_picture) {
-      Clear(engine::kBlack, GL_COLOR_BUFFER_BIT);
-    }
-    for (const Pass& pass : frame.passes) {
-      Render(pass, frame.size);
-      if (pass.is_scene && --scenes_left == 0) {
-        targets->scene.CopyTo(targets->result);
-        targets->result.Bind();
-      }
-    }
+  Image Photograph(const Frame& frame) {
+    const Offscreen film(frame.size);
+    Render(frame, film.View());
+    return film.Read();
   }
 
-  void Render(const Pass& pass, engine::Vec2 size) {
-    if (pass.is_scene) {
-      Clear(pass.background.value_or(engine::kBlack),
-            GL_DEPTH_BUFFER_BIT | (pass.background ? GL_COLOR_BUFFER_BIT : 0));
+  void Render(const Frame& frame, const Viewport& picture) {
+    stream_.Upload(frame.geometry, GL_STREAM_DRAW);
+    picture.Bind();
+    Clear(engine::kBlack);
+    for (const Pass& pass : frame.passes) {
+      if (pass.background) {
+        ClipTo(Rect{{0, 0}, frame.size}, picture);
+        Clear(*pass.background);
+      }
+      if (pass.footprint) {
+        RenderScene(pass, picture);
+      } else {
+        Render(pass, picture);
+      }
     }
+    ClipTo(std::nullopt, picture);
+  }
+
+  void RenderScene(const Pass& pass, const Viewport& picture) {
+    // Thumbnails borrow a corner of the screen's samples.
+    const glm::ivec2 capacity = glm::max(picture.size, glm::ivec2(screen_size_));
+    const bool is_first = !samples_;
+    if (is_first || samples_->capacity != capacity) samples_.emplace(capacity);
+    const Viewport view = samples_->View(picture.size);
+    view.Bind();
+    if (is_first) Rehearse(view);
+    Wipe(*pass.footprint, view);
+    Render(pass, view);
+
+    picture.Bind();
+    samples_->BindColors();
+    Render(*pass.footprint, {}, resolving_, picture);
+    glFlush();
+  }
+
+  // The software renderer compiles code for each way of drawing when it first meets it, which stops
+  // the game for several frames. That is better done as the first scene loads than in mid-play.
+  void Rehearse(const Viewport& view) {
+    const Material picture = Decal(Texture::FromImage(Image(3, 3)));
+    const Material belt{.texture = picture.texture, .texture_repeats = true};
+    const Material glass = Unlit(engine::kWhite, Blend::kAlpha);
+    const auto glyphs = std::make_shared<GlyphPage>();
+    Pass pass{.calls = {{.material = glass, .tests_depth = true, .writes_depth = true},
+                        {.material = belt, .tests_depth = true, .writes_depth = true},
+                        {.material = picture, .tests_depth = true},
+                        {.material = glass},
+                        {.material = picture},
+                        {.material = glass, .glyphs = glyphs}}};
+    for (DrawCall& call : pass.calls) call.mesh = QuadMesh();
+    Render(pass, view);
+  }
+
+  // Makes the footprint clear and as far away as can be.
+  void Wipe(DrawCall footprint, const Viewport& view) {
+    footprint.material.blend = Blend::kOpaque;
+    footprint.material.tint = engine::kClear;
+    footprint.model[3].z = 1;
+    footprint.tests_depth = footprint.writes_depth = true;
+    glDepthFunc(GL_ALWAYS);
+    Render(footprint, {}, plain_, view);
+    glDepthFunc(GL_LEQUAL);
+  }
+
+  void Render(const Pass& pass, const Viewport& view) {
     std::size_t unflushed_indices = 0;
     for (const DrawCall& call : pass.calls) {
-      const Material& material = call.material;
-      Switch(GL_BLEND, material.blend != Blend::kOpaque);
-      Switch(GL_DEPTH_TEST, call.tests_depth);
-      Switch(GL_CULL_FACE, !material.two_sided);
-      glDepthMask(call.writes_depth);
-      glFrontFace(glm::determinant(glm::mat3(call.model)) < 0 ? GL_CCW : GL_CW);
-      ClipTo(call.clip, size);
-      (BindPicture(call) ? textured_ : plain_).Use(pass, call);
-      unflushed_indices += DrawTriangles(call);
+      unflushed_indices += Render(call, pass, BindPicture(call) ? textured_ : plain_, view);
       if (unflushed_indices >= kIndicesPerFlush) {
         glFlush();
         unflushed_indices = 0;
       }
     }
-    ClipTo(std::nullopt, size);
   }
 
   // Gives the number of indices drawn.
-  std::size_t DrawTriangles(const DrawCall& call) {
+  std::size_t Render(const DrawCall& call, const Pass& pass, const Shader& shader,
+                     const Viewport& view) {
+    Switch(GL_BLEND, call.material.blend != Blend::kOpaque);
+    Switch(GL_DEPTH_TEST, call.tests_depth);
+    Switch(GL_CULL_FACE, !call.material.two_sided);
+    glDepthMask(call.writes_depth);
+    glFrontFace(glm::determinant(glm::mat3(call.model)) < 0 ? GL_CCW : GL_CW);
+    ClipTo(call.clip, view);
+    shader.Use(pass, call, view.size);
     if (!call.mesh) {
       stream_.Draw(call.first_index, call.end_index);
       return call.end_index - call.first_index;
     }
-    const Geometry& geometry = call.mesh->Triangles();
-    const auto make = [&](auto& copy) { copy.emplace().Upload(geometry, GL_STATIC_DRAW); };
-    meshes_.Get(call.mesh, 0, make).Draw(0, geometry.indices.size());
-    return geometry.indices.size();
+    const VertexStore& store = meshes_.Get(call.mesh, call.has_fringes, [&](auto& copy) {
+      const Geometry& geometry = call.mesh->Triangles();
+      copy.emplace().Upload(call.has_fringes ? WithFringes(geometry) : geometry, GL_STATIC_DRAW);
+    });
+    store.Draw(0, store.IndexCount());
+    return store.IndexCount();
   }
 
   // False when the call has none.
@@ -175,12 +210,13 @@ class GlRenderer : public Renderer {
   // mipmaps.
   void BindTexture(const TexturePtr& texture, float zoom, bool repeats) {
     constexpr float kSizesPerOctave = 3;
+    // It also keeps sides from being powers of two, for which yet more code would be compiled.
     constexpr float kTolerance = 0.05f;
     constexpr float kLargestZoom = 64;
     zoom = std::fmin(std::fmax(zoom, 1 / kLargestZoom), texture->IsScalable() ? kLargestZoom : 1);
     const int step = static_cast<int>(std::ceil(std::log2(zoom) * kSizesPerOctave - kTolerance));
     const auto make = [&](auto& copy) {
-      copy.emplace(texture->Pixels(std::exp2(step / kSizesPerOctave)));
+      copy.emplace(texture->Pixels(std::exp2((step + kTolerance) / kSizesPerOctave)));
     };
     pictures_.Get(texture, step, make).Bind(repeats);
   }
@@ -199,12 +235,14 @@ class GlRenderer : public Renderer {
 
   platform::Window& window_;
   Planner planner_;
-  Shader plain_{false};
-  Shader textured_{true};
+  Shader plain_{Shader::Kind::kPlain};
+  Shader textured_{Shader::Kind::kTextured};
+  Shader resolving_{Shader::Kind::kResolving};
   VertexStore stream_;
   Cache<VertexStore> meshes_;
   Cache<Picture> pictures_;
-  std::optional<Targets> screen_;
+  engine::Vec2 screen_size_{1};
+  std::optional<Samples> samples_;
 };
 
 }  // namespace

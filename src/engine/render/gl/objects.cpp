@@ -6,8 +6,6 @@
 namespace render::gl {
 namespace {
 
-constexpr int kSamples = 4;
-
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& items, GLenum usage) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
@@ -37,6 +35,7 @@ void VertexStore::Upload(const Geometry& geometry, GLenum usage) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   Fill(GL_ARRAY_BUFFER, geometry.vertices, usage);
   Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, usage);
+  index_count_ = geometry.indices.size();
 }
 
 void VertexStore::Draw(std::size_t first_index, std::size_t end_index) const {
@@ -83,33 +82,37 @@ void Picture::Bind(bool repeats) {
   }
 }
 
-Target::Target(int width, int height, bool multisampled) : width(width), height(height) {
+void Viewport::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+Samples::Samples(glm::ivec2 capacity) : capacity(capacity) {
+  constexpr int kCount = 4;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? kSamples : 0, format, width,
-                                     height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  if (multisampled) attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  BindColors();
+  glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, kCount, GL_RGBA8, capacity.x, capacity.y,
+                            true);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, color_,
+                         0);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kCount, GL_DEPTH_COMPONENT32F, capacity.x,
+                                   capacity.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
-void Target::Bind() const {
+Offscreen::Offscreen(glm::ivec2 size) : size_(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
 }
 
-void Target::CopyTo(GLuint framebuffer, int x, int y) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-}
-
-Image Target::Read() const {
+Image Offscreen::Read() const {
+  const int width = size_.x;
+  const int height = size_.y;
   Image image(width, height);
-  Bind();
+  View().Bind();
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   for (int y = 0; y < height / 2; ++y) {
     std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));

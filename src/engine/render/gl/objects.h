@@ -1,7 +1,7 @@
 // OpenGL's objects, each deleted with its owner.
 #pragma once
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include "engine/render/mesh.h"
 
@@ -27,8 +27,10 @@ class VertexStore {
 
   void Upload(const Geometry& geometry, GLenum usage);
   void Draw(std::size_t first_index, std::size_t end_index) const;
+  std::size_t IndexCount() const { return index_count_; }
 
  private:
+  std::size_t index_count_ = 0;
   Object<glGenVertexArrays, glDeleteVertexArrays> layout_;
   Object<glGenBuffers, glDeleteBuffers> vertices_;
   Object<glGenBuffers, glDeleteBuffers> indices_;
@@ -50,24 +52,43 @@ class Picture {
   bool repeats_ = true;
 };
 
-// Something to draw into.
-class Target {
- public:
-  // One with several samples a pixel is for scenes, and has a depth buffer.
-  Target(int width, int height, bool multisampled);
+// Where a picture goes: a part of the window, or of an off-screen buffer.
+struct Viewport {
+  GLuint framebuffer = 0;
+  glm::ivec2 origin{0};
+  glm::ivec2 size{1};
 
   void Bind() const;
-  // To the framebuffer of that name, with its bottom left corner at (x, y).
-  void CopyTo(GLuint framebuffer, int x = 0, int y = 0) const;
-  void CopyTo(const Target& other) const { CopyTo(other.framebuffer_); }
+};
+
+// A picture that is drawn to be read back.
+class Offscreen {
+ public:
+  explicit Offscreen(glm::ivec2 size);
+
+  Viewport View() const { return {.framebuffer = framebuffer_, .size = size_}; }
   Image Read() const;
 
-  const int width;
-  const int height;
+ private:
+  glm::ivec2 size_;
+  Object<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+  Object<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+};
+
+// Where scenes are drawn, with four colours and depths a pixel.
+class Samples {
+ public:
+  explicit Samples(glm::ivec2 capacity);
+
+  // Its bottom left corner.
+  Viewport View(glm::ivec2 size) const { return {.framebuffer = framebuffer_, .size = size}; }
+  void BindColors() const { glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color_); }
+
+  const glm::ivec2 capacity;
 
  private:
   Object<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
-  Object<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+  Object<glGenTextures, glDeleteTextures> color_;
   Object<glGenRenderbuffers, glDeleteRenderbuffers> depth_;
 };
 

@@ -23,6 +23,7 @@ struct Uniforms {
   Vec4 eye;
   Vec4 to_sun;
   Daylight daylight;
+  Vec4 fringe;
 };
 
 constexpr const char* kVertexShader = R"(
@@ -32,7 +33,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in float glow;
 
-uniform vec4 u[20];
+uniform vec4 u[21];
 #define model mat4(u[0], u[1], u[2], u[3])
 #define view_projection mat4(u[4], u[5], u[6], u[7])
 #define normal_axes mat3(u[8].xyz, u[9].xyz, u[10].xyz)
@@ -47,15 +48,15 @@ uniform vec4 u[20];
 #define sun u[17].rgb
 #define shade u[18].rgb
 #define rim u[19].rgb
+#define fringe u[20].xy
 
 out vec4 shown;
-#if TEXTURED
 out vec2 texel;
-#endif
 
 void main() {
   vec4 world = model * vec4(position, 1.0);
   gl_Position = view_projection * world;
+  gl_Position.xy += normal.xy * fringe * gl_Position.w;
 
   vec4 own = color * tint;
   vec3 rgb = own.rgb;
@@ -70,28 +71,33 @@ void main() {
   }
   // Premultiplied, so one blend serves both: what is added simply covers nothing.
   shown = vec4(min(rgb + emissive, 1.0), covers) * own.a;
-#if TEXTURED
   texel = uv * texture_window.xy + texture_window.zw;
-  texel.y = 1.0 - texel.y;
-#endif
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+// In the order of Shader::Kind.
+constexpr std::array kFragmentShaders{R"(
 in vec4 shown;
 out vec4 pixel;
-#if TEXTURED
-in vec2 texel;
-uniform sampler2D picture;
-void main() { pixel = shown * texture(picture, texel); }
-#else
 void main() { pixel = shown; }
-#endif
-)";
+)",
+                                      R"(
+in vec4 shown;
+in vec2 texel;
+out vec4 pixel;
+uniform sampler2D picture;
+void main() { pixel = shown * texture(picture, vec2(texel.x, 1.0 - texel.y)); }
+)",
+                                      R"(
+in vec2 texel;
+out vec4 pixel;
+uniform lowp sampler2DMS samples;
+vec4 at(int index) { return texelFetch(samples, ivec2(texel), index); }
+void main() { pixel = (at(0) + at(1) + at(2) + at(3)) * 0.25; }
+)"};
 
-void Attach(GLuint program, GLenum stage, bool textured, const char* source) {
-  const std::array parts{"#version 300 es\nprecision highp float;\n",
-                         textured ? "#define TEXTURED 1" : "#define TEXTURED 0", source};
+void Attach(GLuint program, GLenum stage, const char* source) {
+  const std::array parts{"#version 310 es\nprecision highp float;\n", source};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, parts.size(), parts.data(), nullptr);
   glCompileShader(shader);
@@ -111,9 +117,9 @@ std::array<Vec4, 3> NormalAxes(const Mat4& model) {
 
 }  // namespace
 
-Shader::Shader(bool textured) {
-  Attach(program_, GL_VERTEX_SHADER, textured, kVertexShader);
-  Attach(program_, GL_FRAGMENT_SHADER, textured, kFragmentShader);
+Shader::Shader(Kind kind) {
+  Attach(program_, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program_, GL_FRAGMENT_SHADER, kFragmentShaders[static_cast<int>(kind)]);
   glLinkProgram(program_);
   uniforms_ = glGetUniformLocation(program_, "u");
   if (uniforms_ < 0) {
@@ -123,7 +129,7 @@ Shader::Shader(bool textured) {
   }
 }
 
-void Shader::Use(const Pass& pass, const DrawCall& call) const {
+void Shader::Use(const Pass& pass, const DrawCall& call, engine::Vec2 picture_size) const {
   const Material& material = call.material;
   const Uniforms uniforms{
       .model = call.model,
@@ -135,8 +141,9 @@ void Shader::Use(const Pass& pass, const DrawCall& call) const {
       .surface = {material.lit, material.gloss, material.blend != Blend::kAdditive, 0},
       .eye = pass.eye,
       .to_sun = {pass.to_sun, 0},
-      .daylight = pass.daylight};
-  static_assert(sizeof(Uniforms) == 20 * sizeof(Vec4));
+      .daylight = pass.daylight,
+      .fringe = call.has_fringes ? Vec4(2.f / picture_size, 0, 0) : Vec4(0)};
+  static_assert(sizeof(Uniforms) == 21 * sizeof(Vec4));
   glUseProgram(program_);
   glUniform4fv(uniforms_, sizeof(Uniforms) / sizeof(Vec4),
                reinterpret_cast<const float*>(&uniforms));

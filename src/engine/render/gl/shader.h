@@ -6,16 +6,22 @@
 
 namespace render::gl {
 
-// The game's one shader, with or without a texture. All lighting is done at the vertices: without
-// a GPU, what a pixel costs decides the frame rate.
+// The game's one shader, with three ways to colour a pixel. All lighting is done at the vertices:
+// without a GPU, what a pixel costs decides the frame rate.
 class Shader {
  public:
-  explicit Shader(bool textured);
+  enum class Kind {
+    kPlain,
+    kTextured,
+    kResolving,  // The average of the samples at the pixel that the texture coordinates name.
+  };
+
+  explicit Shader(Kind kind);
   ~Shader() { glDeleteProgram(program_); }
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  void Use(const Pass& pass, const DrawCall& call) const;
+  void Use(const Pass& pass, const DrawCall& call, engine::Vec2 picture_size) const;
 
  private:
   GLuint program_ = glCreateProgram();
