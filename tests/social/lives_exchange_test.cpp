@@ -1,9 +1,11 @@
 #include "base/files.h"
 #include "engine/ui/button.h"
 #include "puzzle/challenge/retry_and_afh_controller.h"
+#include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
 #include "social/friends_test.h"
 #include "social/lives/ask_for_life_lists.h"
+#include "social/lives/life_redeemer.h"
 
 namespace social {
 namespace {
@@ -99,6 +101,14 @@ TEST_F(LivesExchange, NothingIsRedeemedAtFullLives) {
   EXPECT_TRUE(game.CanTap("RedeemButton"));
 }
 
+TEST_F(LivesExchange, ASecondTapDoesNotRedeemALifeThatHasNoRoom) {
+  SpendLives(1);
+  auto& redeemer = LifeRedeemer::Instance();
+  EXPECT_TRUE(redeemer.Redeem("sample-bo", 2, LifeRedeemer::Asker::kSlide));
+  EXPECT_FALSE(redeemer.Redeem("sample-bo", 2, LifeRedeemer::Asker::kSlide));
+  game.RunUntilShown("You already have maximum lives.");
+}
+
 TEST_F(LivesExchange, ALifeArrivesThoughItsScreenHasClosed) {
   SpendLives(2);
   OpenSlides();
@@ -128,6 +138,7 @@ TEST_F(LivesExchange, ASenderWhoIsNoFriendInheritsNothingOfTheRow) {
 
 TEST(LivesSlides, ShowAGuestOnlyTheLoginButton) {
   support::GameDriver game;
+  game.OpenLevel(0, 8);
   auto& panels = Canvas().node().Get<puzzle::RetryAndAFHController>();
   panels.OpenRetryPanel();
   game.Tap("Ask for help");
@@ -135,6 +146,10 @@ TEST(LivesSlides, ShowAGuestOnlyTheLoginButton) {
   EXPECT_TRUE(game.CanTap("Login with Facebook"));
   EXPECT_TRUE(game.Shows("No lives are waiting."));
   EXPECT_FALSE(game.CanTap("AFLButton"));
+
+  game.Tap("Login with Facebook");
+  EXPECT_EQ(shell::MenuController::currentMenuState, records::MenuState::LogIn);
+  game.RunUntil([&] { return Hub().IsLoggedIn() && game.CanTap("Goals"); });
 }
 
 class FavouriteOnPreview : public FriendsTest {};

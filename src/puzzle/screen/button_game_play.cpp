@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "puzzle/board/pattern_manager.h"
 #include "puzzle/challenge/game_play_challenge_elements_manager.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
 #include "puzzle/effects/sounds.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/hints/hint_controller.h"
@@ -166,6 +167,10 @@ void ButtonGamePlay::OnUpdate() {
 void ButtonGamePlay::OnDisable() {
   if (isPlaying) EndRun();
   DisableWinpanel();
+  // The retry window is on the shared canvas, and would stay up over the menu.
+  if (auto* canvas = shell::CommonCanvasManager::Find()) {
+    canvas->node().Get<RetryAndAFHController>().OnRetry();
+  }
   shell::HideSpinner();
   ResetCounters();
   UpdateHintReminder();

@@ -7,6 +7,7 @@
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/request_feedback.h"
+#include "shell/launch/scene_switcher.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
@@ -124,6 +125,9 @@ void PopupSliderAskForHelpManager::FetchData() {
 
 void PopupSliderAskForHelpManager::LoginViaFB() {
   CommonCanvasManager::Instance().OnCloseButton(true);
+  if (ConnectivityHelper::Instance().IfNetworkError()) return;
+  // The login panel is the menu's, and this slide opens over a level.
+  if (shell::IsPlayInFront()) shell::SceneSwitcher::Instance().SwitchToMenuScene(false);
   shell::MenuButtonController::Instance().OnLogin(records::LoginType::FACEBOOK);
 }
 

@@ -28,7 +28,9 @@ void LifeRedeemer::OnStart() {
 bool LifeRedeemer::Redeem(const std::string& friend_id, int waiting, Asker asker) {
   shell::AudioManager::Instance().PlayButtonTapOpen();
   if (shell::ConnectivityHelper::Instance().IfError() || waiting < 1) return false;
-  if (auto& lives = LivesManager::Instance(); lives.GetAmountOfLives() >= lives.GetMaxLives()) {
+  // Those on their way count, or a second tap would spend a friend's life on a full set.
+  auto& lives = LivesManager::Instance();
+  if (lives.GetAmountOfLives() + std::ssize(unanswered_) >= lives.GetMaxLives()) {
     NotificationQueueManager::Instance().AddMessageToQueue("You already have maximum lives.");
     return false;
   }
