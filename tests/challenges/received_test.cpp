@@ -115,6 +115,19 @@ TEST_F(Received, AGiveUpMadeOfflineIsSentAtTheNextLogin) {
   EXPECT_TRUE(hub::Hub().ReceivedChallengeList.empty());
 }
 
+TEST_F(Received, GivingOneUpOfflineLeavesTheOthersListed) {
+  ReceiveFrom(ann, level);
+  ReceiveFrom(bob, level);
+  game.Tap("Challenges");
+  game.RunUntilShown("Give up");
+  SetOnline(false);
+  game.Tap("Give up");
+  game.RunFor(0.1s);
+  EXPECT_THAT(game.TextOf("CreatorName"), testing::MatchesRegex("Player[^|]*"));
+  game.Tap("Give up");
+  game.RunUntilShown("No challenges");
+}
+
 TEST_F(Received, TooFewGemsOfferTheStoreAndLeaveAcceptAlive) {
   ReceiveFrom(ann, level);
   for (const auto& own : levels) hub::Hub().SendChallenge("bob", own->PuzzleId, 1);

@@ -1,9 +1,11 @@
 #include "challenges/send/challenge_ui_manager.h"
 #include "challenges_test.h"
 #include "engine/scene/find.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 #include "puzzle/challenge/retry_and_afh_controller.h"
 #include "support/game/board.h"
+#include "support/xmpp_peer/xmpp_peer.h"
 
 namespace challenges {
 namespace {
@@ -176,6 +178,26 @@ TEST_F(Sending, OfflineTheLogStaysOnItsTab) {
   game.Tap("Sent");
   game.RunUntilShown("Cannot connect to internet.");
   EXPECT_TRUE(game.Shows("No challenges"));
+}
+
+TEST(Sent, IdsGoOutInTheOrderTheyWerePicked) {
+  support::XmppPeer peer;
+  support::GameDriver game({.network = support::Network::kOffline});
+  game.instant_network = false;
+  peer.while_waiting = [] { engine::Stage::Current().Step(0s); };
+  hub::Hub().SetServer("127.0.0.1", peer.port());
+  game.network.SetReachable(true);
+  peer.LogIn("me@game.example/Tazu");
+  game.RunUntil([] { return hub::Hub().isUserLoggedIn; });
+
+  shell::PuzzleState().tempPuzzleId = "7";
+  auto& picker = shell::CommonCanvasManager::Instance().node().Get<ChallengeUIManager>();
+  for (const char* id : {"B", "A"}) {
+    picker.ChallengeFriend(std::make_shared<records::Friend>(records::Gender{}, id, id, ""));
+  }
+  picker.OnGo();
+  EXPECT_THAT(peer.ReadStanzaWith("tazu:iq:sendchallenge"),
+              testing::ContainsRegex(">B,A</user_id>.*>7</puzzle_id>.*>2</count>"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "art/ui/widgets.h"
 #include "challenges/log/challenge_tracking_ui_manager.h"
 #include "local_server/local_server.h"
+#include "scenes/social/social_screens.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/services/links/deep_link.h"
 #include "social/alerts/alert_manager.h"
 #include "social/friends_test.h"
+#include "social/lives/life_rows.h"
+#include "support/player/player.h"
 
 namespace social {
 namespace {
@@ -66,43 +70,82 @@ TEST_F(Alerts, GivingALifeSettlesTheRequest) {
   EXPECT_TRUE(game.Shows("Redeem 1"));
 }
 
-TEST_F(Alerts, PushedLivesAreAddedOnce) {
+TEST_F(Alerts, ARequestCanBeTurnedDownButNotFromAnEmptyRow) {
   TapAndWait("Alerts");
-  const auto gift = std::make_shared<Alert>(
-      Alert{.Type = ClaimLife, .AlertId = "gift", .FriendId = "sample-bo", .ClaimLifeCounter = 1});
-  const auto push = [&] {
-    Hub().OnAlertReceived.Raise(gift);
-    game.Frame();
-  };
-  List({});
-  push();
-  push();
-  EXPECT_TRUE(game.Shows("Redeem 2"));
+  engine::Node& row = art::Canvas(engine::SceneRoot(), "Over", 50)
+                          .node()
+                          .Instantiate({"Row", scenes::BuildRequestedLifeRow});
+  row.Get<RequestedLifeFriendCallback>().ScrollCellIndex(0);
+  game.Frame();
+  EXPECT_EQ(game.TextOf("Requested_Life_0"), "Cancel");
+  TapAndWait("CancelRequestButton");
+  EXPECT_TRUE(game.Shows("DONATE ONE"));
 
-  // A listed alert is the hub's own record, which it raises before it tells.
-  List({*AlertManager::OfMenu().GetAlert(0)});
-  ++Hub().AvailableAlerts.front()->ClaimLifeCounter;
-  push();
-  EXPECT_TRUE(game.Shows("Redeem 3"));
+  std::vector<bool> answers;
+  const auto listening = Hub().OnGiveLifeSuccess.Subscribe(
+      [&](const std::string&, bool accepted) { answers.push_back(accepted); });
+  AlertManager::OfMenu().OnCancelRequest("sample-di");
+  game.RunUntil([&] { return !game.Shows("DONATE ONE"); });
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
+// The alerts are open and empty, and Ann, a friend who may be asked again at once, is online.
+class PushedAlerts : public FriendsTest {
+ protected:
+  PushedAlerts() : FriendsTest(R"({"life_ask_hours": 0})") {
+    game.Restart();  // To learn of her.
+    game.RunFor(1s);
+    me = Hub().CurrentUser()->FriendId();
+    TapAndWait("Alerts");
+    Hub().OnGetAlertSuccess.Raise({});
+  }
+
+  // Any answer of the server comes behind what it has pushed.
+  void AwaitPushes() {
+    Hub().GetChallengeLogCount();
+    game.RunFor(0.2s);
+  }
+
+  void GetALifeFromAnn() {
+    using local_server::J;
+    Hub().AskLife("ann");
+    AwaitPushes();
+    ASSERT_EQ(ann.Ask(&J::GiveLife, &J::OnGiveLifeSuccess, &J::OnGiveLifeError, me, true).error,
+              "");
+    AwaitPushes();
+  }
+
+  local_server::Player ann{game.server(), "ann"};
+  std::string me;
+};
+
+TEST_F(PushedAlerts, LivesAreAddedOnceToAPushedAlertAndToAListedOne) {
+  GetALifeFromAnn();
+  GetALifeFromAnn();
+  EXPECT_THAT(game.TextOf("gift-ann"), HasSubstr("Redeem 2"));
+
+  AlertManager::OfMenu().GetAlertList();
+  GetALifeFromAnn();
+  EXPECT_THAT(game.TextOf("gift-ann"), HasSubstr("Redeem 3"));
 
   SpendLives(2);
-  Hub().OnRedeemLifeSuccess.Raise("sample-bo", 0);
+  Hub().OnRedeemLifeSuccess.Raise("ann", 0);  // A reply without a count.
   game.Frame();
-  EXPECT_TRUE(game.Shows("Redeem 2"));
+  EXPECT_THAT(game.TextOf("gift-ann"), HasSubstr("Redeem 2"));
   EXPECT_EQ(LivesLeft(), 4);
 }
 
-TEST_F(Alerts, AResultIsListedOnceAndLeadsToItsSideOfTheLog) {
-  TapAndWait("Alerts");
-  List({});
-  const auto result = std::make_shared<records::ChallengeInfo>();
-  result->PuzzleId = "7";
-  result->ResultType = records::ChallengeResultType::GIVEUP;
-  result->Challengers.push_back({.FbId = "sample-bo"});
-  Hub().OnChallengeResultReceived.Raise(result);
-  Hub().OnChallengeResultReceived.Raise(result);
-  game.Frame();
-  EXPECT_THAT(game.TextOf("sample-bo7"), HasSubstr("Here is the result of your challenge."));
+TEST_F(PushedAlerts, AResultIsListedOnceAndLeadsToItsSideOfTheLog) {
+  const std::string level = ann.Levels("TOPRATED")->at(0)->PuzzleId;
+  Hub().SendChallenge("ann", level, 1);
+  AwaitPushes();
+  ASSERT_EQ(ann.Report({me, level, records::CompletedChallenge::Type::GiveUp}), "");
+  AwaitPushes();
+  const auto again = std::make_shared<records::ChallengeInfo>();
+  again->PuzzleId = level;
+  again->Challengers.push_back({.FbId = "ann"});
+  Hub().OnChallengeResultReceived.Raise(again);
+  EXPECT_THAT(game.TextOf("ann" + level), HasSubstr("Here is the result of your challenge."));
   EXPECT_EQ(AlertManager::OfMenu().GetAlert(1), nullptr);
 
   TapAndWait("SeeResultButton");

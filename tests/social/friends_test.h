@@ -23,7 +23,10 @@ class FriendsTest : public testing::Test {
     std::string level;
   };
 
-  FriendsTest() { game.RunFor(1s); }
+  explicit FriendsTest(std::string server_data = "")
+      : game({.network = support::Network::kSocial, .server_data = std::move(server_data)}) {
+    game.RunFor(1s);
+  }
 
   static int LivesLeft() { return LivesManager::Instance().GetAmountOfLives(); }
   static void SpendLives(int count) {
@@ -48,7 +51,7 @@ class FriendsTest : public testing::Test {
     game.RunFor(0.6s);
   }
 
-  support::GameDriver game{{.network = support::Network::kSocial}};
+  support::GameDriver game;
 };
 
 }  // namespace social

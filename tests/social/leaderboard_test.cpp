@@ -156,6 +156,23 @@ TEST_F(SectionedList, OneRowAtMostIsExpanded) {
   }
 }
 
+TEST_F(SectionedList, RegisteredRowsComeInOneAfterAnother) {
+  TapAndWait("Leaderboard");
+  auto& screen = *engine::FindComponent<LeaderBoardScreen>();
+  Open(2);
+  for (const int row : {0, 1}) {
+    screen.getItemsList()[Row(row).Jid] = Row(row);
+    Row(row).node().SetActive(false);
+    Row(row).thisCollider->takes_touches = false;
+  }
+  screen.StartRoutine(screen.StartComingItemAnim());
+  game.RunFor(0.36s);
+  EXPECT_TRUE(Row(0).node().Active());
+  EXPECT_FALSE(Row(1).node().Active() || Row(0).thisCollider->takes_touches);
+  game.RunFor(0.7s);
+  EXPECT_TRUE(Row(1).node().Active() && Row(1).thisCollider->takes_touches);
+}
+
 class InvitePicker : public FriendsTest {
  protected:
   InvitePicker() {

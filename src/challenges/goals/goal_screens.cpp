@@ -97,6 +97,7 @@ void DailyChallengeScreen::OnEnable() {
   Listen(hub.OnDailyChallengesSuccess, &DailyChallengeScreen::OnDailyChallengesSuccess);
   Listen(hub.OnDailyChallengesError, FailRequest);
   Listen(hub.OnClaimDailyChallengeSuccess, &DailyChallengeScreen::MarkClaimed);
+  Listen(hub.OnClaimDailyChallengeSuccess, HideSpinner);
   Listen(hub.OnClaimDailyChallengeError, FailRequest);
   FetchDailyChallenges();
 }

@@ -79,6 +79,7 @@ bool ChallengeResponder::MayAskToPlay() const {
 void ChallengeResponder::OnAccepted(const std::string& challenger_id,
                                     const std::string& puzzle_id) {
   StopWaiting();
+  Refresh();
   for (const ChallengePtr& challenge : hub::Hub().ReceivedChallengeList) {
     if (challenge->PuzzleId == puzzle_id && FirstOpponent(*challenge).FbId == challenger_id) {
       return Play(challenge, shell::events::kChallengeAccept);

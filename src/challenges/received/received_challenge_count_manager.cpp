@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "challenges/common.h"
-#include "engine/ui/label.h"
 #include "hub/main_app.h"
+#include "shell/widgets/count_badge.h"
 
 namespace challenges {
 
@@ -28,10 +28,7 @@ void ReceivedChallengeCountManager::OnEnable() {
 }
 
 void ReceivedChallengeCountManager::CheckReceivedChallengeCount() {
-  constexpr int kTooMany = 99;
-  const int count = hub::Hub().IsFacebookLoggedIn() ? GetCount() : 0;
-  NotificationCount->SetVisible(count > 0);
-  NotificationCount->SetText(count < kTooMany ? std::to_string(count) : "99+");
+  shell::ShowCount(*NotificationCount, hub::Hub().IsFacebookLoggedIn() ? GetCount() : 0);
 }
 
 void ChallengeInfoNotifier::OnEnable() {

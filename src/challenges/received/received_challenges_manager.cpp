@@ -25,9 +25,10 @@ void ReceivedChallengesManager::BuildRows() {
   std::set<std::string> shown;
   for (const ChallengePtr& challenge : hub.ReceivedChallengeList) {
     const auto& sender = FirstOpponent(*challenge);
-    if (!IsLive(sender) || !hub.FriendStore.GetFriend(sender.FbId)) continue;
+    if (!IsLive(sender)) continue;
     const std::string name = "Received+" + challenge->PuzzleId + '+' + sender.FbId;
-    Fill(rows.Named(name), challenge);
+    // A lost connection empties the friend store; the rows made before it stay, to be given up.
+    if (hub.FriendStore.GetFriend(sender.FbId)) Fill(rows.Named(name), challenge);
     shown.insert(name);
   }
   rows.KeepOnly(shown);

@@ -1,13 +1,11 @@
 #include "challenges/send/challenge_screen.h"
 
-#include <algorithm>
-
-#include "base/numbers.h"
 #include "challenges/common.h"
 #include "challenges/send/challenge_ui_manager.h"
 #include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/notification_queue_manager.h"
+#include "social/leaderboard/ranking.h"
 
 namespace challenges {
 
@@ -25,10 +23,7 @@ void ChallengeScreen::OnEnable() {
 void ChallengeScreen::OnDisable() { picker->ClearAndClosePanel(false); }
 
 void ChallengeScreen::OnLeaderBoardSuccess(records::FriendList friends) {
-  std::ranges::stable_sort(friends, std::greater(), [](const auto& person) {
-    return base::ParseInt64(person->Money).value_or(0);
-  });
-  picker->SetChallengeFriendList(std::move(friends));
+  picker->SetChallengeFriendList(social::RankedBy(&records::Friend::Money, std::move(friends)));
 }
 
 void ChallengeScreen::OnSendChallengeError(const std::string& error) {

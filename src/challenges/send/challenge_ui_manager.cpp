@@ -19,6 +19,8 @@
 #include "shell/services/puzzle_state.h"
 #include "shell/widgets/friend_picture.h"
 #include "shell/widgets/strip_pager.h"
+#include "social/friend_row.h"
+#include "social/leaderboard/ranking.h"
 
 namespace challenges {
 namespace {
@@ -51,13 +53,8 @@ ChallengeUIManager::FriendPtr ChallengeUIManager::GetChallengeFriend(int index) 
 }
 
 void ChallengeUIManager::OnSearch() {
-  const std::string wanted = base::ToLower(searchText->Text());
-  searchList = challengeFriendList;
-  std::erase_if(searchList, [&](const FriendPtr& person) {
-    return !base::Contains(base::ToLower(person->FriendName()), wanted);
-  });
-  lVSR->SetTotalCount(static_cast<int>(searchList.size()));
-  lVSR->RefillCells();
+  searchList = social::NamedLike(searchText->Text(), challengeFriendList);
+  social::RefillRows(*lVSR, searchList.size());
   OnEmptyText->SetActive(searchList.empty());
 }
 

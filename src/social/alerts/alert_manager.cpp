@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "challenges/common.h"
 #include "challenges/log/challenge_tracking_ui_manager.h"
 #include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
@@ -64,8 +65,12 @@ void AlertManager::OnEnable() {
     Settle(AlertType::ClaimLife, friend_id);
   });
   Listen(Hub().OnRedeemLifeError, shell::FailRequest);
-  Listen(Hub().OnAlertReceived, &AlertManager::OnAlertPushed);
-  Listen(Hub().OnChallengeResultReceived, &AlertManager::OnChallengeResult);
+  Listen(Hub().OnAlertReceived, [this](const std::shared_ptr<Alert>& pushed) {
+    TakeFromHub(pushed->Type, pushed->AlertId);
+  });
+  Listen(Hub().OnChallengeResultReceived, [this](const challenges::ChallengePtr& over) {
+    TakeFromHub(AlertType::ChallengeResult, challenges::FirstOpponent(*over).FbId + over->PuzzleId);
+  });
   OnEmptyText->SetActive(false);
   GetAlertList();
 }
@@ -121,54 +126,26 @@ void AlertManager::OnListReceived(const records::AlertList& received) {
                                                 static_cast<int>(alerts.size()));
 }
 
-void AlertManager::OnAlertPushed(const std::shared_ptr<Alert>& pushed) {
-  const auto held = Find(pushed->Type, &Alert::AlertId, pushed->AlertId);
-  if (held == alerts.end()) {
-    alerts.push_back(std::make_shared<Alert>(Alert{.Type = pushed->Type,
-                                                   .AlertId = pushed->AlertId,
-                                                   .FriendId = pushed->FriendId,
-                                                   .Message = pushed->Message,
-                                                   .ClaimLifeCounter = pushed->ClaimLifeCounter}));
-  } else if (pushed->Type == AlertType::ClaimLife &&
-             std::ranges::count(Hub().AvailableAlerts, *held) == 0) {
-    // To a record that it shares with this list, the hub has added the new lives already.
-    int& lives = (*held)->ClaimLifeCounter;
-    lives = base::SaturatingAdd(lives, pushed->ClaimLifeCounter);
-  }
+void AlertManager::TakeFromHub(AlertType type, const std::string& alert_id) {
+  const auto is_it = [&](const auto& alert) {
+    return alert->Type == type && alert->AlertId == alert_id;
+  };
+  const auto kept = std::ranges::find_if(Hub().AvailableAlerts, is_it);
+  if (kept == Hub().AvailableAlerts.end()) return;
+  if (std::ranges::none_of(alerts, is_it)) alerts.push_back(*kept);
   ShowChange();
-  MarkSeen({pushed});
-}
-
-void AlertManager::OnChallengeResult(const std::shared_ptr<records::ChallengeInfo>& challenge) {
-  if (!challenge || challenge->Challengers.empty()) return;
-  const std::string& opponent = challenge->Challengers.front().FbId;
-  Alert result{.Type = AlertType::ChallengeResult,
-               .AlertId = opponent + challenge->PuzzleId,
-               .FriendId = opponent,
-               .Message = "Here is the result of your challenge.",
-               .ResultType = challenge->ResultType};
-  if (Find(result.Type, &Alert::AlertId, result.AlertId) != alerts.end()) return;
-  const auto earlier = std::ranges::find(alerts, result.Type, &Alert::Type);
-  if (earlier != alerts.end()) result.Message = (*earlier)->Message;
-  alerts.push_back(std::make_shared<Alert>(std::move(result)));
-  ShowChange();
-  MarkSeen({alerts.back()});
+  MarkSeen({*kept});
 }
 
 void AlertManager::Settle(AlertType type, const std::string& friend_id) {
   shell::HideSpinner();
-  const auto alert = Find(type, &Alert::FriendId, friend_id);
+  const auto alert = std::ranges::find_if(
+      alerts, [&](const auto& held) { return held->Type == type && held->FriendId == friend_id; });
   if (alert == alerts.end()) return;
   int& lives = (*alert)->ClaimLifeCounter;
   if (lives > 0) --lives;
   if (type != AlertType::ClaimLife || lives <= 0) alerts.erase(alert);
   ShowChange();
-}
-
-records::AlertList::iterator AlertManager::Find(AlertType type, std::string Alert::*field,
-                                                const std::string& value) {
-  return std::ranges::find_if(
-      alerts, [&](const auto& alert) { return alert->Type == type && *alert.*field == value; });
 }
 
 void AlertManager::ShowChange() {

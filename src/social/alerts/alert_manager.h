@@ -43,12 +43,10 @@ class AlertManager : public engine::Component {
 
   void AnswerRequest(const std::string& friend_id, bool accepted);
   void OnListReceived(const records::AlertList& received);
-  void OnAlertPushed(const std::shared_ptr<records::Alert>& pushed);
-  void OnChallengeResult(const std::shared_ptr<records::ChallengeInfo>& challenge);
+  // Lists an alert that has just come. The record is the hub's own, which has counted its lives.
+  void TakeFromHub(records::AlertType type, const std::string& alert_id);
   // The server has dealt with one request, or one life, of that friend.
   void Settle(records::AlertType type, const std::string& friend_id);
-  records::AlertList::iterator Find(records::AlertType type, std::string records::Alert::*field,
-                                    const std::string& value);
   void ShowChange();
 
   records::AlertList alerts;

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "shell/services/puzzle_state.h"
+#include "shell/widgets/count_badge.h"
 #include "state/database/data_service.h"
 
 namespace social {
 namespace {
 
 using hub::Hub;
-
-constexpr int kMany = 99;
 
 bool IsUnseen(const std::shared_ptr<records::Alert>& alert) {
   const auto mark = shell::PuzzleState().dataService->GetAlertInfo(alert->AlertId);
@@ -34,8 +32,7 @@ void AlertNotificationManager::OnEnable() {
 void AlertNotificationManager::CheckAlertCount() {
   const auto count =
       Hub().IsFacebookLoggedIn() ? std::ranges::count_if(Hub().AvailableAlerts, IsUnseen) : 0;
-  NotificationCount->SetText(count >= kMany ? "99+" : std::to_string(count));
-  NotificationCount->SetVisible(count > 0);
+  shell::ShowCount(*NotificationCount, count);
 }
 
 }  // namespace social

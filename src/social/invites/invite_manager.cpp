@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/service.h"
-#include "base/text.h"
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
 #include "platform/sharing.h"
@@ -34,15 +33,12 @@ void InviteManager::SetInviteFriendList(records::FriendList friends) {
 }
 
 void InviteManager::OnSearch(const std::string& text) {
-  search_ = base::ToLower(text);
+  search_ = text;
   ShowMatches();
 }
 
 void InviteManager::ShowMatches() {
-  searchList = inviteFriendList;
-  std::erase_if(searchList, [this](const FriendPtr& person) {
-    return !base::Contains(base::ToLower(person->FriendName()), search_);
-  });
+  searchList = NamedLike(search_, inviteFriendList);
   RefillRows(*lVSR, searchList.size());
   OnEmptyText->SetActive(searchList.empty());
 }

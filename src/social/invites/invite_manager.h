@@ -54,7 +54,7 @@ class InviteManager : public engine::Component {
   void ShowMatches();
 
   records::FriendList inviteFriendList, searchList, invitedFriendList;
-  std::string search_;  // In lower case.
+  std::string search_;
   int currentInviteIndex = 0;
 };
 

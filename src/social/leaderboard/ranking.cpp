@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "hub/main_app.h"
 
 namespace social {
@@ -19,6 +20,13 @@ records::FriendList WithPlayer(records::FriendList friends) {
 records::FriendList RankedBy(std::string records::Friend::*figure, records::FriendList friends) {
   std::ranges::stable_sort(friends, std::greater(), [figure](const auto& person) {
     return base::ParseInt64(*person.*figure).value_or(0);
+  });
+  return friends;
+}
+
+records::FriendList NamedLike(std::string_view text, records::FriendList friends) {
+  std::erase_if(friends, [wanted = base::ToLower(text)](const auto& person) {
+    return !base::Contains(base::ToLower(person->FriendName()), wanted);
   });
   return friends;
 }
