@@ -56,7 +56,6 @@ void AddSoundOptions(Node& column, SettingsController& settings) {
       })
       .Detach();
 
-  art::RowDetail(row, "Music and effects");
   auto& sign = art::Stack(row).Size(52);
   const render::BoxStyle glow{.color = art::palette::kWell, .corners = render::kRound};
   settings.SoundSettingImage = ui::Add<ui::Box>(sign, "Highlight", glow).Fill().node();
