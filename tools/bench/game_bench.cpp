@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "shell/services/puzzle_state.h"
 #include "support/game/board.h"
+#include "support/game/walks.h"
 
 namespace bench {
 namespace {
@@ -108,6 +110,12 @@ int FullestLevel(int world) {
   return std::min_element(holes.rbegin(), holes.rend()).base() - holes.begin() - 1;
 }
 
+// In megabytes. Unlike the memory in use, it shows a leak of any size.
+double Allocated() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 std::string WorldName(int world) { return fmt::format("World {}", world + 1); }
 
 }  // namespace
@@ -174,9 +182,9 @@ void MeasureHitches() {
 }
 
 void MeasureMemory() {
-  constexpr int kLevelsPerRow = 25;
+  constexpr int kLevelsPerRow = 10;
   // Enough frames for everything to be seen, and few enough to take a minute.
-  constexpr int kStepsPerDrawing = 30;
+  constexpr int kStepsPerDrawing = 60;
   GameDriver game({.draw = true});
   int steps = 0;
   const auto drawing = game.StepEnded.Subscribe([&] {
@@ -184,12 +192,13 @@ void MeasureMemory() {
   });
   for (int won = 0; won < kWorlds * state::kLevelsPerWorld;) {
     game.OpenLevel(won / state::kLevelsPerWorld, won % state::kLevelsPerWorld);
+    AwaitBoard(game);
     WinLevel(game);
     game.RunFor(2s);
     if (++won % kLevelsPerRow != 0) continue;
     const Memory memory = MemoryOf(getpid());
-    fmt::print("Memory after {:3} levels: {:.0f} MB, {:.0f} of it the game's own; peak {:.0f} MB\n",
-               won, memory.now, memory.own, memory.peak);
+    fmt::print("Memory after {:3} levels: {:.0f} MB, peak {:.0f} MB; {:.1f} MB allocated\n", won,
+               memory.now, memory.peak, Allocated());
   }
 }
 

@@ -1,17 +1,32 @@
 #include "engine/render/mesh.h"
 
+#include <span>
+
 namespace render {
+namespace {
+
+constexpr std::size_t kIndicesPerPart = 3 * 96;
+
+Bounds BoundsOf(std::span<const std::uint32_t> indices, const std::vector<Vertex>& vertices) {
+  engine::Vec3 low = vertices[indices.front()].position;
+  engine::Vec3 high = low;
+  for (const std::uint32_t index : indices) {
+    low = glm::min(low, vertices[index].position);
+    high = glm::max(high, vertices[index].position);
+  }
+  return {(low + high) / 2.f, (high - low) / 2.f};
+}
+
+}  // namespace
 
 Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
-  if (geometry_.vertices.empty()) return;
-  engine::Vec3 low = geometry_.vertices.front().position;
-  engine::Vec3 high = low;
-  for (const Vertex& vertex : geometry_.vertices) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
+  std::span<const std::uint32_t> rest = geometry_.indices;
+  if (!rest.empty()) bounds_ = BoundsOf(rest, geometry_.vertices);
+  while (!rest.empty()) {
+    const std::size_t count = std::min(rest.size(), kIndicesPerPart);
+    parts_.push_back(BoundsOf(rest.first(count), geometry_.vertices));
+    rest = rest.subspan(count);
   }
-  center_ = (low + high) / 2.f;
-  half_size_ = high - center_;
 }
 
 const MeshPtr& QuadMesh() {

@@ -30,20 +30,27 @@ struct Geometry {
   }
 };
 
+struct Bounds {
+  engine::Vec3 center{0};
+  engine::Vec3 half_size{0};
+};
+
 class Mesh {
  public:
   explicit Mesh(Geometry geometry);
 
   const Geometry& Triangles() const { return geometry_; }
   // Of a box that holds it all, and of the ball around that.
-  engine::Vec3 Center() const { return center_; }
-  engine::Vec3 HalfSize() const { return half_size_; }
-  float Radius() const { return glm::length(half_size_); }
+  engine::Vec3 Center() const { return bounds_.center; }
+  engine::Vec3 HalfSize() const { return bounds_.half_size; }
+  float Radius() const { return glm::length(bounds_.half_size); }
+  // Boxes around runs of its triangles, which together follow its shape more closely.
+  const std::vector<Bounds>& Parts() const { return parts_; }
 
  private:
   Geometry geometry_;
-  engine::Vec3 center_{0};
-  engine::Vec3 half_size_{0};
+  Bounds bounds_;
+  std::vector<Bounds> parts_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

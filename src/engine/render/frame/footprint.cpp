@@ -13,6 +13,16 @@ using engine::Vec4;
 
 constexpr float kCell = 16;  // Pixels.
 
+std::array<Vec4, 8> CornersOf(const Bounds& box, const engine::Mat4& transform) {
+  std::array<Vec4, 8> corners{transform * Vec4(box.center - box.half_size, 1)};
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec4 edge = transform[axis] * (2 * box.half_size[axis]);
+    const int known = 1 << axis;
+    for (int i = 0; i < known; ++i) corners[known + i] = corners[i] + edge;
+  }
+  return corners;
+}
+
 }  // namespace
 
 Footprint::Footprint(Vec2 picture_size)
@@ -22,12 +32,8 @@ void Footprint::Add(const DrawCall& call, const engine::Mat4& view_projection,
                     const Geometry& shared) {
   const engine::Mat4 to_clip = view_projection * call.model;
   if (call.mesh) {
-    std::array<Vec4, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 side = Vec3(i & 1, i >> 1 & 1, i >> 2) * 2.f - 1.f;
-      corners[i] = to_clip * Vec4(call.mesh->Center() + side * call.mesh->HalfSize(), 1);
-    }
-    return Cover(corners);
+    for (const Bounds& part : call.mesh->Parts()) Cover(CornersOf(part, to_clip));
+    return;
   }
   // Particles lie far apart, so each of their triangles counts alone.
   const auto corner = [&](std::size_t index) {
@@ -39,22 +45,36 @@ void Footprint::Add(const DrawCall& call, const engine::Mat4& view_projection,
 }
 
 void Footprint::Cover(std::span<const Vec4> corners) {
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high = -low;
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high = -low;
   for (const Vec4 corner : corners) {
     // What reaches behind the eye could show anywhere.
     const bool is_ahead = corner.w > 0;
-    low = glm::min(low, is_ahead ? Vec2(corner) / corner.w : Vec2(-1));
-    high = glm::max(high, is_ahead ? Vec2(corner) / corner.w : Vec2(1));
+    low = glm::min(low, is_ahead ? Vec3(corner) / corner.w : Vec3(-1));
+    high = glm::max(high, is_ahead ? Vec3(corner) / corner.w : Vec3(1));
   }
   const auto in_cells = [this](Vec2 point) {
     return (glm::clamp(point, -1.f, 1.f) + 1.f) * size_ / (2 * kCell);
   };
   const glm::ivec2 first = glm::floor(in_cells(low));
   const glm::ivec2 end = glm::ceil(in_cells(high));
+  if (first.x >= end.x || first.y >= end.y) return;
+  nearest_ = std::min(nearest_, low.z);
+  farthest_ = std::max(farthest_, high.z);
   for (int y = first.y; y < end.y; ++y) {
     std::fill_n(covered_.begin() + y * cells_.x + first.x, end.x - first.x, true);
   }
+}
+
+engine::Mat4 Footprint::DepthStretch() const {
+  constexpr float kMargin = 1e-4f;
+  const float nearest = std::max(nearest_ - kMargin, -1.f);
+  const float farthest = std::min(farthest_ + kMargin, 1.f);
+  engine::Mat4 stretch(1);
+  if (nearest >= farthest) return stretch;
+  stretch[2].z = 2 / (farthest - nearest);
+  stretch[3].z = -(farthest + nearest) / (farthest - nearest);
+  return stretch;
 }
 
 std::vector<Rect> Footprint::Rects() const {

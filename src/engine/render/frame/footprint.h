@@ -16,6 +16,8 @@ class Footprint {
   void Add(const DrawCall& call, const engine::Mat4& view_projection, const Geometry& shared);
   // Rectangles in pixels, no two of which overlap.
   std::vector<Rect> Rects() const;
+  // Spreads the depths that are in use over all of clip space, so that 16 bits tell them apart.
+  engine::Mat4 DepthStretch() const;
 
  private:
   // Whatever lies between the corners, which are in clip space.
@@ -24,6 +26,8 @@ class Footprint {
   engine::Vec2 size_;
   glm::ivec2 cells_;
   std::vector<std::uint8_t> covered_;  // Rows from the bottom.
+  float nearest_ = 1;
+  float farthest_ = -1;
 };
 
 }  // namespace render

@@ -162,12 +162,10 @@ void ScenePass::Finish() {
   }
   if (covers_picture_) frame.passes.clear();
   if (covers_picture_ || !pass_.calls.empty()) frame.passes.push_back(std::move(pass_));
-  if (scene.calls.empty()) return;
-  scene.footprint = FootprintOf(scene);
-  frame.passes.push_back(std::move(scene));
+  if (!scene.calls.empty()) AddScene(std::move(scene));
 }
 
-DrawCall ScenePass::FootprintOf(const Pass& scene) {
+void ScenePass::AddScene(Pass scene) {
   Footprint footprint(frame.size);
   for (const DrawCall& call : scene.calls)
     footprint.Add(call, scene.view_projection, frame.geometry);
@@ -175,9 +173,11 @@ DrawCall ScenePass::FootprintOf(const Pass& scene) {
   const Transform2D to_clip{{2 / frame.size.x, 0}, {0, 2 / frame.size.y}, {-1, -1}};
   const std::size_t first_index = frame.geometry.indices.size();
   for (const Rect& rect : footprint.Rects()) frame.AddQuad(rect, rect, to_clip, {});
-  return {.first_index = first_index,
-          .end_index = frame.geometry.indices.size(),
-          .material = Decal(nullptr)};
+  scene.footprint = {.first_index = first_index,
+                     .end_index = frame.geometry.indices.size(),
+                     .material = Decal(nullptr)};
+  scene.view_projection = footprint.DepthStretch() * scene.view_projection;
+  frame.passes.push_back(std::move(scene));
 }
 
 }  // namespace render

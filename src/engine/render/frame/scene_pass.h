@@ -41,7 +41,7 @@ class ScenePass {
   void ChooseLight(const engine::Camera& camera);
   void Queue(DrawCall call, engine::Vec3 center);
   void Finish();
-  DrawCall FootprintOf(const Pass& scene);
+  void AddScene(Pass scene);
 
   Pass pass_;
   bool covers_picture_ = false;  // With its background, or with what it draws.

@@ -96,7 +96,7 @@ Samples::Samples(glm::ivec2 capacity) : capacity(capacity) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, color_,
                          0);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kCount, GL_DEPTH_COMPONENT32F, capacity.x,
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kCount, GL_DEPTH_COMPONENT16, capacity.x,
                                    capacity.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
