@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "local_server/local_server.h"
 #include "platform/analytics.h"
+#include "platform/folder_lock.h"
 #include "platform/http.h"
 #include "platform/links.h"
 #include "platform/notifications.h"
@@ -97,6 +98,7 @@ class Desktop {
   }
 
   const Options& options_;
+  platform::FolderLock lock_{options_.data_dir};
   std::unique_ptr<platform::Window> window_ =
       platform::OpenWindow({.title = "Tazumo", .width = options_.width, .height = options_.height});
   base::Provided<platform::Clipboard> clipboard_{*window_};

@@ -1,5 +1,8 @@
 #include "platform/installation.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -12,6 +15,12 @@ namespace {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+std::string HomeFolder() {
+  if (std::string home = Environment("HOME"); !home.empty()) return home;
+  const passwd* user = getpwuid(getuid());
+  return user ? user->pw_dir : ".";
 }
 
 std::string PrepareFolder(std::string folder) {
@@ -29,8 +38,7 @@ std::string PrepareFolder(std::string folder) {
 std::string DefaultDataFolder() {
   const std::string data_home = Environment("XDG_DATA_HOME");
   if (data_home.starts_with('/')) return data_home + "/tazumo";
-  const std::string home = Environment("HOME");
-  return (home.empty() ? "." : home) + "/.local/share/tazumo";
+  return HomeFolder() + "/.local/share/tazumo";
 }
 
 Installation::Installation(const std::string& data_folder) : folder_(PrepareFolder(data_folder)) {}

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/folder_lock.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
@@ -132,6 +133,18 @@ TEST_F(InstallationTest, NumbersAreGroupedInThrees) {
   EXPECT_EQ(Use<Device>().FormatNumber(999), "999");
   EXPECT_EQ(Use<Device>().FormatNumber(-100000), "-100,000");
   EXPECT_EQ(Use<Device>().FormatNumber(1250000), "1,250,000");
+}
+
+TEST(FolderLock, KeepsASecondGameOutOfTheSameFolderOnly) {
+  const support::TempFolder folder;
+  const std::string data = folder.path() + "/not/yet/made";
+  {
+    const FolderLock first(data);
+    EXPECT_THROW(FolderLock{data + "/"}, std::runtime_error);
+    EXPECT_NO_THROW(FolderLock{data + "/another"});
+  }
+  EXPECT_NO_THROW(FolderLock{data});
+  EXPECT_NO_THROW(FolderLock{"/dev/null/unusable"});
 }
 
 }  // namespace
