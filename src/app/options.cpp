@@ -28,12 +28,6 @@ Options::Address ReadAddress(std::string_view text) {
   return {std::string(text), static_cast<std::uint16_t>(*port)};
 }
 
-// A server on this machine is taken to be tazumo-server.
-std::string DefaultDomain(const std::optional<Options::Address>& server) {
-  const bool local = !server || server->host == "127.0.0.1" || server->host == "localhost";
-  return local ? platform::ServerSettings().domain : server->host;
-}
-
 void ReadSize(std::string_view text, Options& options) {
   const auto sides = base::Split(text, 'x');
   const auto side = [&](std::size_t index) {
@@ -54,13 +48,14 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv) {
   CLI::App line("Tazumo: place your powers, press Play, and watch Pimo walk home.", "tazumo");
   line.add_option("--data-dir", options.data_dir, "Where progress and settings are kept")
       ->type_name("DIR")
+      ->check([](const std::string& text) { return text.empty() ? "expected a folder" : ""; })
       ->capture_default_str();
   auto* server = line.add_option_function<std::string>(
       "--server", [&](const std::string& text) { options.server = ReadAddress(text); },
       "Play on this server, and start no local one (port 5222 unless given)");
   server->type_name("HOST[:PORT]");
   line.add_option("--domain", options.domain,
-                  "The XMPP domain (HOST unless given; game.example on this machine)")
+                  "The XMPP domain (HOST unless given; game.example for the local server)")
       ->type_name("NAME");
   line.add_flag("--offline", options.offline, "Play as if there were no network");
   line.add_flag("--social", options.social,
@@ -87,7 +82,9 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     return line.exit(error);
   }
-  if (options.domain.empty()) options.domain = DefaultDomain(options.server);
+  if (options.domain.empty()) {
+    options.domain = options.server ? options.server->host : platform::ServerSettings().domain;
+  }
   return options;
 }
 

@@ -16,7 +16,7 @@ std::optional<Options> Read(std::vector<const char*> words) {
 
 TEST(Options, TheServerGivesThePortAndTheDomainTheirDefaults) {
   EXPECT_EQ(Read({})->domain, "game.example");
-  EXPECT_EQ(Read({"--server", "127.0.0.1:6000"})->domain, "game.example");
+  EXPECT_EQ(Read({"--server", "127.0.0.1:6000"})->domain, "127.0.0.1");
   const auto named = Read({"--server", "play.example"});
   EXPECT_EQ(named->domain, "play.example");
   EXPECT_EQ(named->server->port, 5222);
@@ -31,6 +31,7 @@ TEST(Options, TheServerGivesThePortAndTheDomainTheirDefaults) {
 TEST(Options, NonsenseIsRefused) {
   EXPECT_FALSE(Read({"--server", "host:70000"}));
   EXPECT_FALSE(Read({"--server", ":5222"}));
+  EXPECT_FALSE(Read({"--data-dir", ""}));
   EXPECT_FALSE(Read({"--size", "1280"}));
   EXPECT_FALSE(Read({"--size", "0x0"}));
 }
