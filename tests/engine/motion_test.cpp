@@ -39,6 +39,24 @@ TEST_F(Motion, OverlappingShakesAndPunchesEndAtRest) {
   EXPECT_EQ(node.Scale(), Vec3(1));
 }
 
+TEST_F(Motion, AShakeHoldsStillAtTimeScaleZero) {
+  ShakePosition(node, Vec3(0.1f), 0.2s);
+  RunFor(0.1s);
+  const Vec3 caught = node.Position();
+  engine::SetTimeScale(0);
+  RunFor(1s);
+  EXPECT_EQ(node.Position(), caught);
+}
+
+TEST_F(Motion, ACopyThatGivesItselfBackWhenDisabledIsHandedOutOnlyOnce) {
+  struct Homing : engine::Component {
+    void OnDisable() override { engine::Pool::Shared().Give(node()); }
+  };
+  auto& pool = engine::Pool::Shared();
+  pool.Give(pool.Take({"Spark", [](Node& spark) { spark.Add<Homing>(); }}, node));
+  EXPECT_NE(&pool.Take("Spark", node), &pool.Take("Spark", node));
+}
+
 TEST_F(Motion, ThePoolHandsOutASpareAtFullSizeWithNoTween) {
   auto& pool = engine::Pool::Shared();
   Node& cube = pool.Take({"Cube 1", [](Node&) {}}, node);

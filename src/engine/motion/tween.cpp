@@ -172,9 +172,11 @@ void PunchScale(Node& node, Vec3 amount, Seconds time, Options options) {
 }
 
 void ShakePosition(Node& node, Vec3 amount, Seconds time, Options options) {
-  const auto offset = [amount](float t) {
-    const auto jolt = [] { return base::RandomFloat(-1, 1); };
-    return amount * Vec3(jolt(), jolt(), jolt()) * (1 - t);
+  // A new jolt only when time has passed, so that it holds still at time scale 0.
+  const auto offset = [amount, jolted_at = 0.f, jolt = Vec3(0)](float t) mutable {
+    const auto chance = [] { return base::RandomFloat(-1, 1); };
+    if (std::exchange(jolted_at, t) != t) jolt = Vec3(chance(), chance(), chance());
+    return amount * jolt * (1 - t);
   };
   Tweens::Current().Add(
       Wobble(node, "shake", &Node::LocalPosition, &Node::SetLocalPosition, offset), time,

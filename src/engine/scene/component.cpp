@@ -81,7 +81,8 @@ void Component::Guarded(const std::function<void()>& callback) const {
 }
 
 void Component::Create() {
-  if (created_ || removed_ || !node_->Active() || node_->Doomed() || !Admit()) return;
+  if (created_ || removed_ || finished_) return;
+  if (!node_->Active() || node_->Doomed() || !Admit()) return;
   created_ = true;
   Guarded([this] { OnCreate(); });
 }

@@ -29,7 +29,10 @@ void Pool::Add(Template source) {
 Node& Pool::Take(const std::string& name, Node& parent) {
   const Template& source = templates_.at(name);
   auto& spares = spares_[name];
-  std::erase_if(spares, [](const auto& spare) { return !spare || spare->Doomed(); });
+  // A copy that gave itself back while being given back is listed twice, and may be out already.
+  std::erase_if(spares, [this](const auto& spare) {
+    return !spare || spare->Doomed() || spare->Parent() != &node();
+  });
 
   Node& copy = spares.empty() ? parent.AddInactiveChild(name) : *spares.back();
   if (spares.empty()) {
