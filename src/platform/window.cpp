@@ -185,9 +185,13 @@ class SdlWindow : public Window {
     SDL_GetWindowSize(window_.get(), &units.x, &units.y);
     const SDL_Point pixels = SizeInPixels();
     const PixelArea picture = Picture();
-    InputArrived.Raise({.kind = kind,
-                        .x = (x + 0.5f) * pixels.x / units.x - picture.x,
-                        .y = pixels.y - (y + 0.5f) * pixels.y / units.y - picture.y});
+    const InputEvent event{.kind = kind,
+                           .x = (x + 0.5f) * pixels.x / units.x - picture.x,
+                           .y = pixels.y - (y + 0.5f) * pixels.y / units.y - picture.y};
+    // No dialog covers the black bars, so a press there would reach the scene behind one.
+    const bool on_picture =
+        event.x >= 0 && event.x < picture.width && event.y >= 0 && event.y < picture.height;
+    if (on_picture || kind != Kind::kPointerDown) InputArrived.Raise(event);
   }
 
   void NoteMinimised(bool minimised) {
