@@ -22,6 +22,7 @@ constexpr int kAspectHeight = 9;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+constexpr int kLongestDozeMs = 250;
 
 Key EditingKey(SDL_Keycode code) {
   switch (code) {
@@ -107,7 +108,11 @@ class SdlWindow : public Window {
   void Present() override {
     glFinish();  // Frames that queue up behind a slow renderer cost memory, and answer late.
     if (hidden_) return;
-    if (!minimised_) SDL_GL_SwapWindow(window_.get());
+    if (minimised_) {
+      SDL_WaitEventTimeout(nullptr, kLongestDozeMs);
+    } else {
+      SDL_GL_SwapWindow(window_.get());
+    }
     // A late frame is not made up for by hurrying the next ones.
     next_frame_ = std::max(next_frame_ + kFrameTime, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(next_frame_);

@@ -195,7 +195,7 @@ void LayRoad(Diorama& land, int world, float from, float to) {
   land.solid += ribbon(1.85f, 0.06f).Colored(trim.verge).Glowing(trim.glow) +
                 ribbon(1.55f, 0.1f).Colored(trim.road).Glowing(0.3f);
   for (float x = from + 0.5f; x < to; ++x) {
-    const Model dot = Laid(Flat(Circle(0.17f, 8))).At(x, 0.14f, RoadZ(x));
+    const Model dot = Laid(Flat(Circle(0.17f, 8))).At(x, 0.17f, RoadZ(x));
     land.solid += land.Draped(dot).Colored(trim.dots).Glowing(trim.glow);
   }
 }
