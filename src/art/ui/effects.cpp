@@ -59,6 +59,24 @@ auto Displacer(Node& node) {
   };
 }
 
+// One ray many times: a picture of them all, as large as the screen, takes a tenth of a second to
+// rasterise.
+void PaintRays(render::DrawList& list, const ui::Area& area, engine::Color tint) {
+  constexpr int kRays = 12;
+  const render::TexturePtr ray = render::Texture::Asset("pictures/sunray.svg");
+  const engine::Vec2 size = ray->Size() / ray->Size().y * area.Size().y / 2.f;
+  const render::Transform2D upright = list.state.transform;
+  for (int i = 0; i < kRays; ++i) {
+    const float sine = std::sin(2 * engine::kPi * i / kRays);
+    const float cosine = std::cos(2 * engine::kPi * i / kRays);
+    list.state.transform = {upright.x_axis * cosine + upright.y_axis * sine,
+                            upright.y_axis * cosine - upright.x_axis * sine,
+                            upright(area.Center())};
+    list.AddPicture({{-size.x / 2, 0}, {size.x / 2, size.y}}, ray, {.tint = tint});
+  }
+  list.state.transform = upright;
+}
+
 }  // namespace
 
 void PopsIn(Node& node, Seconds delay) {
@@ -88,9 +106,8 @@ void Bobs(Node& node, float height) {
 }
 
 Node& Sunburst(Node& parent, float size) {
-  Node& rays = Image(parent, ui::Sprite::Asset("pictures/sunburst.svg"), size)
-                   .Named("Sunburst")
-                   .Anchor(ui::kCenter);
+  Node& rays =
+      Image(parent, ui::Sprite("Sunburst", PaintRays), size).Named("Sunburst").Anchor(ui::kCenter);
   rays.Add<Cycle>(24s, [&rays](float angle) {
     rays.SetLocalRotation(engine::Euler(0, 0, -angle * 180 / engine::kPi));
   });

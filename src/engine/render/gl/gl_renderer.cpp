@@ -210,13 +210,12 @@ class GlRenderer : public Renderer {
   // mipmaps.
   void BindTexture(const TexturePtr& texture, float zoom, bool repeats) {
     constexpr float kSizesPerOctave = 3;
-    // It also keeps sides from being powers of two, for which yet more code would be compiled.
     constexpr float kTolerance = 0.05f;
     constexpr float kLargestZoom = 64;
     zoom = std::fmin(std::fmax(zoom, 1 / kLargestZoom), texture->IsScalable() ? kLargestZoom : 1);
     const int step = static_cast<int>(std::ceil(std::log2(zoom) * kSizesPerOctave - kTolerance));
     const auto make = [&](auto& copy) {
-      copy.emplace(texture->Pixels(std::exp2((step + kTolerance) / kSizesPerOctave)));
+      copy.emplace(texture->Pixels(std::exp2(step / kSizesPerOctave)));
     };
     pictures_.Get(texture, step, make).Bind(repeats);
   }
