@@ -78,7 +78,7 @@ const Tour kLog("challenges-log", kSocial, [](Visit& game) {
   game.Shot("pop-up");
   game.Back();
   game.RunFor(0.5s);
-  game.Drag({1100, 560}, {100, 560});
+  game.Swipe(-0.8f);
   game.Shot("arrow", 2s);
 });
 

@@ -16,6 +16,18 @@ void Visit::Shot(const std::string& name, engine::Seconds settle) {
   }
 }
 
+void Visit::Swipe(float part) {
+  constexpr int kSteps = 10;
+  constexpr float kHeight = 0.78f;  // Above the level buttons.
+  const auto point = [part](float done) {
+    return engine::ScreenSize() * engine::Vec2(0.5f + part * (done - 0.5f), kHeight);
+  };
+  Press(point(0));
+  for (int step = 1; step <= kSteps; ++step) MoveTo(point(static_cast<float>(step) / kSteps));
+  RunFor(0.4s);
+  Release();
+}
+
 Tour::Tour(std::string name, support::GameSetup setup, std::function<void(Visit&)> walk)
     : name(std::move(name)), setup(std::move(setup)), walk(std::move(walk)) {
   All().push_back(this);

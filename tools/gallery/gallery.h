@@ -18,6 +18,9 @@ class Visit : public support::GameDriver {
   // Lets `settle` pass, saves the picture, and reports any text that does not fit.
   void Shot(const std::string& name, engine::Seconds settle = 0.8s);
 
+  // Slides a map sideways by a part of the screen's width, and lets go of it at rest.
+  void Swipe(float part);
+
  private:
   std::string prefix_;
 };

@@ -10,22 +10,15 @@ namespace {
 using gallery::Tour;
 using gallery::Visit;
 
-void Swipe(Visit& game, float pixels) {
-  game.Press({640 - pixels / 2, 560});
-  for (int step = 1; step <= 10; ++step) game.MoveTo({640 + pixels * (step / 10.f - 0.5f), 560});
-  game.RunFor(0.4s);
-  game.Release();
-}
-
 const Tour kWorlds("maps-worlds", {}, [](Visit& game) {
   game.Shot("first", 2s);
-  Swipe(game, -440);
+  game.Swipe(-0.34f);
   game.Shot("locked");
   game.UnlockLevels(2, 17);
   game.Shot("third", 30s);
-  Swipe(game, 420);
+  game.Swipe(0.33f);
   game.Shot("second");
-  for (int swipe = 0; swipe < 2; ++swipe) Swipe(game, -440);
+  for (int swipe = 0; swipe < 2; ++swipe) game.Swipe(-0.34f);
   game.Shot("last");
 });
 
@@ -45,7 +38,7 @@ const Tour kOpening("maps-opening", {}, [](Visit& game) {
 const Tour kNewWorld("maps-new-world",
                      {.server_data = R"({"settings": {"is_new_world_available": "true"}})"},
                      [](Visit& game) {
-                       for (int swipe = 0; swipe < 3; ++swipe) Swipe(game, -440);
+                       for (int swipe = 0; swipe < 3; ++swipe) game.Swipe(-0.34f);
                        game.Shot("teaser", 2s);
                        game.Tap("New World");
                        game.Shot("notice", 1.5s);
@@ -62,7 +55,7 @@ const Tour kCompany("maps-company", {.network = support::Network::kSocial}, [](V
   }
   game.Tap("World 1");
   game.Shot("challenge", 2s);
-  Swipe(game, -900);
+  game.Swipe(-0.70f);
   game.Shot("arrow");
 });
 
@@ -84,7 +77,7 @@ const Tour kLevels("maps-levels", {}, [](Visit& game) {
     game.RunFor(20s);  // The goals that this earns are announced first.
     game.Tap(name);
     game.Shot(prefix + "-on-the-way", 2s);
-    for (int swipe = 0; swipe < 12; ++swipe) Swipe(game, -1100);
+    for (int swipe = 0; swipe < 12; ++swipe) game.Swipe(-0.86f);
     game.Shot(prefix + "-end");
   }
 });

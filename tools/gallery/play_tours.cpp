@@ -55,6 +55,11 @@ const Tour kControls("controls", {}, [](Visit& game) {
   game.Tap("Play");
   game.Shot("fall", 1.8s);
 
+  game.OpenLevel(1, 30);
+  game.Tap("Hint");
+  game.Tap("Solve");
+  game.Shot("hint-solving", 2.5s);
+
   game.OpenLevel(2, 8);
   game.Tap("Play");
   game.Shot("blast", 3.3s);

@@ -94,6 +94,10 @@ const Tour kSettings("settings", {}, [](Visit& game) {
   game.Back();
   shell::WebViewManager::Open("F.A.Q", game.server().WebAddress() + "/missing");
   game.Shot("page-missing");
+  game.Back();
+  game.Back();
+  game.Tap("World 1");
+  game.Shot("long-name-on-the-map", 2s);
 });
 
 const Tour kSocialPanels("social-panels", Social(), [](Visit& game) {

@@ -74,7 +74,8 @@ Model Waterfall(float x) {
   const float edge = -std::sqrt(kR * kR - x * x) - 0.2f;
   const auto stream = [&](float width, float shift, float lift, float length) {
     return Surface(1, 8, [=](float u, float v) {
-      const float run = (1 - v) * length;
+      // Never from 0: the normals are taken a little beyond the rim, where there is no root.
+      const float run = std::lerp(length, 0.02f, v);
       const float over = std::max(run - 0.3f, 0.f);
       return Vec3(x + shift + (u - 0.5f) * width, 0.07f + lift - 4.6f * over * over,
                   edge - lift + 1.1f - 1.9f * std::sqrt(run) * (1 - 0.12f * run));

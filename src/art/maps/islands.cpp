@@ -50,7 +50,8 @@ Island AddIsland(Node& parent, std::string name, Diorama (*make)(int), int world
 Model GoldenPadlock() { return Padlock(engine::Rgb(0xF59A1E), engine::Rgb(0xFFD84A)); }
 
 Model LastCloud() {
-  return Cloud(1).Scaled(2.8f).At(0, -1, 0) + Balloons().Scaled(2.6f).At(0.3f, -0.2f, 0);
+  return Cloud(1, /*sides=*/28).Scaled(2.8f).At(0, -1, 0) +
+         Balloons().Scaled(2.6f).At(0.3f, -0.2f, 0);
 }
 
 motion::Track Bounce() {
@@ -67,7 +68,10 @@ void AddFog(const Island& island, Animator::Clip& unlock) {
   constexpr Vec3 kPlaces[] = {{-1.75f, -1.15f, -3.2f}, {1.8f, -1.35f, -3.2f}, {2.4f, 2, -0.5f}};
   for (int i = 0; i < std::ssize(kPlaces); ++i) {
     const Vec3 at = kPlaces[i];
-    Node& cloud = AddPart(island.body, "Cloud", MeshOf(Cloud, i), {.gloss = 0});
+    Node& cloud = AddPart(island.body, "Cloud",
+                          MeshOf(
+                              +[](int seed) { return Cloud(seed); }, i),
+                          {.gloss = 0});
     cloud.SetLocalPosition(at).SetScale(at.y < 0 ? 1.15f : 0.9f);
     island.idle.Move(cloud, [at](float t) { return Pose{.shift = {0.1f * at.x * Wave(t), 0, 0}}; });
     unlock.Move(cloud, Keys({{0.45f, {}}, {1, {.shift = {at.x, 0, 0}, .scale = kGone}}}));

@@ -1,6 +1,7 @@
 #include "art/maps/path_scenery.h"
 
 #include <cmath>
+#include <optional>
 
 #include "art/maps/landmarks.h"
 #include "art/maps/path_land.h"
@@ -65,9 +66,10 @@ Model Trinket(int world, int seed) {
 }
 
 // In front of the road, and low enough to hide no button.
-void PutVerge(Diorama& land, int world, int seed, bool has_stream) {
+// Nothing is put near `clearing`, where a stream or a doorstep is.
+void PutVerge(Diorama& land, int world, int seed, std::optional<float> clearing) {
   PutRow(7, seed + 40, [&](float x, int own) {
-    if (has_stream && std::abs(x) < 1.8f) return;
+    if (clearing && std::abs(x - *clearing) < 1.8f) return;
     land.Put(Trinket(world, own), x, -3.1f - 0.5f * Scatter(own + 300), 2.1f + 0.6f * Scatter(own));
   });
 }
@@ -139,7 +141,7 @@ Diorama Stretch(int variant) {
   kDressers.at(world)(land, kind);
   PutSkyline(land, world, variant);
   PutHorizon(land, world, variant);
-  PutVerge(land, world, variant, kind == kStreamKind);
+  PutVerge(land, world, variant, kind == kStreamKind ? std::optional(0.f) : std::nullopt);
   return WithoutBacks(std::move(land));
 }
 
@@ -157,7 +159,7 @@ Diorama RoadEnds(int world) {
   land.Put(TreeOf(world, 5), 3.8f, 2, 3, 0.36f);
   PutSkyline(land, world, 20 + world);
   PutHorizon(land, world, 20 + world);
-  PutVerge(land, world, 20 + world, false);
+  PutVerge(land, world, 20 + world, kHomeX);
   return WithoutBacks(std::move(land));
 }
 

@@ -96,7 +96,7 @@ render::Text3D& AddLettering(Node& parent, std::string text, float size, engine:
 
 Node& AddNamePlate(Node& parent, std::string name, Tone tone) {
   Node& plate = AddSign(parent, "NamePlate", MeshOf(Banner, static_cast<int>(tone)));
-  AddLettering(plate, std::move(name), 0.62f, Lerp(ShadesOf(tone).dark, palette::kInk, 0.4f));
+  AddLettering(plate, std::move(name), 0.62f, Lerp(ShadesOf(tone).dark, palette::kInk, 0.6f));
   return plate;
 }
 

@@ -100,7 +100,7 @@ ui::Button& TileButton(Node& parent, std::string name, Symbol symbol, std::strin
     button.image->Offset(0, kTileCaptionSize * 0.55f);
     face.AddText(std::move(caption), kTileCaptionSize)
         .Anchor(ui::kBottom)
-        .FillWidth(0.94f)
+        .FillWidth(0.88f)
         .Offset(0, 4);
   }
   return button;

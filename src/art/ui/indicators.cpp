@@ -161,7 +161,12 @@ ui::Image& ProgressBar(Node& parent, Tone tone) {
                 {.color = engine::kWhite.WithAlpha(0.4f), .corners = render::kRound});
   };
   const ui::Color dark = ShadesOf(Tone::kBrand).dark;
-  const BoxStyle trough{.color = palette::kInk, .bottom_color = dark, .corners = render::kRound};
+  // The rim sets it off from a night sky.
+  const BoxStyle trough{.color = palette::kInk,
+                        .bottom_color = dark,
+                        .corners = render::kRound,
+                        .border = 2,
+                        .border_color = GlassStyle(0).border_color};
   return Framed(parent, "ProgressBar", trough, 4, {"bar", paint}).Height(32).MinWidth(160);
 }
 

@@ -202,7 +202,9 @@ ui::Box& Divider(Node& parent) {
 
 ui::Box& Toast(Node& parent) {
   BoxStyle style = GlassStyle(kLargeRadius);
-  style.color.a = 0.94f;
+  style.color.a = 1;
+  style.border = 3;
+  style.border_color = palette::kGold;  // It often lies on a backdrop as dark as itself.
   auto& toast = ui::Add<ui::Box>(parent, "Toast", style).TakesTouches(false);
   toast.Anchor(ui::kBottom).Margin(48).MinHeight(72).MaxWidth(kWideDialogWidth);
   PopsIn(toast);

@@ -269,10 +269,10 @@ std::vector<Cutout> BackdropOf(int world) {
           {Puff, 2, {1.5f, -0.12f}, 0.3f, 0.14f, 0.008f},
           {FarIsland, 1, {1.28f, 0.22f}, 0.24f, 0.2f},
           {FarIsland, 2, {-1.02f, 0.42f}, 0.14f, 0.2f},
-          {FarIsland, 0, {-1.38f, -0.12f}, 0.32f, 0.28f},
+          {FarIsland, 0, {-1.38f, -0.24f}, 0.3f, 0.28f},
           {Puff, 3, {-1.45f, 0.55f}, 0.5f, 0.36f, 0.012f},
           {Puff, 4, {0.95f, 0.62f}, 0.42f, 0.4f, 0.015f},
-          {Balloon, 0, {1.02f, -0.2f}, 0.17f, 0.48f, 0.005f},
+          {Balloon, 0, {1.5f, -0.48f}, 0.15f, 0.48f, 0.005f},
           {CloudBank, 0, {0, -0.72f}, 1, 0.6f, 0.008f, true},
           {CloudBank, 1, {0, -0.98f}, 1, 0.85f, 0.018f, true}};
 }

@@ -141,12 +141,12 @@ Model TreeOf(int world, int seed) {
   return seed % 3 == 1 ? BlossomTree(seed) : RoundTree(seed);
 }
 
-Model Cloud(int seed) {
+Model Cloud(int seed, int sides) {
   Model cloud;
   for (int puff = 0; puff < 4; ++puff) {
     const float x = (puff - 1.5f) * 0.45f;
     const float radius = 0.52f - 0.33f * std::abs(x) + 0.14f * Scatter(seed * 4 + puff);
-    cloud += Sphere(radius, 12).At(x, radius * 0.6f - 0.25f, 0.2f * Scatter(seed + puff) - 0.1f);
+    cloud += Sphere(radius, sides).At(x, radius * 0.6f - 0.25f, 0.2f * Scatter(seed + puff) - 0.1f);
   }
   return cloud.Scaled(1, 0.85f, 0.9f).Gradient(Rgb(0xE6DDFA), kWhite).Glowing(0.6f);
 }

@@ -18,7 +18,7 @@ Model BlossomTree(int seed = 0);
 Model SnowyPine(int seed = 0);
 Model Pylon(int seed = 0);  // A mast with glowing rings.
 Model TreeOf(int world, int seed = 0);
-Model Cloud(int seed = 0);  // Two units wide, around the origin.
+Model Cloud(int seed = 0, int sides = 12);  // Two units wide, around the origin.
 
 // A third of a unit high, and under 150 triangles.
 Model Bush(int seed = 0);

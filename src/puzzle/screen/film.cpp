@@ -143,7 +143,7 @@ Vec3 Film::BoardMiddle() const {
     low = glm::min(low, PositionOf(cell));
     high = glm::max(high, PositionOf(cell));
   }
-  return node().Position() + node().Scale() * (low + high) / 2.f + kCubeTop * engine::kUp;
+  return node().Position() + node().Scale() * (low + high) / 2.f + kCubeTop / 3 * engine::kUp;
 }
 
 }  // namespace puzzle

@@ -15,8 +15,6 @@ using art::Picture;
 using engine::Node;
 using Buttons = shell::MenuButtonController;
 
-constexpr ui::Vec2 kAboveToasts{0.5f, 0.68f};
-
 struct TabLook {
   std::string title;
   Picture picture;
@@ -39,8 +37,7 @@ class TabbedScreen {
     Node& panel = art::AsColumn(art::Layer(page_, look.title + " Page")).Hidden();
     art::FadesIn(panel);
     auto& tab = panel.Add<Controller>();
-    tab.OnEmptyText =
-        art::EmptyNotice(panel, look.empty_text, look.picture).Anchor(kAboveToasts).Hidden().node();
+    tab.OnEmptyText = art::EmptyNotice(panel, look.empty_text, look.picture).Hidden().node();
     const auto build_row = [](Node& row) {
       BuildLevelRow(row.Add<Row>(), std::derived_from<Controller, MyLevelsTab>);
     };

@@ -9,8 +9,8 @@ namespace {
 void BuildLevelButton(engine::Node& node) {
   art::AsListRow(node).Flowing(ui::Flow::kStack).Height(140);
   auto& button = art::Tappable(node);
-  art::Image(node, art::Picture::kLevels, 104);
-  button.label = art::Headline(node);
+  art::Image(node, art::Picture::kLevels, 84).Anchor(ui::kLeft).Margin(art::kGap);
+  button.label = art::Headline(node).Offset(48, 0);
   button.image = ui::Add<ui::Image>(node, "Picture").Fill();
 }
 

@@ -13,9 +13,9 @@ using engine::Node;
 
 // The films are shot out of the main camera's sight, and drawn over the card by a camera of theirs.
 constexpr engine::Vec3 kFilmSet{0, 0, 500};
-constexpr float kStageHeight = 310;
-constexpr float kToolSize = 78;
-constexpr int kMostToolsAbreast = 2;
+constexpr float kStageHeight = 330;
+constexpr float kUnderHeader = 32;  // The lives stay in front of a tutorial.
+constexpr float kToolSize = 68;
 constexpr float kHandSize = 84;
 
 Node& BuildHand(Node& canvas) {
@@ -28,12 +28,14 @@ Node& BuildHand(Node& canvas) {
 
 puzzle::Film::Frame BuildFilmFrame(art::DialogCard& card, const std::vector<art::Symbol>& tools) {
   puzzle::Film::Frame frame;
-  frame.summary = art::Body(card.Gap(12));
+  card.Gap(12).Margin({0, kUnderHeader, 0, 0});
+  frame.summary = art::Body(card);
   auto& stage = art::Well(card).Height(kStageHeight);
+  stage.style.color = engine::Rgb(0xA9DCFF);  // A patch of sky.
   frame.stage = stage.node();
 
   // These buttons are only to be looked at.
-  auto& tray = art::Grid(stage, std::min<int>(tools.size(), kMostToolsAbreast), 10);
+  auto& tray = art::Column(stage, art::kTightGap);
   tray.Anchor(ui::kBottomLeft).Margin(art::kGap);
   for (const art::Symbol& tool : tools) {
     frame.tools.emplace_back(
@@ -44,7 +46,8 @@ puzzle::Film::Frame BuildFilmFrame(art::DialogCard& card, const std::vector<art:
                           .Anchor(ui::kBottomRight)
                           .Margin(art::kGap);
 
-  frame.caption = art::Heading(card).Named("TutorialCaption").Colored(art::palette::kViolet);
+  frame.caption =
+      art::Heading(card).Named("TutorialCaption").Colored(art::ShadesOf(art::Tone::kBrand).dark);
   return frame;
 }
 

@@ -16,7 +16,8 @@ using puzzle::ButtonGamePlay;
 using puzzle::WinPanelManager;
 
 constexpr float kCardWidth = 680;
-constexpr float kRatingStarSize = 58;
+constexpr float kRatingStarSize = 54;
+constexpr float kActionWidth = 128;
 constexpr int kRatingStars = 5;
 
 // Three stars that pop in one after the other, before rays of light.
@@ -84,7 +85,8 @@ Node& BuildNextButton(Node& row, ButtonGamePlay& screen) {
 
 void BuildRating(Node& card, ButtonGamePlay& screen) {
   auto& row = art::Glass(art::Row(card)).Named("Rating").Flowing(ui::Flow::kRow);
-  row.Padding({art::kGap, 4}).Gap(2);
+  row.Padding({art::kScreenMargin, 4}).Gap(2).AlignItems(ui::Align::kCenter);
+  art::OutlinedText(row, "Rate it", art::kBodySize).Margin({0, 0, 12, 0});
   screen.ratingPanel = row.node();
   for (int stars = 1; stars <= kRatingStars; ++stars) {
     auto& star =
@@ -102,14 +104,15 @@ void BuildListPanel(Node& panel, ButtonGamePlay& screen) {
   auto& card = BuildCard(panel, "Puzzle Solved!");
   BuildRating(card, screen);
 
-  auto& actions = art::Row(card, art::kWideGap).Margin({0, 0, 0, art::kTightGap});
-  art::TileButton(actions, "Favourite", Picture::kHeart, "Favourite")
-      .OnClick(win, &puzzle::TempPuzzleWinManager::AddToFavourite);
-  art::TileButton(actions, "Challenge", Picture::kChallenge, "Challenge")
+  auto& actions = art::Row(card);
+  const auto action = [&](const char* name, Picture picture) -> ui::Button& {
+    return art::TileButton(actions, name, picture, name).Width(kActionWidth);
+  };
+  action("Favourite", Picture::kHeart).OnClick(win, &puzzle::TempPuzzleWinManager::AddToFavourite);
+  action("Challenge", Picture::kChallenge)
       .OnClick(screen, &ButtonGamePlay::OnChallengeButtonFromWinPanel);
-  art::TileButton(actions, "Share", Picture::kMail, "Share")
-      .OnClick(outside, &TempCanvasManager::OnShareButtonClicked);
-  art::TileButton(actions, "Store", Picture::kShop, "Store")
+  action("Share", Picture::kMail).OnClick(outside, &TempCanvasManager::OnShareButtonClicked);
+  action("Store", Picture::kShop)
       .OnClick(outside, &TempCanvasManager::OnStoreButtonClicked, "Gems");
 
   auto& buttons = art::Row(card);

@@ -14,10 +14,10 @@ void BuildHomeButtons(const MenuHalf& half) {
   using Buttons = shell::MenuButtonController;
 
   // Wide enough for the longest caption.
-  constexpr float kTileWidth = 134;
+  constexpr float kTileWidth = 138;
 
   Node& panel = *half.menu.ButtonPanel;
-  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(10).Margin(14);
+  auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(art::kTightGap).Margin(14);
   const auto tile = [&](const std::string& name, Picture picture, auto handler) -> Node& {
     return art::TileButton(dock, name, picture, name)
         .Width(kTileWidth)

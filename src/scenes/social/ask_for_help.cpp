@@ -30,6 +30,10 @@ void BeginRow(SlideRow& row) {
 
 void BuildAskRow(Node& node) {
   auto& row = node.Add<AskForLifeCallback>();
+  // A stranger's row is tinted red. Under this it shows as a rim and a blush, and stays readable.
+  const render::BoxStyle veil{.color = engine::kWhite.WithAlpha(0.82f),
+                              .corners = art::kRadius - 3};
+  ui::Add<ui::Box>(node, "Veil", veil).Anchor(ui::kCenter).Fill().Margin(3).TakesTouches(false);
   BeginRow(row);
   row.AFLButton = art::SmallButton(node, "Ask", Tone::kPink, art::Icon::kHeart)
                       .Named("AFLButton")
@@ -58,11 +62,12 @@ Node& BuildAskSlide(Node& parent) {
   auto& slide = panel.Add<PopupSliderAskForHelpManager>();
   slide.lVSR = art::RecyclingList(panel, {"AskForLifeRow", BuildAskRow}, kSlideRowHeight);
   slide.EmptyText = HiddenNotice(panel, "No friends to ask yet.", Picture::kFriends);
-  slide.FBLoginButton = art::SecondaryButton(panel, "Login with Facebook", art::Icon::kLogin)
-                            .Anchor(ui::kCenter)
-                            .OnClick(slide, &PopupSliderAskForHelpManager::LoginViaFB)
-                            .Hidden()
-                            .node();
+  auto& login = art::Column(panel).Anchor(ui::kCenter).Offset(0, -20).Hidden();
+  art::Image(art::Row(login), Picture::kFriends, 132);
+  art::Body(login, "Friends can send you lives.").Wrapped(false);
+  art::SecondaryButton(login, "Login with Facebook", art::Icon::kLogin)
+      .OnClick(slide, &PopupSliderAskForHelpManager::LoginViaFB);
+  slide.FBLoginButton = login.node();
   slide.RotatePanel = HiddenSpinner(panel);
   return panel;
 }

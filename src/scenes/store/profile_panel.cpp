@@ -28,8 +28,7 @@ void BuildAchievementCell(Node& cell) {
 // A bare number beside a picture, which says what it counts when the pointer is over it.
 ui::Label& ExplainedCounter(Node& parent, Picture picture, std::string explanation) {
   auto& counter = art::Counter(parent, picture).TakesTouches();
-  auto& tip =
-      art::Pill(counter, std::move(explanation)).Anchor(ui::kBottom).Offset(0, -42).Hidden();
+  auto& tip = art::Pill(counter, std::move(explanation)).Anchor(ui::kTop).Offset(0, 46).Hidden();
   tip.rect().unbounded = {true, true};
   auto& tooltip = counter.node().Add<shell::ButtonTooltip>();
   tooltip.Tooltip = tip;
