@@ -33,6 +33,12 @@ void SerializeAndSaveEditorChoicePuzzles(const PuzzleList& puzzles, const std::s
   std::ignore = Serializer::Save(AppData::EDITORS_CHOICE_PATH(), saved);
 }
 
+// Not for an answer that comes after a logout: the login panel must stay, to sign in again.
+void OpenWorldMap(MainApp& hub) {
+  const bool login_is_due = PuzzleState().loggedOut && !PuzzleState().isLoginInitiated;
+  if (!login_is_due || !IsOnLoginPanel()) hub.ChangeScene();
+}
+
 }  // namespace
 
 void MainApp::Impl::ConnectLevelSet() {
@@ -82,18 +88,18 @@ PuzzleList MainApp::Impl::TakeEditorsPuzzles(const PuzzleList& puzzles) {
 void MainApp::Impl::HandleGetEditorsPuzzlesSuccess(const PuzzleList& puzzles,
                                                    const std::string& hash) {
   if (HasEditorsPuzzles()) {
-    hub.ChangeScene();
+    OpenWorldMap(hub);
     return;
   }
   SerializeAndSaveEditorChoicePuzzles(TakeEditorsPuzzles(puzzles), hash);
   hub.EditorsChoiceHash = hash;
-  hub.ChangeScene();
+  OpenWorldMap(hub);
   hub.OnGetEditorsPuzzlesSuccess.Raise();
 }
 
 void MainApp::Impl::HandleGetEditorsPuzzlesError(const std::string& error) {
   base::LogWarning("GetEditorsPuzzles failed: {}", error);
-  hub.ChangeScene();
+  OpenWorldMap(hub);
   hub.OnGetEditorsPuzzlesError.Raise(error);
 }
 

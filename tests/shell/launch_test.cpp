@@ -94,6 +94,17 @@ TEST(Login, TheSocialPanelOffersAGuestTheRewardAndLogsOut) {
   game.RunUntil([] { return State() == MenuState::SelectWorld; });
 }
 
+TEST(Login, ALogoutBeforeTheMapHasOpenedSignsInAgain) {
+  GameDriver game({.wait_for_menu = false});
+  game.RunUntil([] { return MenuController::Find() != nullptr; });
+  game.instant_network = false;
+  game.RunUntil([] { return hub::Hub().isUserLoggedIn; }, 1s);
+  ASSERT_EQ(State(), MenuState::LogIn);
+  Buttons().OnLogin(records::LoginType::FACEBOOK);
+  game.instant_network = true;
+  game.RunUntil([] { return State() == MenuState::SelectWorld && hub::Hub().IsLoggedIn(); });
+}
+
 TEST(Login, TheSocialPanelHasNothingToOfferASocialPlayer) {
   GameDriver game({.network = Network::kSocial});
   Buttons().OpenLoginPanel();

@@ -83,6 +83,8 @@ void MenuController::ChangeMenuState(MenuState toState) {
   // Whatever is open belongs to the player before. A level started from it would also lead back to
   // a login panel that has nothing left to wait for.
   if (toState == LogIn) CommonCanvasManager::Instance().ClearPanelStack();
+  // The panel signs in as it appears, so after a logout in front of it, it must appear anew.
+  if (toState == LogIn) LoginPanel->SetActive(false);
 
   const MenuState from = lastState = currentMenuState;
   PuzzleState().SetLastMenuState(from);
