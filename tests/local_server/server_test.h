@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "support/player/player.h"
 #include "state/levels/built_in_level_list.h"
+#include "support/player/player.h"
 #include "support/temp_folder.h"
 
 namespace local_server {

@@ -71,13 +71,12 @@ engine::Node& AchievementNotificationManager::InitializeNotification(const Achie
 
 void AchievementManager::LoadAchievements() {
   using enum AchievementCategory;
-  goals_ = {
-      {SolvePuzzle, OneGoal("Solve 3 Puzzles", "Solve 3 puzzles and earn 50 gems", 50, 3)},
-      {FbLogin,
-       OneGoal("Login via Facebook", "Login with facebook and get 20 gems", 20, kUncounted)},
-      {ChallengeFriend,
-       OneGoal("Challenge Friends", "Challenge atleast one friend on facebook and get 20 gems", 20,
-               kUncounted)}};
+  goals_ = {{SolvePuzzle, OneGoal("Solve 3 Puzzles", "Solve 3 puzzles and earn 50 gems", 50, 3)},
+            {FbLogin,
+             OneGoal("Login via Facebook", "Login with facebook and get 20 gems", 20, kUncounted)},
+            {ChallengeFriend,
+             OneGoal("Challenge Friends",
+                     "Challenge atleast one friend on facebook and get 20 gems", 20, kUncounted)}};
 }
 
 void AchievementManager::UpdateAchievment(AchievementCategory category) {

@@ -1,10 +1,10 @@
 #include "shell/launch/reset_manager.h"
 
+#include "challenges/challenges_time_counter.h"
 #include "hub/main_app.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
-#include "challenges/challenges_time_counter.h"
 
 namespace shell {
 

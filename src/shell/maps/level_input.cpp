@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "challenges/received/challenge_indicator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/picking.h"
@@ -15,7 +16,6 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "social/map/friends_progress_view_controller.h"
-#include "challenges/received/challenge_indicator.h"
 
 namespace shell {
 namespace {

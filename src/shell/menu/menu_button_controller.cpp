@@ -8,12 +8,12 @@
 #include "shell/maps/cinematic_manager.h"
 #include "shell/maps/world_animation_player_controller.h"
 #include "shell/maps/world_view_controller.h"
+#include "shell/menu/goals_manager.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/analytics/analytics_helper.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/player_facts.h"
 #include "shell/services/puzzle_state.h"
-#include "shell/menu/goals_manager.h"
 
 namespace shell {
 namespace {
@@ -119,7 +119,8 @@ void MenuButtonController::OnAchievementButton() {
   PlayOpenSound();
   if (NetworkAllows()) {
     Menu().ChangeMenuState(MenuState::Achievement);
-    Menu().AchievementPanel->Get<GoalsManager>().ChangeGoalState(records::GoalsState::DailyChallenge);
+    Menu().AchievementPanel->Get<GoalsManager>().ChangeGoalState(
+        records::GoalsState::DailyChallenge);
   }
   Analytics().TrackHomeFirstClick("Achievement");
 }
