@@ -66,6 +66,20 @@ TEST_F(LivesExchange, AnAskedFriendIsDisabledAtOnceAndListedLastAfterwards) {
   EXPECT_EQ(slide.GetItem(last + 1), nullptr);
 }
 
+TEST_F(LivesExchange, ASecondAskBeforeTheAnswerIsNotSent) {
+  OpenSlides();
+  int refusals = 0;
+  const auto refused = Hub().OnAskLifeError.Subscribe([&](const std::string&) { ++refusals; });
+  auto& slide = Canvas().AskForLivesPanel->Get<AskForLifeList>();
+  const FriendPtr ada = Hub().FriendStore.GetFriend("sample-ada");
+  slide.AskLife(ada);
+  slide.AskLife(ada);
+  game.RunFor(1s);
+  EXPECT_EQ(refusals, 0);
+  EXPECT_EQ(shell::PuzzleState().LifeRequestSend, 1);
+  EXPECT_FALSE(slide.CanAskForLife("sample-ada"));
+}
+
 TEST_F(LivesExchange, AskingSomebodyWhoHasLeftTheStoreLocksNothing) {
   OpenSlides();
   Hub().FriendStore.ClearStore();
