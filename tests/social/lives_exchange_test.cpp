@@ -123,6 +123,16 @@ TEST_F(LivesExchange, ASecondTapDoesNotRedeemALifeThatHasNoRoom) {
   game.RunUntilShown("You already have maximum lives.");
 }
 
+TEST_F(LivesExchange, ASecondTapDoesNotAskForTheOneLifeAgain) {
+  SpendLives(3);
+  auto& redeemer = LifeRedeemer::Instance();  // Ada has sent the one life that waits.
+  EXPECT_TRUE(redeemer.Redeem("sample-ada", 1, LifeRedeemer::Asker::kSlide));
+  EXPECT_FALSE(redeemer.Redeem("sample-ada", 1, LifeRedeemer::Asker::kSlide));
+  game.RunFor(1s);
+  EXPECT_EQ(LivesLeft(), 3);
+  EXPECT_FALSE(game.Shows("Something went wrong"));
+}
+
 TEST_F(LivesExchange, ALifeArrivesThoughItsScreenHasClosed) {
   SpendLives(2);
   OpenSlides();
