@@ -7,9 +7,6 @@ namespace session {
 namespace {
 
 using namespace records;
-using testing::_;
-using testing::ElementsAre;
-using testing::FieldsAre;
 
 using Replies = OpenSessionTest;
 

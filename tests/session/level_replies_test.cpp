@@ -5,11 +5,6 @@ namespace session {
 namespace {
 
 using namespace records;
-using testing::_;
-using testing::ElementsAre;
-using testing::Field;
-using testing::FieldsAre;
-using testing::Pointee;
 
 using Replies = OpenSessionTest;
 

@@ -7,8 +7,6 @@ namespace session {
 namespace {
 
 using namespace records;
-using testing::ElementsAre;
-using testing::FieldsAre;
 
 using Replies = OpenSessionTest;
 

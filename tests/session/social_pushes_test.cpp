@@ -5,7 +5,6 @@ namespace session {
 namespace {
 
 using namespace records;
-using testing::FieldsAre;
 
 using Pushes = OpenSessionTest;
 
