@@ -12,6 +12,8 @@ engine::Quat BoardViewRotation();
 // Places an orthographic camera, and sets its half-height, so that the board lies clear of the bars
 // along the top and the bottom of the screen. Give it a Sky for its backdrop and its light.
 void FrameBoard(engine::Camera& camera);
+// The same, drawn nearer to a board that leaves much of the 7 by 7 empty, within limits.
+void FrameBoard(engine::Camera& camera, const std::vector<engine::Handle<engine::Node>>& cubes);
 // Places a camera so that these cubes fill its picture, however few they are.
 void FrameThumbnail(engine::Camera& camera, const std::vector<engine::Handle<engine::Node>>& cubes);
 
