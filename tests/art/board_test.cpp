@@ -39,15 +39,23 @@ TEST_F(BoardView, RowsRunUpTheScreenAndEveryTopCanBeTapped) {
   for (Node* cube : cubes) EXPECT_EQ(PickAt(cube->Position() + Vec3(-0.4f, 0.5f, -0.4f)), cube);
 }
 
+// Also over a board of few cubes, drawn nearer, where the dial is shrunk to keep its size on
+// screen.
 TEST_F(BoardView, EachButtonOfTheDialIsHitBeforeItsNeighboursAndTheCubes) {
-  Node& dial = engine::SceneRoot().Instantiate(ChooserTemplate(Mark::kArrow));
-  dial.SetPosition({3, 0.61f, 3});
-  for (const char* name : {"Up", "Down", "Right", "Left", "Cancel"}) {
-    Node& button = dial.Child(name);
-    for (const float height : {-0.25f, 0.f, 0.25f}) {
-      EXPECT_EQ(PickAt(button.Position() + BoardViewRotation() * Vec3(0, height, 0)), &button)
-          << name;
+  const std::vector<engine::Handle<Node>> few{*cubes[23], *cubes[24], *cubes[25], *cubes[31]};
+  for (const bool near : {false, true}) {
+    if (near) FrameBoard(camera, few);
+    Node& dial = engine::SceneRoot().Instantiate(ChooserTemplate(Mark::kArrow));
+    dial.SetPosition({3, 0.61f, 3}).SetScale(1 / BoardZoom(camera));
+    for (const char* name : {"Up", "Down", "Right", "Left", "Cancel"}) {
+      Node& button = dial.Child(name);
+      const float reach = 0.25f * dial.Scale().y;
+      for (const float height : {-reach, 0.f, reach}) {
+        EXPECT_EQ(PickAt(button.Position() + BoardViewRotation() * Vec3(0, height, 0)), &button)
+            << name << (near ? " near" : "");
+      }
     }
+    dial.SetActive(false);
   }
 }
 

@@ -82,6 +82,8 @@ void FrameBoard(engine::Camera& camera, const std::vector<engine::Handle<engine:
   FrameCubes(camera, SpanOf(cubes));
 }
 
+float BoardZoom(const engine::Camera& camera) { return kWholeHalfHeight / camera.half_height; }
+
 void FrameThumbnail(engine::Camera& camera,
                     const std::vector<engine::Handle<engine::Node>>& cubes) {
   constexpr float kMargin = 1.1f;  // From the middle of an outermost cube.

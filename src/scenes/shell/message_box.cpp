@@ -58,9 +58,18 @@ class KeepsOffButtons : public engine::Component {
     // A title takes no touches, so nothing says whether it is covered: a card on top has its own.
     for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
       if (label->node().name != "Title" || label->node().IsWithin(node())) continue;
-      if (!ui::VisibleArea(*label).Empty()) areas.push_back(ui::ScreenArea(*label));
+      if (!ui::VisibleArea(*label).Empty()) areas.push_back(TextArea(*label));
     }
     return areas;
+  }
+
+  // A page's title stretches across its bar; only the words need to be seen.
+  static ui::Area TextArea(const ui::Label& label) {
+    ui::Area area = ui::ScreenArea(label);
+    const float width = std::min(label.ContentWidth() * ui::Canvas::Scale(), area.Size().x);
+    area.min.x += label.alignment.x * (area.Size().x - width);
+    area.max.x = area.min.x + width;
+    return area;
   }
 
   // How many of the buttons it would hide there; half a button counts as a half.
