@@ -67,6 +67,9 @@ void MainApp::Impl::MergeFriend(const FriendInfo& entry) {
         std::make_shared<records::Friend>(entry.Gender, entry.name_, entry.fbId_, entry.jabberId_);
     hub.FriendStore.AddFriend(person);
     person->setStatus(entry.Status);
+    // Only the leaderboard knows a newcomer's gems and level: until it is asked again, the
+    // newcomer would show neither.
+    hub.FriendStore.CreatedAt.reset();
   }
   person->Hash = entry.vcardhash_;
 }

@@ -82,6 +82,21 @@ TEST_F(Friends, APresenceChangeIsAnnouncedOnceAndLeavesTheRestAlone) {
   EXPECT_EQ(Hub().CurrentUser()->FriendJid()->Str(), kSocialJid);
 }
 
+TEST_F(Friends, AFriendWhoJoinsAfterTheLeaderboardSendsItBackToTheServer) {
+  Push("vonsk:game:contacts", Contact("cy", "cy@game.example", "online"), "set");
+  Answer("vcards", Tag("id", "cy@game.example") + Tag("url", kPictureUrl));
+  Hub().getLeaderBoard();
+  Answer("leaderboard",
+         Leader("bob@game.example", "Bob", "1") +
+             Tag("leader", Tag("user", "cy@game.example") + Tag("name", "Cy") + Tag("money", "85") +
+                               Tag("level", "3") + Tag("vcard", kPictureUrl)));
+  Settle();
+  const auto cy = Hub().FriendStore.GetFriendByJabberId("cy@game.example");
+  ASSERT_TRUE(cy);
+  EXPECT_EQ(cy->Money, "85");
+  EXPECT_EQ(cy->Level, "3");
+}
+
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
   EXPECT_EQ(*Bob().AvatarImage(), picture);
   EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);

@@ -83,6 +83,30 @@ TEST_F(Placing, PortalsPairUpEvenWithAnOddStock) {
   EXPECT_EQ(game.TextOf("PowerBar"), "4");
 }
 
+// A board of few cubes is drawn nearer than a full one, and the chooser on it keeps its size on the
+// screen, so that its buttons do not spread over the cubes around.
+TEST_F(Placing, ABoardOfFewCubesIsDrawnNearerAndItsChooserKeepsItsSize) {
+  // The on-screen widths of a cube and of the chooser that it opens.
+  const auto widths = [&](std::string level) {
+    OpenCustom(std::move(level));
+    game.Tap("Arrow");
+    TapCube(1);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto apart = [&](const engine::Node& from, const engine::Node& to) {
+      return glm::distance(engine::Vec2(camera.WorldToScreen(from.Position())),
+                           engine::Vec2(camera.WorldToScreen(to.Position())));
+    };
+    const engine::Node& dial = *engine::FindByTag("DirArrow");
+    return std::pair(
+        apart(*engine::FindByName(CubeName({3, 1})), *engine::FindByName(CubeName({3, 2}))),
+        apart(dial.Child("Left"), dial.Child("Right")));
+  };
+  const auto [full_cube, full_dial] = widths(std::string(49, '1') + ",2,3,3,3,4,R,1,0,0,0,0,0,0");
+  const auto [row_cube, row_dial] = widths(RowLevel("1,0,0,0,0,0,0"));
+  EXPECT_GT(row_cube, 1.1f * full_cube);
+  EXPECT_NEAR(row_dial, full_dial, 0.01f * full_dial);
+}
+
 TEST_F(Placing, NoControlCoversACubeOrItsChooser) {
   const std::string full_board = std::string(49, '1') + ",2,3,3,3,4,R,1,2,0,1,49,1,1";
   OpenCustom(full_board);

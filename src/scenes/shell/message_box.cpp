@@ -11,7 +11,7 @@ namespace {
 
 // Moves the toast to wherever it hides the least of what the player can press or must read first, a
 // title. No one place is free on every screen, and the screen may change under a toast.
-class KeepsOffButtons : public engine::Component {
+class KeepsClear : public engine::Component {
   struct Place {
     ui::Vec2 anchor;
     float inset;  // From the top or the foot of the screen.
@@ -30,13 +30,13 @@ class KeepsOffButtons : public engine::Component {
 
   engine::Routine Watch() {
     constexpr auto kLookEvery = 0.2s;
-    // In buttons. It does not jump about for the sake of a corner.
+    // In buttons or titles. It does not jump about for the sake of a corner.
     constexpr float kWorthAMove = 0.1f;
     co_await engine::NextFrame();  // It has its size by then.
     for (;;) {
-      const std::vector<ui::Area> buttons = AreasToSpare();
+      const std::vector<ui::Area> spared = AreasToSpare();
       for (const Place& other : kPlaces) {
-        if (HiddenFrom(other, buttons) < HiddenFrom(place_, buttons) - kWorthAMove) MoveTo(other);
+        if (HiddenFrom(other, spared) < HiddenFrom(place_, spared) - kWorthAMove) MoveTo(other);
       }
       co_await engine::Wait(kLookEvery, engine::Timeline::kReal);
     }
@@ -72,15 +72,15 @@ class KeepsOffButtons : public engine::Component {
     return area;
   }
 
-  // How many of the buttons it would hide there; half a button counts as a half.
-  float HiddenFrom(const Place& place, const std::vector<ui::Area>& buttons) const {
+  // How many of these areas it would hide there; half of one counts as a half.
+  float HiddenFrom(const Place& place, const std::vector<ui::Area>& areas) const {
     const ui::Vec2 size = ui::Rect::Of(node()).placed().size * ui::Canvas::Scale();
     const ui::Vec2 margin = ui::Vec2(kEdge, place.inset) * ui::Canvas::Scale();
     const ui::Vec2 corner = margin + place.anchor * (engine::ScreenSize() - size - 2.f * margin);
     float hidden = 0;
-    for (const ui::Area& button : buttons) {
-      const ui::Area overlap = button.Intersection({corner, corner + size});
-      const ui::Vec2 part = overlap.Size() / button.Size();
+    for (const ui::Area& area : areas) {
+      const ui::Area overlap = area.Intersection({corner, corner + size});
+      const ui::Vec2 part = overlap.Size() / area.Size();
       if (!overlap.Empty()) hidden += part.x * part.y;
     }
     return hidden;
@@ -102,7 +102,7 @@ void BuildMessageBox(shell::CommonCanvasManager& canvas) {
   constexpr float kWidest = 464;
   constexpr float kTextSize = 23;
   auto& toast = art::Toast(panel).MaxWidth(kWidest);
-  toast.node().Add<KeepsOffButtons>();
+  toast.node().Add<KeepsClear>();
   box.AlertImage = art::Avatar(toast, 56).TakesTouches(false).Hidden();
   box.AlertImageHolder = box.AlertImage->node();
   box.Message = art::ToastText(toast).FontSize(kTextSize);

@@ -118,7 +118,7 @@ void BuildPlaceholderVideo(engine::Node& panel) {
   art::FadesIn(panel);
 
   player.clip = ui::Add<HoppingClip>(panel, "Clip").Fill().TakesTouches();
-  art::Pill(art::Corner(panel, ui::kTopLeft), "Placeholder video");
+  art::Pill(art::Corner(panel, ui::kTopLeft), "Reward video");
   art::OutlinedText(art::Corner(panel, ui::kTop).Margin(48), "Stay to the end for a free life!",
                     art::kTitleSize);
   art::IconButton(art::Corner(panel, ui::kTopRight), "Close", art::Icon::kClose, art::Tone::kDanger,
