@@ -2,8 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <regex>
+#include <sstream>
+#include <thread>
 
 namespace render {
 namespace {
@@ -96,6 +103,126 @@ Pixel Average(const Image& image, int left, int top, int right, int bottom) {
   return ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 255 / count});
 }
 
+std::optional<Image> RasterizeWhole(std::string_view svg, int width, int height) {
+  return ToImage(Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), width, height)));
+}
+
+std::optional<double> PlainNumber(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && number > 0 ? std::optional(number) : std::nullopt;
+}
+
+// The size and view box of an <svg> tag, through which a large picture is rasterised in bands of
+// rows, all at once on several threads; a whole picture at the size of the screen would stop the
+// game for several frames. Only a picture that looks the same cut into bands has one: its lengths
+// are in pixels, none in percent of the view, and its view box has the shape of its size.
+class SvgFrame {
+ public:
+  static std::optional<SvgFrame> Of(std::string_view svg) {
+    if (svg.find('%') != std::string_view::npos) return std::nullopt;
+    SvgFrame frame;
+    frame.tag_begin_ = svg.find("<svg");
+    frame.tag_end_ = svg.find('>', frame.tag_begin_);
+    if (frame.tag_end_ == std::string_view::npos) return std::nullopt;
+    std::string tag(svg.substr(frame.tag_begin_, frame.tag_end_ - frame.tag_begin_));
+    const auto attribute = [&](const char* name) -> std::optional<std::string> {
+      std::smatch found;
+      const std::regex pattern(fmt::format(R"re(\s{}\s*=\s*"([^"]*)")re", name));
+      if (!std::regex_search(tag, found, pattern)) return std::nullopt;
+      std::string value = found[1];
+      tag.erase(found.position(0), found.length(0));
+      return value;
+    };
+    const auto width = attribute("width");
+    const auto height = attribute("height");
+    const auto view = attribute("viewBox");
+    if (!width || !height || !view || tag.find("preserveAspectRatio") != std::string::npos) {
+      return std::nullopt;
+    }
+    const auto size_x = PlainNumber(*width);
+    const auto size_y = PlainNumber(*height);
+    std::vector<double> box;
+    std::istringstream numbers(std::regex_replace(*view, std::regex(","), " "));
+    for (double number = 0; numbers >> number;) box.push_back(number);
+    if (!size_x || !size_y || box.size() != 4 || !numbers.eof() || !(box[2] > 0) || !(box[3] > 0)) {
+      return std::nullopt;
+    }
+    constexpr double kLikeness = 1e-4;
+    if (std::abs(box[2] / box[3] * *size_y / *size_x - 1) > kLikeness) return std::nullopt;
+    frame.rest_of_tag_ = tag.substr(std::string_view("<svg").size());
+    frame.size_ = {*size_x, *size_y};
+    frame.view_origin_ = {box[0], box[1]};
+    frame.view_size_ = {box[2], box[3]};
+    return frame;
+  }
+
+  // None when the picture is small enough to rasterise whole.
+  std::optional<Image> RasterizeInBands(std::string_view svg, int width, int height) const {
+    constexpr int kFewestPixels = 256 * 256;
+    constexpr int kFewestRows = 64;
+    constexpr int kMostBands = 8;
+    // As the rasteriser scales the picture into the width and height asked for.
+    const float natural_x = static_cast<float>(size_.x);
+    const float natural_y = static_cast<float>(size_.y);
+    float scale = 1;
+    if (width > 0 && height > 0) {
+      scale = std::min(width / natural_x, height / natural_y);
+    } else if (width > 0 || height > 0) {
+      scale = width > 0 ? width / natural_x : height / natural_y;
+    }
+    const int columns = static_cast<int>(std::ceil(natural_x * scale));
+    const int rows = static_cast<int>(std::ceil(natural_y * scale));
+    const int bands = std::min(
+        {kMostBands, rows / kFewestRows, static_cast<int>(std::thread::hardware_concurrency())});
+    if (columns * rows < kFewestPixels || bands < 2) return std::nullopt;
+
+    std::vector<std::optional<Image>> parts(bands);
+    const auto band_start = [&](int band) { return rows * band / bands; };
+    {
+      std::vector<std::jthread> workers;
+      for (int band = 0; band < bands; ++band) {
+        workers.emplace_back([&, band] {
+          const int first = band_start(band);
+          const int count = band_start(band + 1) - first;
+          try {
+            parts[band] = RasterizeWhole(Band(svg, first / scale, count / scale), columns, count);
+          } catch (const std::exception&) {
+            // Left empty, the band makes the whole picture be drawn in one piece.
+          }
+        });
+      }
+    }
+    Image image(columns, rows);
+    for (int band = 0; band < bands; ++band) {
+      const int first = band_start(band);
+      const int count = band_start(band + 1) - first;
+      const auto& part = parts[band];
+      if (!part || part->width != columns || part->height < count) return std::nullopt;
+      std::copy_n(part->pixels.begin(), std::size_t{1} * columns * count, &image.At(0, first));
+    }
+    return image;
+  }
+
+ private:
+  // The rows from `top` down, `height` high, in pixels of the picture's own size.
+  std::string Band(std::string_view svg, double top, double height) const {
+    const double view_per_pixel = view_size_.y / size_.y;
+    return fmt::format(R"({}<svg width="{}" height="{}" viewBox="{} {} {} {}"{}{})",
+                       svg.substr(0, tag_begin_), size_.x, height, view_origin_.x,
+                       view_origin_.y + top * view_per_pixel, view_size_.x, height * view_per_pixel,
+                       rest_of_tag_, svg.substr(tag_end_));
+  }
+
+  std::size_t tag_begin_ = 0;
+  std::size_t tag_end_ = 0;
+  std::string rest_of_tag_;
+  glm::dvec2 size_{0};
+  glm::dvec2 view_origin_{0};
+  glm::dvec2 view_size_{0};
+};
+
 }  // namespace
 
 Pixel ToPixel(engine::Color color) {
@@ -118,8 +245,12 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
 
 std::optional<Image> RasterizeSvg(std::string_view svg, int width, int height) {
   if (svg.empty()) return std::nullopt;
-  return ToImage(Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), std::min(width, kLargestImageSide),
-                                         std::min(height, kLargestImageSide))));
+  width = std::min(width, kLargestImageSide);
+  height = std::min(height, kLargestImageSide);
+  if (const auto frame = SvgFrame::Of(svg)) {
+    if (auto banded = frame->RasterizeInBands(svg, width, height)) return banded;
+  }
+  return RasterizeWhole(svg, width, height);
 }
 
 std::string EncodePng(const Image& image) {
