@@ -5,12 +5,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <thread>
+
+#include "base/text.h"
 
 namespace render {
 namespace {
@@ -111,7 +112,21 @@ std::optional<double> PlainNumber(std::string_view text) {
   double number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   const bool whole = error == std::errc() && end == text.data() + text.size();
-  return whole && number > 0 ? std::optional(number) : std::nullopt;
+  return whole && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+// The numbers of a list such as "0 0 1280 720" or "0,0,1280,720"; none when it holds anything else.
+std::optional<std::vector<double>> PlainNumbers(std::string_view text) {
+  std::vector<double> numbers;
+  for (const std::string_view item : base::Split(text, ' ')) {
+    for (const std::string_view part : base::Split(item, ',')) {
+      if (part.empty()) continue;
+      const auto number = PlainNumber(part);
+      if (!number) return std::nullopt;
+      numbers.push_back(*number);
+    }
+  }
+  return numbers;
 }
 
 // The size and view box of an <svg> tag, through which a large picture is rasterised in bands of
@@ -127,34 +142,32 @@ class SvgFrame {
     frame.tag_end_ = svg.find('>', frame.tag_begin_);
     if (frame.tag_end_ == std::string_view::npos) return std::nullopt;
     std::string tag(svg.substr(frame.tag_begin_, frame.tag_end_ - frame.tag_begin_));
-    const auto attribute = [&](const char* name) -> std::optional<std::string> {
-      std::smatch found;
-      const std::regex pattern(fmt::format(R"re(\s{}\s*=\s*"([^"]*)")re", name));
-      if (!std::regex_search(tag, found, pattern)) return std::nullopt;
-      std::string value = found[1];
-      tag.erase(found.position(0), found.length(0));
+    if (tag.find("preserveAspectRatio") != std::string::npos) return std::nullopt;
+    // Takes the attribute out of the tag.
+    const auto take = [&tag](std::string_view name) -> std::optional<std::string> {
+      const std::string opening = fmt::format(" {}=\"", name);
+      const std::size_t at = tag.find(opening);
+      const std::size_t end = at == std::string::npos ? at : tag.find('"', at + opening.size());
+      if (end == std::string::npos) return std::nullopt;
+      std::string value = tag.substr(at + opening.size(), end - at - opening.size());
+      tag.erase(at, end + 1 - at);
       return value;
     };
-    const auto width = attribute("width");
-    const auto height = attribute("height");
-    const auto view = attribute("viewBox");
-    if (!width || !height || !view || tag.find("preserveAspectRatio") != std::string::npos) {
-      return std::nullopt;
-    }
-    const auto size_x = PlainNumber(*width);
-    const auto size_y = PlainNumber(*height);
-    std::vector<double> box;
-    std::istringstream numbers(std::regex_replace(*view, std::regex(","), " "));
-    for (double number = 0; numbers >> number;) box.push_back(number);
-    if (!size_x || !size_y || box.size() != 4 || !numbers.eof() || !(box[2] > 0) || !(box[3] > 0)) {
-      return std::nullopt;
-    }
+    const auto width = take("width");
+    const auto height = take("height");
+    const auto view = take("viewBox");
+    const auto size_x = width ? PlainNumber(*width) : std::nullopt;
+    const auto size_y = height ? PlainNumber(*height) : std::nullopt;
+    const auto box = view ? PlainNumbers(*view) : std::nullopt;
+    if (!size_x || !size_y || !box || box->size() != 4) return std::nullopt;
+    const auto [left, top, view_x, view_y] = std::array{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+    if (!(*size_x > 0 && *size_y > 0 && view_x > 0 && view_y > 0)) return std::nullopt;
     constexpr double kLikeness = 1e-4;
-    if (std::abs(box[2] / box[3] * *size_y / *size_x - 1) > kLikeness) return std::nullopt;
+    if (std::abs(view_x / view_y * *size_y / *size_x - 1) > kLikeness) return std::nullopt;
     frame.rest_of_tag_ = tag.substr(std::string_view("<svg").size());
     frame.size_ = {*size_x, *size_y};
-    frame.view_origin_ = {box[0], box[1]};
-    frame.view_size_ = {box[2], box[3]};
+    frame.view_origin_ = {left, top};
+    frame.view_size_ = {view_x, view_y};
     return frame;
   }
 
