@@ -61,15 +61,28 @@ bool IsSaneJpeg(std::string_view bytes) {
   return false;
 }
 
+// Copies the top `count` rows of `decoded` into `image` from `first_row` down. False when it cannot
+// be converted.
+bool CopyRows(const Surface& decoded, Image& image, int first_row, int count) {
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return false;
+  }
+  const SDL_Surface& rgba = converted ? *converted : *decoded;
+  const int width = std::min(rgba.w, image.width);
+  const int rows = std::min({count, rgba.h, image.height - first_row});
+  const auto* row = static_cast<const char*>(rgba.pixels);
+  for (int y = 0; y < rows; ++y, row += rgba.pitch) {
+    std::copy_n(reinterpret_cast<const Pixel*>(row), width, &image.At(0, first_row + y));
+  }
+  return true;
+}
+
 std::optional<Image> ToImage(const Surface& decoded) {
   if (!decoded || !IsSaneSize(decoded->w, decoded->h)) return std::nullopt;
-  const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Image image(rgba->w, rgba->h);
-  const auto* row = static_cast<const char*>(rgba->pixels);
-  for (int y = 0; y < image.height; ++y, row += rgba->pitch) {
-    std::copy_n(reinterpret_cast<const Pixel*>(row), image.width, &image.At(0, y));
-  }
+  Image image(decoded->w, decoded->h);
+  if (!CopyRows(decoded, image, 0, image.height)) return std::nullopt;
   return image;
 }
 
@@ -191,30 +204,27 @@ class SvgFrame {
         {kMostBands, rows / kFewestRows, static_cast<int>(std::thread::hardware_concurrency())});
     if (columns * rows < kFewestPixels || bands < 2) return std::nullopt;
 
-    std::vector<std::optional<Image>> parts(bands);
-    const auto band_start = [&](int band) { return rows * band / bands; };
+    // Each band is written straight into its rows of the picture.
+    Image image(columns, rows);
+    std::vector<char> done(bands, false);
     {
       std::vector<std::jthread> workers;
       for (int band = 0; band < bands; ++band) {
         workers.emplace_back([&, band] {
-          const int first = band_start(band);
-          const int count = band_start(band + 1) - first;
+          const int first = rows * band / bands;
+          const int count = rows * (band + 1) / bands - first;
           try {
-            parts[band] = RasterizeWhole(Band(svg, first / scale, count / scale), columns, count);
+            const Surface part = Own(IMG_LoadSizedSVG_RW(
+                Reading(Band(svg, first / scale, count / scale)).get(), columns, count));
+            done[band] = part && part->w == columns && part->h >= count &&
+                         CopyRows(part, image, first, count);
           } catch (const std::exception&) {
-            // Left empty, the band makes the whole picture be drawn in one piece.
+            // A band that is not done has the picture rasterised in one piece.
           }
         });
       }
     }
-    Image image(columns, rows);
-    for (int band = 0; band < bands; ++band) {
-      const int first = band_start(band);
-      const int count = band_start(band + 1) - first;
-      const auto& part = parts[band];
-      if (!part || part->width != columns || part->height < count) return std::nullopt;
-      std::copy_n(part->pixels.begin(), std::size_t{1} * columns * count, &image.At(0, first));
-    }
+    if (std::ranges::count(done, false) > 0) return std::nullopt;
     return image;
   }
 
