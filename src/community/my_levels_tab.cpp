@@ -58,7 +58,8 @@ void MyLevelsTab::OnGetPuzzlesError(const std::string& error) {
   Loaded() = false;
   ShowLevels(LevelsAfterError(error));
   const bool nothing_to_show = IsNothingToShow(error);
-  ShowEmptyNotice(nothing_to_show);
+  // Levels kept on the device are listed even when the server has none, and then nothing is empty.
+  ShowEmptyNotice(nothing_to_show && levels().empty());
   if (!nothing_to_show) NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
 }
 

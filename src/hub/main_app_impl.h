@@ -46,8 +46,9 @@ void Tell(void (Port::*operation)(Params...), Args&&... args) {
 // Whether the connectivity gate lets a request go out. The player is told nothing.
 bool MayGoOnline();
 
-// For a request that a screen waits on. Without a connection the session would drop it unanswered,
-// so this raises the session's `error` as for a time-out, and answers true.
+// For a request that a screen waits on. Without a connection it cannot go out (and before the first
+// login the session would drop it unanswered), so this raises the session's `error` as for a
+// time-out, and answers true.
 template <class... Tag>
 bool FailsOffline(base::Signal<std::string, Tag...>& error, Tag... tag) {
   if (MayGoOnline()) return false;

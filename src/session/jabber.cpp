@@ -161,7 +161,9 @@ void Jabber::OnMessage(xmpp::Message& message) {
       PostDisconnect();
       break;
     case kRunJob:
-      if (state_ != XmppState::STATE_CLOSED) message.Data<Job>()(pump_->client());
+      // Also once the connection has closed: a request's send is then refused, and it fails like
+      // those that the close cut off. Only a client that never connected has nothing to build on.
+      if (pump_->client().GetState() != XmppState::STATE_NONE) message.Data<Job>()(pump_->client());
       break;
   }
 }

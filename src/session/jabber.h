@@ -70,7 +70,9 @@ class Jabber : private xmpp::MessageHandler {
   void SetServer(const xmpp::TalkSocketAddress& address);
   virtual records::Jid getGameServer() const;
 
-  // Before the first login and after a close, everything below is dropped without an event.
+  // Before the first login, everything below is dropped without an event. After a close it is
+  // still tried; what has an error event then raises it, as a request that the close cut off
+  // would, unless the player logged out.
 
   // An empty token turns push notifications off; an absent one sends nothing.
   void SetPushToken(std::optional<std::string> token);
@@ -127,7 +129,7 @@ class Jabber : private xmpp::MessageHandler {
   static void Listen(xmpp::XmppClient& client, Event& event);
 
  private:
-  // Something to do on the worker, provided that the connection has not closed by then.
+  // Something to do on the worker with the login's client, whose connection may have closed.
   using Job = std::function<void(xmpp::XmppClient&)>;
 
   // The session is busy for as long as a ticket lives.

@@ -1,10 +1,11 @@
 // The game's one way to its server: the session, with a method for every request and an event for
 // every outcome and push. Jabber's rules on threads hold, and the methods live in facade/.
 //
-// A request that goes out raises exactly one of the two events declared below it. It fails with
-// the server's text, with a text of its own, or with its time-out text when 30 s pass or the
-// connection drops; only the player's own logout ends it silently. A time-out also ends the
-// connection. Worlds and levels in a reply are unchecked.
+// Once there has been a login, a request raises exactly one of the two events declared below it.
+// It fails with the server's text, with a text of its own, or with its time-out text when 30 s pass
+// or the connection drops, also when it is asked for after the drop; only the player's own logout
+// ends it silently. A time-out also ends the connection. Worlds and levels in a reply are
+// unchecked.
 #pragma once
 
 #include <memory>

@@ -4,10 +4,12 @@
 
 #include "art/ui/widgets.h"
 #include "challenges/goals/achievements_callback.h"
+#include "challenges/goals/goal_screens.h"
 #include "challenges/goals/local_goals.h"
 #include "engine/scene/find.h"
 #include "hub/main_app.h"
 #include "scenes/challenges/challenge_screens.h"
+#include "shell/menu/callback_reference_manager.h"
 #include "state/app_data.h"
 #include "support/game/game_driver.h"
 
@@ -56,6 +58,25 @@ TEST_F(Goals, OnlyAFinishedGoalIsClaimedForItsGems) {
   game.Tap("Goals");
   game.RunUntilShown("Solve one today");
   EXPECT_EQ(game.TextOf("ACH_Three"), "");
+}
+
+TEST_F(Goals, ASecondClaimBeforeTheAnswerIsNotSent) {
+  game.Tap("Achievements");
+  game.RunUntilShown("Three");
+  int refusals = 0;
+  const auto listening = hub::Hub().OnClaimAchievementError.Subscribe(
+      [&](const std::string& /*error*/) { ++refusals; });
+  auto& screen =
+      shell::CallbackReferenceManager::Instance().PanelAchievement->Get<AchievementScreen>();
+  const GoalPtr three = screen.GetAchievement(1);
+  ASSERT_EQ(three->Title, "Three");
+
+  screen.ClaimAchievement(three);
+  screen.ClaimAchievement(three);
+  game.RunUntilShown("You have successfully claimed Three achievement.");
+  game.RunFor(1s);
+  EXPECT_EQ(refusals, 0);
+  EXPECT_FALSE(game.Shows("Something went wrong"));
 }
 
 TEST_F(Goals, ADailyChallengeThatIsNoLongerListedLosesItsRow) {

@@ -167,6 +167,28 @@ TEST_F(Received, ThePopUpStepsThroughTheListAndClosesWithTheLastGiveUp) {
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
 }
 
+TEST_F(Received, ASecondGiveUpBeforeTheAnswerIsNotReported) {
+  ReceiveFrom(ann, level);
+  ReceiveFrom(bob, level);
+  OpenPopUp();
+  game.Tap("Next");
+  int reports = 0;
+  const auto listening = hub::Hub().OnChallengeCompletedNotifySuccess.Subscribe(
+      [&](const records::CompletedChallenge& /*report*/) { ++reports; });
+
+  const ChallengePtr shown = PopUp().GetCurrentChallengeInfo();
+  PopUp().GiveUpChallenge(shown);
+  PopUp().GiveUpChallenge(shown);
+  game.RunFor(1s);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(game.TextOf("CountText"), "1/1");
+
+  // Once answered, the one left can be given up as usual.
+  game.Tap("Give up");
+  game.RunFor(1s);
+  EXPECT_EQ(reports, 2);
+}
+
 TEST_F(Received, ThePopUpIgnoresItsButtonsWhileAnAcceptIsPending) {
   ReceiveFrom(ann, level);
   ReceiveFrom(bob, other_level);

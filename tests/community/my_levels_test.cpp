@@ -55,7 +55,7 @@ TEST(CreatedTab, ALevelThatTheServerLacksIsListedButCannotBeSent) {
   GameDriver game;
   SaveOnDevice(3);
   Open(game, "My Levels");
-  EXPECT_TRUE(ShowsEmptyNotice());
+  EXPECT_FALSE(ShowsEmptyNotice()) << "the server has none, but one is listed";
   EXPECT_EQ(game.TextOf("LevelName"), "Pending");
 
   Press(game, 0, "ButtonFavourite");

@@ -71,6 +71,11 @@ TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
   EXPECT_NEAR(At(pixel).g, 128, 2);
   near.Get<MeshRenderer>().SetEnabled(false);
   EXPECT_EQ(At(pixel), ToPixel(kGreen));
+
+  // Glass laid beneath the solids shows only where no solid is, however near it is.
+  AddSquare({4, 3, -1}, {.tint = kBlue, .lit = false, .blend = Blend::kAlpha, .beneath = true});
+  EXPECT_EQ(At(pixel), ToPixel(kGreen));
+  EXPECT_EQ(At(camera.WorldToScreen({4, 3.5f, 0})), ToPixel(kBlue));
 }
 
 TEST_F(Drawing, CamerasAndOverlaysStackInOrder) {

@@ -129,18 +129,26 @@ TEST_F(Login, TicksThatPiledUpInAPauseCountOnce) {
   AcceptLogin();
 }
 
-TEST_F(Login, EveryDropTakesTheSpinnerDownAndFailsTheRequestItCutOff) {
+TEST_F(Login, EveryDropTakesTheSpinnerDownAndFailsTheRequestsAroundItOnce) {
   LogIn();
   int failures = 0;
   const auto listening = Hub().OnUseHintError.Subscribe([&] { ++failures; });
+  const auto use_hint = [] { Hub().UseHint({.Type = records::HintTypes::ALLSTEPS, .Count = 1}); };
   for (int drop = 1; drop <= 6; ++drop) {
     screens.spinner = true;
-    Hub().UseHint({.Type = records::HintTypes::ALLSTEPS, .Count = 1});
+    use_hint();
     peer.ReadStanzaWith("usehint");
-    peer.Close();
+    // The server drops the connection, or the game closes it as it does when the network goes.
+    if (drop % 2) {
+      peer.Close();
+    } else {
+      Hub().DoLogout(false);
+    }
+    // Before the hub has heard of the close, as a screen may ask in the same frame.
+    use_hint();
     WaitForRetryTimer();
     EXPECT_FALSE(screens.spinner);
-    EXPECT_EQ(failures, drop);
+    EXPECT_EQ(failures, 2 * drop);
     Pass(2s);
     AcceptLogin();
   }

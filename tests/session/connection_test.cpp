@@ -116,6 +116,39 @@ TEST_F(Connection, AnUnansweredRequestTimesOutOnceAndTheNextLoginCarriesOn) {
   EXPECT_EQ(failed.Count(), 1);
 }
 
+// The game hears of a close a frame or more after the worker, and a screen may ask for something
+// in between. Whatever it asked for must still end, or its spinner would wait for good.
+TEST_F(Connection, ARequestPostedAsTheConnectionEndsStillFailsOnce) {
+  Heard failed(jabber.OnUseHintError);
+  const struct {
+    std::string_view ending;
+    std::function<void()> end;
+    bool fails;
+  } cases[] = {
+      // Closed by the time the request is posted, though only the session knows so yet.
+      {"dropped by the server",
+       [&] {
+         peer.Close();
+         logged_out.Next();
+       },
+       true},
+      // Still open as the request is posted, and closed by the time the worker comes to it.
+      {"closed like a drop", [&] { jabber.DoLogout(false); }, true},
+      {"the player's logout", [&] { jabber.DoLogout(true); }, false},
+  };
+  std::size_t failures = 0;
+  for (const auto& [ending, end, fails] : cases) {
+    SCOPED_TRACE(ending);
+    Open();
+    end();
+    jabber.UseHint({.Count = 1});
+    WaitUntil([&] { return !jabber.IsBusy(); });
+    failures += fails;
+    EXPECT_EQ(failed.Count(), failures);
+  }
+  for (; failures > 0; --failures) EXPECT_EQ(failed.Next(), "Timeout");
+}
+
 TEST_F(Connection, RetriesOnlyTheClosesThatMayEndDifferently) {
   const std::string header(XmppPeer::kHeader);
   const std::string open = header + XmppPeer::Success(kPlayer);

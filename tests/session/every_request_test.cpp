@@ -249,6 +249,19 @@ TEST_F(EveryRequest, FailsWithItsTimeoutTextWhenTheConnectionDrops) {
   });
 }
 
+// As a screen may, before the game has heard of the drop.
+TEST_F(EveryRequest, FailsWithItsTimeoutTextWhenAskedForAfterADrop) {
+  peer.Close();
+  logged_out.Next();
+  for (const GameRequest& request : requests) {
+    watching.push_back(request.Watch(jabber, outcomes.emplace_back().Recorder()));
+    request.Send(jabber);
+  }
+  ExpectOneOutcomeEach([](const Contract& contract, const Outcome& outcome) {
+    EXPECT_EQ(outcome.error, contract.timeout);
+  });
+}
+
 class EveryRequestGivenJunk : public EveryRequest,
                               public testing::WithParamInterface<const char*> {};
 

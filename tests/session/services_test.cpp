@@ -7,9 +7,6 @@ namespace session {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ElementsAre;
-using testing::FieldsAre;
-using testing::Pointee;
 
 using Services = OpenSessionTest;
 

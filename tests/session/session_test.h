@@ -104,4 +104,12 @@ class OpenSessionTest : public SessionTest {
   void SetUp() override { Open(); }
 };
 
+// The tests of replies, pushes and services check records field by field.
+using testing::_;
+using testing::ElementsAre;
+using testing::Field;
+using testing::FieldsAre;
+using testing::Pair;
+using testing::Pointee;
+
 }  // namespace session

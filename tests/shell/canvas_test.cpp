@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
+#include "puzzle/challenge/retry_and_afh_controller.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "shell/canvas/message_box_controller.h"
 #include "shell/canvas/notification_queue_manager.h"
@@ -171,7 +172,7 @@ TEST(Toasts, StandASecondApartAndLetTouchesThrough) {
               Canvas().MessageBox().DisplayTime.count(), 0.05);
 }
 
-TEST(Toasts, KeepOffTheButtonsAsTheScreenChanges) {
+TEST(Toasts, KeepOffTheButtonsAndTitlesAsTheScreenChanges) {
   GameDriver game({.network = Network::kSocial});
   const auto hides_a_button = [&] {
     Toasts().ClearMessageQueue();
@@ -179,10 +180,16 @@ TEST(Toasts, KeepOffTheButtonsAsTheScreenChanges) {
     game.RunUntilShown("You do not have sufficient gems");
     game.RunFor(0.6s);
     const ui::Area toast = ui::ScreenArea(Canvas().NotificationPanel->Child("Toast"));
-    return std::ranges::any_of(engine::FindComponents<ui::Control>(), [&](const auto* button) {
-      const auto point = support::TapPoint(*button);
-      return point && toast.Contains(*point);
-    });
+    const bool over_a_title =
+        std::ranges::any_of(engine::FindComponents<ui::Label>(), [&](const ui::Label* label) {
+          return label->node().name == "Title" && !ui::VisibleArea(*label).Empty() &&
+                 !ui::ScreenArea(*label).Intersection(toast).Empty();
+        });
+    return over_a_title ||
+           std::ranges::any_of(engine::FindComponents<ui::Control>(), [&](const auto* button) {
+             const auto point = support::TapPoint(*button);
+             return point && toast.Contains(*point);
+           });
   };
   EXPECT_FALSE(hides_a_button());
   for (const char* screen : {"Community", "Challenges", "Leaderboard", "Lives", "Settings"}) {
@@ -190,6 +197,12 @@ TEST(Toasts, KeepOffTheButtonsAsTheScreenChanges) {
     EXPECT_FALSE(hides_a_button()) << screen;
     game.Back();
   }
+  // A card as tall as the screen, whose title stands at the top.
+  game.OpenLevel(0, 8);
+  auto& panels = Canvas().node().Get<puzzle::RetryAndAFHController>();
+  panels.OpenRetryPanel();
+  panels.OpenAskForHelpPanel();
+  EXPECT_FALSE(hides_a_button()) << "Ask for help";
 }
 
 TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {

@@ -304,6 +304,23 @@ TEST(FriendMarkers, RetryADownloadAndCacheOnlyPictures) {
   EXPECT_FALSE(base::FileExists(cache + "/bob.png"));
 }
 
+TEST(FriendMarkers, AFriendsPictureIsTakenWhenTheirCardHasBroughtIt) {
+  GameDriver game({.network = Network::kOffline});
+  const auto ann =
+      std::make_shared<records::Friend>(records::Gender::Unknown, "Ann", "ann", "ann@game.example");
+  hub::Hub().FriendStore.AddFriend(ann);
+  auto& players = hub::Hub().PlayerProgressForLevelScreen[0][0];
+  players.push_back(std::make_shared<records::LevelScreenPlayerProgress>(
+      records::LevelScreenPlayerProgress{.Name = "Ann", .JabberId = "ann@game.example"}));
+  OpenMap(game);
+  EXPECT_THAT(MarkerNames(), ElementsAre(""));
+
+  ann->SetAvatarImage(records::MakeImageBytes(SomePicture()));  // As her card does.
+  game.RunFor(1.1s);
+  EXPECT_THAT(MarkerNames(), ElementsAre("ann"));
+  EXPECT_EQ(players[0]->AvatarImage, ann->AvatarImage());
+}
+
 TEST(Cinematic, PlaysOnceOverAMapThatTakesNeitherTapsNorTheBackKey) {
   GameDriver game({.network = Network::kOffline, .seasoned = false});
   game.Tap("World 1");

@@ -84,9 +84,15 @@ TEST_F(Alerts, ARequestCanBeTurnedDownButNotFromAnEmptyRow) {
   std::vector<bool> answers;
   const auto listening = Hub().OnGiveLifeSuccess.Subscribe(
       [&](const std::string&, bool accepted) { answers.push_back(accepted); });
+  int refusals = 0;
+  const auto refused = Hub().OnGiveLifeError.Subscribe([&](const std::string&) { ++refusals; });
+  // A second tap before the answer is not sent, since the server would refuse it.
+  AlertManager::OfMenu().OnCancelRequest("sample-di");
   AlertManager::OfMenu().OnCancelRequest("sample-di");
   game.RunUntil([&] { return !game.Shows("DONATE ONE"); });
+  game.RunFor(0.5s);
   EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_EQ(refusals, 0);
 }
 
 // The alerts are open and empty, and Ann, a friend who may be asked again at once, is online.

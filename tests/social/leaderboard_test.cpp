@@ -1,5 +1,6 @@
 #include "art/ui/panels.h"
 #include "base/text.h"
+#include "platform/sharing.h"
 #include "scenes/social/social_screens.h"
 #include "shell/launch/reset_manager.h"
 #include "social/friends_test.h"
@@ -8,6 +9,7 @@
 #include "social/leaderboard/infinite_list_populator_leader_board.h"
 #include "social/leaderboard/leader_board_screen.h"
 #include "social/leaderboard/leaderboard_manager.h"
+#include "state/app_data.h"
 
 namespace social {
 namespace {
@@ -206,6 +208,30 @@ TEST_F(InvitePicker, APickIsTakenBackFromItsRowOrFromTheStrip) {
     TapAndWait(way_back);
     EXPECT_EQ(engine::FindByName("Invited_bo"), nullptr);
   }
+}
+
+TEST_F(InvitePicker, ItsTwoShareButtonsHandTheInvitationOn) {
+  struct Recorder : platform::Sharing {
+    void ShowSheet(const std::string& apps, const platform::SharedMessage& message) override {
+      sent.push_back(apps + "|" + message.body);
+    }
+    bool SendTo(const std::string& package, const platform::SharedMessage& message) override {
+      sent.push_back(package + "|" + message.subject + "|" + message.body);
+      return true;
+    }
+    std::vector<std::string> sent;
+  } sharing;
+  const base::Provided<platform::Sharing> provided(sharing);
+
+  TapAndWait("WhatsApp");
+  TapAndWait("Invite more");
+  ASSERT_EQ(sharing.sent.size(), 2);
+  EXPECT_EQ(sharing.sent[0],
+            "com.whatsapp|Tazumo|PLAY THIS AWESOME GAME. GET IT ON THE PLAYSTORE AT LINK");
+  // The sheet carries the server's own invitation.
+  using state::AppData;
+  EXPECT_EQ(sharing.sent[1],
+            AppData::SHARING_APP + "|" + AppData::Share_Text + " " + AppData::Share_Url);
 }
 
 TEST_F(InvitePicker, AddsPlainRowsFourAtATime) {

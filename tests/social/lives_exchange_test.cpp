@@ -66,6 +66,20 @@ TEST_F(LivesExchange, AnAskedFriendIsDisabledAtOnceAndListedLastAfterwards) {
   EXPECT_EQ(slide.GetItem(last + 1), nullptr);
 }
 
+TEST_F(LivesExchange, ASecondAskBeforeTheAnswerIsNotSent) {
+  OpenSlides();
+  int refusals = 0;
+  const auto refused = Hub().OnAskLifeError.Subscribe([&](const std::string&) { ++refusals; });
+  auto& slide = Canvas().AskForLivesPanel->Get<AskForLifeList>();
+  const FriendPtr ada = Hub().FriendStore.GetFriend("sample-ada");
+  slide.AskLife(ada);
+  slide.AskLife(ada);
+  game.RunFor(1s);
+  EXPECT_EQ(refusals, 0);
+  EXPECT_EQ(shell::PuzzleState().LifeRequestSend, 1);
+  EXPECT_FALSE(slide.CanAskForLife("sample-ada"));
+}
+
 TEST_F(LivesExchange, AskingSomebodyWhoHasLeftTheStoreLocksNothing) {
   OpenSlides();
   Hub().FriendStore.ClearStore();
@@ -107,6 +121,16 @@ TEST_F(LivesExchange, ASecondTapDoesNotRedeemALifeThatHasNoRoom) {
   EXPECT_TRUE(redeemer.Redeem("sample-bo", 2, LifeRedeemer::Asker::kSlide));
   EXPECT_FALSE(redeemer.Redeem("sample-bo", 2, LifeRedeemer::Asker::kSlide));
   game.RunUntilShown("You already have maximum lives.");
+}
+
+TEST_F(LivesExchange, ASecondTapDoesNotAskForTheOneLifeAgain) {
+  SpendLives(3);
+  auto& redeemer = LifeRedeemer::Instance();  // Ada has sent the one life that waits.
+  EXPECT_TRUE(redeemer.Redeem("sample-ada", 1, LifeRedeemer::Asker::kSlide));
+  EXPECT_FALSE(redeemer.Redeem("sample-ada", 1, LifeRedeemer::Asker::kSlide));
+  game.RunFor(1s);
+  EXPECT_EQ(LivesLeft(), 3);
+  EXPECT_FALSE(game.Shows("Something went wrong"));
 }
 
 TEST_F(LivesExchange, ALifeArrivesThoughItsScreenHasClosed) {

@@ -28,7 +28,9 @@ class Lives : public testing::Test {
   }
 
   support::GameDriver game;
-  const base::WallTime start = base::Now() + 1s;
+  // On a whole second, since the time of the first loss is stored to the second and a late login
+  // reads it back.
+  const base::WallTime start = std::chrono::ceil<std::chrono::seconds>(base::Now() + 1s);
 };
 
 TEST_F(Lives, RefillOneEveryTwentyMinutesFromTheFirstLoss) {

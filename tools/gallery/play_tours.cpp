@@ -10,8 +10,7 @@ using support::ListedLevel;
 
 bool IsShown(std::string_view name) { return engine::FindByName(name) != nullptr; }
 
-void ShowWorld(Visit& game, int world, int level) {
-  const std::string name = "world" + std::to_string(world + 1);
+void ShowLevel(Visit& game, const std::string& name, int world, int level) {
   game.OpenLevel(world, level);
   game.Shot(name + "-rest");
   PlaceAnswer(game);
@@ -23,9 +22,17 @@ void ShowWorld(Visit& game, int world, int level) {
 }
 
 const Tour kWorlds("play", {}, [](Visit& game) {
-  ShowWorld(game, 0, 38);
-  ShowWorld(game, 1, 44);
-  ShowWorld(game, 2, 45);
+  ShowLevel(game, "world1", 0, 38);
+  ShowLevel(game, "world2", 1, 44);
+  ShowLevel(game, "world3", 2, 45);
+  // A board of few cubes is drawn nearer, and won in a few steps.
+  game.OpenLevel(2, 4);
+  game.Shot("small-board-rest");
+  PlaceAnswer(game);
+  game.Tap("Play");
+  game.Shot("small-board-run", 1s);
+  game.RunUntil([&] { return game.CanTap("Next"); });
+  game.Shot("small-board-win", 1.2s);
   game.OpenLevel(0, 49);
   WinLevel(game);
   game.Shot("next-world", 1.2s);
@@ -41,6 +48,12 @@ const Tour kTutorials("tutorial", {}, [](Visit& game) {
   game.Shot("slider", 4s);
   game.OpenLevel(1, 19);
   game.Shot("jumper", 2.4s);
+  // The boards that teach are the smallest, and are drawn nearer.
+  game.Tap("Got it!");
+  game.Shot("jumper-board");
+  game.OpenLevel(0, 0);
+  game.Tap("Got it!");
+  game.Shot("arrow-board");
 });
 
 const Tour kControls("controls", {}, [](Visit& game) {

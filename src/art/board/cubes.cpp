@@ -95,8 +95,11 @@ engine::Template FallingCubeTemplate() { return {"CubeDrop", BuildFallingCube}; 
 void BuildBlankCube(Node& node) {
   // A shade smaller than a cube, so that a cube painted over it is what a ray hits.
   node.Add<engine::BoxCollider>(Vec3(0.99f, 0.02f, 0.99f), Vec3(0, 0.48f, 0));
-  node.Add<render::MeshRenderer>(MeshOf(BlankTile),
-                                 render::Unlit(engine::kWhite, render::Blend::kAlpha));
+  // A place in front of a cube lies over that cube's side, as the board is seen. The grid gives way
+  // to the cubes, or its lines would cut across their sides.
+  render::Material glass = render::Unlit(engine::kWhite, render::Blend::kAlpha);
+  glass.beneath = true;
+  node.Add<render::MeshRenderer>(MeshOf(BlankTile), glass);
 }
 
 }  // namespace art

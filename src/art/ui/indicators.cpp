@@ -156,9 +156,11 @@ ui::Image& ProgressBar(Node& parent, Tone tone) {
     list.AddBox(area, {.color = shades.light * tint,
                        .bottom_color = shades.base * tint,
                        .corners = render::kRound});
-    const Vec2 inset = area.Size().y * Vec2(0.35f, 0.14f);
-    list.AddBox({{area.min.x + inset.x, area.Center().y + inset.y / 2}, area.max - inset},
-                {.color = engine::kWhite.WithAlpha(0.4f), .corners = render::kRound});
+    // A thin gloss along the top, clear of the count written across the middle.
+    const float height = area.Size().y;
+    const Vec2 inset = height * Vec2(0.35f, 0.12f);
+    list.AddBox({{area.min.x + inset.x, area.max.y - 0.3f * height}, area.max - inset},
+                {.color = engine::kWhite.WithAlpha(0.35f), .corners = render::kRound});
   };
   const ui::Color dark = ShadesOf(Tone::kBrand).dark;
   // The rim sets it off from a night sky.

@@ -42,14 +42,31 @@ std::set<std::string> GoalScreen::ShowGoals(records::AchievementList goals) {
   return names;
 }
 
+bool GoalScreen::StartClaim(const records::AchievementInfo& goal) {
+  return claiming_.insert(goal.Title).second;
+}
+
 void GoalScreen::MarkClaimed(const std::string& title) {
+  claiming_.erase(title);
   const auto goal = std::ranges::find(goals_, title, &records::AchievementInfo::Title);
   if (goal == goals_.end()) return;
   (*goal)->IsClaimed = true;
   rows.Named(row_prefix_ + title).Get<GoalRow>().ShowClaimed(true);
 }
 
-void GoalScreen::OnDisable() { HideSpinner(); }
+void GoalScreen::ListenForRefusals(base::Signal<std::string>& refused,
+                                   void (*report)(const std::string& error)) {
+  Listen(refused, [this, report](const std::string& error) {
+    claiming_.clear();
+    report(error);
+  });
+  Listen(hub::Hub().OnLoginSuccess, [this] { claiming_.clear(); });
+}
+
+void GoalScreen::OnDisable() {
+  HideSpinner();
+  claiming_.clear();
+}
 
 void AchievementScreen::FetchAchievments() {
   BeginFetch(shell::ResetManager::Instance().ResetAchievements);
@@ -57,6 +74,7 @@ void AchievementScreen::FetchAchievments() {
 }
 
 void AchievementScreen::ClaimAchievement(const GoalPtr& goal) {
+  if (!StartClaim(*goal)) return;
   shell::AudioManager::Instance().PlayStoreBuyTap();
   hub::Hub().ClaimAchievement(*goal);
 }
@@ -66,7 +84,7 @@ void AchievementScreen::OnEnable() {
   Listen(hub.OnAchievementListSuccess, &AchievementScreen::OnAchievementListSuccess);
   Listen(hub.OnAchievementListError, FailRequest);
   Listen(hub.OnClaimAchievementSuccess, &AchievementScreen::MarkClaimed);
-  Listen(hub.OnClaimAchievementError, ReportError);
+  ListenForRefusals(hub.OnClaimAchievementError, ReportError);
   FetchAchievments();
 }
 
@@ -88,6 +106,7 @@ void DailyChallengeScreen::FetchDailyChallenges() {
 }
 
 void DailyChallengeScreen::ClaimDailyChallenge(const GoalPtr& goal) {
+  if (!StartClaim(*goal)) return;
   shell::AudioManager::Instance().PlayStoreBuyTap();
   hub::Hub().ClaimDailyChallenge(*goal);
 }
@@ -98,7 +117,7 @@ void DailyChallengeScreen::OnEnable() {
   Listen(hub.OnDailyChallengesError, FailRequest);
   Listen(hub.OnClaimDailyChallengeSuccess, &DailyChallengeScreen::MarkClaimed);
   Listen(hub.OnClaimDailyChallengeSuccess, HideSpinner);
-  Listen(hub.OnClaimDailyChallengeError, FailRequest);
+  ListenForRefusals(hub.OnClaimDailyChallengeError, FailRequest);
   FetchDailyChallenges();
 }
 

@@ -2,6 +2,7 @@
 // shows its list and sends claims.
 #pragma once
 
+#include "base/signal.h"
 #include "challenges/goals/goal_row.h"
 #include "challenges/named_rows.h"
 
@@ -24,12 +25,19 @@ class GoalScreen : public engine::Component {
   std::set<std::string> ShowGoals(records::AchievementList goals);
   void MarkClaimed(const std::string& title);
   virtual void Claim(const GoalPtr& goal) = 0;
+  // False while a claim of this goal waits for its answer, since the server refuses a second.
+  bool StartClaim(const records::AchievementInfo& goal);
+  // Tells of a refusal with `report`. A refusal names no goal, and an answer that was under way
+  // is lost with its connection, so after either any goal may be claimed again.
+  void ListenForRefusals(base::Signal<std::string>& refused,
+                         void (*report)(const std::string& error));
 
  private:
   void OnDisable() override;
 
   std::string row_prefix_;
   records::AchievementList goals_;
+  std::set<std::string> claiming_;  // By title.
 };
 
 class AchievementScreen : public GoalScreen {

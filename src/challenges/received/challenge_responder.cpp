@@ -14,6 +14,14 @@ using shell::AnalyticsHelper;
 using shell::AudioManager;
 using shell::ConnectivityHelper;
 
+namespace {
+
+std::pair<std::string, std::string> KeyOf(const records::CompletedChallenge& report) {
+  return {report.Challenger, report.PuzzleId};
+}
+
+}  // namespace
+
 void ChallengeResponder::AcceptChallenge(const ChallengePtr& challenge) {
   if (!challenge || !MayAskToPlay()) return;
   accepting_ = true;
@@ -30,15 +38,18 @@ void ChallengeResponder::RetryChallenge(const ChallengePtr& challenge) {
 
 void ChallengeResponder::GiveUpChallenge(const ChallengePtr& challenge) {
   if (!challenge || IsWaitingToPlay()) return;
-  AudioManager::Instance().PlayButtonTapOpen();
   const records::CompletedChallenge report{.Challenger = FirstOpponent(*challenge).FbId,
                                            .PuzzleId = challenge->PuzzleId,
                                            .Status = records::CompletedChallenge::Type::GiveUp};
+  // The row stays until the answer, and a second report would be answered and counted again.
+  if (giving_up_.contains(KeyOf(report))) return;
+  AudioManager::Instance().PlayButtonTapOpen();
   if (ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) {
     shell::PuzzleState().AddGivenUpChallengeInfo(report);
     hub::Hub().UpdateReceivedChallengeCounter(report);
     return OnChallengeOver(/*acknowledged=*/false);
   }
+  giving_up_.insert(KeyOf(report));
   ShowSpinner();
   hub::Hub().NotifyChallengeCompleted(report);
   AnalyticsHelper::Instance().ChallengeResponse(shell::events::kChallengeReject, challenge->World);
@@ -53,11 +64,16 @@ void ChallengeResponder::OnEnable() {
     StopWaiting();
     ReportError(error);
   });
-  Listen(hub.OnChallengeCompletedNotifySuccess, [this] {
+  Listen(hub.OnChallengeCompletedNotifySuccess, [this](const records::CompletedChallenge& report) {
+    giving_up_.erase(KeyOf(report));
     HideSpinner();
     OnChallengeOver(/*acknowledged=*/true);
   });
-  Listen(hub.OnChallengeCompletedNotifyError, FailRequest);
+  // An error names no challenge, so each may be given up again.
+  Listen(hub.OnChallengeCompletedNotifyError, [this](const std::string& error) {
+    giving_up_.clear();
+    FailRequest(error);
+  });
   Listen(hub.OnGetReceiveChallengesSuccess, [this] {
     HideSpinner();
     Refresh();
@@ -65,10 +81,10 @@ void ChallengeResponder::OnEnable() {
   Listen(hub.OnGetReceivedChallengesError, FailRequest);
   Listen(hub.OnNewChallengeReceived, &ChallengeResponder::Refresh);
   // An answer that was under way went down with the old connection.
-  Listen(hub.OnLoginSuccess, &ChallengeResponder::StopWaiting);
+  Listen(hub.OnLoginSuccess, &ChallengeResponder::ForgetRequests);
 }
 
-void ChallengeResponder::OnDisable() { StopWaiting(); }
+void ChallengeResponder::OnDisable() { ForgetRequests(); }
 
 bool ChallengeResponder::MayAskToPlay() const {
   if (IsWaitingToPlay()) return false;
@@ -104,6 +120,11 @@ void ChallengeResponder::Play(ChallengePtr challenge, std::string_view event) {
   AnalyticsHelper::Instance().ChallengeResponse(event, challenge->World);
   Dismiss(*panel);
   shell::CommonCanvasManager::Instance().PlayChallenge(std::move(challenge));
+}
+
+void ChallengeResponder::ForgetRequests() {
+  StopWaiting();
+  giving_up_.clear();
 }
 
 void ChallengeResponder::StopWaiting() {

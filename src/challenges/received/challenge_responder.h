@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "challenges/common.h"
 #include "engine/scene/component.h"
@@ -16,7 +18,8 @@ class ChallengeResponder : public engine::Component {
 
   void AcceptChallenge(const ChallengePtr& challenge);
   void RetryChallenge(const ChallengePtr& challenge);
-  // Offline the give-up is queued for the next login, and the challenge goes at once.
+  // Offline the give-up is queued for the next login, and the challenge goes at once. Online a
+  // second tap before the server's answer is ignored.
   void GiveUpChallenge(const ChallengePtr& challenge);
 
  protected:
@@ -40,10 +43,14 @@ class ChallengeResponder : public engine::Component {
   void OnRefused(const std::string& error);
   void Play(ChallengePtr challenge, std::string_view event);
   void StopWaiting();
+  // Answers that are still to come will not be heard.
+  void ForgetRequests();
 
   std::string screen_name_;
   bool accepting_ = false;
   ChallengePtr retriedChallenge;
+  // Given up and not yet answered, by challenger and level.
+  std::set<std::pair<std::string, std::string>> giving_up_;
 };
 
 }  // namespace challenges

@@ -15,7 +15,8 @@ struct Material {
   float gloss = 0.15f;  // The strength of the highlight, when lit.
   Blend blend = Blend::kOpaque;
   bool two_sided = false;
-  bool on_top = false;  // Is hidden by nothing that its camera draws.
+  bool on_top = false;   // Is hidden by nothing that its camera draws.
+  bool beneath = false;  // Is hidden by every solid that its camera draws, however far.
 
   TexturePtr texture;
   engine::Vec2 texture_offset{0};

@@ -1,6 +1,7 @@
 #include "puzzle/board/pattern_manager.h"
 
 #include "art/board/marks.h"
+#include "art/board/view.h"
 #include "engine/motion/tween.h"
 #include "puzzle/board/cube.h"
 #include "puzzle/board/cube_instance_manager.h"
@@ -69,6 +70,7 @@ void PatternManager::Rebuild() {
 void PatternManager::MakeFromPattern(const Level& level) {
   createdCubes = LayOutCubes(level, *patternHolder);
   for (const auto& cube : createdCubes) cubes_->AddCube(*cube);
+  art::FrameBoard(node().Get<engine::Camera>(), createdCubes);
 
   art::HideMark(*cubes_->FindCube(level.home));  // The prize stands in the flat marker's place.
   engine::Node& home = patternHolder->Instantiate(EndTemplate.at(level.world));

@@ -9,13 +9,13 @@ constexpr float kHeight = 0.61f;
 
 }  // namespace
 
-void DirectionChooser::Open(engine::Node& cube, CubeKind kind) {
+void DirectionChooser::Open(engine::Node& cube, CubeKind kind, float size) {
   Close();
   cube_ = cube;
   kind_ = kind;
   // Beside the cube and not on it, so that it shares neither its shake nor its way to the pool.
   dial_ = cube.Parent()->Instantiate(art::ChooserTemplate(MarkOf(kind).value()));
-  dial_->SetPosition(cube.Position() + kHeight * engine::kUp);
+  dial_->SetPosition(cube.Position() + kHeight * engine::kUp).SetScale(size);
 }
 
 void DirectionChooser::Close() {

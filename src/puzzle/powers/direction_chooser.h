@@ -19,7 +19,7 @@ class DirectionChooser {
   };
 
   // For a start, an arrow, a slider or a directional jumper. An open dial moves to `cube`.
-  void Open(engine::Node& cube, CubeKind kind);
+  void Open(engine::Node& cube, CubeKind kind, float size = 1);
   void Close();
   bool IsOpen() const { return static_cast<bool>(dial_); }
   // The part of the open dial that chooses `direction`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/board/view.h"
 #include "art/worlds/sky.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -205,7 +206,7 @@ void PowerManager::PlaceDirected(CubeKind kind, engine::Node& hit) {
     return Sounds().PlayPowerPlace(Question::currentWorld);
   }
   if (!Accepts(hit, kind)) return;
-  chooser_.Open(hit, kind);
+  chooser_.Open(hit, kind, 1 / art::BoardZoom(node().Get<engine::Camera>()));
   Sounds().PlayPowerArrowPlace();
 }
 

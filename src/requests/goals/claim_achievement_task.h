@@ -3,12 +3,12 @@
 #include <string>
 
 #include "records/achievement_info.h"
-#include "requests/request_task.h"
+#include "requests/goals/goal_fields.h"
 
 namespace requests {
 
-// Claims the reward of an achievement; succeeds with the name that the server echoes.
-class ClaimAchievementTask : public Request<std::string> {
+// Claims the reward of an achievement.
+class ClaimAchievementTask : public GoalClaim {
  public:
   static constexpr RequestKind kKind{
       .ns = "tazu:iq:claimachievement",
@@ -16,15 +16,10 @@ class ClaimAchievementTask : public Request<std::string> {
       .default_error = kClaimFailed,
   };
 
-  explicit ClaimAchievementTask(xmpp::Task& parent) : Request(parent, kKind) {}
+  explicit ClaimAchievementTask(xmpp::Task& parent) : GoalClaim(parent, kKind) {}
 
   BuildStatus ClaimAchievement(const records::Jid& server, const records::AchievementInfo& goal) {
-    return Build(server, {{"name", goal.Title}});
-  }
-
- private:
-  void ReadResult(Reader query) override {
-    if (const Reader name = query.Child("name")) Succeed(name.Text());
+    return Claim(server, goal);
   }
 };
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "records/achievement_info.h"
-#include "requests/request_task.h"
+#include "requests/goals/goal_fields.h"
 
 namespace requests {
 
-// Claims the reward of a daily challenge; succeeds with the name that the server echoes.
-class ClaimDailyChallengeTask : public Request<std::string> {
+// Claims the reward of a daily challenge.
+class ClaimDailyChallengeTask : public GoalClaim {
  public:
   static constexpr RequestKind kKind{
       .ns = "tazu:iq:claimdailychallenge",
@@ -16,16 +16,11 @@ class ClaimDailyChallengeTask : public Request<std::string> {
       .default_error = kClaimFailed,
   };
 
-  explicit ClaimDailyChallengeTask(xmpp::Task& parent) : Request(parent, kKind) {}
+  explicit ClaimDailyChallengeTask(xmpp::Task& parent) : GoalClaim(parent, kKind) {}
 
   BuildStatus ClaimDailyChallenge(const records::Jid& server,
                                   const records::AchievementInfo& goal) {
-    return Build(server, {{"name", goal.Title}});
-  }
-
- private:
-  void ReadResult(Reader query) override {
-    if (const Reader name = query.Child("name")) Succeed(name.Text());
+    return Claim(server, goal);
   }
 };
 

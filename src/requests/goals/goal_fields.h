@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "records/achievement_info.h"
 #include "requests/reader.h"
+#include "requests/request_task.h"
 
 namespace requests {
 
@@ -19,5 +21,20 @@ inline std::shared_ptr<records::AchievementInfo> ReadGoal(Reader goal) {
       .IsClaimed = goal.Flag("is_claimed"),
   });
 }
+
+// Claims the reward of a goal by its name; succeeds with the name that the server echoes.
+class GoalClaim : public Request<std::string> {
+ protected:
+  using Request::Request;
+
+  BuildStatus Claim(const records::Jid& server, const records::AchievementInfo& goal) {
+    return Build(server, {{"name", goal.Title}});
+  }
+
+ private:
+  void ReadResult(Reader query) override {
+    if (const Reader name = query.Child("name")) Succeed(name.Text());
+  }
+};
 
 }  // namespace requests

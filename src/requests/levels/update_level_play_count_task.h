@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "requests/request_task.h"
+#include "requests/levels/level_report.h"
 
 namespace requests {
 
 // Counts one play of a community level.
-class UpdateLevelPlayCountTask : public Request<bool> {
+class UpdateLevelPlayCountTask : public LevelReport {
  public:
   static constexpr RequestKind kKind{
       .ns = "tazu:iq:updatelevelplaycount",
@@ -15,16 +15,10 @@ class UpdateLevelPlayCountTask : public Request<bool> {
       .default_error = kSolvedInfoFailed,
   };
 
-  explicit UpdateLevelPlayCountTask(xmpp::Task& parent) : Request(parent, kKind) {}
+  explicit UpdateLevelPlayCountTask(xmpp::Task& parent) : LevelReport(parent, kKind) {}
 
   BuildStatus UpdateLevelCount(const records::Jid& server, const std::string& puzzle_id) {
-    if (puzzle_id.empty()) return Refuse(kNoPuzzleId);
-    return Build(server, {{"puzzle_id", puzzle_id}});
-  }
-
- private:
-  void ReadResult(Reader query) override {
-    if (query.Bool("is_success")) Succeed(true);
+    return Report(server, puzzle_id);
   }
 };
 

@@ -14,6 +14,9 @@ using engine::Node;
 using puzzle::ButtonLevelMaking;
 
 constexpr float kSnapHold = 25;  // Pixels.
+// Narrower than the power bar's tiles, so that every tool is in sight beside the play button.
+constexpr float kToolWidth = 76;
+constexpr float kToolGap = 6;
 
 // In the order of the tools.
 constexpr std::array<const char*, puzzle::kTools.size()> kCaptions{
@@ -41,14 +44,14 @@ void BuildToolBar(Node& row, Node& camera) {
 
   auto& tray = art::Glass(row).Named("ToolBar").Padding({art::kTightGap, 0});
   auto& bar = ui::ScrollView::Create(tray, "Tools", ui::Axis::kHorizontal);
-  bar.Content().Padding({art::kTightGap, 10}).Gap(10);
+  bar.Content().Padding({art::kTightGap, 10}).Gap(kToolGap);
 
   for (int i = 0; const auto& [tool, makes, category] : puzzle::kTools) {
     const std::string name(base::NameOf(tool));
     Node& in_hand = previews.AddInactiveChild(name);
     preview.PowerObjects.emplace_back(in_hand);
     auto& button = art::TileButton(bar.Content(), name, DressTool(makes, in_hand), kCaptions[i++]);
-    button.Size(kToolTileSize).OnClick(screen, &ButtonLevelMaking::ButtonPressed, tool);
+    button.Size(kToolWidth, kToolTileSize).OnClick(screen, &ButtonLevelMaking::ButtonPressed, tool);
     button.node().Add<puzzle::LevelMakingDragEventHandler>(drag, bar, tool);
     screen.powerButtons[tool] = button;
   }

@@ -9,8 +9,8 @@
 namespace scenes {
 namespace {
 
-// Moves the toast to wherever it hides the least of what the player can press. No one place is free
-// on every screen, and the screen may change under a toast.
+// Moves the toast to wherever it hides the least of what the player can press or must read first, a
+// title. No one place is free on every screen, and the screen may change under a toast.
 class KeepsOffButtons : public engine::Component {
   struct Place {
     ui::Vec2 anchor;
@@ -34,7 +34,7 @@ class KeepsOffButtons : public engine::Component {
     constexpr float kWorthAMove = 0.1f;
     co_await engine::NextFrame();  // It has its size by then.
     for (;;) {
-      const std::vector<ui::Area> buttons = ButtonsInReach();
+      const std::vector<ui::Area> buttons = AreasToSpare();
       for (const Place& other : kPlaces) {
         if (HiddenFrom(other, buttons) < HiddenFrom(place_, buttons) - kWorthAMove) MoveTo(other);
       }
@@ -47,7 +47,7 @@ class KeepsOffButtons : public engine::Component {
     ui::Rect::Of(node()).Anchor(place.anchor).Margin({kEdge, place.inset});
   }
 
-  std::vector<ui::Area> ButtonsInReach() const {
+  std::vector<ui::Area> AreasToSpare() const {
     std::vector<ui::Area> areas;
     for (const ui::Control* control : engine::FindComponents<ui::Control>()) {
       const ui::Area area = ui::VisibleArea(*control);
@@ -55,7 +55,21 @@ class KeepsOffButtons : public engine::Component {
       const engine::Node* taker = ui::NodeAt(area.Center());
       if (taker && taker->IsWithin(*control)) areas.push_back(ui::ScreenArea(*control));
     }
+    // A title takes no touches, so nothing says whether it is covered: a card on top has its own.
+    for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
+      if (label->node().name != "Title" || label->node().IsWithin(node())) continue;
+      if (!ui::VisibleArea(*label).Empty()) areas.push_back(TextArea(*label));
+    }
     return areas;
+  }
+
+  // A page's title stretches across its bar; only the words need to be seen.
+  static ui::Area TextArea(const ui::Label& label) {
+    ui::Area area = ui::ScreenArea(label);
+    const float width = std::min(label.ContentWidth() * ui::Canvas::Scale(), area.Size().x);
+    area.min.x += label.alignment.x * (area.Size().x - width);
+    area.max.x = area.min.x + width;
+    return area;
   }
 
   // How many of the buttons it would hide there; half a button counts as a half.

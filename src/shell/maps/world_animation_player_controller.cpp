@@ -198,7 +198,7 @@ Routine WorldAnimationPlayerController::AnswerNewWorldTap() {
   tap_busy_ = true;
   if (const auto length = Play(NewWorldModel, "Tap")) co_await engine::Wait(*length);
   if (ConnectivityHelper::Instance().IfNetworkError()) {
-    NewWorldOptionCallback(false);
+    tap_busy_ = false;
     co_return;
   }
   CommonCanvasManager::Instance().ConfirmDialog().ShowCustomMessage(

@@ -58,9 +58,15 @@ void AlertManager::OnEnable() {
     shell::HideSpinner();
   });
   Listen(Hub().OnGiveLifeSuccess, [this](const std::string& friend_id, bool /*accepted*/) {
+    answering_.erase(friend_id);
     Settle(AlertType::GiveLife, friend_id);
   });
-  Listen(Hub().OnGiveLifeError, shell::FailRequest);
+  Listen(Hub().OnGiveLifeError, [this](const std::string& error) {
+    answering_.clear();
+    shell::FailRequest(error);
+  });
+  // An answer that was under way went down with the old connection.
+  Listen(Hub().OnLoginSuccess, [this] { answering_.clear(); });
   Listen(Hub().OnRedeemLifeSuccess, [this](const std::string& friend_id, int /*count*/) {
     Settle(AlertType::ClaimLife, friend_id);
   });
@@ -76,6 +82,7 @@ void AlertManager::OnEnable() {
 }
 
 void AlertManager::OnDisable() {
+  answering_.clear();
   alerts.clear();
   lSR->ClearCells();
   shell::HideSpinner();
@@ -94,6 +101,7 @@ std::shared_ptr<Alert> AlertManager::GetAlert(int index) const {
 void AlertManager::AnswerRequest(const std::string& friend_id, bool accepted) {
   shell::AudioManager::Instance().PlayButtonTapOpen();
   if (shell::ConnectivityHelper::Instance().IfNetworkError()) return;
+  if (!answering_.insert(friend_id).second) return;
   shell::ShowSpinner();
   Hub().GiveLife(friend_id, accepted);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -50,6 +51,9 @@ class AlertManager : public engine::Component {
   void ShowChange();
 
   records::AlertList alerts;
+  // Friends whose request has been answered and the server has yet to confirm: a second answer
+  // would be refused. A refusal names nobody, so it clears them all.
+  std::set<std::string> answering_;
 };
 
 }  // namespace social

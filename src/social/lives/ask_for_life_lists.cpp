@@ -36,15 +36,21 @@ void AskForLifeList::OnEnable() {
   });
   Listen(Hub().OnAskLifeSuccess, &AskForLifeList::OnAsked);
   Listen(Hub().OnAskLifeError, [this](const std::string& error) {
+    asking_.clear();
     SetBusy(false);
     shell::ReportError(error);
   });
-  Listen(Hub().OnLoginSuccess, &AskForLifeList::EndFetch);
+  // Answers that were under way went down with the old connection.
+  Listen(Hub().OnLoginSuccess, [this] {
+    asking_.clear();
+    EndFetch();
+  });
   EmptyText->SetActive(false);
   if (!isFetching) FetchData();
 }
 
 void AskForLifeList::OnDisable() {
+  asking_.clear();
   EndFetch();
   shell::HideSpinner();
 }
@@ -66,6 +72,7 @@ void AskForLifeList::AskLife(const FriendPtr& person) {
   shell::AudioManager::Instance().PlayButtonTapOpen();
   if (!person || ConnectivityHelper::Instance().IfError()) return;
   if (!IsGameFriend(person->FriendId())) return InviteFriend(person->FriendId());
+  if (!asking_.insert(person->FriendId()).second) return;
   SetBusy(true);
   Hub().AskLife(person->FriendId());
 }
@@ -101,6 +108,7 @@ void AskForLifeList::OnListReceived(const std::vector<AskForLifeFriend>& asked) 
 }
 
 void AskForLifeList::OnAsked(const std::string& friend_id) {
+  asking_.erase(friend_id);
   restrictedFriends.push_back({.FriendId = friend_id});
   lVSR->RefreshCells();
   ++shell::PuzzleState().LifeRequestSend;

@@ -2,6 +2,7 @@
 // and a tab of the alerts screen.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class AskForLifeList : public engine::Component {
   // Null for an index outside the list.
   FriendPtr GetItem(int index) const;
 
-  // Invites a friend who does not play.
+  // Invites a friend who does not play. A friend already asked is not asked again before the
+  // server's answer, which would refuse it.
   void AskLife(const FriendPtr& person);
   static void InviteFriend(const std::string& friend_id);
 
@@ -46,6 +48,8 @@ class AskForLifeList : public engine::Component {
 
   std::vector<records::AskForLifeFriend> restrictedFriends;
   records::FriendList listOfFriends;
+  // Asked and not yet answered. A refusal names nobody, so it clears them all.
+  std::set<std::string> asking_;
 };
 
 // The slide. A guest sees only its login button.

@@ -27,7 +27,9 @@ void LifeRedeemer::OnStart() {
 
 bool LifeRedeemer::Redeem(const std::string& friend_id, int waiting, Asker asker) {
   shell::AudioManager::Instance().PlayButtonTapOpen();
-  if (shell::ConnectivityHelper::Instance().IfError() || waiting < 1) return false;
+  if (shell::ConnectivityHelper::Instance().IfError()) return false;
+  // A life already asked for is still counted as waiting until the answer comes.
+  if (waiting - std::ranges::count(unanswered_, friend_id, &Request::friend_id) < 1) return false;
   // Those on their way count, or a second tap would spend a friend's life on a full set.
   auto& lives = LivesManager::Instance();
   if (lives.GetAmountOfLives() + std::ssize(unanswered_) >= lives.GetMaxLives()) {

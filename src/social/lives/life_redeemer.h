@@ -14,8 +14,8 @@ class LifeRedeemer : public engine::Singleton<LifeRedeemer> {
   // Only the slide's lives are journalled and announced.
   enum class Asker { kSlide, kAlert };
 
-  // Asks for one of the `waiting` lives. False when nothing was sent: the gate has refused, there
-  // is none, or the player's lives are full.
+  // Asks for one of the `waiting` lives. False when nothing was sent: the gate has refused, each
+  // has been asked for already, or the player's lives are full.
   bool Redeem(const std::string& friend_id, int waiting, Asker asker);
 
  private:

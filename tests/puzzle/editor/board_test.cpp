@@ -133,11 +133,10 @@ TEST_F(EditorBoard, ADraggedCubePaintsAndADropOffAPlainCubeDoesNothing) {
   EXPECT_TRUE(InHand(Tool::Arrow));
 }
 
-TEST_F(EditorBoard, ADragAlongTheBarScrollsIt) {
-  EXPECT_FALSE(game.CanTap("JumperD"));
+TEST_F(EditorBoard, EveryToolIsInSightAndADragAlongTheBarTakesNone) {
+  for (const auto& facts : puzzle::kTools) EXPECT_TRUE(game.CanTap(base::NameOf(facts.tool)));
   game.Drag(game.PointOf("Slider"), game.PointOf("Start"));
   game.RunFor(1s);
-  EXPECT_TRUE(game.CanTap("JumperD"));
   EXPECT_FALSE(InHand(Tool::Slider));
 }
 

@@ -128,7 +128,7 @@ void ScenePass::Queue(DrawCall call, Vec3 center) {
   call.tests_depth = !is_background && !material.on_top;
   call.has_fringes = is_background && material.blend == Blend::kOpaque && !drawable_->fills_view;
   // A solid that is fading out still hides its own far side.
-  call.writes_depth = call.tests_depth && material.blend == Blend::kOpaque;
+  call.writes_depth = call.tests_depth && material.blend == Blend::kOpaque && !material.beneath;
   if (material.blend == Blend::kOpaque && (material.tint.a < 1 || call.has_fringes))
     material.blend = Blend::kAlpha;
   const bool is_solid = material.blend == Blend::kOpaque;
@@ -138,11 +138,12 @@ void ScenePass::Queue(DrawCall call, Vec3 center) {
   }
 
   const float depth = glm::dot(depth_plane_, Vec4(center, 1));
-  if (is_solid && call.tests_depth) {
+  if (is_solid && call.tests_depth && !material.beneath) {
     entries_.push_back({{Phase::kSolid, SortingLayer::kDefault, 0, depth}, std::move(call)});
     return;
   }
   Phase phase = is_background ? Phase::kBackground : Phase::kBlended;
+  if (material.beneath) phase = Phase::kBeneath;
   if (material.on_top) phase = Phase::kOnTop;
   entries_.push_back(
       {{phase, drawable_->sorting_layer, drawable_->sorting_order, -depth}, std::move(call)});

@@ -29,7 +29,7 @@ class ScenePass {
 
  private:
   // Solids go from near to far, so that what they hide is never shaded.
-  enum class Phase { kBackground, kSolid, kBlended, kOnTop };
+  enum class Phase { kBackground, kBeneath, kSolid, kBlended, kOnTop };
 
   struct Entry {
     std::tuple<Phase, SortingLayer, int, float> order;
