@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "base/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
@@ -183,6 +186,50 @@ TEST(Images, SurviveEncodingAndRefuseDamage) {
   const Image too_wide(kLargestImageSide + 1, 1);
   EXPECT_FALSE(DecodeImage(EncodePng(too_wide)));
   EXPECT_FALSE(DecodeImage(EncodeJpeg(too_wide)));
+}
+
+// A large picture is rasterised in bands of rows, which must join without a seam. A long edge keeps
+// its place better so than in one piece, where its error grows row by row.
+TEST(Images, ALargeSvgKeepsItsEdgesAndGradients) {
+  const struct {
+    std::string_view view_box;
+    std::string_view path;
+    int width, height;
+  } triangles[] = {{"0 0 300 600", "M0 0 L300 600 L0 600 Z", 300, 600},
+                   {"-50 20 600 1200", "M-50 20 L550 1220 L-50 1220 Z", 450, 900}};
+  for (const auto& [view_box, path, width, height] : triangles) {
+    SCOPED_TRACE(view_box);
+    const auto image = RasterizeSvg(fmt::format(R"svg(<svg width="300" height="600" )svg"
+                                                R"svg(viewBox="{}"><path d="{}"/></svg>)svg",
+                                                view_box, path),
+                                    width, height);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, width);
+    ASSERT_EQ(image->height, height);
+    for (int y = 0; y < height; ++y) {
+      float covered = 0;
+      for (int x = 0; x < width; ++x) covered += image->At(x, y).a / 255.f;
+      ASSERT_NEAR(covered, (y + 0.5f) * width / height, 0.25f) << "Row " << y;
+    }
+  }
+
+  // With preserveAspectRatio, which changes nothing in it, the sky is rasterised in one piece.
+  const std::string sky = base::ReadFile(base::AssetPath("shell/sky.svg")).value();
+  std::string whole_sky = sky;
+  whole_sky.insert(whole_sky.find("<svg") + 4, R"( preserveAspectRatio="xMidYMid meet")");
+  const auto banded = RasterizeSvg(sky, 1280, 720);
+  const auto whole = RasterizeSvg(whole_sky, 1280, 720);
+  ASSERT_TRUE(banded && whole);
+  ASSERT_EQ(banded->pixels.size(), whole->pixels.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < whole->pixels.size(); ++i) {
+    const Pixel a = banded->pixels[i];
+    const Pixel b = whole->pixels[i];
+    for (const int difference : {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}) {
+      worst = std::max(worst, std::abs(difference));
+    }
+  }
+  EXPECT_LE(worst, 1);
 }
 
 TEST(Text, BreaksBetweenWordsAndInsideOnesThatAreTooLong) {

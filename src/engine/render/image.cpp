@@ -2,8 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <thread>
+
+#include "base/text.h"
 
 namespace render {
 namespace {
@@ -53,15 +61,28 @@ bool IsSaneJpeg(std::string_view bytes) {
   return false;
 }
 
+// Copies the top `count` rows of `decoded` into `image` from `first_row` down. False when it cannot
+// be converted.
+bool CopyRows(const Surface& decoded, Image& image, int first_row, int count) {
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return false;
+  }
+  const SDL_Surface& rgba = converted ? *converted : *decoded;
+  const int width = std::min(rgba.w, image.width);
+  const int rows = std::min({count, rgba.h, image.height - first_row});
+  const auto* row = static_cast<const char*>(rgba.pixels);
+  for (int y = 0; y < rows; ++y, row += rgba.pitch) {
+    std::copy_n(reinterpret_cast<const Pixel*>(row), width, &image.At(0, first_row + y));
+  }
+  return true;
+}
+
 std::optional<Image> ToImage(const Surface& decoded) {
   if (!decoded || !IsSaneSize(decoded->w, decoded->h)) return std::nullopt;
-  const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Image image(rgba->w, rgba->h);
-  const auto* row = static_cast<const char*>(rgba->pixels);
-  for (int y = 0; y < image.height; ++y, row += rgba->pitch) {
-    std::copy_n(reinterpret_cast<const Pixel*>(row), image.width, &image.At(0, y));
-  }
+  Image image(decoded->w, decoded->h);
+  if (!CopyRows(decoded, image, 0, image.height)) return std::nullopt;
   return image;
 }
 
@@ -96,6 +117,135 @@ Pixel Average(const Image& image, int left, int top, int right, int bottom) {
   return ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 255 / count});
 }
 
+std::optional<Image> RasterizeWhole(std::string_view svg, int width, int height) {
+  return ToImage(Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), width, height)));
+}
+
+std::optional<double> PlainNumber(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+// The numbers of a list such as "0 0 1280 720" or "0,0,1280,720"; none when it holds anything else.
+std::optional<std::vector<double>> PlainNumbers(std::string_view text) {
+  std::vector<double> numbers;
+  for (const std::string_view item : base::Split(text, ' ')) {
+    for (const std::string_view part : base::Split(item, ',')) {
+      if (part.empty()) continue;
+      const auto number = PlainNumber(part);
+      if (!number) return std::nullopt;
+      numbers.push_back(*number);
+    }
+  }
+  return numbers;
+}
+
+// The size and view box of an <svg> tag, through which a large picture is rasterised in bands of
+// rows, all at once on several threads; a whole picture at the size of the screen would stop the
+// game for several frames. Only a picture that looks the same cut into bands has one: its lengths
+// are in pixels, none in percent of the view, and its view box has the shape of its size.
+class SvgFrame {
+ public:
+  static std::optional<SvgFrame> Of(std::string_view svg) {
+    if (svg.find('%') != std::string_view::npos) return std::nullopt;
+    SvgFrame frame;
+    frame.tag_begin_ = svg.find("<svg");
+    frame.tag_end_ = svg.find('>', frame.tag_begin_);
+    if (frame.tag_end_ == std::string_view::npos) return std::nullopt;
+    std::string tag(svg.substr(frame.tag_begin_, frame.tag_end_ - frame.tag_begin_));
+    if (tag.find("preserveAspectRatio") != std::string::npos) return std::nullopt;
+    // Takes the attribute out of the tag.
+    const auto take = [&tag](std::string_view name) -> std::optional<std::string> {
+      const std::string opening = fmt::format(" {}=\"", name);
+      const std::size_t at = tag.find(opening);
+      const std::size_t end = at == std::string::npos ? at : tag.find('"', at + opening.size());
+      if (end == std::string::npos) return std::nullopt;
+      std::string value = tag.substr(at + opening.size(), end - at - opening.size());
+      tag.erase(at, end + 1 - at);
+      return value;
+    };
+    const auto width = take("width");
+    const auto height = take("height");
+    const auto view = take("viewBox");
+    const auto size_x = width ? PlainNumber(*width) : std::nullopt;
+    const auto size_y = height ? PlainNumber(*height) : std::nullopt;
+    const auto box = view ? PlainNumbers(*view) : std::nullopt;
+    if (!size_x || !size_y || !box || box->size() != 4) return std::nullopt;
+    const auto [left, top, view_x, view_y] = std::array{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+    if (!(*size_x > 0 && *size_y > 0 && view_x > 0 && view_y > 0)) return std::nullopt;
+    constexpr double kLikeness = 1e-4;
+    if (std::abs(view_x / view_y * *size_y / *size_x - 1) > kLikeness) return std::nullopt;
+    frame.rest_of_tag_ = tag.substr(std::string_view("<svg").size());
+    frame.size_ = {*size_x, *size_y};
+    frame.view_origin_ = {left, top};
+    frame.view_size_ = {view_x, view_y};
+    return frame;
+  }
+
+  // None when the picture is small enough to rasterise whole.
+  std::optional<Image> RasterizeInBands(std::string_view svg, int width, int height) const {
+    constexpr int kFewestPixels = 256 * 256;
+    constexpr int kFewestRows = 64;
+    constexpr int kMostBands = 8;
+    // As the rasteriser scales the picture into the width and height asked for.
+    const float natural_x = static_cast<float>(size_.x);
+    const float natural_y = static_cast<float>(size_.y);
+    float scale = 1;
+    if (width > 0 && height > 0) {
+      scale = std::min(width / natural_x, height / natural_y);
+    } else if (width > 0 || height > 0) {
+      scale = width > 0 ? width / natural_x : height / natural_y;
+    }
+    const int columns = static_cast<int>(std::ceil(natural_x * scale));
+    const int rows = static_cast<int>(std::ceil(natural_y * scale));
+    const int bands = std::min(
+        {kMostBands, rows / kFewestRows, static_cast<int>(std::thread::hardware_concurrency())});
+    if (columns * rows < kFewestPixels || bands < 2) return std::nullopt;
+
+    // Each band is written straight into its rows of the picture.
+    Image image(columns, rows);
+    std::vector<char> done(bands, false);
+    {
+      std::vector<std::jthread> workers;
+      for (int band = 0; band < bands; ++band) {
+        workers.emplace_back([&, band] {
+          const int first = rows * band / bands;
+          const int count = rows * (band + 1) / bands - first;
+          try {
+            const Surface part = Own(IMG_LoadSizedSVG_RW(
+                Reading(Band(svg, first / scale, count / scale)).get(), columns, count));
+            done[band] = part && part->w == columns && part->h >= count &&
+                         CopyRows(part, image, first, count);
+          } catch (const std::exception&) {
+            // A band that is not done has the picture rasterised in one piece.
+          }
+        });
+      }
+    }
+    if (std::ranges::count(done, false) > 0) return std::nullopt;
+    return image;
+  }
+
+ private:
+  // The rows from `top` down, `height` high, in pixels of the picture's own size.
+  std::string Band(std::string_view svg, double top, double height) const {
+    const double view_per_pixel = view_size_.y / size_.y;
+    return fmt::format(R"({}<svg width="{}" height="{}" viewBox="{} {} {} {}"{}{})",
+                       svg.substr(0, tag_begin_), size_.x, height, view_origin_.x,
+                       view_origin_.y + top * view_per_pixel, view_size_.x, height * view_per_pixel,
+                       rest_of_tag_, svg.substr(tag_end_));
+  }
+
+  std::size_t tag_begin_ = 0;
+  std::size_t tag_end_ = 0;
+  std::string rest_of_tag_;
+  glm::dvec2 size_{0};
+  glm::dvec2 view_origin_{0};
+  glm::dvec2 view_size_{0};
+};
+
 }  // namespace
 
 Pixel ToPixel(engine::Color color) {
@@ -118,8 +268,12 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
 
 std::optional<Image> RasterizeSvg(std::string_view svg, int width, int height) {
   if (svg.empty()) return std::nullopt;
-  return ToImage(Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), std::min(width, kLargestImageSide),
-                                         std::min(height, kLargestImageSide))));
+  width = std::min(width, kLargestImageSide);
+  height = std::min(height, kLargestImageSide);
+  if (const auto frame = SvgFrame::Of(svg)) {
+    if (auto banded = frame->RasterizeInBands(svg, width, height)) return banded;
+  }
+  return RasterizeWhole(svg, width, height);
 }
 
 std::string EncodePng(const Image& image) {

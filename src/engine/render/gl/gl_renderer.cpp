@@ -81,7 +81,11 @@ class GlRenderer : public Renderer {
   void Draw(engine::Stage& stage) override {
     screen_size_ = glm::max(glm::round(stage.screen_size), 1.f);
     const platform::PixelArea area = window_.Picture();
-    Render(planner_.PlanScreen(screen_size_), {.origin = {area.x, area.y}, .size = screen_size_});
+    const Viewport window{.origin = {area.x, area.y}, .size = screen_size_};
+    // The first frame goes out at once. The game's first moment holds still, so the next frame
+    // can take what the first scene would otherwise cost in the middle of its first motion.
+    if (++frames_drawn_ == 2) PrepareSamples(window.size, window);
+    Render(planner_.PlanScreen(screen_size_), window);
     meshes_.EndFrame();
     pictures_.EndFrame();
   }
@@ -120,12 +124,9 @@ class GlRenderer : public Renderer {
 
   void RenderScene(const Pass& pass, const Viewport& picture) {
     // Thumbnails borrow a corner of the screen's samples.
-    const glm::ivec2 capacity = glm::max(picture.size, glm::ivec2(screen_size_));
-    const bool is_first = !samples_;
-    if (is_first || samples_->capacity != capacity) samples_.emplace(capacity);
+    PrepareSamples(glm::max(picture.size, glm::ivec2(screen_size_)), picture);
     const Viewport view = samples_->View(picture.size);
     view.Bind();
-    if (is_first) Rehearse(view);
     Wipe(*pass.footprint, view);
     Render(pass, view);
 
@@ -135,9 +136,18 @@ class GlRenderer : public Renderer {
     glFlush();
   }
 
+  // `window` is where the scenes will be laid.
+  void PrepareSamples(glm::ivec2 capacity, const Viewport& window) {
+    const bool is_first = !samples_;
+    if (!is_first && samples_->capacity == capacity) return;
+    samples_.emplace(capacity);
+    if (is_first) Rehearse(samples_->View(capacity), window);
+  }
+
   // The software renderer compiles code for each way of drawing when it first meets it, which stops
-  // the game for several frames. That is better done as the first scene loads than in mid-play.
-  void Rehearse(const Viewport& view) {
+  // the game for several frames. That is better done before any scene moves than in mid-play.
+  void Rehearse(const Viewport& view, const Viewport& window) {
+    view.Bind();
     const Material picture = Decal(Texture::FromImage(Image(3, 3)));
     const Material belt{.texture = picture.texture, .texture_repeats = true};
     const Material glass = Unlit(engine::kWhite, Blend::kAlpha);
@@ -150,6 +160,11 @@ class GlRenderer : public Renderer {
                         {.material = glass, .glyphs = glyphs}}};
     for (DrawCall& call : pass.calls) call.mesh = QuadMesh();
     Render(pass, view);
+
+    window.Bind();
+    samples_->BindColors();
+    Render({.mesh = QuadMesh(), .material = Decal(nullptr)}, {}, resolving_, window);
+    glFlush();
   }
 
   // Makes the footprint clear and as far away as can be.
@@ -242,6 +257,7 @@ class GlRenderer : public Renderer {
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   std::optional<Samples> samples_;
+  int frames_drawn_ = 0;
 };
 
 }  // namespace
