@@ -86,9 +86,9 @@ void LevelInputController::BuildPaths() {
   const int count = PuzzleState().GetMaxWorlds();
   levels.resize(count);
   pieces_.resize(count);
+  // Each world's road is laid when it is first shown, which keeps opening the map quick.
   for (int w = 0; w < count; ++w) {
     world.emplace_back(pathHolder->AddInactiveChild("world" + std::to_string(w)));
-    BuildPath(w);
   }
 }
 
@@ -134,7 +134,8 @@ void LevelInputController::ShowCurrentWorld(int w) {
   if (world.empty()) return;
   shown_world_ = std::clamp<int>(w, 0, std::ssize(world) - 1);
   // Editors' choice levels may have arrived since it was built.
-  if (std::ssize(levels[shown_world_]) != PuzzleState().GetPuzzlesInWorld(shown_world_)) {
+  if (pieces_[shown_world_].empty() ||
+      std::ssize(levels[shown_world_]) != PuzzleState().GetPuzzlesInWorld(shown_world_)) {
     BuildPath(shown_world_);
   }
   for (int i = 0; i < std::ssize(world); ++i) world[i]->SetActive(i == shown_world_);
