@@ -43,7 +43,9 @@ class Cache {
   }
 
  private:
-  static constexpr int kLongestIdle = 600;
+  // Short enough that a screen left behind gives its pictures back before the next screen has
+  // loaded all of its own, long enough for a panel that blinks out and in.
+  static constexpr int kLongestIdle = 120;
 
   struct Entry {
     std::weak_ptr<const void> source;
