@@ -107,6 +107,22 @@ TEST_F(Widgets, NoTextPushesADialogsButtonsOffTheScreen) {
   EXPECT_EQ(card.node().WorldOpacity(), 1);
 }
 
+TEST_F(Widgets, MatchedTileCaptionsShareOneSizeThatFitsTheLongest) {
+  auto& row = art::Row(canvas, 4);
+  std::vector<ui::Button*> tiles;
+  for (const char* caption : {"Dry", "Crumbly", "Jumper", "Mine"}) {
+    tiles.push_back(&art::TileButton(row, caption, art::Picture::kStar, caption).Size(80, 84));
+  }
+  art::MatchTileCaptions(row);
+  Frame();
+
+  const float size = tiles.front()->label->style.size;
+  for (const ui::Button* tile : tiles) {
+    EXPECT_EQ(tile->label->Fit().size, size) << tile->Text() << " shrank by itself";
+    EXPECT_FALSE(tile->label->Fit().cut) << tile->Text();
+  }
+}
+
 TEST_F(Widgets, EveryPictureHasItsFile) {
   for (int i = 0; i <= static_cast<int>(art::Picture::kVideo); ++i) {
     const art::Symbol symbol = static_cast<art::Picture>(i);
