@@ -123,6 +123,28 @@ TEST_F(Widgets, MatchedTileCaptionsShareOneSizeThatFitsTheLongest) {
   }
 }
 
+TEST_F(Widgets, ABarsCountKeepsClearOfTheEndOfItsFill) {
+  auto& bar = art::ProgressBar(canvas).Size(240, 38);
+  auto& count = art::ProgressCount(bar);
+  count.SetText("30/150");
+  for (const float amount : {0.01f, 0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.99f}) {
+    bar.fill_amount = amount;
+    Frame();
+    const ui::Area inside = bar.rect().InnerArea();
+    const float end = inside.min.x + std::max(amount * inside.Size().x, inside.Size().y);
+    // Where the letters and their outline are drawn, about the same centre as the bar.
+    const ui::Label::Fitted& fit = count.Fit();
+    const ui::Area room = count.rect().InnerArea();
+    const float rim = count.style.outline;
+    const float left = room.min.x + (room.Size().x - 2 * rim - fit.widths[0]) * count.alignment.x;
+    const float right = left + fit.widths[0] + 2 * rim;
+    EXPECT_TRUE(right < end || left > end) << amount << ": " << left << " to " << right;
+    EXPECT_GE(left, inside.min.x) << amount;
+    EXPECT_LE(right, inside.max.x) << amount;
+    EXPECT_FALSE(fit.cut) << amount;
+  }
+}
+
 TEST_F(Widgets, EveryPictureHasItsFile) {
   for (int i = 0; i <= static_cast<int>(art::Picture::kVideo); ++i) {
     const art::Symbol symbol = static_cast<art::Picture>(i);
