@@ -145,6 +145,38 @@ TEST_F(Widgets, ABarsCountKeepsClearOfTheEndOfItsFill) {
   }
 }
 
+TEST_F(Widgets, AStripComesToRestOnWholeItemsOnly) {
+  auto& card = art::Card(canvas).Width(900);
+  auto& strip = art::ScrollStrip(card);
+  for (int i = 0; i < 12; ++i) art::Heading(strip.Content(), std::to_string(i)).Size(120, 80);
+  Node& earlier = strip.node().Parent()->Child("Earlier");
+  Node& later = strip.node().Parent()->Child("Later");
+  const auto only_whole_items_show = [&] {
+    RunFor(1s);
+    int whole = 0;
+    for (const auto& item : strip.Content().node().Children()) {
+      const ui::Area seen = ui::VisibleArea(*item);
+      if (seen.Empty()) continue;
+      if (seen != ui::ScreenArea(*item)) return false;
+      ++whole;
+    }
+    return whole > 1;
+  };
+
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity, 0);
+  Tap(later);
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity, 1);
+  Pull(CenterOf(strip), {-70, 0});
+  Lift();
+  EXPECT_TRUE(only_whole_items_show());
+  for (int i = 0; i < 4; ++i) Tap(later);
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(later.opacity, 0);
+  EXPECT_FALSE(ui::VisibleArea(*strip.Content().node().Children().back()).Empty());
+}
+
 TEST_F(Widgets, EveryPictureHasItsFile) {
   for (int i = 0; i <= static_cast<int>(art::Picture::kVideo); ++i) {
     const art::Symbol symbol = static_cast<art::Picture>(i);
