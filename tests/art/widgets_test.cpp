@@ -175,6 +175,15 @@ TEST_F(Widgets, AStripComesToRestOnWholeItemsOnly) {
   EXPECT_TRUE(only_whole_items_show());
   EXPECT_EQ(later.opacity, 0);
   EXPECT_FALSE(ui::VisibleArea(*strip.Content().node().Children().back()).Empty());
+
+  // A few stand together in the middle, with no arrow to offer.
+  const auto items = strip.Content().node().ChildHandles();
+  for (int i = 3; i < 12; ++i) items[i]->Destroy();
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity + later.opacity, 0);
+  const ui::Area first = ui::ScreenArea(*items[0]);
+  const ui::Area last = ui::ScreenArea(*items[2]);
+  EXPECT_NEAR((first.min.x + last.max.x) / 2, ui::ScreenArea(strip).Center().x, 1);
 }
 
 TEST_F(Widgets, EveryPictureHasItsFile) {
