@@ -124,24 +124,35 @@ TEST_F(Widgets, MatchedTileCaptionsShareOneSizeThatFitsTheLongest) {
 }
 
 TEST_F(Widgets, ABarsCountKeepsClearOfTheEndOfItsFill) {
-  auto& bar = art::ProgressBar(canvas).Size(240, 38);
-  auto& count = art::ProgressCount(bar);
-  count.SetText("30/150");
-  for (const float amount : {0.01f, 0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.99f}) {
-    bar.fill_amount = amount;
-    Frame();
-    const ui::Area inside = bar.rect().InnerArea();
-    const float end = inside.min.x + std::max(amount * inside.Size().x, inside.Size().y);
-    // Where the letters and their outline are drawn, about the same centre as the bar.
-    const ui::Label::Fitted& fit = count.Fit();
-    const ui::Area room = count.rect().InnerArea();
-    const float rim = count.style.outline;
-    const float left = room.min.x + (room.Size().x - 2 * rim - fit.widths[0]) * count.alignment.x;
-    const float right = left + fit.widths[0] + 2 * rim;
-    EXPECT_TRUE(right < end || left > end) << amount << ": " << left << " to " << right;
-    EXPECT_GE(left, inside.min.x) << amount;
-    EXPECT_LE(right, inside.max.x) << amount;
-    EXPECT_FALSE(fit.cut) << amount;
+  struct Bar {
+    ui::Vec2 size;
+    std::string count;
+    float text_size;
+  };
+  // A goal's, and the life timer's, which is short for its text.
+  for (const Bar& shape :
+       {Bar{{240, 38}, "30/150", art::kCaptionSize + 2}, Bar{{140, 40}, "19:58", art::kBodySize}}) {
+    auto& bar = art::ProgressBar(canvas).Size(shape.size.x, shape.size.y);
+    auto& count = art::ProgressCount(bar, shape.text_size);
+    count.SetText(shape.count);
+    for (const float amount : {0.01f, 0.2f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.8f, 0.99f}) {
+      bar.fill_amount = amount;
+      Frame();
+      const ui::Area inside = bar.rect().InnerArea();
+      const float end = inside.min.x + std::max(amount * inside.Size().x, inside.Size().y);
+      // Where the letters and their outline are drawn, about the same centre as the bar.
+      const ui::Label::Fitted& fit = count.Fit();
+      const ui::Area room = count.rect().InnerArea();
+      const float rim = count.style.outline;
+      const float left = room.min.x + (room.Size().x - 2 * rim - fit.widths[0]) * count.alignment.x;
+      const float right = left + fit.widths[0] + 2 * rim;
+      EXPECT_TRUE(right < end || left > end)
+          << shape.count << " at " << amount << ": " << left << " to " << right;
+      EXPECT_GE(left, inside.min.x) << shape.count << " at " << amount;
+      EXPECT_LE(right, inside.max.x) << shape.count << " at " << amount;
+      EXPECT_FALSE(fit.cut) << shape.count << " at " << amount;
+    }
+    bar.SetVisible(false);
   }
 }
 

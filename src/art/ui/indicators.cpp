@@ -76,8 +76,9 @@ ui::Label& Tag(Node& parent, const char* name, BoxStyle back, std::string text,
 }
 
 // Keeps a bar's count off the end of its fill: in the empty part just past it, or at the end of
-// the fill once the empty part is too short. An empty or a full bar has no end, and there it is
-// centred. Either way it is white with a dark outline, which reads on the fill and on the trough.
+// the fill once the empty part is too short for it. An empty or a full bar has no end, and there it
+// is centred. Either way it is white with a dark outline, which reads on the fill and on the
+// trough.
 class CountClearOfFill : public engine::Component {
  public:
   explicit CountClearOfFill(ui::Image& bar) : bar_(bar) {}
@@ -92,13 +93,15 @@ class CountClearOfFill : public engine::Component {
     const float amount = engine::Clamp01(bar_->fill_amount);
     // The painted fill is never shorter than it is high.
     const float end = std::max(amount * length, inside.Size().y);
-    count.rect().padding = {};
+    count.Padding({});
     count.alignment.x = 0.5f;
     if (amount <= 0 || amount >= 1) return;
-    if (length - end >= count.ContentWidth() + 2 * kSpace) {
-      count.AlignLeft().rect().padding.left = end + kSpace;
+    // On a short bar it may fit on neither side, and then it goes where it shrinks the least.
+    const float empty = length - end;
+    if (empty >= count.ContentWidth() + 2 * kSpace || empty >= end) {
+      count.AlignLeft().Padding({end + kSpace, 0, kSpace, 0});
     } else {
-      count.AlignRight().rect().padding.right = length - end + kSpace;
+      count.AlignRight().Padding({kSpace, 0, empty + kSpace, 0});
     }
   }
 
