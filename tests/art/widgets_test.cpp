@@ -107,6 +107,96 @@ TEST_F(Widgets, NoTextPushesADialogsButtonsOffTheScreen) {
   EXPECT_EQ(card.node().WorldOpacity(), 1);
 }
 
+TEST_F(Widgets, MatchedTileCaptionsShareOneSizeThatFitsTheLongest) {
+  auto& row = art::Row(canvas, 4);
+  std::vector<ui::Button*> tiles;
+  for (const char* caption : {"Dry", "Crumbly", "Jumper", "Mine"}) {
+    tiles.push_back(&art::TileButton(row, caption, art::Picture::kStar, caption).Size(80, 84));
+  }
+  art::MatchTileCaptions(row);
+  Frame();
+
+  const float size = tiles.front()->label->style.size;
+  for (const ui::Button* tile : tiles) {
+    EXPECT_EQ(tile->label->Fit().size, size) << tile->Text() << " shrank by itself";
+    EXPECT_FALSE(tile->label->Fit().cut) << tile->Text();
+  }
+}
+
+TEST_F(Widgets, ABarsCountKeepsClearOfTheEndOfItsFill) {
+  struct Bar {
+    ui::Vec2 size;
+    std::string count;
+    float text_size;
+  };
+  // A goal's, and the life timer's, which is short for its text.
+  for (const Bar& shape :
+       {Bar{{240, 38}, "30/150", art::kCaptionSize + 2}, Bar{{140, 40}, "19:58", art::kBodySize}}) {
+    auto& bar = art::ProgressBar(canvas).Size(shape.size.x, shape.size.y);
+    auto& count = art::ProgressCount(bar, shape.text_size);
+    count.SetText(shape.count);
+    for (const float amount : {0.01f, 0.2f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.8f, 0.99f}) {
+      bar.fill_amount = amount;
+      Frame();
+      const ui::Area inside = bar.rect().InnerArea();
+      const float end = inside.min.x + std::max(amount * inside.Size().x, inside.Size().y);
+      // Where the letters and their outline are drawn, about the same centre as the bar.
+      const ui::Label::Fitted& fit = count.Fit();
+      const ui::Area room = count.rect().InnerArea();
+      const float rim = count.style.outline;
+      const float left = room.min.x + (room.Size().x - 2 * rim - fit.widths[0]) * count.alignment.x;
+      const float right = left + fit.widths[0] + 2 * rim;
+      EXPECT_TRUE(right < end || left > end)
+          << shape.count << " at " << amount << ": " << left << " to " << right;
+      EXPECT_GE(left, inside.min.x) << shape.count << " at " << amount;
+      EXPECT_LE(right, inside.max.x) << shape.count << " at " << amount;
+      EXPECT_FALSE(fit.cut) << shape.count << " at " << amount;
+    }
+    bar.SetVisible(false);
+  }
+}
+
+TEST_F(Widgets, AStripComesToRestOnWholeItemsOnly) {
+  auto& card = art::Card(canvas).Width(900);
+  auto& strip = art::ScrollStrip(card);
+  for (int i = 0; i < 12; ++i) art::Heading(strip.Content(), std::to_string(i)).Size(120, 80);
+  Node& earlier = strip.node().Parent()->Child("Earlier");
+  Node& later = strip.node().Parent()->Child("Later");
+  const auto only_whole_items_show = [&] {
+    RunFor(1s);
+    int whole = 0;
+    for (const auto& item : strip.Content().node().Children()) {
+      const ui::Area seen = ui::VisibleArea(*item);
+      if (seen.Empty()) continue;
+      if (seen != ui::ScreenArea(*item)) return false;
+      ++whole;
+    }
+    return whole > 1;
+  };
+
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity, 0);
+  Tap(later);
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity, 1);
+  Pull(CenterOf(strip), {-70, 0});
+  Lift();
+  EXPECT_TRUE(only_whole_items_show());
+  for (int i = 0; i < 4; ++i) Tap(later);
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(later.opacity, 0);
+  EXPECT_FALSE(ui::VisibleArea(*strip.Content().node().Children().back()).Empty());
+
+  // A few stand together in the middle, with no arrow to offer.
+  const auto items = strip.Content().node().ChildHandles();
+  for (int i = 3; i < 12; ++i) items[i]->Destroy();
+  EXPECT_TRUE(only_whole_items_show());
+  EXPECT_EQ(earlier.opacity + later.opacity, 0);
+  const ui::Area first = ui::ScreenArea(*items[0]);
+  const ui::Area last = ui::ScreenArea(*items[2]);
+  EXPECT_NEAR((first.min.x + last.max.x) / 2, ui::ScreenArea(strip).Center().x, 1);
+}
+
 TEST_F(Widgets, EveryPictureHasItsFile) {
   for (int i = 0; i <= static_cast<int>(art::Picture::kVideo); ++i) {
     const art::Symbol symbol = static_cast<art::Picture>(i);

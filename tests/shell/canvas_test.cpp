@@ -205,6 +205,24 @@ TEST(Toasts, KeepOffTheButtonsAndTitlesAsTheScreenChanges) {
   EXPECT_FALSE(hides_a_button()) << "Ask for help";
 }
 
+TEST(Toasts, KeepOffTheDescriptionsInAList) {
+  GameDriver game({.network = Network::kSocial});
+  game.Tap("Goals");
+  for (const char* tab : {"Daily Challenges", "Achievements"}) {
+    game.Tap(tab);
+    Toasts().ClearMessageQueue();
+    Toasts().AddMessageToQueue("You do not have sufficient gems. Please buy gems and try again.");
+    game.RunUntilShown("You do not have sufficient gems");
+    game.RunFor(0.6s);
+    const ui::Area toast = ui::ScreenArea(Canvas().NotificationPanel->Child("Toast"));
+    for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
+      if (label->node().name != "Description") continue;
+      EXPECT_TRUE(ui::VisibleArea(*label).Intersection(toast).Empty())
+          << tab << ": " << label->Text();
+    }
+  }
+}
+
 TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {
   GameDriver game({.network = Network::kOffline});
   hub::Hub().FriendStore.AddFriend(std::make_shared<records::Friend>(

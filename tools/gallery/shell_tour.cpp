@@ -68,11 +68,15 @@ const Tour kToasts("toasts", {.network = support::Network::kSocial}, [](Visit& g
     game.Shot(name);
   };
   shoot("home");
-  for (const char* screen : {"Lives", "Community", "Challenges"}) {
+  for (const char* screen : {"Lives", "Community", "Challenges", "Goals"}) {
     game.Tap(screen);
     shoot(screen);
     game.Back();
   }
+  game.Tap("Goals");
+  game.Tap("Achievements");
+  shoot("Achievements");
+  game.Back();
   game.OpenLevel(0, 1);
   shoot("play");
 });

@@ -74,6 +74,8 @@ const Tour kProfile("profile", Social(), [](Visit& game) {
   }
   hub::Hub().OnGetCurrentUserSuccess.Raise(figures);
   game.Shot("friend");
+  game.Tap("Later");
+  game.Shot("friend-more-achievements");
 });
 
 const Tour kSettings("settings", {}, [](Visit& game) {

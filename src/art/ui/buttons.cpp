@@ -1,5 +1,7 @@
 #include "art/ui/buttons.h"
 
+#include <algorithm>
+
 #include "art/ui/button_face.h"
 #include "art/ui/indicators.h"
 #include "art/ui/layout.h"
@@ -15,6 +17,9 @@ using engine::Node;
 constexpr float kTileSize = 100;
 constexpr float kTileSymbolSize = 68;
 constexpr float kTileCaptionSize = 19;
+// Of the tile's width: a caption's room, and what matched ones fill, clear of the round corners.
+constexpr float kTileCaptionShare = 0.88f;
+constexpr float kMatchedCaptionShare = 0.78f;
 constexpr float kTabHeight = 54;
 constexpr float kTabTextSize = 24;
 constexpr float kTabSymbolSize = 38;
@@ -100,10 +105,24 @@ ui::Button& TileButton(Node& parent, std::string name, Symbol symbol, std::strin
     button.image->Offset(0, kTileCaptionSize * 0.55f);
     face.AddText(std::move(caption), kTileCaptionSize)
         .Anchor(ui::kBottom)
-        .FillWidth(0.88f)
+        .FillWidth(kTileCaptionShare)
         .Offset(0, 4);
   }
   return button;
+}
+
+void MatchTileCaptions(Node& row) {
+  std::vector<ui::Label*> captions;
+  float size = kTileCaptionSize;
+  for (const auto& child : row.Children()) {
+    const auto* tile = child->Find<ui::Button>();
+    if (!tile || !tile->label || tile->rect().size.x <= 0) continue;
+    ui::Label& caption = *tile->label;
+    const float room = tile->rect().size.x * kMatchedCaptionShare;
+    size = std::min(size, caption.style.size * room / std::max(caption.ContentWidth(), 1.f));
+    captions.push_back(&caption);
+  }
+  for (ui::Label* caption : captions) caption->FontSize(size);
 }
 
 ui::Button& LinkButton(Node& parent, std::string text) {

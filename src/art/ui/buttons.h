@@ -30,6 +30,9 @@ ui::Button& IconButton(engine::Node& parent, std::string name, Symbol symbol,
 // golden while it is selected.
 ui::Button& TileButton(engine::Node& parent, std::string name, Symbol symbol,
                        std::string caption = {}, Tone tone = Tone::kPlain);
+// Gives the captions of the tiles in `row`, which have their widths, one size: the largest at which
+// each fits its tile, where by itself a long one would shrink and look smaller than its neighbours.
+void MatchTileCaptions(engine::Node& row);
 // Only coloured text, for the least important choice.
 ui::Button& LinkButton(engine::Node& parent, std::string text);
 // Makes any widget a button that shrinks a little when pressed: an avatar, a thumbnail, a card.

@@ -75,6 +75,39 @@ ui::Label& Tag(Node& parent, const char* name, BoxStyle back, std::string text,
   return box.node().Add<ui::Label>(std::move(text), style);
 }
 
+// Keeps a bar's count off the end of its fill: in the empty part just past it, or at the end of
+// the fill once the empty part is too short for it. An empty or a full bar has no end, and there it
+// is centred. Either way it is white with a dark outline, which reads on the fill and on the
+// trough.
+class CountClearOfFill : public engine::Component {
+ public:
+  explicit CountClearOfFill(ui::Image& bar) : bar_(bar) {}
+
+ private:
+  static constexpr float kSpace = 8;
+
+  void OnLateUpdate() override {
+    ui::Label& count = node().Get<ui::Label>();
+    const Area inside = bar_->rect().InnerArea();
+    const float length = inside.Size().x;
+    const float amount = engine::Clamp01(bar_->fill_amount);
+    // The painted fill is never shorter than it is high.
+    const float end = std::max(amount * length, inside.Size().y);
+    count.Padding({});
+    count.alignment.x = 0.5f;
+    if (amount <= 0 || amount >= 1) return;
+    // On a short bar it may fit on neither side, and then it goes where it shrinks the least.
+    const float empty = length - end;
+    if (empty >= count.ContentWidth() + 2 * kSpace || empty >= end) {
+      count.AlignLeft().Padding({end + kSpace, 0, kSpace, 0});
+    } else {
+      count.AlignRight().Padding({kSpace, 0, empty + kSpace, 0});
+    }
+  }
+
+  engine::Handle<ui::Image> bar_;
+};
+
 BoxStyle Bead(Tone tone) {
   const Shades shades = ShadesOf(tone);
   return {.color = Lerp(shades.light, shades.base, 0.4f),
@@ -170,6 +203,12 @@ ui::Image& ProgressBar(Node& parent, Tone tone) {
                         .border = 2,
                         .border_color = GlassStyle(0).border_color};
   return Framed(parent, "ProgressBar", trough, 4, {"bar", paint}).Height(32).MinWidth(160);
+}
+
+ui::Label& ProgressCount(ui::Image& bar, float size) {
+  ui::Label& count = OutlinedText(bar, {}, size).Named("Count").Fill();
+  count.node().Add<CountClearOfFill>(bar);
+  return count;
 }
 
 ui::Image& RadialGauge(Node& parent, float size, Tone tone) {

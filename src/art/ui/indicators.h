@@ -28,6 +28,8 @@ ui::Label& Badge(engine::Node& parent, std::string text = {}, Tone tone = Tone::
 
 // Set the `fill_amount` of these two, from 0 to 1. Children are centred on them.
 ui::Image& ProgressBar(engine::Node& parent, Tone tone = Tone::kPrimary);
+// Text on a bar, "3/10" or a time, which keeps clear of the end of its fill.
+ui::Label& ProgressCount(ui::Image& bar, float size = kCaptionSize + 2);
 ui::Image& RadialGauge(engine::Node& parent, float size = 96, Tone tone = Tone::kPrimary);
 
 class StarRow : public ui::Widget<StarRow> {

@@ -12,6 +12,9 @@ namespace art {
 // Add the items to its Content().
 ui::ScrollView& ScrollList(engine::Node& parent, ui::Axis axis = ui::Axis::kVertical);
 ui::ScrollView& ScrollGrid(engine::Node& parent, int columns);
+// A row of items of one width that scrolls sideways between two arrows, and comes to rest on whole
+// items only. The view's parent is the whole strip.
+ui::ScrollView& ScrollStrip(engine::Node& parent);
 // `row` builds on the node it is given, and starts with art::AsListRow(node).
 ui::RecyclingList& RecyclingList(engine::Node& parent, engine::Template row,
                                  float row_height = kRowHeight);

@@ -167,9 +167,10 @@ PageBody& Page(Node& parent, std::string title, Tone tone) {
   SlidesIn(body, {0, -28});
   body.root = root.node();
   body.back = IconButton(bar, "Back", Icon::kBack, Tone::kPlain).Size(64, 70);
-  body.title = ui::Add<ui::Label>(bar, "Title", std::move(title), TextOn(tone, kTitleSize + 2))
-                   .AlignLeft()
-                   .Grow();
+  // Only as wide as its words, which leaves the rest of the bar free for a toast.
+  body.title =
+      ui::Add<ui::Label>(bar, "Title", std::move(title), TextOn(tone, kTitleSize + 2)).AlignLeft();
+  Spacer(bar);
   body.bar = Row(bar, kScreenMargin);
   return body;
 }

@@ -28,7 +28,7 @@ void BuildGoalRow(Node& node, bool titled) {
   row.Description = (titled ? art::RowDetail(texts) : art::RowTitle(texts)).Named("Description");
 
   row.ProgressBar = art::ProgressBar(node).Named("ProgressBar").Size(kBarWidth, 38);
-  row.Progress = art::OutlinedText(*row.ProgressBar, "", art::kCaptionSize + 2);
+  row.Progress = art::ProgressCount(*row.ProgressBar);
   row.Money = art::Amount(node, Picture::kGem, "", art::kHeadingSize).Named("Money").Width(116);
   row.Claim = art::SmallButton(node, "Claim", Tone::kGold).Width(kClaimWidth);
   auto& claimed = art::Row(node).Named("Claimed").Width(kClaimWidth).Hidden();

@@ -15,8 +15,8 @@ using puzzle::ButtonLevelMaking;
 
 constexpr float kSnapHold = 25;  // Pixels.
 // Narrower than the power bar's tiles, so that every tool is in sight beside the play button.
-constexpr float kToolWidth = 76;
-constexpr float kToolGap = 6;
+constexpr float kToolWidth = 80;
+constexpr float kToolGap = 4;
 
 // In the order of the tools.
 constexpr std::array<const char*, puzzle::kTools.size()> kCaptions{
@@ -55,6 +55,7 @@ void BuildToolBar(Node& row, Node& camera) {
     button.node().Add<puzzle::LevelMakingDragEventHandler>(drag, bar, tool);
     screen.powerButtons[tool] = button;
   }
+  art::MatchTileCaptions(bar.Content());
 }
 
 }  // namespace scenes::editor

@@ -55,7 +55,7 @@ Node& LivesAndGems(CommonCanvasManager& canvas, shell::MainActivity& header,
   // Large, since the play screen shrinks this corner.
   auto& refill = art::ProgressBar(column, art::Tone::kDanger).Size(140, 40).TakesTouches(false);
   lives.TimerImage = refill;
-  lives.TimerText = art::OutlinedText(refill, {}, art::kBodySize).Named("LifeTimer");
+  lives.TimerText = art::ProgressCount(refill, art::kBodySize).Named("LifeTimer");
 
   header.UserGems = StoreCounter(corner, canvas, "Gems", Picture::kGem);
   return corner.Hidden();

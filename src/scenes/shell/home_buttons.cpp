@@ -13,8 +13,9 @@ void BuildHomeButtons(const MenuHalf& half) {
   using engine::Node;
   using Buttons = shell::MenuButtonController;
 
-  // Wide enough for the longest caption.
-  constexpr float kTileWidth = 138;
+  // As wide as leaves room for the corner's button; the captions share the size that fits the
+  // longest.
+  constexpr float kTileWidth = 142;
 
   Node& panel = *half.menu.ButtonPanel;
   auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(art::kTightGap).Margin(14);
@@ -36,6 +37,7 @@ void BuildHomeButtons(const MenuHalf& half) {
 
   Node& alerts = tile("Alerts", Picture::kBell, &Buttons::OnAlert);
   AddAlertBadge(alerts);
+  art::MatchTileCaptions(dock);
 
   auto& switched = panel.Add<shell::ButtonsPanleController>();
   switched.CreateLevelButton = create;

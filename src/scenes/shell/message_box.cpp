@@ -2,6 +2,7 @@
 #include "art/ui/widgets.h"
 #include "engine/scene/find.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "scenes/shell/shared_panels.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/message_box_controller.h"
@@ -9,19 +10,32 @@
 namespace scenes {
 namespace {
 
-// Moves the toast to wherever it hides the least of what the player can press or must read first, a
-// title. No one place is free on every screen, and the screen may change under a toast.
+// Moves the toast to wherever it hides the least of what the player can press or must read: a
+// title first, then the words of a list. No one place is free on every screen, and the screen may
+// change under a toast.
 class KeepsClear : public engine::Component {
+ public:
+  // The toast's words, which take fewer lines where it may be wider.
+  engine::Handle<ui::Label> text;
+
+ private:
   struct Place {
     ui::Vec2 anchor;
     float inset;  // From the top or the foot of the screen.
+    float widest;
   };
 
   static constexpr float kEdge = 12;
   static constexpr float kAboveDock = 150;
+  // At the top it fits between the two halves of the header. Along the foot it may be wide, and so
+  // low that it stays clear of the last rows of a list.
+  static constexpr float kNarrow = 464;
+  static constexpr float kWide = 960;
   // The best liked first.
-  static constexpr Place kPlaces[] = {
-      {ui::kTop, kEdge}, {ui::kBottom, kEdge}, {ui::kBottom, kAboveDock}, {ui::kBottomLeft, kEdge}};
+  static constexpr Place kPlaces[] = {{ui::kTop, kEdge, kNarrow},
+                                      {ui::kBottom, kEdge, kWide},
+                                      {ui::kBottom, kAboveDock, kNarrow},
+                                      {ui::kBottomLeft, kEdge, kNarrow}};
 
   void OnEnable() override {
     MoveTo(kPlaces[0]);
@@ -34,7 +48,7 @@ class KeepsClear : public engine::Component {
     constexpr float kWorthAMove = 0.1f;
     co_await engine::NextFrame();  // It has its size by then.
     for (;;) {
-      const std::vector<ui::Area> spared = AreasToSpare();
+      const std::vector<Spared> spared = AreasToSpare();
       for (const Place& other : kPlaces) {
         if (HiddenFrom(other, spared) < HiddenFrom(place_, spared) - kWorthAMove) MoveTo(other);
       }
@@ -44,21 +58,44 @@ class KeepsClear : public engine::Component {
 
   void MoveTo(const Place& place) {
     place_ = place;
-    ui::Rect::Of(node()).Anchor(place.anchor).Margin({kEdge, place.inset});
+    ui::Rect::Of(node()).Anchor(place.anchor).Margin({kEdge, place.inset}).MaxWidth(place.widest);
   }
 
-  std::vector<ui::Area> AreasToSpare() const {
-    std::vector<ui::Area> areas;
+  struct Spared {
+    ui::Area area;
+    ui::Area seen;  // The part of it that is not clipped away.
+    float weight;
+  };
+
+  std::vector<Spared> AreasToSpare() const {
+    // The words of a list are read where they stand, but they matter less than a button.
+    constexpr float kListText = 0.5f;
+    std::vector<Spared> areas;
     for (const ui::Control* control : engine::FindComponents<ui::Control>()) {
       const ui::Area area = ui::VisibleArea(*control);
       if (area.Empty() || control->node().IsWithin(node())) continue;
       const engine::Node* taker = ui::NodeAt(area.Center());
-      if (taker && taker->IsWithin(*control)) areas.push_back(ui::ScreenArea(*control));
+      const ui::Area whole = ui::ScreenArea(*control);
+      if (taker && taker->IsWithin(*control)) areas.push_back({whole, whole, 1});
     }
     // A title takes no touches, so nothing says whether it is covered: a card on top has its own.
     for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
       if (label->node().name != "Title" || label->node().IsWithin(node())) continue;
-      if (!ui::VisibleArea(*label).Empty()) areas.push_back(TextArea(*label));
+      const ui::Area words = TextArea(*label);
+      if (!ui::VisibleArea(*label).Empty()) areas.push_back({words, words, 1});
+    }
+    // A list takes touches, so what is uncovered of it answers for its words. Those on buttons
+    // are spared with the buttons.
+    for (const ui::ScrollView* list : engine::FindComponents<ui::ScrollView>()) {
+      if (list->node().IsWithin(node())) continue;
+      for (const ui::Label* label : list->node().FindAllBelow<ui::Label>()) {
+        if (label->Text().empty() || label->node().FindAbove<ui::Control>() != nullptr) continue;
+        const ui::Area words = TextArea(*label);
+        const ui::Area seen = ui::VisibleArea(*label).Intersection(words);
+        if (seen.Empty()) continue;
+        const engine::Node* taker = ui::NodeAt(seen.Center());
+        if (taker && taker->IsWithin(list->node())) areas.push_back({words, seen, kListText});
+      }
     }
     return areas;
   }
@@ -72,18 +109,29 @@ class KeepsClear : public engine::Component {
     return area;
   }
 
-  // How many of these areas it would hide there; half of one counts as a half.
-  float HiddenFrom(const Place& place, const std::vector<ui::Area>& areas) const {
-    const ui::Vec2 size = ui::Rect::Of(node()).placed().size * ui::Canvas::Scale();
+  // How much of these areas it would hide there; half of one counts as a half.
+  float HiddenFrom(const Place& place, const std::vector<Spared>& areas) const {
+    const ui::Vec2 size = SizeAt(place.widest) * ui::Canvas::Scale();
     const ui::Vec2 margin = ui::Vec2(kEdge, place.inset) * ui::Canvas::Scale();
     const ui::Vec2 corner = margin + place.anchor * (engine::ScreenSize() - size - 2.f * margin);
     float hidden = 0;
-    for (const ui::Area& area : areas) {
-      const ui::Area overlap = area.Intersection({corner, corner + size});
+    for (const auto& [area, seen, weight] : areas) {
+      const ui::Area overlap = seen.Intersection({corner, corner + size});
       const ui::Vec2 part = overlap.Size() / area.Size();
-      if (!overlap.Empty()) hidden += part.x * part.y;
+      if (!overlap.Empty()) hidden += weight * part.x * part.y;
     }
     return hidden;
+  }
+
+  // Its size in units if it were this wide at the most: its words wrap again, and the rest stays.
+  ui::Vec2 SizeAt(float widest) const {
+    const ui::Rect& toast = ui::Rect::Of(node());
+    const ui::Vec2 size = toast.placed().size;
+    if (!text || !text->node().Active()) return size;
+    const ui::Vec2 shown = text->rect().placed().size;
+    const float width = std::min(text->ContentWidth(), shown.x + widest - size.x);
+    const float height = size.y - shown.y + text->ContentHeight(width);
+    return {size.x - shown.x + width, std::max(height, toast.min_size.y)};
   }
 
   Place place_ = kPlaces[0];
@@ -98,14 +146,12 @@ void BuildMessageBox(shell::CommonCanvasManager& canvas) {
   ui::PointerEvents::Of(panel).TakesTouches();
 
   auto& box = panel.Add<MessageBoxController>();
-  // It fits between the two halves of the header.
-  constexpr float kWidest = 464;
   constexpr float kTextSize = 23;
-  auto& toast = art::Toast(panel).MaxWidth(kWidest);
-  toast.node().Add<KeepsClear>();
+  auto& toast = art::Toast(panel);
+  auto& keeps_clear = toast.node().Add<KeepsClear>();
   box.AlertImage = art::Avatar(toast, 56).TakesTouches(false).Hidden();
   box.AlertImageHolder = box.AlertImage->node();
-  box.Message = art::ToastText(toast).FontSize(kTextSize);
+  box.Message = keeps_clear.text = art::ToastText(toast).FontSize(kTextSize);
 
   const auto answer = [&](std::string text, bool positive) -> engine::Node& {
     return art::SmallButton(toast, std::move(text),

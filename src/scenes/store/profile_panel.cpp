@@ -20,7 +20,7 @@ ui::Label& Figure(Node& grid, Picture picture, std::string caption) {
 }
 
 void BuildAchievementCell(Node& cell) {
-  art::AsColumn(cell, 2).Width(128).AlignItems(ui::Align::kCenter);
+  art::AsColumn(cell, 2).Width(120).AlignItems(ui::Align::kCenter);
   shell::AddGoalIcon(art::Image(cell, {}, 72).Named("AchImage"), art::Symbol(Picture::kMedal));
   art::Body(cell).Named("Tooltip").FontSize(19).FillWidth().MaxHeight(50);
 }
@@ -61,8 +61,8 @@ void AddAchievements(Node& parent, shell::LoadUserInfo& profile) {
   auto& well =
       art::Well(parent).Height(186).Padding({art::kGap, art::kTightGap, art::kGap, 0}).Gap(0);
   art::Heading(well, "Achievements").FontSize(art::kBodySize - 2);
-  auto& row = art::ScrollList(well, ui::Axis::kHorizontal).Named("Achievements");
-  profile.AchievementScroller = row.node();
+  auto& row = art::ScrollStrip(well).Named("Achievements");
+  profile.AchievementScroller = *row.node().Parent();
   profile.AchievementPanel =
       row.Content().Padding({art::kTightGap, 6}).AlignItems(ui::Align::kStart).node();
   profile.achievementTemplate = {"Achievement", BuildAchievementCell};
