@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame/flat_pass.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -128,6 +131,34 @@ TEST_F(Drawing, FlatShapesAreRoundedClippedAndFilledClockwise) {
   EXPECT_EQ(At({249, 50}), ToPixel(kGreen));
   EXPECT_EQ(At({250, 50}), ToPixel(engine::kBlack));
   EXPECT_NEAR(At({220, 100}).g, 128, 3);
+}
+
+// A circle's edge is two rings of points, a pixel apart. Each ring follows the true circle to a
+// fifth of a pixel, between its points as well as at them, with few enough points to be cheap.
+TEST(FlatShapes, FollowTheirCurvesClosely) {
+  constexpr float kRadius = 100;
+  constexpr float kTolerance = 0.2f;
+  constexpr Vec2 kCenter{500, 500};
+  DrawList list;
+  list.AddBox(Rect::Around(kCenter, Vec2(2 * kRadius)), {.corners = kRound});
+  Frame frame{.size = {1000, 1000}};
+  GlyphAtlas atlas;
+  AddFlatPass(list, frame, atlas);
+
+  for (const float ring : {kRadius - 0.5f, kRadius + 0.5f}) {
+    std::vector<Vec2> points;
+    for (const Vertex& vertex : frame.geometry.vertices) {
+      const Vec2 point = Vec2(vertex.position) - kCenter;
+      if (std::abs(glm::length(point) - ring) < 0.45f) points.push_back(point);
+    }
+    EXPECT_LE(points.size(), 48u);
+    std::ranges::sort(points, {}, [](Vec2 p) { return std::atan2(p.y, p.x); });
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 middle = (points[i] + points[(i + 1) % points.size()]) / 2.f;
+      EXPECT_NEAR(glm::length(points[i]), ring, kTolerance);
+      EXPECT_NEAR(glm::length(middle), ring, kTolerance) << "between points " << i;
+    }
+  }
 }
 
 TEST_F(Drawing, PicturesAndTextAreUpright) {

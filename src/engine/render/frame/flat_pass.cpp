@@ -29,13 +29,19 @@ class Outline {
     for (int corner = 0; corner < 4; ++corner) {
       const float radius = std::min(std::max(radii[corner], softness), limit_);
       const float pixels = (radius + softness) * pixels_per_unit;
-      // Few enough for speed, and no chord strays a fifth of a pixel from the arc.
+      // Few enough for speed, and the polygon strays no more than a fifth of a pixel from the arc.
       const int steps =
-          std::min<int>(std::ceil(std::sqrt(pixels) * (softness > 0 ? 0.7f : 1.3f)), kMostSteps);
+          std::min<int>(std::ceil(std::sqrt(pixels) * (softness > 0 ? 0.6f : 1.08f)), kMostSteps);
       if (steps == 0) points_.push_back({sides[corner], sides[corner], 0});
+      // The points between the ends stand out from the arc by as much as their chords' middles
+      // fall inside it, which halves the error of all but the two chords at the ends.
+      const float half_step = std::cos(engine::kPi / 4 / static_cast<float>(std::max(steps, 1)));
+      const float reach = 2 / (1 + half_step);
       for (int step = 0; steps > 0 && step <= steps; ++step) {
         const float angle = (corner - 1 + static_cast<float>(step) / steps) * engine::kPi / 2;
-        points_.push_back({sides[corner], {std::sin(angle), std::cos(angle)}, radius});
+        const bool is_end = step == 0 || step == steps;
+        points_.push_back(
+            {sides[corner], {std::sin(angle), std::cos(angle)}, radius, is_end ? 1 : reach});
       }
     }
   }
@@ -48,7 +54,7 @@ class Outline {
     growth = glm::max(growth, -limit_);
     const Vec2 radius = point.radius > 0 ? glm::max(growth + point.radius, 0.f) : Vec2(0);
     return rect_.Center() + point.side * (rect_.Size() / 2.f + growth - radius) +
-           point.outward * radius;
+           point.outward * radius * point.reach;
   }
 
  private:
@@ -56,6 +62,7 @@ class Outline {
     Vec2 side;
     Vec2 outward;
     float radius;
+    float reach = 1;  // Of the radius.
   };
 
   Rect rect_;
