@@ -81,6 +81,32 @@ TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
   EXPECT_EQ(At(camera.WorldToScreen({4, 3.5f, 0})), ToPixel(kBlue));
 }
 
+// A long strip runs far out of sight on both sides, red to the left of x = 0 and green to its
+// right; only the parts that are in sight are drawn, and those whole.
+TEST_F(Drawing, AMeshThatReachesOutOfSightShowsAllThatIsInSight) {
+  Camera& camera = AddCamera();
+  Geometry strip;
+  for (int x = -200; x < 200; ++x) {
+    const Pixel color = ToPixel(x < 0 ? kRed : kGreen);
+    const std::uint32_t first = strip.NextIndex();
+    for (const Vec2 corner : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      strip.vertices.push_back({.position = {x + corner.x, corner.y, 0}, .color = color});
+    }
+    strip.AddQuad(first, first + 1, first + 2, first + 3);
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::move(strip));
+  ASSERT_GT(mesh->Parts().size(), 4u);
+  engine::SceneRoot().AddChild().Add<MeshRenderer>(mesh, Unlit(engine::kWhite));
+
+  for (const Vec2 pixel : {Vec2(0.5f, 90), Vec2(159, 90), Vec2(161, 73), Vec2(319.5f, 100)}) {
+    EXPECT_EQ(At(pixel), ToPixel(pixel.x < 160 ? kRed : kGreen)) << pixel.x;
+  }
+  camera.node().SetPosition({195, 0, -10});
+  EXPECT_EQ(At({0.5f, 90}), ToPixel(kGreen));
+  EXPECT_EQ(At({319.5f, 90}), ToPixel(engine::kBlack));
+  EXPECT_EQ(At({160, 120}), ToPixel(engine::kBlack));
+}
+
 TEST_F(Drawing, CamerasAndOverlaysStackInOrder) {
   Camera& top = AddCamera();
   top.order = 1;

@@ -5,8 +5,6 @@
 namespace render {
 namespace {
 
-constexpr std::size_t kIndicesPerPart = 3 * 96;
-
 Bounds BoundsOf(std::span<const std::uint32_t> indices, const std::vector<Vertex>& vertices) {
   engine::Vec3 low = vertices[indices.front()].position;
   engine::Vec3 high = low;

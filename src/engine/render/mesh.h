@@ -44,8 +44,11 @@ class Mesh {
   engine::Vec3 Center() const { return bounds_.center; }
   engine::Vec3 HalfSize() const { return bounds_.half_size; }
   float Radius() const { return glm::length(bounds_.half_size); }
-  // Boxes around runs of its triangles, which together follow its shape more closely.
+  // Boxes around runs of its triangles, which together follow its shape more closely. Part i
+  // holds the indices from i * kIndicesPerPart.
   const std::vector<Bounds>& Parts() const { return parts_; }
+
+  static constexpr std::size_t kIndicesPerPart = 3 * 96;
 
  private:
   Geometry geometry_;

@@ -11,7 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr float kCell = 16;  // Pixels.
+constexpr float kCell = 8;  // Pixels.
 
 std::array<Vec4, 8> CornersOf(const Bounds& box, const engine::Mat4& transform) {
   std::array<Vec4, 8> corners{transform * Vec4(box.center - box.half_size, 1)};
@@ -32,7 +32,12 @@ void Footprint::Add(const DrawCall& call, const engine::Mat4& view_projection,
                     const Geometry& shared) {
   const engine::Mat4 to_clip = view_projection * call.model;
   if (call.mesh) {
-    for (const Bounds& part : call.mesh->Parts()) Cover(CornersOf(part, to_clip));
+    const std::vector<Bounds>& parts = call.mesh->Parts();
+    const auto cover = [&](PartRun run) {
+      for (std::size_t i = run.first; i < run.end; ++i) Cover(CornersOf(parts[i], to_clip));
+    };
+    if (call.shown_parts.empty()) cover({0, parts.size()});
+    std::ranges::for_each(call.shown_parts, cover);
     return;
   }
   // Particles lie far apart, so each of their triangles counts alone.

@@ -7,11 +7,19 @@
 
 namespace render {
 
+// Of a mesh's parts, from one up to another.
+struct PartRun {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
 struct DrawCall {
   // With no mesh: the frame's own triangles, from one index up to another.
   MeshPtr mesh;
   std::size_t first_index = 0;
   std::size_t end_index = 0;
+  // With a mesh that lies partly out of sight: the parts that may be seen. Empty for all of them.
+  std::vector<PartRun> shown_parts;
 
   engine::Mat4 model{1};
   Material material;

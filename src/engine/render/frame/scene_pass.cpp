@@ -88,6 +88,18 @@ bool ScenePass::Sees(Vec3 center, float radius) const {
          });
 }
 
+std::vector<PartRun> ScenePass::ShownParts(const Mesh& mesh, const Mat4& model) const {
+  const std::vector<Bounds>& parts = mesh.Parts();
+  const float scale = LargestScale(model);
+  std::vector<PartRun> runs;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!Sees(model * Vec4(parts[i].center, 1), glm::length(parts[i].half_size) * scale)) continue;
+    if (runs.empty() || runs.back().end != i) runs.push_back({i, i});
+    ++runs.back().end;
+  }
+  return runs;
+}
+
 float ScenePass::PixelsPerUnit(Vec3 at) const {
   constexpr float kNearest = 0.1f;
   return pixels_per_unit_ / std::max((pass_.view_projection * Vec4(at, 1)).w, kNearest);
@@ -104,6 +116,14 @@ void ScenePass::AddMesh(const MeshPtr& mesh, const Mat4& model, const Material& 
   if (!Sees(center, radius)) return;
 
   DrawCall call{.mesh = mesh, .model = model, .material = material};
+  // A background's fringes reach past its triangles, so it is drawn whole.
+  const std::size_t part_count = mesh->Parts().size();
+  if (drawable_->sorting_layer != SortingLayer::kBackground && part_count > 1) {
+    call.shown_parts = ShownParts(*mesh, model);
+    if (call.shown_parts.empty()) return;
+    const PartRun first = call.shown_parts.front();
+    if (first.end - first.first == part_count) call.shown_parts.clear();
+  }
   if (material.texture) {
     // Taking the texture to lie across the whole mesh, in octaves: things in a scene move about.
     const float extent = 2 * mesh->Radius() * glm::length(ScaleOf(model)) / std::sqrt(3.f);

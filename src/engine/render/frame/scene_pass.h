@@ -19,6 +19,7 @@ class ScenePass {
   void AddTriangles(DrawCall call);
 
   bool Sees(engine::Vec3 center, float radius) const;
+  std::vector<PartRun> ShownParts(const Mesh& mesh, const engine::Mat4& model) const;
   float PixelsPerUnit(engine::Vec3 at) const;
   engine::Quat CameraRotation() const { return camera_rotation_; }
   // The node's place and size; with `faces_camera`, turned as the camera is.

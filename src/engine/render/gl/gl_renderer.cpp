@@ -209,8 +209,18 @@ class GlRenderer : public Renderer {
       const Geometry& geometry = call.mesh->Triangles();
       copy.emplace().Upload(call.has_fringes ? WithFringes(geometry) : geometry, GL_STATIC_DRAW);
     });
-    store.Draw(0, store.IndexCount());
-    return store.IndexCount();
+    if (call.shown_parts.empty()) {
+      store.Draw(0, store.IndexCount());
+      return store.IndexCount();
+    }
+    std::size_t drawn = 0;
+    for (const PartRun run : call.shown_parts) {
+      const std::size_t first = run.first * Mesh::kIndicesPerPart;
+      const std::size_t end = std::min(run.end * Mesh::kIndicesPerPart, store.IndexCount());
+      store.Draw(first, end);
+      drawn += end - first;
+    }
+    return drawn;
   }
 
   // False when the call has none.
