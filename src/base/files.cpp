@@ -4,9 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
+
+#include "base/log.h"
 
 namespace base {
 namespace {
@@ -20,9 +27,12 @@ class File {
       : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, mode)) {
     if (descriptor_ < 0) Fail();
   }
-  ~File() { close(descriptor_); }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
+  ~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  File(File&& other) noexcept
+      : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+  File& operator=(File&&) = delete;
 
   std::string ReadAll() {
     std::string bytes;
@@ -52,6 +62,53 @@ class File {
 
   std::string path_;
   int descriptor_;
+};
+
+// Takes what has been written from the kernel's cache to the disk on a thread of its own, so that
+// a save never waits for the disk. A kill cannot lose what the kernel already holds; only a power
+// cut in the moment before the sync can.
+class Syncs {
+ public:
+  // Syncs the file, and then the folder when one is named.
+  static void Start(File file, std::string folder = {}) {
+    Count();
+    ++in_flight;
+    auto job = std::make_shared<Job>(std::move(file), std::move(folder));
+    try {
+      std::thread([job] { Run(*job); }).detach();
+    } catch (const std::system_error&) {
+      Run(*job);  // No thread to spare: this one waits instead.
+    }
+  }
+
+  static void WaitForAll() {
+    Count();
+    for (int count = in_flight; count != 0; count = in_flight) in_flight.wait(count);
+  }
+
+ private:
+  struct Job {
+    File file;
+    std::string folder;
+  };
+
+  static void Run(Job& job) {
+    try {
+      job.file.Sync();
+      if (!job.folder.empty()) File(job.folder, O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+      LogError("Cannot sync a saved file to the disk: {}", error.what());
+    }
+    if (--in_flight == 0) in_flight.notify_all();
+  }
+
+  // A child of fork has none of its parent's threads.
+  static void Count() {
+    static const bool counting = pthread_atfork(nullptr, nullptr, [] { in_flight = 0; }) == 0;
+    static_cast<void>(counting);
+  }
+
+  static inline std::atomic<int> in_flight = 0;
 };
 
 }  // namespace
@@ -85,20 +142,21 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess acc
     File file(temporary, O_WRONLY | O_CREAT | O_EXCL,
               access == FileAccess::kOwnerOnly ? 0600 : 0644);
     file.Write(bytes);
-    file.Sync();
     fs::rename(temporary, path);
+    Syncs::Start(std::move(file), fs::absolute(path).parent_path());
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;
   }
-  File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
   File file(path, O_WRONLY | O_CREAT | O_APPEND);
   file.Write(bytes);
-  file.Sync();
+  Syncs::Start(std::move(file));
 }
+
+void WaitForFilesToReachTheDisk() { Syncs::WaitForAll(); }
 
 void CreateFolders(const std::string& path) { fs::create_directories(path); }
 
