@@ -114,7 +114,7 @@ Database::Database(const std::string& path) {
       open();
       db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     } catch (const SQLite::Exception& exception) {
-      if (exception.getErrorCode() == SQLITE_BUSY) throw;
+      if ((exception.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
       // A full disk has no room for the log's index, which then lives in memory: the log that a
       // kill left behind is still read.
       open();

@@ -97,14 +97,14 @@ bool IsReadOnly(SQLite::Database& database) {
 // at its file, and fails only here.
 void Read(SQLite::Database& database) { database.execAndGet("select count(*) from sqlite_master"); }
 
-// Keeps the rollback journal, with a sync at every commit, when the log cannot be started.
+// Keeps the mode the database is in when the log cannot be started.
 void UseTheLog(SQLite::Database& database) {
   try {
     if (database.execAndGet("pragma journal_mode = wal").getString() == "wal") {
       database.exec("pragma synchronous = normal");
     }
   } catch (const SQLite::Exception& error) {
-    base::LogWarning("Saving without a write-ahead log: {}", error.what());
+    base::LogWarning("Cannot start the write-ahead log: {}", error.what());
   }
 }
 
@@ -152,7 +152,7 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
       return database;
     } catch (const SQLite::Exception& error) {
       // Another program that holds the file leaves no safe way in.
-      if (tried == std::size(attempts) || error.getErrorCode() == SQLITE_BUSY) throw;
+      if (tried == std::size(attempts) || (error.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
     }
   }
 }
