@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 
@@ -71,26 +72,56 @@ class Syncs {
  public:
   // Syncs the file, and then the folder when one is named.
   static void Start(File file, std::string folder = {}) {
-    Count();
-    ++in_flight;
     auto job = std::make_shared<Job>(std::move(file), std::move(folder));
+    Syncs& syncs = Only();
+    const std::lock_guard lock(syncs.mutex_);
+    std::erase_if(syncs.running_, [](Running& sync) {
+      if (!sync.job->done) return false;
+      sync.thread.join();
+      return true;
+    });
     try {
-      std::thread([job] { Run(*job); }).detach();
+      syncs.running_.push_back({job, std::thread([job] { Run(*job); })});
     } catch (const std::system_error&) {
       Run(*job);  // No thread to spare: this one waits instead.
     }
   }
 
   static void WaitForAll() {
-    Count();
-    for (int count = in_flight; count != 0; count = in_flight) in_flight.wait(count);
+    Syncs& syncs = Only();
+    const std::lock_guard lock(syncs.mutex_);
+    for (auto& sync : syncs.running_) sync.thread.join();
+    syncs.running_.clear();
   }
 
  private:
   struct Job {
     File file;
     std::string folder;
+    std::atomic<bool> done = false;
   };
+  struct Running {
+    std::shared_ptr<Job> job;
+    std::thread thread;
+  };
+
+  // Never destroyed, so that the syncs still running as the program ends are let be.
+  static Syncs& Only() {
+    static Syncs* const only = new Syncs;
+    return *only;
+  }
+
+  // A child of fork has none of its parent's threads, and forgets them.
+  Syncs() {
+    forking_ = this;
+    pthread_atfork([] { forking_->mutex_.lock(); }, [] { forking_->mutex_.unlock(); },
+                   [] {
+                     // Kept from their destructors, and never joined.
+                     new std::vector<Running>(std::move(forking_->running_));
+                     forking_->running_.clear();
+                     forking_->mutex_.unlock();
+                   });
+  }
 
   static void Run(Job& job) {
     try {
@@ -99,16 +130,12 @@ class Syncs {
     } catch (const std::system_error& error) {
       LogError("Cannot sync a saved file to the disk: {}", error.what());
     }
-    if (--in_flight == 0) in_flight.notify_all();
+    job.done = true;
   }
 
-  // A child of fork has none of its parent's threads.
-  static void Count() {
-    static const bool counting = pthread_atfork(nullptr, nullptr, [] { in_flight = 0; }) == 0;
-    static_cast<void>(counting);
-  }
-
-  static inline std::atomic<int> in_flight = 0;
+  static inline Syncs* forking_ = nullptr;
+  std::mutex mutex_;
+  std::vector<Running> running_;
 };
 
 }  // namespace

@@ -26,7 +26,8 @@ void ReplaceFile(const std::string& path, std::string_view bytes,
 void AppendToFile(const std::string& path, std::string_view bytes);
 void CreateFolders(const std::string& path);
 
-// Waits until everything written above has reached the disk, as the program ends.
+// Waits until everything written above has reached the disk and the threads that took it there
+// have ended: as the program ends, and before it forks.
 void WaitForFilesToReachTheDisk();
 
 // The path of `name` in the assets folder, which lies beside the running program.

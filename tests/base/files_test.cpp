@@ -47,6 +47,7 @@ TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
       {[&] { AppendToFile(folder / "appended", " and new"); }, "appended", "old and new"},
   };
   for (const auto& [write, file, expected] : cases) {
+    WaitForFilesToReachTheDisk();  // So that no thread runs as it forks.
     const pid_t child = fork();
     if (child == 0) {
       write();
@@ -58,7 +59,6 @@ TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
     EXPECT_EQ(ReadFile(folder / file), expected) << file;
     EXPECT_FALSE(FileExists(folder / (file + ".tmp")));
   }
-  WaitForFilesToReachTheDisk();
 }
 
 TEST(Files, ANameThatCouldLeaveItsFolderIsNotPlain) {
