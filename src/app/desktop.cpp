@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/server_settings.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/renderer.h"
@@ -129,13 +130,15 @@ int PlayOnDesktop(const Options& options) {
   // A peer that hangs up and a file that outgrows its quota are failed writes, not the game's end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  int exit_code = 0;
   try {
     Desktop(options).Run();
-    return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "Tazumo cannot run: {}\n", error.what());
-    return 1;
+    exit_code = 1;
   }
+  base::WaitForFilesToReachTheDisk();
+  return exit_code;
 }
 
 }  // namespace app

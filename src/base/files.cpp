@@ -4,9 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
+
+#include "base/log.h"
 
 namespace base {
 namespace {
@@ -20,9 +28,12 @@ class File {
       : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, mode)) {
     if (descriptor_ < 0) Fail();
   }
-  ~File() { close(descriptor_); }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
+  ~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  File(File&& other) noexcept
+      : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+  File& operator=(File&&) = delete;
 
   std::string ReadAll() {
     std::string bytes;
@@ -52,6 +63,79 @@ class File {
 
   std::string path_;
   int descriptor_;
+};
+
+// Takes what has been written from the kernel's cache to the disk on a thread of its own, so that
+// a save never waits for the disk. A kill cannot lose what the kernel already holds; only a power
+// cut in the moment before the sync can.
+class Syncs {
+ public:
+  // Syncs the file, and then the folder when one is named.
+  static void Start(File file, std::string folder = {}) {
+    auto job = std::make_shared<Job>(std::move(file), std::move(folder));
+    Syncs& syncs = Only();
+    const std::lock_guard lock(syncs.mutex_);
+    std::erase_if(syncs.running_, [](Running& sync) {
+      if (!sync.job->done) return false;
+      sync.thread.join();
+      return true;
+    });
+    try {
+      syncs.running_.push_back({job, std::thread([job] { Run(*job); })});
+    } catch (const std::system_error&) {
+      Run(*job);  // No thread to spare: this one waits instead.
+    }
+  }
+
+  static void WaitForAll() {
+    Syncs& syncs = Only();
+    const std::lock_guard lock(syncs.mutex_);
+    for (auto& sync : syncs.running_) sync.thread.join();
+    syncs.running_.clear();
+  }
+
+ private:
+  struct Job {
+    File file;
+    std::string folder;
+    std::atomic<bool> done = false;
+  };
+  struct Running {
+    std::shared_ptr<Job> job;
+    std::thread thread;
+  };
+
+  // Never destroyed, so that the syncs still running as the program ends are let be.
+  static Syncs& Only() {
+    static Syncs* const only = new Syncs;
+    return *only;
+  }
+
+  // A child of fork has none of its parent's threads, and forgets them.
+  Syncs() {
+    forking_ = this;
+    pthread_atfork([] { forking_->mutex_.lock(); }, [] { forking_->mutex_.unlock(); },
+                   [] {
+                     // Kept from their destructors, and never joined.
+                     new std::vector<Running>(std::move(forking_->running_));
+                     forking_->running_.clear();
+                     forking_->mutex_.unlock();
+                   });
+  }
+
+  static void Run(Job& job) {
+    try {
+      job.file.Sync();
+      if (!job.folder.empty()) File(job.folder, O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+      LogError("Cannot sync a saved file to the disk: {}", error.what());
+    }
+    job.done = true;
+  }
+
+  static inline Syncs* forking_ = nullptr;
+  std::mutex mutex_;
+  std::vector<Running> running_;
 };
 
 }  // namespace
@@ -85,20 +169,21 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess acc
     File file(temporary, O_WRONLY | O_CREAT | O_EXCL,
               access == FileAccess::kOwnerOnly ? 0600 : 0644);
     file.Write(bytes);
-    file.Sync();
     fs::rename(temporary, path);
+    Syncs::Start(std::move(file), fs::absolute(path).parent_path());
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;
   }
-  File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
   File file(path, O_WRONLY | O_CREAT | O_APPEND);
   file.Write(bytes);
-  file.Sync();
+  Syncs::Start(std::move(file));
 }
+
+void WaitForFilesToReachTheDisk() { Syncs::WaitForAll(); }
 
 void CreateFolders(const std::string& path) { fs::create_directories(path); }
 

@@ -18,11 +18,17 @@ std::optional<std::string> ReadFile(const std::string& path);
 
 enum class FileAccess { kOrdinary, kOwnerOnly };
 
-// These three throw std::system_error on failure. What they wrote is on disk when they return.
+// These three throw std::system_error on failure. What they wrote is in the system's hands when
+// they return, so that no crash of the game can lose it; it reaches the disk a moment later, on a
+// thread of its own.
 void ReplaceFile(const std::string& path, std::string_view bytes,
                  FileAccess access = FileAccess::kOrdinary);
 void AppendToFile(const std::string& path, std::string_view bytes);
 void CreateFolders(const std::string& path);
+
+// Waits until everything written above has reached the disk and the threads that took it there
+// have ended: as the program ends, and before it forks.
+void WaitForFilesToReachTheDisk();
 
 // The path of `name` in the assets folder, which lies beside the running program.
 std::string AssetPath(std::string_view name);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "support/temp_folder.h"
 
@@ -26,6 +29,36 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldContent) {
 
   EXPECT_EQ(ReadFile(folder / "save"), "old");
   EXPECT_FALSE(FileExists(folder / "save.tmp"));
+}
+
+// The sync to the disk comes later, on another thread; a kill the moment a write returns must
+// still find it whole.
+TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
+  const support::TempFolder folder;
+  ReplaceFile(folder / "replaced", "old");
+  ReplaceFile(folder / "appended", "old");
+  const struct {
+    std::function<void()> write;
+    std::string file;
+    std::string expected;
+  } cases[] = {
+      {[&] { ReplaceFile(folder / "new", "new"); }, "new", "new"},
+      {[&] { ReplaceFile(folder / "replaced", "new"); }, "replaced", "new"},
+      {[&] { AppendToFile(folder / "appended", " and new"); }, "appended", "old and new"},
+  };
+  for (const auto& [write, file, expected] : cases) {
+    WaitForFilesToReachTheDisk();  // So that no thread runs as it forks.
+    const pid_t child = fork();
+    if (child == 0) {
+      write();
+      raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadFile(folder / file), expected) << file;
+    EXPECT_FALSE(FileExists(folder / (file + ".tmp")));
+  }
 }
 
 TEST(Files, ANameThatCouldLeaveItsFolderIsNotPlain) {

@@ -9,13 +9,17 @@
 #include <filesystem>
 
 #include "faults/kept.h"
+#include "support/child_process.h"
 #include "support/game/walks.h"
+#include "support/temp_folder.h"
 
 namespace faults {
 namespace {
 
 namespace fs = std::filesystem;
+using support::ChildProcess;
 using support::GameDriver;
+using support::GameSetup;
 using support::Network;
 
 // While it lives, no file of this process takes another byte.
@@ -111,6 +115,32 @@ TYPED_TEST(Disk, ThatNeverTookAnythingStillLetsANewPlayerWin) {
   game.Start();
   WinNextLevel(game);
   EXPECT_EQ(LevelsSolved(game), 1);
+  game.Quit();
+}
+
+// A kill leaves the database as it was in play, with its newest rows not yet folded into the file.
+TYPED_TEST(Disk, ThatFollowsAKillStillHoldsEveryWin) {
+  const support::TempFolder folder;
+  const GameSetup setup{.network = Network::kOffline, .folder = folder.path()};
+  ChildProcess child([&](const ChildProcess::Tell& tell) {
+    GameDriver game(setup);
+    game.frame_time = 0.1s;
+    WinNextLevel(game);
+    WinNextLevel(game);
+    tell('w');
+  });
+  ASSERT_EQ(child.Hear(), 'w');
+  ASSERT_TRUE(child.Kill());
+
+  std::string device;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with("device-")) device = entry.path();
+  }
+  ASSERT_FALSE(device.empty());
+  const TypeParam fault(device);
+  GameDriver game(setup);
+  game.RunFor(1s);
+  EXPECT_EQ(LevelsSolved(game), 2);
   game.Quit();
 }
 

@@ -8,11 +8,13 @@
 #include <system_error>
 #include <utility>
 
+#include "base/files.h"
 #include "base/log.h"
 
 namespace support {
 
 ChildProcess::ChildProcess(const std::function<void(const Tell&)>& work) {
+  base::WaitForFilesToReachTheDisk();  // Their threads end with it.
   int ends[2];
   if (pipe(ends) != 0 || (id_ = fork()) < 0) {
     throw std::system_error(errno, std::generic_category(), "Cannot start a child process");

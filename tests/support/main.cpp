@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/run_state.h"
 #include "support/log_watch.h"
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshRunState);
   const auto watching = base::LineLogged().Subscribe(FailOnException);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  base::WaitForFilesToReachTheDisk();  // As the game does when it ends.
+  return result;
 }

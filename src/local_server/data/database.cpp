@@ -1,6 +1,7 @@
 #include "local_server/data/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "base/numbers.h"
 
@@ -105,9 +106,20 @@ std::int64_t Row::Int(const std::string& column) const {
 
 Database::Database(const std::string& path) {
   Translating([&] {
-    db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                             kBusyTimeoutMs);
-    db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const auto open = [&] {
+      db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                               kBusyTimeoutMs);
+    };
+    try {
+      open();
+      db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    } catch (const SQLite::Exception& exception) {
+      if ((exception.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
+      // A full disk has no room for the log's index, which then lives in memory: the log that a
+      // kill left behind is still read.
+      open();
+      db_->exec("PRAGMA locking_mode = EXCLUSIVE");
+    }
   });
   Transact([&] { db_->exec(kSchema); });
 }

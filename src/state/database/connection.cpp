@@ -4,10 +4,12 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <span>
 
+#include "base/log.h"
 #include "base/text.h"
 
 namespace state {
@@ -83,15 +85,84 @@ void BindAll(Statement& statement, Where where) {
   for (const auto& test : where) statement.bind(++index, std::string(test.text));
 }
 
+std::unique_ptr<SQLite::Database> OpenFile(const std::string& path, int flags) {
+  return std::make_unique<SQLite::Database>(path, flags, kBusyTimeoutMs);
+}
+
+bool IsReadOnly(SQLite::Database& database) {
+  return sqlite3_db_readonly(database.getHandle(), "main") == 1;
+}
+
+// Throws when the database cannot be read. A database in the write-ahead mode opens without a look
+// at its file, and fails only here.
+void Read(SQLite::Database& database) { database.execAndGet("select count(*) from sqlite_master"); }
+
+// Keeps the mode the database is in when the log cannot be started.
+void UseTheLog(SQLite::Database& database) {
+  try {
+    if (database.execAndGet("pragma journal_mode = wal").getString() == "wal") {
+      database.exec("pragma synchronous = normal");
+    }
+  } catch (const SQLite::Exception& error) {
+    base::LogWarning("Cannot start the write-ahead log: {}", error.what());
+  }
+}
+
+std::string AsUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char letter : path) {
+    uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter)
+                                                           : std::string(1, letter);
+  }
+  return uri;
+}
+
+// Where the folder takes writes, a commit goes to the write-ahead log and waits for no disk: the
+// log is synced only when it is folded back into the database, now and then. What was committed
+// is the system's at once, so a kill cannot lose it. A database that cannot be written is read as
+// it is, in the mode it was left in.
+std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
+  const std::function<std::unique_ptr<SQLite::Database>()> attempts[] = {
+      [&] {
+        auto database = OpenFile(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        if (!IsReadOnly(*database)) UseTheLog(*database);
+        return database;
+      },
+      // A folder that cannot take the log's index, such as a full one, still reads the database
+      // and its log when the index is kept in memory.
+      [&] {
+        auto database = OpenFile(path, SQLite::OPEN_READWRITE);
+        database->exec("pragma locking_mode = exclusive");
+        return database;
+      },
+      // A database left in the write-ahead mode in a folder that has since become read-only has no
+      // index to read its log by. Such a log was folded back in as the database was last closed.
+      [&] {
+        auto database =
+            OpenFile(AsUri(path) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        Read(*database);
+        base::LogWarning("Reading {} as it stands; nothing more can be saved in it", path);
+        return database;
+      },
+  };
+  for (std::size_t tried = 1;; ++tried) {
+    try {
+      auto database = attempts[tried - 1]();
+      Read(*database);
+      return database;
+    } catch (const SQLite::Exception& error) {
+      // Another program that holds the file leaves no safe way in.
+      if (tried == std::size(attempts) || (error.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
+    }
+  }
+}
+
 }  // namespace
 
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
-void Connection::Open(const std::string& path) {
-  database_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
-}
+void Connection::Open(const std::string& path) { database_ = OpenDatabase(path); }
 
 void Connection::Transaction(const std::function<void()>& work) {
   SQLite::Transaction transaction(Database());
