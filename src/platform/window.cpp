@@ -51,11 +51,13 @@ Key EditingKey(SDL_Keycode code) {
 }
 
 // The software renderer takes and frees megabytes of small blocks in every frame. Those must stay
-// with the process, or each frame pays for thousands of page faults; whole pictures need not.
+// with the process, or each frame pays for thousands of page faults. Larger blocks, the pictures,
+// glyph pages and buffers of a screen, go back when they are freed: kept, they leave holes that
+// the small blocks only half fill, and the heap grows by megabytes from screen to screen.
 void TuneAllocator() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
 }
 
 class Video {

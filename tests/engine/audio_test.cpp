@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include "base/files.h"
 #include "engine/audio/source.h"
+#include "engine/audio/speaker.h"
 #include "stage_fixture.h"
 #include "support/temp_folder.h"
 
@@ -83,6 +86,35 @@ TEST_F(Playback, LoopsUnderItsOneShotsUntilItsNodeIsHidden) {
   EXPECT_EQ(voices, 1);
   source.node().SetActive(false);
   EXPECT_EQ(voices, 0);
+}
+
+// Sixteen-bit stereo at the speaker's own rate.
+std::string Wav(int seconds) {
+  const auto bytes = [](std::uint32_t value, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+    return out;
+  };
+  const std::uint32_t size = seconds * kSamplesPerSecond * 4;
+  return "RIFF" + bytes(36 + size, 4) + "WAVEfmt " + bytes(16, 4) + bytes(1, 2) + bytes(2, 2) +
+         bytes(kSamplesPerSecond, 4) + bytes(kSamplesPerSecond * 4, 4) + bytes(4, 2) +
+         bytes(16, 2) + "data" + bytes(size, 4) + std::string(size, '\0');
+}
+
+TEST(Speaker, PlaysEachSoundAgainAfterManyOthersHaveComeAndGone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  support::TempFolder folder;
+  std::vector<Clip> clips;
+  for (int i = 0; i < 8; ++i) {
+    clips.push_back({folder / (std::to_string(i) + ".wav")});
+    base::ReplaceFile(clips.back().name, Wav(3));
+  }
+  const auto speaker = OpenSpeaker();
+  const auto held = speaker->Play(clips.back(), 1, false);
+  ASSERT_TRUE(held);
+  for (int round = 0; round < 2; ++round) {
+    for (const Clip& clip : clips) EXPECT_TRUE(speaker->Play(clip, 1, false)) << clip.name;
+  }
 }
 
 }  // namespace

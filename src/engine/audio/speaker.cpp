@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/audio/source.h"
@@ -98,18 +99,45 @@ class Mixer : public Speaker {
   void SetMuted(bool muted) override { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
 
  private:
+  // Sounds stay decoded while they play. Of those that have ended, the latest are kept up to this
+  // size, so that a level's own sounds are not read again each time, and the rest are let go.
+  static constexpr std::size_t kIdleBytes = 2 << 20;
+
+  struct Kept {
+    std::string name;
+    Samples samples;  // Null when the file cannot be played.
+  };
+
   Samples Load(const Clip& clip) {
-    if (const auto known = kept_.find(clip.name); known != kept_.end()) return known->second;
-    Samples samples(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
-    if (!samples) base::LogWarning("The sound {} cannot be played: {}", clip.name, SDL_GetError());
-    kept_[clip.name] = samples;
+    const auto known = std::ranges::find(kept_, clip.name, &Kept::name);
+    if (known == kept_.end()) {
+      Samples samples(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
+      if (!samples) {
+        base::LogWarning("The sound {} cannot be played: {}", clip.name, SDL_GetError());
+      }
+      kept_.insert(kept_.begin(), {clip.name, std::move(samples)});
+    } else {
+      std::rotate(kept_.begin(), known, std::next(known));
+    }
+    Samples samples = kept_.front().samples;
+    ForgetIdle();
     return samples;
+  }
+
+  void ForgetIdle() {
+    std::size_t idle = 0;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+      // A file that cannot be played is remembered, so that it is reported once.
+      const bool held = !kept->samples || kept->samples.use_count() > 1;
+      if (!held) idle += kept->samples->alen;
+      kept = held || idle <= kIdleBytes ? std::next(kept) : kept_.erase(kept);
+    }
   }
 
   const bool open_ = OpenDevice();
   std::array<Uint8, 4 * kBufferSamples> silence_{};
   std::array<bool, kChannels> taken_{};
-  std::map<std::string, Samples> kept_;
+  std::vector<Kept> kept_;  // The latest played first.
 };
 
 }  // namespace

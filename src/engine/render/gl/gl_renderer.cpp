@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/render/frame/fringe.h"
 #include "engine/render/frame/planner.h"
@@ -122,6 +123,7 @@ class GlRenderer : public Renderer {
       }
     }
     ClipTo(std::nullopt, picture);
+    glDeleteSync(std::exchange(drawing_, nullptr));
   }
 
   void RenderScene(const Pass& pass, const Viewport& picture) {
@@ -135,7 +137,7 @@ class GlRenderer : public Renderer {
     picture.Bind();
     samples_->BindColors();
     Render(*pass.footprint, {}, resolving_, picture);
-    glFlush();
+    Flush();
   }
 
   // `window` is where the scenes will be laid.
@@ -166,7 +168,16 @@ class GlRenderer : public Renderer {
     window.Bind();
     samples_->BindColors();
     Render({.mesh = QuadMesh(), .material = Decal(nullptr)}, {}, resolving_, window);
+    Flush();
+  }
+
+  // The software renderer bins each flushed batch of triangles while its other threads still draw
+  // the batches before, and each batch that waits holds megabytes. Two at a time keep both busy.
+  void Flush() {
+    GLsync queued = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (drawing_) glClientWaitSync(drawing_, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(std::exchange(drawing_, queued));
   }
 
   // Makes the footprint clear and as far away as can be.
@@ -185,7 +196,7 @@ class GlRenderer : public Renderer {
     for (const DrawCall& call : pass.calls) {
       unflushed_indices += Render(call, pass, BindPicture(call) ? textured_ : plain_, view);
       if (unflushed_indices >= kIndicesPerFlush) {
-        glFlush();
+        Flush();
         unflushed_indices = 0;
       }
     }
@@ -269,6 +280,7 @@ class GlRenderer : public Renderer {
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   std::optional<Samples> samples_;
+  GLsync drawing_ = nullptr;  // The batch that the other threads may still be drawing.
   int frames_drawn_ = 0;
 };
 
