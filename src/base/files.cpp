@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -70,8 +71,8 @@ class File {
 // cut in the moment before the sync can.
 class Syncs {
  public:
-  // Syncs the file, and then the folder when one is named.
-  static void Start(File file, std::string folder = {}) {
+  // Syncs the file when there is one, and then the folder when one is named.
+  static void Start(std::optional<File> file, std::string folder = {}) {
     auto job = std::make_shared<Job>(std::move(file), std::move(folder));
     Syncs& syncs = Only();
     const std::lock_guard lock(syncs.mutex_);
@@ -96,7 +97,7 @@ class Syncs {
 
  private:
   struct Job {
-    File file;
+    std::optional<File> file;
     std::string folder;
     std::atomic<bool> done = false;
   };
@@ -125,7 +126,7 @@ class Syncs {
 
   static void Run(Job& job) {
     try {
-      job.file.Sync();
+      if (job.file) job.file->Sync();
       if (!job.folder.empty()) File(job.folder, O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error& error) {
       LogError("Cannot sync a saved file to the disk: {}", error.what());
@@ -169,8 +170,11 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess acc
     File file(temporary, O_WRONLY | O_CREAT | O_EXCL,
               access == FileAccess::kOwnerOnly ? 0600 : 0644);
     file.Write(bytes);
+    // On the disk before it takes the old file's place, so that no power cut can leave neither,
+    // and a disk that fills only as it syncs still fails the save. Only the new name may wait.
+    file.Sync();
     fs::rename(temporary, path);
-    Syncs::Start(std::move(file), fs::absolute(path).parent_path());
+    Syncs::Start(std::nullopt, fs::absolute(path).parent_path());
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;

@@ -19,7 +19,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 enum class FileAccess { kOrdinary, kOwnerOnly };
 
 // These three throw std::system_error on failure. What they wrote is in the system's hands when
-// they return, so that no crash of the game can lose it; it reaches the disk a moment later, on a
+// they return, so that no crash of the game can lose it. A replaced file's new contents are on the
+// disk by then too; its new name, and what was appended, reach the disk a moment later, on a
 // thread of its own.
 void ReplaceFile(const std::string& path, std::string_view bytes,
                  FileAccess access = FileAccess::kOrdinary);

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "base/log.h"
@@ -136,12 +137,18 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
         return database;
       },
       // A database left in the write-ahead mode in a folder that has since become read-only has no
-      // index to read its log by. Such a log was folded back in as the database was last closed.
+      // index to read its log by. A log is folded back in as the database is closed; one that a
+      // kill left behind is kept, and read once the folder takes writes again.
       [&] {
         auto database =
             OpenFile(AsUri(path) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         Read(*database);
-        base::LogWarning("Reading {} as it stands; nothing more can be saved in it", path);
+        std::error_code no_log;
+        if (std::filesystem::file_size(path + "-wal", no_log) > 0 && !no_log) {
+          base::LogError("Reading {} without its newest saves, which wait in its log", path);
+        } else {
+          base::LogWarning("Reading {} as it stands; nothing more can be saved in it", path);
+        }
         return database;
       },
   };
