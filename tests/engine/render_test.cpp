@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include "base/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame/flat_pass.h"
+#include "engine/render/frame/planner.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -185,6 +187,48 @@ TEST(FlatShapes, FollowTheirCurvesClosely) {
       EXPECT_NEAR(glm::length(middle), ring, kTolerance) << "between points " << i;
     }
   }
+}
+
+// The shapes over the last scene are drawn once while they hold still, and then laid again.
+TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
+  AddCamera();
+  engine::Node& square = AddSquare({0, 0, 0}, Unlit(kRed));
+  Color band = kBlue.WithAlpha(0.5f);
+  Paint([&](DrawList& list) {
+    list.AddBox({{0, 80}, {320, 100}}, {.color = band, .corners = kRound});
+    list.AddText({10, 120}, "Still", {.size = 40, .color = kGreen});
+  });
+  Planner planner;
+  const auto unchanged = [&] { return planner.PlanScreen({320, 180}).layer->unchanged; };
+  // What the window shows, from the bottom left, beside what a drawing of all of it shows.
+  const auto shown = [&](Vec2 pixel) {
+    renderer->Draw(stage);
+    Pixel seen;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
+    seen.a = 255;
+    return std::pair(seen, renderer->Screenshot().At(pixel.x, 179 - static_cast<int>(pixel.y)));
+  };
+  const auto near = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+  };
+
+  EXPECT_FALSE(unchanged());
+  EXPECT_TRUE(unchanged());
+  for (int frame = 0; frame < 4; ++frame) {
+    square.SetPosition({frame * 0.5f, 0, 0});
+    for (const Vec2 pixel : {Vec2(160 + frame * 9, 90), Vec2(20, 90), Vec2(25, 135)}) {
+      const auto [seen, drawn] = shown(pixel);
+      EXPECT_TRUE(near(seen, drawn)) << frame << " " << pixel.x;
+    }
+  }
+  EXPECT_NEAR(shown({169, 90}).first.r, 128, 2);
+  EXPECT_TRUE(unchanged());
+  band = kGreen;
+  EXPECT_FALSE(unchanged());
+  EXPECT_EQ(shown({169, 90}).first, ToPixel(kGreen));
+  EXPECT_EQ(shown({169, 90}).first, ToPixel(kGreen));
+  EXPECT_TRUE(unchanged());
 }
 
 TEST_F(Drawing, PicturesAndTextAreUpright) {

@@ -124,6 +124,7 @@ class Tessellator {
     if ((fill.IsClear() && !has_border) || !Shows(box.rect)) return;
     if (is_solid && IsSquare(style.corners) && CoversScreen(box.rect)) {
       frame_.passes.clear();
+      if (frame_.layer) frame_.layer->first_pass = 0;
       pass_.calls.clear();
     }
 

@@ -11,6 +11,8 @@ namespace render {
 struct PartRun {
   std::size_t first = 0;
   std::size_t end = 0;
+
+  bool operator==(const PartRun&) const = default;
 };
 
 struct DrawCall {
@@ -29,6 +31,8 @@ struct DrawCall {
   bool tests_depth = false;
   bool writes_depth = false;
   std::optional<Rect> clip;
+
+  bool operator==(const DrawCall&) const = default;
 };
 
 // Calls that share a point of view: a camera's background, the rest of what it sees, or a run of
@@ -43,12 +47,34 @@ struct Pass {
   engine::Vec3 to_sun = engine::kUp;
   Daylight daylight;
   std::vector<DrawCall> calls;
+
+  bool operator==(const Pass&) const = default;
+};
+
+// The flat shapes that lie over every camera's picture: panels, buttons and text. They often hold
+// still while the scenes beneath them move, and then the same pixels can be laid again.
+struct Layer {
+  // Rows of the picture that it touches, and where they lie on a sheet that holds only such rows,
+  // one run above the other. A layer of a title and a tool bar needs no sheet of the whole screen.
+  struct Band {
+    float first_row = 0;
+    float end_row = 0;
+    float sheet_row = 0;
+  };
+
+  std::size_t first_pass = 0;  // It runs from there to the last pass.
+  bool unchanged = false;      // Is as it was in the frame planned before.
+  std::vector<Band> bands;     // From the bottom.
+  float sheet_height = 0;
+  DrawCall
+      footprint;  // Rectangles in clip space that hold all of it, with pixels of the sheet as uv.
 };
 
 struct Frame {
   engine::Vec2 size{1};
   Geometry geometry;  // What is made anew for each frame: flat shapes, text, particles.
   std::vector<Pass> passes;
+  std::optional<Layer> layer;
 
   void AddQuad(const Rect& rect, const Rect& uv, const Transform2D& transform, Pixel color);
 };

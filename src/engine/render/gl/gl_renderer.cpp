@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "engine/render/frame/fringe.h"
@@ -21,6 +22,10 @@ namespace {
 // flush. A few flushes a frame let both work at once.
 constexpr std::size_t kIndicesPerFlush = 30'000;
 
+// Of the picture's height. A layer that covers more, such as a dialog's shade, is drawn straight
+// into the picture: a sheet of it would hold megabytes.
+constexpr float kTallestSheet = 0.5f;
+
 // Keeps the graphics card's copies of things for as long as they are being drawn.
 template <class Copy>
 class Cache {
@@ -35,6 +40,12 @@ class Cache {
     }
     entry.idle_frames = 0;
     return *entry.copy;
+  }
+
+  // Keeps a copy that was not used in this frame, if there is one.
+  void Keep(const std::shared_ptr<const void>& source, int variant) {
+    const auto found = entries_.find({source.get(), variant});
+    if (found != entries_.end()) found->second.idle_frames = 0;
   }
 
   void EndFrame() {
@@ -64,7 +75,8 @@ void Clear(engine::Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ClipTo(const std::optional<Rect>& clip, const Viewport& view) {
+void ClipTo(std::optional<Rect> clip, const Viewport& view) {
+  if (view.bounds) clip = clip ? clip->Intersection(*view.bounds) : *view.bounds;
   Switch(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
   const engine::Vec2 size = view.size;
@@ -88,7 +100,7 @@ class GlRenderer : public Renderer {
     // The first frame goes out at once. The game's first moment holds still, so the next frame
     // can take what the first scene would otherwise cost in the middle of its first motion.
     if (++frames_drawn_ == 2) PrepareSamples(window.size, window);
-    Render(planner_.PlanScreen(screen_size_), window);
+    Render(planner_.PlanScreen(screen_size_), window, true);
     meshes_.EndFrame();
     pictures_.EndFrame();
   }
@@ -103,27 +115,79 @@ class GlRenderer : public Renderer {
  private:
   Image Photograph(const Frame& frame) {
     const Offscreen film(frame.size);
-    Render(frame, film.View());
+    Render(frame, film.View(), false);
     return film.Read();
   }
 
-  void Render(const Frame& frame, const Viewport& picture) {
+  // With `keeps_layer`, a layer that holds still is drawn once and then laid again.
+  void Render(const Frame& frame, const Viewport& picture, bool keeps_layer) {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
     picture.Bind();
     Clear(engine::kBlack);
-    for (const Pass& pass : frame.passes) {
-      if (pass.background) {
-        ClipTo(Rect{{0, 0}, frame.size}, picture);
-        Clear(*pass.background);
-      }
-      if (pass.footprint) {
-        RenderScene(pass, picture);
-      } else {
-        Render(pass, picture);
-      }
+    const bool fits_sheet =
+        frame.layer && frame.layer->sheet_height <= kTallestSheet * picture.size.y;
+    const bool lays_sheet = keeps_layer && fits_sheet && frame.layer->unchanged;
+    const auto passes = std::span(frame.passes);
+    for (const Pass& pass : passes.first(lays_sheet ? frame.layer->first_pass : passes.size())) {
+      Render(pass, frame.size, picture);
+    }
+    if (lays_sheet) {
+      LaySheet(frame, picture);
+    } else if (keeps_layer) {
+      sheet_is_drawn_ = false;
+      if (!fits_sheet) sheet_.reset();
     }
     ClipTo(std::nullopt, picture);
     glDeleteSync(std::exchange(drawing_, nullptr));
+  }
+
+  void Render(const Pass& pass, engine::Vec2 size, const Viewport& picture) {
+    if (pass.background) {
+      ClipTo(Rect{{0, 0}, size}, picture);
+      Clear(*pass.background);
+    }
+    if (pass.footprint) {
+      RenderScene(pass, picture);
+    } else {
+      Render(pass, picture);
+    }
+  }
+
+  void LaySheet(const Frame& frame, const Viewport& picture) {
+    const Layer& layer = *frame.layer;
+    const auto passes = std::span(frame.passes).subspan(layer.first_pass);
+    if (layer.bands.empty()) return;  // Nothing of it shows.
+    // A sheet much taller than the layer needs gives its memory back.
+    const glm::ivec2 size(picture.size.x, std::ceil(layer.sheet_height));
+    if (!sheet_ || sheet_->size.x != size.x || sheet_->size.y < size.y ||
+        sheet_->size.y > 2 * size.y) {
+      sheet_.reset();
+      sheet_.emplace(size);
+      sheet_is_drawn_ = false;
+    }
+    if (sheet_is_drawn_) {
+      for (const Pass& pass : passes) {
+        for (const DrawCall& call : pass.calls) KeepPicture(call);
+      }
+    } else {
+      Viewport sheet = sheet_->View();
+      sheet.Bind();
+      ClipTo(std::nullopt, sheet);
+      glClearColor(0, 0, 0, 0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      // Each band is drawn with all of the layer, and keeps only its own rows.
+      sheet.size = picture.size;
+      for (const Layer::Band& band : layer.bands) {
+        sheet.origin.y = static_cast<int>(band.sheet_row - band.first_row);
+        sheet.bounds = Rect{{0, band.first_row}, {picture.size.x, band.end_row}};
+        sheet.Bind();
+        for (const Pass& pass : passes) Render(pass, frame.size, sheet);
+      }
+      sheet_is_drawn_ = true;
+      picture.Bind();
+    }
+    sheet_->Bind();
+    Render(layer.footprint, {}, copying_, picture);
   }
 
   void RenderScene(const Pass& pass, const Viewport& picture) {
@@ -168,6 +232,16 @@ class GlRenderer : public Renderer {
     window.Bind();
     samples_->BindColors();
     Render({.mesh = QuadMesh(), .material = Decal(nullptr)}, {}, resolving_, window);
+
+    // And the same for a layer drawn apart, which is then laid over the window.
+    sheet_.emplace(glm::ivec2(window.size.x, 1));
+    Pass flat{.calls = {pass.calls.begin() + 3, pass.calls.end()}};
+    flat.calls.push_back({.mesh = QuadMesh(), .material = Unlit()});
+    Render(flat, sheet_->View());
+    window.Bind();
+    sheet_->Bind();
+    Render({.mesh = QuadMesh(), .material = Decal(nullptr)}, {}, copying_, window);
+    sheet_is_drawn_ = false;
     Flush();
   }
 
@@ -247,15 +321,29 @@ class GlRenderer : public Renderer {
   // Each texture is kept at about the size it is drawn, which is both sharper and faster than
   // mipmaps.
   void BindTexture(const TexturePtr& texture, float zoom, bool repeats) {
-    constexpr float kSizesPerOctave = 3;
-    constexpr float kTolerance = 0.05f;
-    constexpr float kLargestZoom = 64;
-    zoom = std::fmin(std::fmax(zoom, 1 / kLargestZoom), texture->IsScalable() ? kLargestZoom : 1);
-    const int step = static_cast<int>(std::ceil(std::log2(zoom) * kSizesPerOctave - kTolerance));
+    const int step = SizeStep(*texture, zoom);
     const auto make = [&](auto& copy) {
       copy.emplace(texture->Pixels(std::exp2(step / kSizesPerOctave)));
     };
     pictures_.Get(texture, step, make).Bind(repeats);
+  }
+
+  static constexpr float kSizesPerOctave = 3;
+
+  static int SizeStep(const Texture& texture, float zoom) {
+    constexpr float kTolerance = 0.05f;
+    constexpr float kLargestZoom = 64;
+    zoom = std::fmin(std::fmax(zoom, 1 / kLargestZoom), texture.IsScalable() ? kLargestZoom : 1);
+    return static_cast<int>(std::ceil(std::log2(zoom) * kSizesPerOctave - kTolerance));
+  }
+
+  // For a call that is not drawn in this frame, but will be again.
+  void KeepPicture(const DrawCall& call) {
+    if (call.glyphs) {
+      pictures_.Keep(call.glyphs, 0);
+    } else if (call.material.texture) {
+      pictures_.Keep(call.material.texture, SizeStep(*call.material.texture, call.texture_zoom));
+    }
   }
 
   void BindGlyphs(const std::shared_ptr<GlyphPage>& page) {
@@ -275,11 +363,14 @@ class GlRenderer : public Renderer {
   Shader plain_{Shader::Kind::kPlain};
   Shader textured_{Shader::Kind::kTextured};
   Shader resolving_{Shader::Kind::kResolving};
+  Shader copying_{Shader::Kind::kCopying};
   VertexStore stream_;
   Cache<VertexStore> meshes_;
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   std::optional<Samples> samples_;
+  std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
+  bool sheet_is_drawn_ = false;
   GLsync drawing_ = nullptr;  // The batch that the other threads may still be drawing.
   int frames_drawn_ = 0;
 };

@@ -101,6 +101,13 @@ Samples::Samples(glm::ivec2 capacity) : capacity(capacity) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
+Sheet::Sheet(glm::ivec2 size) : size(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  Bind();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+}
+
 Offscreen::Offscreen(glm::ivec2 size) : size_(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);

@@ -3,6 +3,9 @@
 
 #include <GLES3/gl31.h>
 
+#include <optional>
+
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 
 namespace render::gl {
@@ -57,6 +60,7 @@ struct Viewport {
   GLuint framebuffer = 0;
   glm::ivec2 origin{0};
   glm::ivec2 size{1};
+  std::optional<Rect> bounds;  // Of the picture, beyond which nothing is drawn.
 
   void Bind() const;
 };
@@ -73,6 +77,21 @@ class Offscreen {
   glm::ivec2 size_;
   Object<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
   Object<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+};
+
+// A picture drawn apart, with its clear parts, to be laid over the window in frame after frame.
+class Sheet {
+ public:
+  explicit Sheet(glm::ivec2 size);
+
+  Viewport View() const { return {.framebuffer = framebuffer_, .size = size}; }
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, color_); }
+
+  const glm::ivec2 size;
+
+ private:
+  Object<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+  Object<glGenTextures, glDeleteTextures> color_;
 };
 
 // Where scenes are drawn, with four colours and depths a pixel.

@@ -94,6 +94,12 @@ out vec4 pixel;
 uniform lowp sampler2DMS samples;
 vec4 at(int index) { return texelFetch(samples, ivec2(texel), index); }
 void main() { pixel = (at(0) + at(1) + at(2) + at(3)) * 0.25; }
+)",
+                                      R"(
+in vec2 texel;
+out vec4 pixel;
+uniform lowp sampler2D picture;
+void main() { pixel = texelFetch(picture, ivec2(texel), 0); }
 )"};
 
 void Attach(GLuint program, GLenum stage, const char* source) {

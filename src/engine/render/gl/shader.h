@@ -14,6 +14,7 @@ class Shader {
     kPlain,
     kTextured,
     kResolving,  // The average of the samples at the pixel that the texture coordinates name.
+    kCopying,    // The pixel of a picture that the texture coordinates name.
   };
 
   explicit Shader(Kind kind);
