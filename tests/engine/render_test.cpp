@@ -226,9 +226,12 @@ TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   EXPECT_TRUE(unchanged());
   band = kGreen;
   EXPECT_FALSE(unchanged());
-  EXPECT_EQ(shown({169, 90}).first, ToPixel(kGreen));
-  EXPECT_EQ(shown({169, 90}).first, ToPixel(kGreen));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown({169, 90}).first, ToPixel(kGreen));
   EXPECT_TRUE(unchanged());
+  // A screenshot of the change comes before the window's next frame.
+  band = kRed;
+  EXPECT_EQ(renderer->Screenshot().At(169, 89), ToPixel(kRed));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown({169, 90}).first, ToPixel(kRed));
 }
 
 TEST_F(Drawing, PicturesAndTextAreUpright) {

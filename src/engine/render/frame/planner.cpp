@@ -95,6 +95,19 @@ void Planner::FinishLayer(std::size_t first_vertex, std::size_t first_index) {
     }
     layer.bands.back().end_row = std::max(layer.bands.back().end_row, rect.max.y);
   }
+  // Each band costs the layer's triangles once more, so the nearest ones are joined.
+  constexpr std::size_t kMostBands = 4;
+  while (layer.bands.size() > kMostBands) {
+    const auto gap = [](const Layer::Band& below, const Layer::Band& above) {
+      return above.first_row - below.end_row;
+    };
+    auto nearest = layer.bands.begin();
+    for (auto band = nearest; band + 1 != layer.bands.end(); ++band) {
+      if (gap(band[0], band[1]) < gap(nearest[0], nearest[1])) nearest = band;
+    }
+    nearest->end_row = nearest[1].end_row;
+    layer.bands.erase(nearest + 1);
+  }
   for (Layer::Band& band : layer.bands) {
     band.sheet_row = layer.sheet_height;
     layer.sheet_height += band.end_row - band.first_row;

@@ -25,6 +25,11 @@ constexpr std::size_t kIndicesPerFlush = 30'000;
 // Of the picture's height. A layer that covers more, such as a dialog's shade, is drawn straight
 // into the picture: a sheet of it would hold megabytes.
 constexpr float kTallestSheet = 0.5f;
+// A layer goes onto a sheet once it has held still for this many frames, which a layer in motion
+// seldom does...
+constexpr int kStillFramesForSheet = 2;
+// ...and a sheet that has not been laid for this many frames gives its memory back.
+constexpr int kIdleFramesOfSheet = 120;
 
 // Keeps the graphics card's copies of things for as long as they are being drawn.
 template <class Copy>
@@ -124,18 +129,24 @@ class GlRenderer : public Renderer {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
     picture.Bind();
     Clear(engine::kBlack);
+    // The planner's memory of the layer may have moved on without this renderer, as it does
+    // for a screenshot.
+    const bool is_still = frame.layer && frame.layer->unchanged;
+    if (frame.layer && !is_still) sheet_is_drawn_ = false;
+    if (keeps_layer) still_frames_ = is_still ? still_frames_ + 1 : 0;
     const bool fits_sheet =
         frame.layer && frame.layer->sheet_height <= kTallestSheet * picture.size.y;
-    const bool lays_sheet = keeps_layer && fits_sheet && frame.layer->unchanged;
+    const bool lays_sheet =
+        keeps_layer && fits_sheet && is_still && still_frames_ >= kStillFramesForSheet;
     const auto passes = std::span(frame.passes);
     for (const Pass& pass : passes.first(lays_sheet ? frame.layer->first_pass : passes.size())) {
       Render(pass, frame.size, picture);
     }
     if (lays_sheet) {
       LaySheet(frame, picture);
-    } else if (keeps_layer) {
-      sheet_is_drawn_ = false;
-      if (!fits_sheet) sheet_.reset();
+      idle_frames_of_sheet_ = 0;
+    } else if (keeps_layer && (!fits_sheet || ++idle_frames_of_sheet_ > kIdleFramesOfSheet)) {
+      sheet_.reset();
     }
     ClipTo(std::nullopt, picture);
     glDeleteSync(std::exchange(drawing_, nullptr));
@@ -196,6 +207,7 @@ class GlRenderer : public Renderer {
     const Viewport view = samples_->View(picture.size);
     view.Bind();
     Wipe(*pass.footprint, view);
+    Flush();  // The other threads wipe while this one lays out the scene.
     Render(pass, view);
 
     picture.Bind();
@@ -371,6 +383,8 @@ class GlRenderer : public Renderer {
   std::optional<Samples> samples_;
   std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
   bool sheet_is_drawn_ = false;
+  int still_frames_ = 0;  // For which the screen's layer has been the same.
+  int idle_frames_of_sheet_ = 0;
   GLsync drawing_ = nullptr;  // The batch that the other threads may still be drawing.
   int frames_drawn_ = 0;
 };
