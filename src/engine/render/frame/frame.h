@@ -59,15 +59,18 @@ struct Layer {
   struct Band {
     float first_row = 0;
     float end_row = 0;
+    float first_column = 0;  // Of the picture's pixels, which it reaches across all its rows.
+    float end_column = 0;
     float sheet_row = 0;
   };
 
   std::size_t first_pass = 0;  // It runs from there to the last pass.
   bool unchanged = false;      // Is as it was in the frame planned before.
-  std::vector<Band> bands;     // From the bottom.
+  // Only an unchanged layer has these. The footprint has a rectangle in clip space for each band,
+  // with pixels of the sheet as uv.
+  std::vector<Band> bands;  // From the bottom.
   float sheet_height = 0;
-  DrawCall
-      footprint;  // Rectangles in clip space that hold all of it, with pixels of the sheet as uv.
+  DrawCall footprint;
 };
 
 struct Frame {

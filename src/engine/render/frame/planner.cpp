@@ -1,11 +1,11 @@
 #include "engine/render/frame/planner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 
 #include "engine/render/frame/flat_pass.h"
-#include "engine/render/frame/footprint.h"
 #include "engine/render/frame/scene_pass.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +13,7 @@
 namespace render {
 
 using engine::Camera;
+using engine::Vec2;
 
 const Frame& Planner::PlanScreen(engine::Vec2 size) {
   Begin(size);
@@ -82,18 +83,44 @@ void Planner::FinishLayer(std::size_t first_vertex, std::size_t first_index) {
     frame_.layer.reset();
     return;
   }
+  if (!layer.unchanged) return;  // It is drawn as it is, and so needs no sheet.
 
-  Footprint footprint(frame_.size);
+  // The layer's shapes are flat, with their corners already in pixels. Rows of a few pixels note
+  // how far left and right their shapes reach.
+  constexpr float kRow = 8;
+  const Vec2 size = frame_.size;
+  std::vector<Vec2> reach(static_cast<std::size_t>(std::ceil(size.y / kRow)), Vec2(size.x, 0));
   for (const Pass& pass : passes) {
-    for (const DrawCall& call : pass.calls) footprint.Add(call, pass.view_projection, geometry);
-  }
-  std::vector<Rect> rects = footprint.Rects();
-  std::ranges::sort(rects, {}, [](const Rect& rect) { return rect.min.y; });
-  for (const Rect& rect : rects) {
-    if (layer.bands.empty() || layer.bands.back().end_row < rect.min.y) {
-      layer.bands.push_back({.first_row = rect.min.y, .end_row = rect.max.y});
+    for (const DrawCall& call : pass.calls) {
+      for (std::size_t i = call.first_index; i + 2 < call.end_index; i += 3) {
+        Vec2 low = size;
+        Vec2 high(0);
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+          const Vec2 at(geometry.vertices[geometry.indices[corner]].position);
+          low = glm::min(low, at);
+          high = glm::max(high, at);
+        }
+        low = glm::max(low, Vec2(0));
+        high = glm::min(high, size);
+        if (low.x >= high.x || low.y >= high.y) continue;
+        const auto first_row = static_cast<std::size_t>(low.y / kRow);
+        const auto end_row = static_cast<std::size_t>(std::ceil(high.y / kRow));
+        for (std::size_t row = first_row; row < end_row; ++row) {
+          reach[row] = {std::min(reach[row].x, low.x), std::max(reach[row].y, high.x)};
+        }
+      }
     }
-    layer.bands.back().end_row = std::max(layer.bands.back().end_row, rect.max.y);
+  }
+  for (std::size_t row = 0; row < reach.size(); ++row) {
+    if (reach[row].x >= reach[row].y) continue;
+    const float bottom = static_cast<float>(row) * kRow;
+    if (layer.bands.empty() || layer.bands.back().end_row < bottom) {
+      layer.bands.push_back({.first_row = bottom, .first_column = size.x});
+    }
+    Layer::Band& band = layer.bands.back();
+    band.end_row = std::min(bottom + kRow, size.y);
+    band.first_column = std::min(band.first_column, std::floor(reach[row].x));
+    band.end_column = std::max(band.end_column, std::ceil(reach[row].y));
   }
   // Each band costs the layer's triangles once more, so the nearest ones are joined.
   constexpr std::size_t kMostBands = 4;
@@ -106,19 +133,18 @@ void Planner::FinishLayer(std::size_t first_vertex, std::size_t first_index) {
       if (gap(band[0], band[1]) < gap(nearest[0], nearest[1])) nearest = band;
     }
     nearest->end_row = nearest[1].end_row;
+    nearest->first_column = std::min(nearest->first_column, nearest[1].first_column);
+    nearest->end_column = std::max(nearest->end_column, nearest[1].end_column);
     layer.bands.erase(nearest + 1);
   }
+
+  const Transform2D to_clip{{2 / size.x, 0}, {0, 2 / size.y}, {-1, -1}};
+  const std::size_t first_quad = geometry.indices.size();
   for (Layer::Band& band : layer.bands) {
     band.sheet_row = layer.sheet_height;
     layer.sheet_height += band.end_row - band.first_row;
-  }
-
-  const Transform2D to_clip{{2 / frame_.size.x, 0}, {0, 2 / frame_.size.y}, {-1, -1}};
-  const std::size_t first_quad = geometry.indices.size();
-  auto band = layer.bands.begin();
-  for (const Rect& rect : rects) {
-    while (band->end_row < rect.max.y) ++band;
-    frame_.AddQuad(rect, rect.Moved({0, band->sheet_row - band->first_row}), to_clip, {});
+    const Rect rect{{band.first_column, band.first_row}, {band.end_column, band.end_row}};
+    frame_.AddQuad(rect, rect.Moved({0, band.sheet_row - band.first_row}), to_clip, {});
   }
   layer.footprint = {
       .first_index = first_quad, .end_index = geometry.indices.size(), .material = Decal(nullptr)};
