@@ -1,8 +1,10 @@
 // Prints the figures that the game's speed is judged by.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 #include "base/log.h"
 #include "bench/game_bench.h"
@@ -21,6 +23,7 @@ const std::map<std::string, void (*)()> kSections{{"frames", bench::MeasureFrame
 bool Run(const std::string& section) {
   const pid_t child = fork();
   if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     bool finished = false;
     base::Guarded("The section " + section, [&] {
       kSections.at(section)();

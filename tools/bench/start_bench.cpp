@@ -1,6 +1,7 @@
 #include "bench/start_bench.h"
 
 #include <fmt/core.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ class RunningGame {
     int ends[2];
     if (pipe(ends) != 0 || (process_ = fork()) < 0) throw std::runtime_error("Cannot fork");
     if (process_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // A game left running would spoil every later figure.
       dup2(ends[1], STDERR_FILENO);
       execl(program.c_str(), "tazumo", "--verbose", "--data-dir", data_folder.c_str(), nullptr);
       _exit(EXIT_FAILURE);
