@@ -133,7 +133,9 @@ class GlRenderer : public Renderer {
     // for a screenshot.
     const bool is_still = frame.layer && frame.layer->unchanged;
     if (frame.layer && !is_still) sheet_is_drawn_ = false;
-    if (keeps_layer) still_frames_ = is_still ? still_frames_ + 1 : 0;
+    if (keeps_layer || !is_still) {
+      still_frames_ = is_still ? std::min(still_frames_ + 1, kStillFramesForSheet) : 0;
+    }
     const bool fits_sheet =
         frame.layer && frame.layer->sheet_height <= kTallestSheet * picture.size.y;
     const bool lays_sheet =
@@ -145,7 +147,8 @@ class GlRenderer : public Renderer {
     if (lays_sheet) {
       LaySheet(frame, picture);
       idle_frames_of_sheet_ = 0;
-    } else if (keeps_layer && (!fits_sheet || ++idle_frames_of_sheet_ > kIdleFramesOfSheet)) {
+    } else if (keeps_layer && sheet_ &&
+               (!fits_sheet || ++idle_frames_of_sheet_ > kIdleFramesOfSheet)) {
       sheet_.reset();
     }
     ClipTo(std::nullopt, picture);
@@ -167,7 +170,10 @@ class GlRenderer : public Renderer {
   void LaySheet(const Frame& frame, const Viewport& picture) {
     const Layer& layer = *frame.layer;
     const auto passes = std::span(frame.passes).subspan(layer.first_pass);
-    if (layer.bands.empty()) return;  // Nothing of it shows.
+    if (layer.bands.empty()) {  // Nothing of it shows.
+      sheet_.reset();
+      return;
+    }
     // A sheet much taller than the layer needs gives its memory back.
     const glm::ivec2 size(picture.size.x, std::ceil(layer.sheet_height));
     if (!sheet_ || sheet_->size.x != size.x || sheet_->size.y < size.y ||
