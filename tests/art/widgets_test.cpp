@@ -123,6 +123,22 @@ TEST_F(Widgets, MatchedTileCaptionsShareOneSizeThatFitsTheLongest) {
   }
 }
 
+TEST_F(Widgets, ATabBarKeepsItsPlaceWhicheverTabIsChosen) {
+  auto& bar = art::TabBar(art::Row(canvas).Anchor(ui::kTopRight));
+  std::vector<ui::Button*> tabs;
+  for (const char* name : {"Received", "Sent", "Won"}) tabs.push_back(&art::Tab(bar, name));
+  std::vector<ui::Area> places;
+  for (ui::Button* tab : tabs) {
+    art::SelectTab(*tab);
+    Frame();
+    places.push_back(ui::ScreenArea(bar));
+  }
+  for (const ui::Area& place : places) {
+    EXPECT_NEAR(place.min.x, places.front().min.x, 0.5f);
+    EXPECT_NEAR(place.max.x, places.front().max.x, 0.5f);
+  }
+}
+
 TEST_F(Widgets, ABarsCountKeepsClearOfTheEndOfItsFill) {
   struct Bar {
     ui::Vec2 size;

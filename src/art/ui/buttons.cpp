@@ -35,7 +35,12 @@ class TabLook : public ui::Element {
   explicit TabLook(ui::Button& tab) : tab_(tab) {}
 
   void Restyle() {
-    tab_.label->style = TextOn(tab_.Selected() ? Tone::kGold : Tone::kBrand, kTabTextSize);
+    const render::TextStyle plain = TextOn(Tone::kBrand, kTabTextSize);
+    tab_.label->style = tab_.Selected() ? TextOn(Tone::kGold, kTabTextSize) : plain;
+    // The plain text's outline takes room that the chosen tab's text has not, and a tab that
+    // changed its width would move the whole bar.
+    const float side = kWideGap + plain.outline - tab_.label->style.outline;
+    tab_.Padding({side, 0, side, kTabLip});
     if (tab_.image) tab_.image->ink = tab_.label->style.color;
     node().opacity = tab_.Interactable() ? 1 : 0.5f;
   }
@@ -167,7 +172,7 @@ ui::Rect& TabBar(Node& parent) {
 
 ui::Button& Tab(Node& bar, std::string text, Symbol symbol) {
   auto& tab = ui::Add<ui::Button>(bar, text).Height(kTabHeight).Grow();
-  tab.Flowing(ui::Flow::kRow).Gap(kTightGap).Padding({kWideGap, 0, kWideGap, kTabLip});
+  tab.Flowing(ui::Flow::kRow).Gap(kTightGap);
   if (symbol) tab.image = Image(tab, std::move(symbol), kTabSymbolSize);
   tab.label = ui::Add<ui::Label>(tab, "Label", std::move(text));
   auto& look = tab.node().Add<TabLook>(tab);
