@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <filesystem>
 #include <set>
 
@@ -46,7 +47,7 @@ TEST_F(CommunityTabs, EachListsTheServersLevelsInItsOrder) {
     EXPECT_EQ(List().RowAt(1)->name, second_row);
     EXPECT_EQ(TextIn(1, "Index"), "2");
     EXPECT_EQ(TextIn(1, "LevelName"), stored.at(1)->PuzzleId);
-    EXPECT_TRUE(TextIn(1, "CreatorName").starts_with("Sample"));
+    EXPECT_THAT(TextIn(1, "CreatorName"), testing::AnyOf("Ada", "Bruno", "Cyra", "Dilan"));
   }
 }
 

@@ -78,7 +78,7 @@ const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
   };
   Hub().OnGetAlertSuccess.Raise(
       {alert(ChallengeResult, "sample-ada", "Here is the result of your challenge."),
-       alert(ChallengeInProgress, "sample-bo", "SampleBo has accepted your challenge."),
+       alert(ChallengeInProgress, "sample-bo", "Bruno has accepted your challenge."),
        alert(ServerDown, "", "The game will be closed for an hour tonight, from ten o'clock.")});
   game.Shot("other-kinds");
   Hub().OnGetAlertSuccess.Raise({});
