@@ -53,11 +53,14 @@ Key EditingKey(SDL_Keycode code) {
 // The software renderer takes and frees megabytes of small blocks in every frame. Those must stay
 // with the process, or each frame pays for thousands of page faults. Larger blocks, the pictures,
 // glyph pages and buffers of a screen, go back when they are freed: kept, they leave holes that
-// the small blocks only half fill, and the heap grows by megabytes from screen to screen.
+// the small blocks only half fill, and the heap grows by megabytes from screen to screen. Every
+// thread of the renderer and the network would open a heap of its own, each holding pages for the
+// few blocks in it; two heaps serve them all as fast.
 void TuneAllocator() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
+  mallopt(M_ARENA_MAX, 2);
 }
 
 class Video {

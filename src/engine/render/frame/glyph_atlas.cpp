@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "base/text.h"
 #include "engine/render/frame/typeface.h"
@@ -27,6 +29,11 @@ int RasterSize(float pixel_size) {
 }
 
 }  // namespace
+
+GlyphPage::GlyphPage()
+    : coverage(static_cast<std::uint8_t*>(std::calloc(kSide * kSide, 1)), &std::free) {
+  if (!coverage) throw std::bad_alloc();
+}
 
 std::vector<GlyphQuad> GlyphAtlas::Typeset(std::string_view line, Font font, float size,
                                            float outline, float pixels_per_unit) {
@@ -68,6 +75,7 @@ const GlyphQuad& GlyphAtlas::Find(Font font, char32_t character, int pixel_size,
   }
   page_->first_changed_row = std::min(page_->first_changed_row, shelf_top_);
   page_->end_of_changed_rows = std::max(page_->end_of_changed_rows, shelf_bottom_);
+  page_->used_rows = std::max(page_->used_rows, shelf_bottom_);
 
   const Vec2 size(width, height);
   const Vec2 corner(bitmap.left - kMargin, bitmap.top + kMargin - height);

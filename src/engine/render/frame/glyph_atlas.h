@@ -11,10 +11,14 @@ namespace render {
 struct GlyphPage {
   static constexpr int kSide = 1024;
 
-  std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kSide * kSide);
+  GlyphPage();
+
+  // Rows from the top. Those below `used_rows` are clear, and take no memory until written.
+  std::unique_ptr<std::uint8_t[], void (*)(void*)> coverage;
+  int used_rows = 0;
   // The rows written since the renderer last took them.
-  int first_changed_row = 0;
-  int end_of_changed_rows = kSide;
+  int first_changed_row = kSide;
+  int end_of_changed_rows = 0;
 };
 
 struct GlyphQuad {

@@ -367,12 +367,13 @@ class GlRenderer : public Renderer {
   void BindGlyphs(const std::shared_ptr<GlyphPage>& page) {
     Picture& picture = pictures_.Get(page, 0, [&](auto& copy) {
       copy.emplace(GlyphPage::kSide);
+      // The rows below those in use are never sampled, so they need not be sent.
       page->first_changed_row = 0;
-      page->end_of_changed_rows = GlyphPage::kSide;
+      page->end_of_changed_rows = page->used_rows;
     });
     const int first = std::exchange(page->first_changed_row, GlyphPage::kSide);
     const int end = std::exchange(page->end_of_changed_rows, 0);
-    if (first < end) picture.UpdateCoverage(GlyphPage::kSide, first, end, page->coverage.data());
+    if (first < end) picture.UpdateCoverage(GlyphPage::kSide, first, end, page->coverage.get());
     picture.Bind(false);
   }
 
