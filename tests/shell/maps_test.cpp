@@ -170,6 +170,34 @@ TEST(LevelMap, ShowsProgressAndKeepsTheCameraOnThePath) {
   EXPECT_FLOAT_EQ(CameraX(), 5.5f * 49 - 5);
 }
 
+TEST(LevelMap, TheWheelMovesALevelANotchAndStopsAtTheEnds) {
+  GameDriver game({.network = Network::kOffline});
+  game.UnlockLevels(0, 10);
+  OpenMap(game);
+  const float start = CameraX();
+  game.Scroll(kInTheSky, -2);
+  game.RunFor(0.5s);
+  EXPECT_NEAR(CameraX(), start + 2 * 5.5f, 0.01f);
+  game.Scroll(kInTheSky, 1);
+  game.RunFor(0.5s);
+  EXPECT_NEAR(CameraX(), start + 5.5f, 0.01f);
+
+  // However hard it is turned, the camera stays on the path.
+  for (const auto& [notches, end] : {std::pair(1000.f, -5.f), {-1000, 274}}) {
+    game.Scroll(kInTheSky, notches);
+    game.RunFor(1s);
+    EXPECT_NEAR(CameraX(), end, 0.01f);
+  }
+
+  // A finger on the map takes over from the wheel.
+  game.Scroll(kInTheSky, 10);
+  game.Press(kInTheSky);
+  const float held = CameraX();
+  game.RunFor(0.5s);
+  EXPECT_FLOAT_EQ(CameraX(), held);
+  game.Release();
+}
+
 TEST(LevelMap, OnlyATapOnAnOpenLevelLeadsToItsPreview) {
   GameDriver game({.network = Network::kOffline});
   game.UnlockLevels(0, 12);

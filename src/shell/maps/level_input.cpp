@@ -29,6 +29,10 @@ constexpr float kLeftEnd = -5;
 constexpr float kLeftLimit = -0.5f * LevelInputController::neighbourDistance;
 constexpr float kRightOverscroll = 0.25f * LevelInputController::neighbourDistance;
 constexpr auto kOpeningDelay = 0.75s;
+// A notch of the wheel moves the camera by a level, eased over about a tenth of a second.
+constexpr float kWheelStep =
+    LevelInputController::neighbourDistance / LevelInputController::puzzlesInOnePath;
+constexpr float kWheelEasing = 18;
 
 bool IsMapInFront() {
   const auto& canvas = CommonCanvasManager::Instance();
@@ -59,6 +63,7 @@ void LevelInputController::OnUpdate() {
     if (Input().PointerHeld()) {
       Drag();
     } else {
+      Wheel();
       Settle();
     }
   } else {
@@ -70,7 +75,7 @@ void LevelInputController::OnUpdate() {
 
 void LevelInputController::ResetDrag() {
   drag_origin_ = Input().Pointer();
-  velocity_ = 0;
+  velocity_ = wheel_owed_ = 0;
   coasting_ = may_be_tap_ = false;
 }
 
@@ -102,6 +107,18 @@ void LevelInputController::Release() {
 void LevelInputController::Settle() {
   const float rest = std::clamp(CameraX(), kLeftEnd, RightEnd());
   SetCameraX(engine::Lerp(CameraX(), rest, engine::Time().delta * EdgeReturnSpeed / 2));
+}
+
+// Away from the player goes back along the path, as it goes up a list.
+void LevelInputController::Wheel() {
+  if (const float notches = Input().Wheel(); notches != 0) {
+    const float goal = CameraX() + wheel_owed_ - notches * kWheelStep;
+    wheel_owed_ = std::clamp(goal, kLeftEnd, RightEnd()) - CameraX();
+    coasting_ = false;
+  }
+  const float step = wheel_owed_ * std::min(engine::Time().delta * kWheelEasing, 1.f);
+  wheel_owed_ -= step;
+  SetCameraX(CameraX() + step);
 }
 
 void LevelInputController::Coast() {

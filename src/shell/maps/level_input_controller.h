@@ -90,6 +90,7 @@ class LevelInputController : public engine::Component {
   void Release();
   void Settle();
   void Coast();
+  void Wheel();
   void Tap(engine::Node& target);
   engine::Routine LoadPuzzle(int level);
   float RightEnd() const;
@@ -107,6 +108,7 @@ class LevelInputController : public engine::Component {
   bool coasting_ = false;
   float velocity_ = 0;
   float coasted_for_ = 0;
+  float wheel_owed_ = 0;  // The travel that the wheel has asked for and the camera not yet made.
 };
 
 }  // namespace shell
