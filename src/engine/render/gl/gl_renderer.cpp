@@ -192,13 +192,15 @@ class GlRenderer : public Renderer {
       ClipTo(std::nullopt, sheet);
       glClearColor(0, 0, 0, 0);
       glClear(GL_COLOR_BUFFER_BIT);
-      // Each band is drawn with all of the layer, and keeps only its own rows.
+      // Each band is drawn with all of the layer, and keeps only its own rows. Sent band by band,
+      // the renderer holds the work of one band at a time, not of all of them, which is megabytes.
       sheet.size = picture.size;
       for (const Layer::Band& band : layer.bands) {
         sheet.origin.y = static_cast<int>(band.sheet_row - band.first_row);
         sheet.bounds = Rect{{0, band.first_row}, {picture.size.x, band.end_row}};
         sheet.Bind();
         for (const Pass& pass : passes) Render(pass, frame.size, sheet);
+        glFlush();
       }
       sheet_is_drawn_ = true;
       picture.Bind();
