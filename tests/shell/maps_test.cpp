@@ -189,6 +189,15 @@ TEST(LevelMap, TheWheelMovesALevelANotchAndStopsAtTheEnds) {
     EXPECT_NEAR(CameraX(), end, 0.01f);
   }
 
+  // The wheel takes over from a glide to a level.
+  Map().MoveToPosition(40);
+  game.Scroll(kInTheSky, 1);
+  game.RunFor(0.5s);
+  const float wheeled = CameraX();
+  EXPECT_GT(std::abs(wheeled - (5.5f * 40 - 5)), 20);
+  game.RunFor(0.5s);
+  EXPECT_FLOAT_EQ(CameraX(), wheeled);
+
   // A finger on the map takes over from the wheel.
   game.Scroll(kInTheSky, 10);
   game.Press(kInTheSky);

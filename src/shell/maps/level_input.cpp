@@ -115,6 +115,7 @@ void LevelInputController::Wheel() {
     const float goal = CameraX() + wheel_owed_ - notches * kWheelStep;
     wheel_owed_ = std::clamp(goal, kLeftEnd, RightEnd()) - CameraX();
     coasting_ = false;
+    motion::StopTweens(node());  // As a finger does, the wheel takes over from a focus.
   }
   const float step = wheel_owed_ * std::min(engine::Time().delta * kWheelEasing, 1.f);
   wheel_owed_ -= step;
