@@ -108,6 +108,26 @@ TEST(Connection, WhatIsDoneOfflineReachesTheServerAndComesBackToAWipedDevice) {
   EXPECT_EQ(Solved(game), "2");
 }
 
+// The server hears of a world that was opened and played offline, and not only of the worlds that
+// it already knew, so that a wiped device still has it.
+TEST(Connection, AWorldOpenedOfflineReachesTheServer) {
+  GameDriver game({.network = Network::kOffline});
+  game.UnlockLevels(0, 49);
+  Win(game, 0, 49);
+  Win(game, 1, 0);
+  EXPECT_EQ(StoredProgress(), "1_0_49|1_1_0");
+
+  game.setup.network = Network::kGuest;
+  game.Restart();
+  AwaitLogin(game);
+  game.Quit();
+  std::filesystem::remove_all(game.DataFolder());
+  game.Start();
+  game.RunFor(1s);
+  EXPECT_EQ(StoredProgress(), "1_0_49|1_1_0");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+}
+
 TEST(Connection, WithTheServerAwayTheGameOpensOfflineAndFindsItAgain) {
   GameDriver game;
   Win(game, 0, 0);
