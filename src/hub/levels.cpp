@@ -14,10 +14,16 @@ bool HasServerId(const std::shared_ptr<records::PuzzleInfo>& puzzle) {
   return !puzzle->PuzzleId.empty();
 }
 
-PuzzleList NotUploaded(const state::PuzzleStore& store) {
+// The list outlives a logout, and a level must go up under the player who made it.
+PuzzleList NotUploaded(const state::PuzzleStore& store, const std::string& maker) {
   PuzzleList waiting = store.ListOf(PuzzleType::CREATED);
-  std::erase_if(waiting, HasServerId);
+  std::erase_if(
+      waiting, [&](const auto& puzzle) { return HasServerId(puzzle) || puzzle->Creator != maker; });
   return waiting;
+}
+
+std::string SignedInId(const MainApp& hub) {
+  return hub.CurrentUser() ? hub.CurrentUser()->FriendId() : "";
 }
 
 base::Signal<>* ListEventOf(MainApp& hub, PuzzleType type) {
@@ -118,7 +124,7 @@ void MainApp::Impl::HandleGetMyLevelsCountSuccess(const records::MyLevelsCountIn
 
 void MainApp::SyncSavedCreatedPuzzles() {
   const PuzzleList saved = PuzzleState().GetSavedCreatedPuzzles().value_or(PuzzleList());
-  const PuzzleList listed = NotUploaded(PuzzleStore);
+  const PuzzleList listed = NotUploaded(PuzzleStore, SignedInId(*this));
   for (const auto& puzzle : saved) {
     const auto same = [&](const auto& other) {
       return other->LocalSavedId == puzzle->LocalSavedId;
@@ -128,7 +134,7 @@ void MainApp::SyncSavedCreatedPuzzles() {
   SyncPuzzles(saved);
 }
 
-void MainApp::SyncPuzzles() { SyncPuzzles(NotUploaded(PuzzleStore)); }
+void MainApp::SyncPuzzles() { SyncPuzzles(NotUploaded(PuzzleStore, SignedInId(*this))); }
 
 void MainApp::SyncPuzzles(const PuzzleList& puzzles) {
   if (!puzzles.empty() && MayGoOnline()) impl_->m_jabber.SyncCreatedPuzzles(puzzles);

@@ -124,6 +124,28 @@ TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
   EXPECT_FALSE(Hub().IsBusy());
 }
 
+TEST_F(Levels, ALevelWaitingForUploadGoesOnlyUnderItsMaker) {
+  Hub().OfflineLoggedIn();
+  game->CreatedPuzzleQuestion = "Q";
+  game->CreatedPuzzleAnswer = "A";
+  ASSERT_TRUE(game->SaveCreatedPuzzle());
+  replies["createlevelssync"] = kFail;
+  EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
+
+  game->Reset();
+  Hub().DoLogout(true);
+  RunUntil([] { return Hub().isLoggedOut(); });
+  EXPECT_THAT(LogIn(kSocialJid), testing::Not(testing::Contains("createlevelssync")));
+  Hub().SyncPuzzles();
+  EXPECT_FALSE(Hub().IsBusy()) << "The guest's level went up as another player's.";
+
+  game->Reset();
+  Hub().DoLogout(true);
+  RunUntil([] { return Hub().isLoggedOut(); });
+  EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
+  EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
+}
+
 using Worlds = HubTest;
 
 TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
