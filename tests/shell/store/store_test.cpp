@@ -81,6 +81,27 @@ TEST(LivesPage, ARefillIsAppliedEvenWhenTheStoreClosesBeforeTheAnswer) {
   EXPECT_EQ(CurrentLives(), 5);
 }
 
+// The second tap comes before the answer to the first, which fills the lives already.
+TEST(LivesPage, ASecondTapOnARefillOnItsWayCostsNothing) {
+  GameDriver game;
+  LoseLives(2);
+  game.Tap("Lives");
+  game.RunUntil([&] { return game.CanTap("10 Gems"); });
+  auto& refill = Canvas().StorePanel->Child("LivesOffer").Child("Button").Get<ui::Button>();
+  refill.Clicked.Raise();
+  refill.Clicked.Raise();
+  game.RunUntilShown("Lives purchase is successful");
+  game.RunFor(1s);
+  EXPECT_EQ(CurrentLives(), 5);
+  EXPECT_EQ(CurrentGems(), 40);
+
+  // Once answered, the offer sells again.
+  LoseLives(1);
+  refill.Clicked.Raise();
+  game.RunUntil([&] { return CurrentGems() == 30; });
+  EXPECT_EQ(CurrentLives(), 5);
+}
+
 TEST(LivesPage, AtFullLivesOnlyAHigherMaximumIsSold) {
   GameDriver game;
   game.Tap("Lives");
