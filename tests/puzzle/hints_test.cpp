@@ -57,6 +57,22 @@ TEST_F(Hints, GiveBackWhatThePlayerPutsInTheirWay) {
   EXPECT_EQ(game.TextOf("PowerBar"), "1|4");
 }
 
+TEST_F(Hints, TakeNoPlayUntilTheirLastStepIsPlaced) {
+  Ask();
+  game.RunUntil([] { return Screen().HintUsed; });
+  TimeUntil({3, 1}, "Up");
+  const int lives = Lives();
+  game.Tap("Play");
+  EXPECT_FALSE(Screen().isPlaying);
+  EXPECT_EQ(Lives(), lives);
+
+  TimeUntil({3, 2}, "Portal");
+  game.Tap("Play");
+  EXPECT_TRUE(Screen().isPlaying);
+  EXPECT_EQ(Lives(), lives - 1);
+  game.RunUntil([] { return IsShown("Winpanel"); });
+}
+
 TEST_F(Hints, ALateAnswerStopsTheRunFirst) {
   game.Tap("Play");
   hub::Hub().OnUseHintSuccess.Raise(true);

@@ -50,6 +50,8 @@ class HintController : public engine::Component {
   // Places that many steps of the answer on a rebuilt board.
   void ShowHint(int steps);
   void StopShowing() { showing_.Stop(); }
+  // The steps are still being placed.
+  bool IsShowing() const { return showing_.Running(); }
 
  private:
   void OnEnable() override;
