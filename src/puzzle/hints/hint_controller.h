@@ -68,6 +68,8 @@ class HintController : public engine::Component {
   void HintAnalytics(std::string_view event) const;
 
   int allHintsCount = 0;
+  // A hint has been asked for, and its answer has not come yet.
+  bool asked_ = false;
   engine::RoutineSlot showing_;
 };
 
