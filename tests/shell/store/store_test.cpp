@@ -169,6 +169,19 @@ TEST(CharactersPage, SellsOnlyTheFirstWorldsCharacter) {
   EXPECT_EQ(CurrentGems(), 30);
 }
 
+TEST(CharactersPage, ASecondTapBeforeTheAnswerBuysNothingMore) {
+  GameDriver game({.server_data = kAllTabs});
+  Canvas().OnStoreButton("Characters");
+  game.RunUntil([&] { return game.CanTap("20 Gems"); });
+  auto& buy = engine::FindByName("Character_0_1")->Child("BuyButton").Get<ui::Button>();
+  buy.Clicked.Raise();
+  buy.Clicked.Raise();
+  game.RunUntilShown("Character purchase is successful");
+  game.RunFor(1s);
+  EXPECT_EQ(CurrentGems(), 30);
+  EXPECT_THAT(game.TextOf("Character_0_1"), HasSubstr("Select"));
+}
+
 TEST(Store, TheFreeTabsSpinnerGoesWithTheStore) {
   GameDriver game({.server_data = kAllTabs});
   game.Tap("Gems");
