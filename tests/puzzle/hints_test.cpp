@@ -1,3 +1,5 @@
+#include "engine/ui/button.h"
+#include "puzzle/hints/hint_controller.h"
 #include "puzzle/playing.h"
 
 namespace puzzle {
@@ -55,6 +57,60 @@ TEST_F(Hints, GiveBackWhatThePlayerPutsInTheirWay) {
   ASSERT_EQ(TagAt({3, 1}), "Portal");
   TimeUntil({3, 1}, "Up");
   EXPECT_EQ(game.TextOf("PowerBar"), "1|4");
+}
+
+TEST_F(Hints, TakeNoPlayUntilTheirLastStepIsPlaced) {
+  Ask();
+  game.RunUntil([] { return Screen().HintUsed; });
+  TimeUntil({3, 1}, "Up");
+  const int lives = Lives();
+  game.Tap("Play");
+  EXPECT_FALSE(Screen().isPlaying);
+  EXPECT_EQ(Lives(), lives);
+
+  TimeUntil({3, 2}, "Portal");
+  game.Tap("Play");
+  EXPECT_TRUE(Screen().isPlaying);
+  EXPECT_EQ(Lives(), lives - 1);
+  game.RunUntil([] { return IsShown("Winpanel"); });
+}
+
+class TwoHints : public Playing {
+ protected:
+  TwoHints() : Playing({.server_data = R"({"purse": {"solve": 2}})"}) {
+    OpenCustom(
+        "0000000"
+        "0000011"
+        "0001100"
+        "0110000"
+        "0100000"
+        "0000000"
+        "0000000"
+        ",0,1,6,4,1,R,2,4,0,0,0,0,0",
+        "1,31U,;4,15,24,23,32,;0,;0,;0,;0,");
+  }
+};
+
+// The controls are closed under the wait, opened again and Solve is tapped again, all before the
+// server has answered.
+TEST_F(TwoHints, SpendOneWhileTheFirstAnswerIsAwaited) {
+  auto& hints = Screen().node().Get<HintController>();
+  game.Tap("Hint");
+  hints.SolveButton->Clicked.Raise();
+  Screen().HandleBackButton(true);
+  hints.HintOpenButton->Clicked.Raise();
+  hints.SolveButton->Clicked.Raise();
+  game.RunUntil([&] { return TagAt({3, 2}) == "Portal"; });
+  game.RunFor(1s);
+  EXPECT_EQ(game.TextOf("HintCount"), "1");
+  EXPECT_FALSE(game.Shows("Something went wrong :("));
+
+  // Once answered, the next one is spent.
+  game.Tap("Reset");
+  game.Tap("Hint");
+  game.Tap("Solve");
+  game.RunUntil([&] { return TagAt({3, 2}) == "Portal"; });
+  EXPECT_EQ(game.TextOf("HintCount"), "0");
 }
 
 TEST_F(Hints, ALateAnswerStopsTheRunFirst) {

@@ -83,8 +83,11 @@ void HintController::EnableHints(HintTypes kind) {
 
 void HintController::UseHint(HintTypes kind) {
   if (!node().Get<PatternManager>().IsReady()) return;
+  // The controls may have been closed under the wait; one answer shows the whole solution.
+  if (asked_) return SetWaiting(true);
   if (HintsHeld(kind) == 0) return OpenStoreToBuyHint();
   hub::Hub().UseHint({.Type = kind, .Count = 1});
+  asked_ = true;
   SetWaiting(true);
   HintAnalytics(shell::events::kGameplayHintsUse);
 }
@@ -96,7 +99,11 @@ void HintController::OnEnable() {
   Listen(hub.OnUseHintSuccess, &HintController::HandleUseHintSuccess);
   Listen(hub.OnUseHintError, &HintController::HandleUseHintError);
   Listen(hub.FireOnPlayerUpdateMoneyReceived, &HintController::AssignHintsText);
-  Listen(hub.OnLoginSuccess, &HintController::DisableHintPanel);
+  Listen(hub.OnLoginSuccess, [this] {
+    asked_ = false;  // An answer that was under way went down with the old connection.
+    DisableHintPanel();
+  });
+  asked_ = false;
   allHintsCount = 0;
   DisableHintPanel();
   AssignHintsText();
@@ -104,6 +111,7 @@ void HintController::OnEnable() {
 
 void HintController::HandleUseHintSuccess(bool accepted) {
   if (!accepted) return HandleUseHintError("The hint was refused");
+  asked_ = false;
   AssignHintsText();
   DisableHintPanel();
   ShowHint(kAllSteps);
@@ -111,6 +119,7 @@ void HintController::HandleUseHintSuccess(bool accepted) {
 }
 
 void HintController::HandleUseHintError(const std::string& error) {
+  asked_ = false;
   shell::FailRequest(error);
   node().Get<ButtonGamePlay>().HintUsed = false;
   DisableHintPanel();

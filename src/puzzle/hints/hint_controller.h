@@ -50,6 +50,8 @@ class HintController : public engine::Component {
   // Places that many steps of the answer on a rebuilt board.
   void ShowHint(int steps);
   void StopShowing() { showing_.Stop(); }
+  // The steps are still being placed.
+  bool IsShowing() const { return showing_.Running(); }
 
  private:
   void OnEnable() override;
@@ -66,6 +68,8 @@ class HintController : public engine::Component {
   void HintAnalytics(std::string_view event) const;
 
   int allHintsCount = 0;
+  // A hint has been asked for, and its answer has not come yet.
+  bool asked_ = false;
   engine::RoutineSlot showing_;
 };
 

@@ -72,6 +72,8 @@ void ShowOutOfLives() {
 
 void ButtonGamePlay::TogglePlay() {
   if (!isPlaying && !CanUseBoard()) return;
+  // A run would start on half an answer, and the rest would appear under the walking hero.
+  if (!isPlaying && hints_->IsShowing()) return;
   Sounds().PlayButtonTapOpen();
   if (isPlaying) return EndRun();
   if (Lives() > 0) return StartRun();

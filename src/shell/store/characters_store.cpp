@@ -12,8 +12,12 @@
 namespace shell {
 
 void CharactersStore::OnEnable() {
+  buying_ = false;  // An answer that came while the page was hidden went unheard.
   Listen(hub::Hub().OnBuyCharacterSuccess, &CharactersStore::OnBought);
-  Listen(hub::Hub().OnBuyCharacterError, ReportError);
+  Listen(hub::Hub().OnBuyCharacterError, [this](const std::string& error) {
+    buying_ = false;
+    ReportError(error);
+  });
 }
 
 void CharactersStore::OnStart() {
@@ -54,11 +58,15 @@ void CharactersStore::Buy(int index) {
         "Error",
         "Please unlock the world first, only then you can buy character of selected world");
   }
+  // The answer names no character: a second purchase before it would be paid for and lost.
+  if (buying_) return;
+  buying_ = true;
   selected_index_ = index;
   hub::Hub().BuyCharacter(characters_[index]);
 }
 
 void CharactersStore::OnBought() {
+  buying_ = false;
   characters_.at(selected_index_).IsLocked = false;
   ShowOwnership(selected_index_);
   StoreHelper::SuccessMessage("Purchase successful", "Character purchase is successful");

@@ -28,6 +28,8 @@ class CharactersStore : public engine::Component {
   std::vector<records::CharacterInformation> characters_;
   std::vector<engine::Handle<engine::Node>> items_;  // In the same order.
   int selected_index_ = 0;
+  // A purchase has been sent, and its answer has not come yet.
+  bool buying_ = false;
 };
 
 }  // namespace shell

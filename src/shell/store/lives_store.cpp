@@ -1,5 +1,7 @@
 #include "shell/store/lives_store.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "hub/main_app.h"
 #include "shell/services/audio_manager.h"
@@ -36,9 +38,12 @@ void LivesStore::OnCreate() {
   OfferPage::OnCreate();
   // The gems are gone by the time the answer comes, whether or not the page is still shown.
   ListenForLife(hub::Hub().OnBuyLivesSuccess, &LivesStore::OnBought);
+  ListenForLife(hub::Hub().OnBuyLivesError, [this](const std::string&) { Answered(); });
 }
 
 void LivesStore::OnEnable() {
+  // Should an answer never come, the page lets the player try again once it is opened anew.
+  awaited_ = 0;
   Listen(hub::Hub().OnBuyLivesError, &LivesStore::OnPurchaseError);
   OfferPage::OnEnable();
 }
@@ -61,15 +66,22 @@ void LivesStore::Buy(LivesInfo offer) {
   AudioManager::Instance().PlayStoreBuyTap();
   if (offer.Type == RefillLife && CurrentLives() >= MaxLives()) {
     StoreHelper::FailureMessage("Info", "You already have maximum lives.");
+  } else if (offer.Type == RefillLife && awaited_ > 0) {
+    // A purchase on its way fills the lives already: a second tap would pay for nothing.
+    return;
   } else {
     // An amount of 0 is how the server knows a refill.
     if (offer.Type == RefillLife) offer.Count = 0;
+    ++awaited_;
     hub::Hub().BuyLives(offer);
   }
   ReportSkuClick(fmt::format("{} lives in {} Gems", offer.Count, offer.Cost));
 }
 
+void LivesStore::Answered() { awaited_ = std::max(awaited_ - 1, 0); }
+
 void LivesStore::OnBought() {
+  Answered();
   CreditBoughtLives(MaxLives() - CurrentLives());
   StoreHelper::SuccessMessage("Purchase successful", "Lives purchase is successful");
 }

@@ -30,8 +30,11 @@ class LivesStore : public OfferPage {
 
   void Buy(records::LivesInfo offer);
   void OnBought();
+  void Answered();
 
   std::vector<records::LivesInfo> offers_;
+  // Purchases sent whose answer has not come yet; each gets exactly one.
+  int awaited_ = 0;
 };
 
 }  // namespace shell

@@ -81,6 +81,27 @@ TEST(LivesPage, ARefillIsAppliedEvenWhenTheStoreClosesBeforeTheAnswer) {
   EXPECT_EQ(CurrentLives(), 5);
 }
 
+// The second tap comes before the answer to the first, which fills the lives already.
+TEST(LivesPage, ASecondTapOnARefillOnItsWayCostsNothing) {
+  GameDriver game;
+  LoseLives(2);
+  game.Tap("Lives");
+  game.RunUntil([&] { return game.CanTap("10 Gems"); });
+  auto& refill = Canvas().StorePanel->Child("LivesOffer").Child("Button").Get<ui::Button>();
+  refill.Clicked.Raise();
+  refill.Clicked.Raise();
+  game.RunUntilShown("Lives purchase is successful");
+  game.RunFor(1s);
+  EXPECT_EQ(CurrentLives(), 5);
+  EXPECT_EQ(CurrentGems(), 40);
+
+  // Once answered, the offer sells again.
+  LoseLives(1);
+  refill.Clicked.Raise();
+  game.RunUntil([&] { return CurrentGems() == 30; });
+  EXPECT_EQ(CurrentLives(), 5);
+}
+
 TEST(LivesPage, AtFullLivesOnlyAHigherMaximumIsSold) {
   GameDriver game;
   game.Tap("Lives");
@@ -146,6 +167,19 @@ TEST(CharactersPage, SellsOnlyTheFirstWorldsCharacter) {
   game.Tap("Default");
   game.RunFor(1s);
   EXPECT_EQ(CurrentGems(), 30);
+}
+
+TEST(CharactersPage, ASecondTapBeforeTheAnswerBuysNothingMore) {
+  GameDriver game({.server_data = kAllTabs});
+  Canvas().OnStoreButton("Characters");
+  game.RunUntil([&] { return game.CanTap("20 Gems"); });
+  auto& buy = engine::FindByName("Character_0_1")->Child("BuyButton").Get<ui::Button>();
+  buy.Clicked.Raise();
+  buy.Clicked.Raise();
+  game.RunUntilShown("Character purchase is successful");
+  game.RunFor(1s);
+  EXPECT_EQ(CurrentGems(), 30);
+  EXPECT_THAT(game.TextOf("Character_0_1"), HasSubstr("Select"));
 }
 
 TEST(Store, TheFreeTabsSpinnerGoesWithTheStore) {
