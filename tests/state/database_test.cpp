@@ -92,25 +92,30 @@ TEST_F(Database, AnOlderTableKeepsItsRowsAndGainsWhatItLacks) {
   EXPECT_THAT(*Store().GetAlertInfo("7"), FieldsAre("7", "", true));
 }
 
-TEST_F(Database, ACorruptFileIsLeftAloneAndEveryOperationFailsInTheLog) {
+TEST_F(Database, ADamagedFileIsKeptAsideAndANewOneTakesEverySave) {
   const std::string garbage(5000, 'x');
   game.Quit();
   game.Write("TAZU.db", garbage);
   game.Start();
-  EXPECT_TRUE(log.Saw("Cannot open"));
+  EXPECT_TRUE(log.Saw("was damaged"));
+  EXPECT_EQ(game.Read("TAZU.db.damaged"), garbage);
 
   SaveLevels({{0, 4}});
   game->SaveUserInformation(*hub.user);
-  game->UpdateFavouritePuzzle("1", "ada", true);
   Store().AddAlertInfo({"7"});
-  EXPECT_FALSE(Store().GetAlertInfo("7"));
+  EXPECT_TRUE(Store().GetAlertInfo("7"));
+  EXPECT_TRUE(SaveFromEditor("q", "a"));
+  game.Restart();
+  EXPECT_THAT(*game->GetAllProgress("ada"), ElementsAre(Pointee(FieldsAre("ada", 0, 4, false))));
+  EXPECT_THAT(*game->GetSavedCreatedPuzzles(), SizeIs(1));
+
+  // A second damaged file does not take the place of the first.
+  game.Quit();
+  game.Write("TAZU.db", garbage + "y");
+  game.Start();
+  EXPECT_EQ(game.Read("TAZU.db.damaged"), garbage);
+  EXPECT_EQ(game.Read("TAZU.db.damaged2"), garbage + "y");
   EXPECT_EQ(game->GetAllProgress("ada"), nullptr);
-  EXPECT_EQ(game->GetUserInformation("ada"), hub.user);
-  EXPECT_EQ(game->GetSavedCreatedPuzzles(), std::nullopt);
-  EXPECT_FALSE(SaveFromEditor("q", "a"));
-  EXPECT_THAT(toasts.queued, ElementsAre(kNotSaved));
-  EXPECT_EQ(game->CreatedPuzzleQuestion, "q");
-  EXPECT_EQ(game.Read("TAZU.db"), garbage);
 }
 
 TEST_F(Database, ProgressKeepsOneRowAWorldAndOnlyRises) {

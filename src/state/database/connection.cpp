@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <span>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -118,10 +119,35 @@ std::string AsUri(const std::string& path) {
   return uri;
 }
 
+// A file that is not a database at all, or whose very list of tables is damaged, holds nothing
+// that can be read, and would take no save again.
+bool IsDamaged(const SQLite::Exception& error) {
+  const int code = error.getErrorCode() & 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// Keeps a damaged database beside the new one, for whoever wants to look into it. A log of it that
+// is left goes with it, as it would otherwise be read into the new database. False when it cannot
+// be moved.
+bool MoveAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int copy = 2; base::FileExists(aside); ++copy)
+    aside = fmt::format("{}.damaged{}", path, copy);
+  std::error_code failed;
+  std::filesystem::rename(path, aside, failed);
+  if (failed) return false;
+  for (const char* part : {"-wal", "-shm"}) {
+    std::filesystem::rename(path + part, aside + part, failed);
+    if (failed) std::filesystem::remove(path + part, failed);
+  }
+  base::LogWarning("{} was damaged, and was moved to {}; a new one keeps the saves", path, aside);
+  return true;
+}
+
 // Where the folder takes writes, a commit goes to the write-ahead log and waits for no disk: the
 // log is synced only when it is folded back into the database, now and then. What was committed
 // is the system's at once, so a kill cannot lose it. A database that cannot be written is read as
-// it is, in the mode it was left in.
+// it is, in the mode it was left in, and one that cannot be read at all makes way for a new one.
 std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
   const std::function<std::unique_ptr<SQLite::Database>()> attempts[] = {
       [&] {
@@ -152,12 +178,18 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
         return database;
       },
   };
+  bool moved_aside = false;
   for (std::size_t tried = 1;; ++tried) {
     try {
       auto database = attempts[tried - 1]();
       Read(*database);
       return database;
     } catch (const SQLite::Exception& error) {
+      if (tried == 1 && IsDamaged(error) && !moved_aside) {
+        moved_aside = MoveAside(path);
+        if (moved_aside) tried = 0;  // And the new one is made.
+        continue;
+      }
       // Another program that holds the file leaves no safe way in.
       if (tried == std::size(attempts) || (error.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
     }
