@@ -45,6 +45,9 @@ void MainApp::DoLogout(bool actual_logout) {
     AppSettings::ClearGoogleLoginCredentials();
     base::LogInfo("Signing Out GPGS");
   }
+  // A connection that has already dropped says nothing more, so its retry would sign the player
+  // back in.
+  if (actual_logout) impl_->m_loginRetryTimer.Stop();
   impl_->m_jabber.DoLogout(actual_logout);
 }
 

@@ -154,6 +154,22 @@ TEST_F(Login, EveryDropTakesTheSpinnerDownAndFailsTheRequestsAroundItOnce) {
   }
 }
 
+TEST_F(Login, ALogoutWhileARetryIsDueIsNotUndoneByIt) {
+  LogIn(kSocialJid);
+  peer.Close();
+  WaitForRetryTimer();
+  // The connection is gone already, so nothing more is heard of it.
+  Hub().DoLogout(true);
+  Settle();
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+  for (int tick = 0; tick < 3; ++tick) {
+    Pass(2s);
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_TRUE(Hub().isLoggedOut());
+  }
+  EXPECT_FALSE(Hub().IsBusy());
+}
+
 TEST_F(Login, MaintenanceMeansOfflinePlayWithNoRetry) {
   http.Serve(kMaintenanceUrl, "true");
   int notices = 0;
