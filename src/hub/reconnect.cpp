@@ -45,9 +45,12 @@ void MainApp::DoLogout(bool actual_logout) {
     AppSettings::ClearGoogleLoginCredentials();
     base::LogInfo("Signing Out GPGS");
   }
-  // A connection that has already dropped says nothing more, so its retry would sign the player
-  // back in.
-  if (actual_logout) impl_->m_loginRetryTimer.Stop();
+  // A connection that has already dropped says nothing more, so what its drop set going would
+  // sign the player back in, or take the login panel down for offline play.
+  if (actual_logout) {
+    impl_->m_loginRetryTimer.Stop();
+    impl_->maintenance_check.Stop();
+  }
   impl_->m_jabber.DoLogout(actual_logout);
 }
 

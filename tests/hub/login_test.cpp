@@ -182,6 +182,19 @@ TEST_F(Login, MaintenanceMeansOfflinePlayWithNoRetry) {
   EXPECT_FALSE(Hub().IsRetryingLogin());
 }
 
+TEST_F(Login, ALogoutWhileMaintenanceIsCheckedLeavesTheLoginPanelUp) {
+  LogIn(kSocialJid);
+  http.Serve(kMaintenanceUrl, "true");
+  peer.StopListening();
+  peer.Close();
+  RunUntil([&] { return !http.requested.empty(); });
+  Hub().DoLogout(true);
+  screens.menu = MenuState::LogIn;
+  Settle();
+  EXPECT_EQ(screens.menu, MenuState::LogIn);
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+}
+
 TEST_F(Login, AMaintenanceCheckThatHangsIsGivenUpAfterFiveSeconds) {
   http.Stall(kMaintenanceUrl);
   peer.StopListening();
