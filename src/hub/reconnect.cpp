@@ -66,7 +66,8 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
   hub.FriendStore.ClearStore();
   m_loginRetryTimer.Stop();
 
-  if (m_jabber.GetDoLogout()) {
+  // A logout that a new login has overtaken finds the flag reset, but is no drop all the same.
+  if (close.player_logged_out || m_jabber.GetDoLogout()) {
     m_jabber.SetDoLogout(false);
     EndSession(close, was_logged_in);
   } else if (close.checkMaintainance && DeviceNetworkInformation::IsNetworkAvailable()) {

@@ -170,6 +170,21 @@ TEST_F(Login, ALogoutWhileARetryIsDueIsNotUndoneByIt) {
   EXPECT_FALSE(Hub().IsBusy());
 }
 
+TEST_F(Login, ALogoutThatTheNextLoginOvertakesIsNoDrop) {
+  LogIn(kSocialJid);
+  Hub().DoLogout(true);
+  // The session has closed, and the hub has not yet heard of it.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!Hub().isLoggedOut() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(Hub().isLoggedOut());
+  Hub().DoLogin();
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+  AcceptLogin(kSocialJid);
+}
+
 TEST_F(Login, MaintenanceMeansOfflinePlayWithNoRetry) {
   http.Serve(kMaintenanceUrl, "true");
   int notices = 0;
