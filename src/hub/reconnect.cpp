@@ -45,6 +45,12 @@ void MainApp::DoLogout(bool actual_logout) {
     AppSettings::ClearGoogleLoginCredentials();
     base::LogInfo("Signing Out GPGS");
   }
+  // A connection that has already dropped says nothing more, so what its drop set going would
+  // sign the player back in, or take the login panel down for offline play.
+  if (actual_logout) {
+    impl_->m_loginRetryTimer.Stop();
+    impl_->maintenance_check.Stop();
+  }
   impl_->m_jabber.DoLogout(actual_logout);
 }
 
@@ -60,7 +66,8 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
   hub.FriendStore.ClearStore();
   m_loginRetryTimer.Stop();
 
-  if (m_jabber.GetDoLogout()) {
+  // A logout that a new login has overtaken finds the flag reset, but is no drop all the same.
+  if (close.player_logged_out || m_jabber.GetDoLogout()) {
     m_jabber.SetDoLogout(false);
     EndSession(close, was_logged_in);
   } else if (close.checkMaintainance && DeviceNetworkInformation::IsNetworkAvailable()) {

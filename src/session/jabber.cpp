@@ -219,6 +219,7 @@ void Jabber::OnClosed(XmppState previous) {
     retry = !replaced && IsWorthRetrying(close.error, previous == XmppState::STATE_OPEN);
     if (!retry) dologout_ = true;
   }
+  close.player_logged_out = leaving_;
   if (retry) {
     const auto& server = client.Settings().Server;
     if (server && server->ip()) TalkSocketAddress::RemoveCachedHost("", server->ip());

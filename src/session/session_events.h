@@ -17,6 +17,9 @@ struct LoggedOutEventArgs {
   int subcode = 0;
   // The close is to be retried, but every known address of the server has now failed.
   bool checkMaintainance = false;
+  // The player had logged out. This still holds when a later login has reset the do-logout flag
+  // by the time the close is heard.
+  bool player_logged_out = false;
 };
 
 struct MessageEventArgs {

@@ -154,6 +154,37 @@ TEST_F(Login, EveryDropTakesTheSpinnerDownAndFailsTheRequestsAroundItOnce) {
   }
 }
 
+TEST_F(Login, ALogoutWhileARetryIsDueIsNotUndoneByIt) {
+  LogIn(kSocialJid);
+  peer.Close();
+  WaitForRetryTimer();
+  // The connection is gone already, so nothing more is heard of it.
+  Hub().DoLogout(true);
+  Settle();
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+  for (int tick = 0; tick < 3; ++tick) {
+    Pass(2s);
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_TRUE(Hub().isLoggedOut());
+  }
+  EXPECT_FALSE(Hub().IsBusy());
+}
+
+TEST_F(Login, ALogoutThatTheNextLoginOvertakesIsNoDrop) {
+  LogIn(kSocialJid);
+  Hub().DoLogout(true);
+  // The session has closed, and the hub has not yet heard of it.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!Hub().isLoggedOut() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(Hub().isLoggedOut());
+  Hub().DoLogin();
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+  AcceptLogin(kSocialJid);
+}
+
 TEST_F(Login, MaintenanceMeansOfflinePlayWithNoRetry) {
   http.Serve(kMaintenanceUrl, "true");
   int notices = 0;
@@ -163,6 +194,19 @@ TEST_F(Login, MaintenanceMeansOfflinePlayWithNoRetry) {
   Settle();
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(screens.menu, MenuState::SelectWorld);
+  EXPECT_FALSE(Hub().IsRetryingLogin());
+}
+
+TEST_F(Login, ALogoutWhileMaintenanceIsCheckedLeavesTheLoginPanelUp) {
+  LogIn(kSocialJid);
+  http.Serve(kMaintenanceUrl, "true");
+  peer.StopListening();
+  peer.Close();
+  RunUntil([&] { return !http.requested.empty(); });
+  Hub().DoLogout(true);
+  screens.menu = MenuState::LogIn;
+  Settle();
+  EXPECT_EQ(screens.menu, MenuState::LogIn);
   EXPECT_FALSE(Hub().IsRetryingLogin());
 }
 

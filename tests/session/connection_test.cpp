@@ -181,6 +181,7 @@ TEST_F(Connection, RetriesOnlyTheClosesThatMayEndDifferently) {
     EXPECT_EQ(close.subcode, ending.subcode);
     EXPECT_EQ(close.checkMaintainance, ending.retried);
     EXPECT_EQ(jabber.GetDoLogout(), !ending.retried);
+    EXPECT_FALSE(close.player_logged_out);
   }
   EXPECT_EQ(logged_out.Count(), std::size(cases));
 }
@@ -229,7 +230,9 @@ TEST_F(Connection, ThePlayersLogoutIsFinalAndFailsNoRequest) {
   // The keep-alive fails at about the same moment.
   jabber.DoLogout(true);
   clock.Advance(5s);
-  EXPECT_FALSE(logged_out.Next().checkMaintainance);
+  const LoggedOutEventArgs close = logged_out.Next();
+  EXPECT_FALSE(close.checkMaintainance);
+  EXPECT_TRUE(close.player_logged_out);
   EXPECT_TRUE(jabber.GetDoLogout());
 
   jabber.GetAlerts();
