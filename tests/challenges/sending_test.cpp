@@ -127,6 +127,26 @@ TEST_F(Sending, APlayerWhoIsStuckPassesOnAListedLevelButNoBuiltInOne) {
   EXPECT_FALSE(Canvas().ChallengePanel->Active());
 }
 
+TEST_F(Sending, AskingForHelpShowsNoFriendAsChallengedOnAnotherLevel) {
+  hub::Hub().SendChallenge("ann", other_level, 1);
+  game.RunUntil([] { return hub::Hub().CurrentUser()->Money() == 40; });
+  hub::Hub().GetAlreadyChallengedFriends(other_level);
+  Settle();
+  ASSERT_FALSE(hub::Hub().ChallengedFriendsList.empty());
+
+  support::OpenFromList(game, levels);
+  Canvas().node().Get<puzzle::RetryAndAFHController>().OpenRetryPanel();
+  game.Tap("Ask for help");
+  game.Tap("Challenge");
+  game.Tap("Select friends");
+  game.RunFor(0.5s);
+  EXPECT_THAT(game.TextOf("Status"), testing::Not(testing::HasSubstr("Accepted")));
+  Pick("ann");
+  game.Tap("Go");
+  game.RunUntilShown("Challenge Successfully sent.");
+  EXPECT_EQ(ann.Sync().challenges.at(1).PuzzleId, level);
+}
+
 TEST_F(Sending, ALongStripFollowsItsArrows) {
   for (int i = 0; i < 12; ++i) local_server::Player(game.server(), "extra" + std::to_string(i));
   game.Restart();

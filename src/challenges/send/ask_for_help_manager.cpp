@@ -1,5 +1,6 @@
 #include "challenges/send/ask_for_help_manager.h"
 
+#include "hub/main_app.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/services/puzzle_state.h"
@@ -20,6 +21,8 @@ void AskForHelpManager::OnSelectFriends() {
     return shell::NotificationQueueManager::Instance().AddMessageToQueue(
         "Something went wrong, please try again after sometime.");
   }
+  // No list of those already challenged is asked for here, and the one kept is of another level.
+  hub::Hub().ChallengedFriendsList.clear();
   shell::CommonCanvasManager::Instance().OnChallengeButton();
   OnClose();
 }
