@@ -1,4 +1,5 @@
 #include "puzzle/board/home_object.h"
+#include "puzzle/level/question.h"
 #include "puzzle/playing.h"
 #include "shell/menu/menu_controller.h"
 #include "support/game/shortcuts.h"
@@ -153,6 +154,19 @@ TEST_F(PlayScreen, BeingHiddenEndsARunAndADrag) {
   game.Release();
   Open(0, 1);
   WinLevel(game);
+}
+
+TEST_F(PlayScreen, ALevelOfTheSetIsWonInTheWorldThatListsIt) {
+  game.UnlockLevels(1, 0);
+  const std::string before = Record();
+  // The server's set may list a level in another world than the one that its string names.
+  const PuzzleInfo stray = ListedLevel(0, 49);
+  shell::PuzzleState().p.UpdateLocalPuzzle(1, 0, stray.Question, stray.Solution);
+  Open(1, 0);
+  EXPECT_EQ(Question::currentWorld, 1);
+  EXPECT_EQ(Question::currentLevel, 0);
+  WinLevel(game);
+  EXPECT_EQ(Record(), "1_0_49|1_1_0") << before;
 }
 
 }  // namespace

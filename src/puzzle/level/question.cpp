@@ -18,8 +18,15 @@ void Question::AddDefaultPuzzle() {
     base::LogError("The level set has no level {} in world {}", currentLevel, currentWorld);
     return AssignTempPuzzle(std::nullopt);
   }
-  node().Get<PatternReader>().LoadTempPuzzle(
-      level_set.GetCurrentPuzzle(currentWorld, currentLevel));
+  auto level = ReadQuestion(level_set.GetCurrentPuzzle(currentWorld, currentLevel));
+  // A level of the set is played, hinted and counted in the world that lists it, whichever world
+  // its string names.
+  if (level && level->world != currentWorld) {
+    base::LogWarning("Level {} of world {} names world {}; it is played in world {}", currentLevel,
+                     currentWorld, level->world, currentWorld);
+    level->world = currentWorld;
+  }
+  AssignTempPuzzle(level);
 }
 
 void Question::AddTempPuzzle() {
