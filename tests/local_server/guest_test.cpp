@@ -211,6 +211,33 @@ TEST_F(Guest, BringsItsBelongingsToItsSocialAccountOnce) {
   EXPECT_EQ(ann->Levels("CREATED")->size(), 1U);
 }
 
+TEST_F(Guest, KeepsItsClaimsWhenItsBelongingsMove) {
+  const auto claims = [](Player& player) {
+    const records::AchievementInfo two{.Title = "Two"}, daily{.Title = "Daily"};
+    return player
+               .Ask(&J::ClaimAchievement, &J::OnClaimAchievementSuccess,
+                    &J::OnClaimAchievementError, two)
+               .error +
+           "," +
+           player
+               .Ask(&J::ClaimDailyChallenge, &J::OnClaimDailyChallengeSuccess,
+                    &J::OnClaimDailyChallengeError, daily)
+               .error;
+  };
+  ann->Win("1_0_1");
+  EXPECT_EQ(claims(*ann), ",");
+  ann.reset();
+  {
+    Player social(*server, "ann", "secret", "game.example");
+    *social.Ask(&J::SendMigrationResponse, &J::OnMigrationResponseSuccess,
+                &J::OnMigrationResponseError, records::DataMigrationResponse{true, "ann"});
+    EXPECT_EQ(claims(social), "Already claimed,Already claimed");
+  }
+  // The guest account still holds its counters, and may be signed into again.
+  EXPECT_EQ(claims(ann.emplace(*server, "ann")), "Already claimed,Already claimed");
+  EXPECT_EQ(ann->Sync().gems, 0);
+}
+
 TEST_F(Guest, IsNotGivenToAStrangerOfTheSameName) {
   Player stranger(*server, "ann", "other", "game.example");
   stranger.Ask(&J::SendMigrationResponse, &J::OnMigrationResponseSuccess,
