@@ -165,6 +165,25 @@ TEST_F(Guest, MayMakeABuiltInLevelAFavourite) {
   EXPECT_EQ(ann->Levels("FAVOURITE").error, "0 Puzzles");
 }
 
+TEST_F(Guest, CountsEachLevelItHasMadeAFavouriteOnce) {
+  const auto mark = [&](const char* id) {
+    *ann->Ask(&J::AddPuzzleToFavourite, &J::OnAddToFavouriteJabberSuccess,
+              &J::OnAddToFavouriteJabberError, id);
+  };
+  for (int i = 0; i < 3; ++i) {
+    mark("W-1P-12");
+    mark("W-1P-12");
+    *ann->Ask(&J::RemovePuzzleFromFavourite, &J::OnRemoveFromFavouriteJabberSuccess,
+              &J::OnRemoveFromFavouriteJabberError, "W-1P-12");
+  }
+  mark("W-1P-13");
+  SQLite::Database file(folder / "server/server.db", SQLite::OPEN_READONLY);
+  EXPECT_EQ(file.execAndGet("SELECT value FROM counters JOIN accounts ON id = account "
+                            "WHERE node = 'ann' AND counters.name = 'favourites_added' AND day = 0")
+                .getInt(),
+            2);
+}
+
 TEST_F(Guest, ShowsOthersItsOwnCardAndCannotChangeTheirs) {
   Player bob(*server, "bob");
   const auto card = [](const char* id, const char* nick) {
