@@ -58,6 +58,23 @@ TEST_F(Goals, OnlyAFinishedGoalIsClaimedForItsGems) {
   EXPECT_EQ(game.TextOf("ACH_Three"), "");
 }
 
+TEST_F(Goals, ASecondTapBeforeTheAnswerClaimsNothingAndReportsNoError) {
+  const auto gems = Gems();
+  const auto tap_twice = [&](const char* row) {
+    auto& claim = engine::FindByName(row)->Child("Claim").Get<ui::Button>();
+    claim.Clicked.Raise();
+    claim.Clicked.Raise();
+    game.RunFor(1s);
+  };
+  tap_twice("DCH_One");
+  game.Tap("Achievements");
+  game.RunUntilShown("Three");
+  tap_twice("ACH_Three");
+  EXPECT_EQ(Gems(), gems + 2 + 7);
+  EXPECT_FALSE(game.Shows("Something went wrong"));
+  EXPECT_EQ(game.analytics.Count("Goals_Achievement Reward Claimed"), 1);
+}
+
 TEST_F(Goals, ADailyChallengeThatIsNoLongerListedLosesItsRow) {
   const auto next = std::make_shared<records::AchievementInfo>();
   next->Title = "Nothing";

@@ -165,6 +165,25 @@ TEST_F(Guest, MayMakeABuiltInLevelAFavourite) {
   EXPECT_EQ(ann->Levels("FAVOURITE").error, "0 Puzzles");
 }
 
+TEST_F(Guest, CountsEachLevelItHasMadeAFavouriteOnce) {
+  const auto mark = [&](const char* id) {
+    *ann->Ask(&J::AddPuzzleToFavourite, &J::OnAddToFavouriteJabberSuccess,
+              &J::OnAddToFavouriteJabberError, id);
+  };
+  for (int i = 0; i < 3; ++i) {
+    mark("W-1P-12");
+    mark("W-1P-12");
+    *ann->Ask(&J::RemovePuzzleFromFavourite, &J::OnRemoveFromFavouriteJabberSuccess,
+              &J::OnRemoveFromFavouriteJabberError, "W-1P-12");
+  }
+  mark("W-1P-13");
+  SQLite::Database file(folder / "server/server.db", SQLite::OPEN_READONLY);
+  EXPECT_EQ(file.execAndGet("SELECT value FROM counters JOIN accounts ON id = account "
+                            "WHERE node = 'ann' AND counters.name = 'favourites_added' AND day = 0")
+                .getInt(),
+            2);
+}
+
 TEST_F(Guest, ShowsOthersItsOwnCardAndCannotChangeTheirs) {
   Player bob(*server, "bob");
   const auto card = [](const char* id, const char* nick) {
@@ -209,6 +228,33 @@ TEST_F(Guest, BringsItsBelongingsToItsSocialAccountOnce) {
   EXPECT_EQ(after.progress, "1_0_4");
   EXPECT_THAT(after.notices, ElementsAre());
   EXPECT_EQ(ann->Levels("CREATED")->size(), 1U);
+}
+
+TEST_F(Guest, KeepsItsClaimsWhenItsBelongingsMove) {
+  const auto claims = [](Player& player) {
+    const records::AchievementInfo two{.Title = "Two"}, daily{.Title = "Daily"};
+    return player
+               .Ask(&J::ClaimAchievement, &J::OnClaimAchievementSuccess,
+                    &J::OnClaimAchievementError, two)
+               .error +
+           "," +
+           player
+               .Ask(&J::ClaimDailyChallenge, &J::OnClaimDailyChallengeSuccess,
+                    &J::OnClaimDailyChallengeError, daily)
+               .error;
+  };
+  ann->Win("1_0_1");
+  EXPECT_EQ(claims(*ann), ",");
+  ann.reset();
+  {
+    Player social(*server, "ann", "secret", "game.example");
+    *social.Ask(&J::SendMigrationResponse, &J::OnMigrationResponseSuccess,
+                &J::OnMigrationResponseError, records::DataMigrationResponse{true, "ann"});
+    EXPECT_EQ(claims(social), "Already claimed,Already claimed");
+  }
+  // The guest account still holds its counters, and may be signed into again.
+  EXPECT_EQ(claims(ann.emplace(*server, "ann")), "Already claimed,Already claimed");
+  EXPECT_EQ(ann->Sync().gems, 0);
 }
 
 TEST_F(Guest, IsNotGivenToAStrangerOfTheSameName) {

@@ -44,12 +44,17 @@ std::set<std::string> GoalScreen::ShowGoals(records::AchievementList goals) {
 
 void GoalScreen::MarkClaimed(const std::string& title) {
   const auto goal = std::ranges::find(goals_, title, &records::AchievementInfo::Title);
+  claiming_.erase(title);
   if (goal == goals_.end()) return;
   (*goal)->IsClaimed = true;
   rows.Named(row_prefix_ + title).Get<GoalRow>().ShowClaimed(true);
 }
 
-void GoalScreen::OnDisable() { HideSpinner(); }
+void GoalScreen::OnDisable() {
+  // Answers that come while the tab is hidden are not heard.
+  claiming_.clear();
+  HideSpinner();
+}
 
 void AchievementScreen::FetchAchievments() {
   BeginFetch(shell::ResetManager::Instance().ResetAchievements);
@@ -58,7 +63,7 @@ void AchievementScreen::FetchAchievments() {
 
 void AchievementScreen::ClaimAchievement(const GoalPtr& goal) {
   shell::AudioManager::Instance().PlayStoreBuyTap();
-  hub::Hub().ClaimAchievement(*goal);
+  if (BeginClaim(goal)) hub::Hub().ClaimAchievement(*goal);
 }
 
 void AchievementScreen::OnEnable() {
@@ -66,7 +71,10 @@ void AchievementScreen::OnEnable() {
   Listen(hub.OnAchievementListSuccess, &AchievementScreen::OnAchievementListSuccess);
   Listen(hub.OnAchievementListError, FailRequest);
   Listen(hub.OnClaimAchievementSuccess, &AchievementScreen::MarkClaimed);
-  Listen(hub.OnClaimAchievementError, ReportError);
+  Listen(hub.OnClaimAchievementError, [this](const std::string& error) {
+    FailClaims();
+    ReportError(error);
+  });
   FetchAchievments();
 }
 
@@ -89,7 +97,7 @@ void DailyChallengeScreen::FetchDailyChallenges() {
 
 void DailyChallengeScreen::ClaimDailyChallenge(const GoalPtr& goal) {
   shell::AudioManager::Instance().PlayStoreBuyTap();
-  hub::Hub().ClaimDailyChallenge(*goal);
+  if (BeginClaim(goal)) hub::Hub().ClaimDailyChallenge(*goal);
 }
 
 void DailyChallengeScreen::OnEnable() {
@@ -98,7 +106,10 @@ void DailyChallengeScreen::OnEnable() {
   Listen(hub.OnDailyChallengesError, FailRequest);
   Listen(hub.OnClaimDailyChallengeSuccess, &DailyChallengeScreen::MarkClaimed);
   Listen(hub.OnClaimDailyChallengeSuccess, HideSpinner);
-  Listen(hub.OnClaimDailyChallengeError, FailRequest);
+  Listen(hub.OnClaimDailyChallengeError, [this](const std::string& error) {
+    FailClaims();
+    FailRequest(error);
+  });
   FetchDailyChallenges();
 }
 

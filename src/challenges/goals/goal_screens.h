@@ -2,6 +2,9 @@
 // shows its list and sends claims.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "challenges/goals/goal_row.h"
 #include "challenges/named_rows.h"
 
@@ -24,12 +27,17 @@ class GoalScreen : public engine::Component {
   std::set<std::string> ShowGoals(records::AchievementList goals);
   void MarkClaimed(const std::string& title);
   virtual void Claim(const GoalPtr& goal) = 0;
+  // False while a claim of that goal awaits its answer: a second one would be refused.
+  bool BeginClaim(const GoalPtr& goal) { return claiming_.insert(goal->Title).second; }
+  // A refusal names no goal.
+  void FailClaims() { claiming_.clear(); }
 
  private:
   void OnDisable() override;
 
   std::string row_prefix_;
   records::AchievementList goals_;
+  std::set<std::string> claiming_;
 };
 
 class AchievementScreen : public GoalScreen {

@@ -53,6 +53,10 @@ CREATE TABLE IF NOT EXISTS levels (
 CREATE TABLE IF NOT EXISTS favourites (
   puzzle TEXT, account INTEGER,
   PRIMARY KEY (puzzle, account)) WITHOUT ROWID;
+-- Every level that a player has ever made a favourite, so that marking one again counts no more.
+CREATE TABLE IF NOT EXISTS favourites_ever (
+  puzzle TEXT, account INTEGER,
+  PRIMARY KEY (puzzle, account)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS challenges (
   puzzle TEXT, challenger INTEGER, receiver INTEGER,
   status TEXT NOT NULL,

@@ -176,7 +176,8 @@ std::string Publish(Game& game, AccountId creator, const LevelData& level) {
 }
 
 void AddFavourite(Game& game, AccountId account, const std::string& puzzle_id) {
-  if (game.db.Run("INSERT OR IGNORE INTO favourites VALUES (?, ?)", {puzzle_id, account})) {
+  if (game.db.Run("INSERT OR IGNORE INTO favourites VALUES (?, ?)", {puzzle_id, account}) &&
+      game.db.Run("INSERT OR IGNORE INTO favourites_ever VALUES (?, ?)", {puzzle_id, account})) {
     Tally(game, account, Counter::favourites_added);
   }
 }

@@ -67,7 +67,10 @@ void MoveBelongings(Game& game, const Account& guest, const Account& player) {
   for (const char* statement : {
            "UPDATE levels SET creator = ?1 WHERE creator = ?2",
            "UPDATE OR REPLACE favourites SET account = ?1 WHERE account = ?2",
-           "UPDATE OR REPLACE claims SET account = ?1 WHERE account = ?2",
+           "INSERT OR IGNORE INTO favourites_ever SELECT puzzle, ?1 FROM favourites_ever "
+           "WHERE account = ?2",
+           // The guest keeps its counters, so it must keep its claims as well.
+           "INSERT OR IGNORE INTO claims SELECT ?1, goal, day FROM claims WHERE account = ?2",
            "INSERT INTO progress SELECT ?1, world, level FROM progress WHERE account = ?2 "
            "ON CONFLICT DO UPDATE SET level = max(level, excluded.level)",
            "INSERT INTO counters SELECT ?1, name, day, value FROM counters WHERE account = ?2 "
