@@ -5,21 +5,21 @@
 namespace puzzle {
 namespace {
 
+// From (1,6) through a portal to (2,4), through another to (3,2), and up at (3,1) to the home.
+constexpr char kQuestion[] =
+    "0000000"
+    "0000011"
+    "0001100"
+    "0110000"
+    "0100000"
+    "0000000"
+    "0000000"
+    ",0,1,6,4,1,R,2,4,0,0,0,0,0";
+constexpr char kAnswer[] = "1,31U,;4,15,24,23,32,;0,;0,;0,;0,";
+
 class Hints : public Playing {
  protected:
-  // From (1,6) through a portal to (2,4), through another to (3,2), and up at (3,1) to the home.
-  Hints() {
-    OpenCustom(
-        "0000000"
-        "0000011"
-        "0001100"
-        "0110000"
-        "0100000"
-        "0000000"
-        "0000000"
-        ",0,1,6,4,1,R,2,4,0,0,0,0,0",
-        "1,31U,;4,15,24,23,32,;0,;0,;0,;0,");
-  }
+  Hints() { OpenCustom(kQuestion, kAnswer); }
 
   void Ask() {
     game.Tap("Hint");
@@ -78,16 +78,7 @@ TEST_F(Hints, TakeNoPlayUntilTheirLastStepIsPlaced) {
 class TwoHints : public Playing {
  protected:
   TwoHints() : Playing({.server_data = R"({"purse": {"solve": 2}})"}) {
-    OpenCustom(
-        "0000000"
-        "0000011"
-        "0001100"
-        "0110000"
-        "0100000"
-        "0000000"
-        "0000000"
-        ",0,1,6,4,1,R,2,4,0,0,0,0,0",
-        "1,31U,;4,15,24,23,32,;0,;0,;0,;0,");
+    OpenCustom(kQuestion, kAnswer);
   }
 };
 
