@@ -46,6 +46,23 @@ TEST_F(Leaderboard, AsksTheServerOnlyAfterHalfAnHourAndOpensProfiles) {
   EXPECT_TRUE(Canvas().UserInfoPanel->Active());
 }
 
+TEST_F(Leaderboard, AFriendsProfileKeepsTheFriendsFiguresThroughAReconnection) {
+  TapAndWait("Leaderboard");
+  TapAndWait("UserDP", 1);
+  ASSERT_EQ(game.TextOf("ProfileName"), "Ada");
+  const std::string created = game.TextOf("Levels created");
+  ASSERT_NE(created, "0");
+
+  // The new session asks about the player, while the profile stays open.
+  game.StopServer();
+  game.RunFor(2s);
+  game.StartServer();
+  game.RunUntil([] { return Hub().IsLoggedIn(); }, 120s);
+  game.RunFor(2s);
+  ASSERT_TRUE(Canvas().UserInfoPanel->Active());
+  EXPECT_EQ(game.TextOf("Levels created"), created);
+}
+
 TEST_F(Leaderboard, IsEmptiedOnlyAfterALogout) {
   TapAndWait("Leaderboard");
   Manager().ClearAll();

@@ -78,6 +78,7 @@ void LoadUserInfo::ShowOwnCard(const records::CurrentUser& user, const std::stri
 }
 
 void LoadUserInfo::FetchRest(const records::Friend& user) {
+  shown_node_ = user.FriendJid() ? user.FriendJid()->Node() : "";
   HideSpinner();
   InitializeData(&user);
   if (ConnectivityHelper::Instance().IfNetworkError() || user.FriendId().empty()) return;
@@ -95,6 +96,9 @@ void LoadUserInfo::InitializeData(const records::Friend* user) {
 }
 
 void LoadUserInfo::OnUserInfo(const records::PlayerInfoData& info) {
+  // Every login asks about the player, whoever's profile is open.
+  const std::string_view about = std::string_view(info.UserId).substr(0, info.UserId.find('@'));
+  if (!about.empty() && about != shown_node_) return;
   ForgetCellsAfterLogout();
   HideSpinner();
 

@@ -50,6 +50,7 @@ class LoadUserInfo : public engine::Component {
   void ForgetCellsAfterLogout();
 
   bool is_me_ = false;
+  std::string shown_node_;  // Whom the figures are asked for; a reply about another is dropped.
 };
 
 }  // namespace shell
