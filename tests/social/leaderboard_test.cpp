@@ -1,7 +1,10 @@
 #include "art/ui/panels.h"
 #include "base/text.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "platform/sharing.h"
 #include "scenes/social/social_screens.h"
+#include "shell/canvas/load_user_info.h"
 #include "shell/launch/reset_manager.h"
 #include "social/friends_test.h"
 #include "social/invites/invite_manager.h"
@@ -61,6 +64,22 @@ TEST_F(Leaderboard, AFriendsProfileKeepsTheFriendsFiguresThroughAReconnection) {
   game.RunFor(2s);
   ASSERT_TRUE(Canvas().UserInfoPanel->Active());
   EXPECT_EQ(game.TextOf("Levels created"), created);
+}
+
+TEST_F(Leaderboard, AFriendsProfileIsNotGivenThePlayersLatePicture) {
+  TapAndWait("Leaderboard");
+  const auto ada = Manager().GetFriendList().at(1);
+  ASSERT_EQ(ada->FriendName(), "Ada");
+  // The player's own profile sends for the picture, and is left before it comes.
+  Hub().CurrentUser()->SetAvatarImage(nullptr);
+  Canvas().OnUserButton();
+  game.RunFor(0.1s);
+  Canvas().OnCloseButton(true);
+  Canvas().OpenUserProfile(ada);
+  game.RunFor(1s);
+  ASSERT_TRUE(Hub().CurrentUser()->AvatarImage());
+  const auto& shown = Canvas().UserInfoPanel->Get<shell::LoadUserInfo>().UserDisplayPic->sprite;
+  EXPECT_EQ(shown.texture->Pixels(1).pixels, render::DecodeImage(*ada->AvatarImage())->pixels);
 }
 
 TEST_F(Leaderboard, IsEmptiedOnlyAfterALogout) {

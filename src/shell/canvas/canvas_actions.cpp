@@ -6,6 +6,7 @@
 #include "puzzle/screen/button_game_play.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/connectivity_helper.h"
+#include "shell/canvas/load_user_info.h"
 #include "shell/canvas/notification_queue_manager.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/loading_manager.h"
@@ -164,6 +165,10 @@ engine::Routine CommonCanvasManager::ShowFetchedAvatar(std::string jid,
   co_await engine::Wait(kAvatarWait);
   std::shared_ptr<records::Friend> owner = state::SignedInUser();
   if (!image || !owner) co_return;
+  // The profile may have gone on to a friend while the player's picture was on its way.
+  const auto* profile =
+      isCurrentUser && UserInfoPanel ? UserInfoPanel->Find<LoadUserInfo>() : nullptr;
+  if (profile && image == profile->UserDisplayPic && !profile->ShowsPlayer()) co_return;
   if (!isCurrentUser) owner = hub::Hub().FriendStore.GetFriendByJabberId(jid);
   if (owner && owner->AvatarImage()) image->ShowEncoded(*owner->AvatarImage());
 }

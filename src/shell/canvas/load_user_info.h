@@ -34,6 +34,8 @@ class LoadUserInfo : public engine::Component {
 
   void DisplayCurrentUserInfo(const std::shared_ptr<records::CurrentUser>& user);
   void DisplayFriendInfo(const std::shared_ptr<records::Friend>& user);
+  // Whether the panel shows the player, and not a friend.
+  bool ShowsPlayer() const { return is_me_; }
 
  private:
   void OnEnable() override;
