@@ -8,6 +8,7 @@
 #include "level_tool/commands.h"
 #include "level_tool/design/generator.h"
 #include "level_tool/design/solver.h"
+#include "level_tool/play.h"
 
 namespace design {
 namespace {
@@ -85,6 +86,33 @@ TEST(Solver, AMineStopsAllButAShieldedHero) {
   };
   EXPECT_FALSE(wins_over('1'));
   EXPECT_TRUE(wins_over('5'));
+}
+
+// The solver's word on a question must be the game's: each of these either plays or does not.
+TEST(Solver, ReadsAQuestionAsTheGameDoes) {
+  const std::string row = "1111111" + std::string(42, '0');
+  const std::string gap = "0111111" + std::string(42, '0');
+  const std::string none = ",0,0,0,0,0,0,0";
+  const struct {
+    const char* what;
+    std::string question;
+    const char* ending;
+  } cases[] = {
+      {"a start direction by its letter", row + ",0,0,6,0,0,R" + none, "win"},
+      {"a start direction by its name", row + ",0,0,6,0,0,Right" + none, "win"},
+      {"a start with no cube", gap + ",0,0,0,0,6,L" + none, "invalid"},
+      {"a home with no cube", gap + ",0,0,6,0,0,R" + none, "invalid"},
+      {"a world that the game does not have", row + ",5,0,0,0,6,L" + none, "invalid"},
+  };
+  level_tool::PlayTable table;
+  for (const auto& each : cases) {
+    const auto level = ReadQuestion(each.question);
+    const auto win = level ? Solve(*level).best : std::nullopt;
+    const std::string answer = win ? WriteAnswer(win->answer) : "0,;0,;0,;0,;0,;0,";
+    EXPECT_EQ(table.Play(each.question, answer), each.ending) << each.what;
+    const std::string word = !level ? "invalid" : win ? "win" : "none";
+    EXPECT_EQ(word, each.ending) << each.what;
+  }
 }
 
 TEST(Generator, MeetsItsBrief) {

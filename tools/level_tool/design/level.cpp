@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "state/levels/built_in_levels.h"
 
 namespace design {
 namespace {
@@ -45,6 +46,17 @@ int Transformed(int cell, int symmetry) {
   return symmetry & 4 ? column * kSide + row : row * kSide + column;
 }
 
+// As the game reads it: a direction's letter or its whole name, and Up for anything else.
+Direction HeadingOf(std::string_view text) {
+  constexpr std::string_view kNames[kDirections] = {"Up", "Down", "Right", "Left"};
+  for (int direction = 0; direction < kDirections; ++direction) {
+    if (text == kNames[direction] || text == kNames[direction].substr(0, 1)) {
+      return static_cast<Direction>(direction);
+    }
+  }
+  return kUp;
+}
+
 }  // namespace
 
 int Total(const Stock& stock) { return std::accumulate(stock.begin(), stock.end(), 0); }
@@ -79,11 +91,11 @@ std::optional<Level> ReadQuestion(std::string_view question) {
   };
   Level level;
   std::ranges::transform(fields[0], level.cubes.begin(), [](char c) { return Cube{c}; });
-  level.world = number(1, kCells);
+  level.world = number(1, state::kWorldCount);
   level.start = number(2, kSide) * kSide + number(3, kSide);
   level.home = number(4, kSide) * kSide + number(5, kSide);
-  const auto letter = kDirectionLetters.find(fields[6]);
-  level.heading = letter < kDirections ? static_cast<Direction>(letter) : kUp;
+  sound &= level.cubes[level.start] != Cube::kNone && level.cubes[level.home] != Cube::kNone;
+  level.heading = HeadingOf(fields[6]);
   for (int power = 0; power < kPowers; ++power) {
     level.stock[power] = number(kStockFields[power], kCells);
   }
