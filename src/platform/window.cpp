@@ -154,8 +154,9 @@ class SdlWindow : public Window {
       case SDL_QUIT:
         return CloseRequested.Raise();
       case SDL_WINDOWEVENT:
-        return NoteMinimised(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+        return DispatchWindow(event.window);
       case SDL_MOUSEMOTION:
+        last_pointer_ = {event.motion.x, event.motion.y};
         return RaisePointer(Kind::kPointerMove, event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -169,9 +170,26 @@ class SdlWindow : public Window {
     }
   }
 
+  void DispatchWindow(const SDL_WindowEvent& event) {
+    // The release of a press that was held as the window was minimised or lost the focus goes to
+    // another window, and the game would go on dragging until the next press.
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      LetGo();
+    }
+    NoteMinimised(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+  }
+
+  void LetGo() {
+    if (std::exchange(button_held_, false)) {
+      RaisePointer(Kind::kPointerUp, last_pointer_.x, last_pointer_.y);
+    }
+  }
+
   void DispatchButton(const SDL_MouseButtonEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_LEFT) {
+      button_held_ = down;
+      last_pointer_ = {event.x, event.y};
       RaisePointer(down ? Kind::kPointerDown : Kind::kPointerUp, event.x, event.y);
     } else if (event.button == SDL_BUTTON_X1 && down) {
       InputArrived.Raise({.kind = Kind::kBack});
@@ -210,6 +228,8 @@ class SdlWindow : public Window {
 
   bool hidden_;
   bool minimised_ = false;
+  bool button_held_ = false;
+  SDL_Point last_pointer_{};
   std::chrono::steady_clock::time_point next_frame_;
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
