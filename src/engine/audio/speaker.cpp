@@ -27,6 +27,16 @@ bool OpenDevice() {
          Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, 2, kBufferSamples) == 0;
 }
 
+// The device may have been opened at another rate or with other channels than asked for, and then
+// a file's samples cannot go to it as they are.
+bool RunsAsAsked() {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == kSamplesPerSecond &&
+         format == AUDIO_S16SYS && channels == 2;
+}
+
 // Holds its channel until it is destroyed, also after the sound has ended.
 class MixerVoice : public Voice {
  public:
@@ -83,7 +93,7 @@ class Mixer : public Speaker {
     if (!open_ || free == taken_.end()) return nullptr;
     // Loops are music, which is streamed from its file over a channel that loops silence.
     auto file = loop ? std::make_unique<WavFile>(clip.Path()) : nullptr;
-    const bool streams = file && file->IsStereo16BitAt(kSamplesPerSecond);
+    const bool streams = file && runs_as_asked_ && file->IsStereo16BitAt(kSamplesPerSecond);
     const Samples samples =
         streams ? Samples(Mix_QuickLoad_RAW(silence_.data(), silence_.size()), Mix_FreeChunk)
                 : Load(clip);
@@ -135,6 +145,7 @@ class Mixer : public Speaker {
   }
 
   const bool open_ = OpenDevice();
+  const bool runs_as_asked_ = open_ && RunsAsAsked();
   std::array<Uint8, 4 * kBufferSamples> silence_{};
   std::array<bool, kChannels> taken_{};
   std::vector<Kept> kept_;  // The latest played first.
