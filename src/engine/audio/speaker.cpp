@@ -24,10 +24,11 @@ using Samples = std::shared_ptr<Mix_Chunk>;
 bool OpenDevice() {
   const platform::QuietProbe quiet;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+         // In the game's own format: the system converts it for the card, and music can stream.
+         Mix_OpenAudioDevice(kSamplesPerSecond, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
 }
 
-// The device may have been opened at another rate or with other channels than asked for, and then
+// The device may be open already at another rate or with other channels than asked for, and then
 // a file's samples cannot go to it as they are.
 bool RunsAsAsked() {
   int rate = 0;
