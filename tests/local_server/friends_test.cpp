@@ -184,5 +184,71 @@ TEST_F(Friends, ALifeIsAskedForGivenAndRedeemedOnce) {
   EXPECT_TRUE(ann.Alerts().empty());
 }
 
+// The sample player who greets each newcomer with a challenge.
+class Welcome : public ServerTest {
+ protected:
+  Welcome() : ServerTest(/*social=*/true) {
+    const std::string none = R"("greeting": null)";
+    std::string& patch = options.starting_data_patch;
+    patch.replace(patch.find(none), none.size(), R"("greeting": {"challenge_from": "sample-bo"})");
+    Restart();
+  }
+
+  // Bruno's and the newcomer's.
+  static std::vector<int> Gems(Player& newcomer) {
+    const auto board =
+        *newcomer.Ask(&J::getLeaderBoard, &J::OnGetLeaderBoardSuccess, &J::OnGetLeaderBoardError);
+    const auto bruno = std::ranges::find(board, "Bruno", &records::LeaderboardItemInfo::Name);
+    return {bruno == board.end() ? -1 : std::stoi(bruno->Money), newcomer.Sync().gems};
+  }
+
+  static records::ChallengeInfo Received(Player& newcomer) {
+    return *newcomer
+                .Ask(&J::GetChallengedPuzzles, &J::OnGetChallengedPuzzleSuccess,
+                     &J::OnGetChallengedPuzzlesError, "RECEIVED")
+                ->at(0);
+  }
+  static std::string Level(Player& newcomer) { return Received(newcomer).PuzzleId; }
+};
+
+TEST_F(Welcome, TheSamplesChallengeMakesNoGemsHoweverItEnds) {
+  struct Case {
+    const char* newcomer;
+    std::optional<records::CompletedChallenge::Type> accepted_then;  // None: declined.
+    int brunos_change;
+    int newcomers_gems;
+  };
+  int brunos = 85;
+  for (const auto& [name, accepted_then, brunos_change, newcomers_gems] :
+       {Case{"declines", std::nullopt, 0, 50}, Case{"loses", GiveUp, 10, 40},
+        Case{"wins", Success, -10, 60}}) {
+    Player newcomer(*server, name);
+    const std::string level = Level(newcomer);
+    EXPECT_THAT(Gems(newcomer), ElementsAre(brunos - 10, 50)) << name;
+    if (accepted_then) {
+      EXPECT_EQ(newcomer.Accept("sample-bo", level), "");
+    }
+    EXPECT_EQ(newcomer.Report({"sample-bo", level, accepted_then.value_or(GiveUp)}), "");
+    brunos += brunos_change;
+    EXPECT_THAT(Gems(newcomer), ElementsAre(brunos, newcomers_gems)) << name;
+  }
+}
+
+TEST_F(Welcome, ANewcomerWhoFindsTheSampleOutOfGemsIsStillChallengedForNothing) {
+  for (int newcomer = 0; newcomer < 9; ++newcomer) {
+    Player player(*server, "newcomer" + std::to_string(newcomer));
+    const std::string level = Level(player);
+    player.Accept("sample-bo", level);
+    player.Report({"sample-bo", level, Success});
+    EXPECT_EQ(Gems(player)[0], std::max(85 - 10 * (newcomer + 1), 5));
+  }
+  Player last(*server, "last");
+  const std::string level = Level(last);
+  EXPECT_EQ(Received(last).Challengers.at(0).Cost, 0);
+  EXPECT_EQ(last.Accept("sample-bo", level), "");
+  EXPECT_EQ(last.Report({"sample-bo", level, Success}), "");
+  EXPECT_THAT(Gems(last), ElementsAre(5, 50));
+}
+
 }  // namespace
 }  // namespace local_server

@@ -161,7 +161,9 @@ void Send(const Request& request) {
   RequireLevel(game, puzzle);
   int sent = 0;
   for (const std::string& id : base::Split(request.Echo("user_id"), ',')) {
-    if (OpenChallenge(game, player, FriendOf(game, player, id), puzzle)) ++sent;
+    if (OpenChallenge(game, player, FriendOf(game, player, id), puzzle, game.data.challenge_cost)) {
+      ++sent;
+    }
   }
   if (sent == 0) throw Refusal("Already challenged");
   ChangePurse(game, player.id, {.gems = -std::int64_t{sent} * game.data.challenge_cost});
@@ -290,7 +292,7 @@ Routes ChallengeRoutes() {
 }
 
 bool OpenChallenge(Game& game, const Account& challenger, const Account& receiver,
-                   const std::string& puzzle_id) {
+                   const std::string& puzzle_id, std::int64_t stake) {
   if (game.db.SelectInt("SELECT 1 FROM challenges WHERE puzzle = ? AND challenger = ? "
                         "AND receiver = ? AND result != 'GIVEUP'",
                         {puzzle_id, challenger.id, receiver.id})) {
@@ -299,7 +301,7 @@ bool OpenChallenge(Game& game, const Account& challenger, const Account& receive
   const Challenge challenge{.puzzle = puzzle_id,
                             .challenger = challenger,
                             .receiver = receiver,
-                            .cost = game.data.challenge_cost,
+                            .cost = stake,
                             .retry_cost = game.data.challenge_retry_cost,
                             .deadline = NowMs() + TimeAllowed(game)};
   Store(game, challenge);

@@ -3,6 +3,7 @@
 // them otherwise; a challenge that is never accepted gives the challenger's stake back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "local_server/request.h"
@@ -11,9 +12,10 @@ namespace local_server {
 
 Routes ChallengeRoutes();
 
-// Takes no stake. False when this challenge has been made before, unless it was declined.
+// Records `stake` as what each side puts in, but charges nobody. False when this challenge has been
+// made before, unless it was declined.
 bool OpenChallenge(Game& game, const Account& challenger, const Account& receiver,
-                   const std::string& puzzle_id);
+                   const std::string& puzzle_id, std::int64_t stake);
 // Ends those whose time is up.
 void ExpireChallenges(Game& game);
 

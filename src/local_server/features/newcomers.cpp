@@ -54,7 +54,13 @@ void Greet(Game& game, const Account& player) {
   if (const auto challenger = sample(greeting.challenge_from)) {
     const auto level = game.db.SelectOne(
         "SELECT id FROM levels WHERE creator = ? ORDER BY world, number LIMIT 1", {challenger->id});
-    if (level) OpenChallenge(game, *challenger, player, level->Text("id"));
+    // The sample stakes like any challenger, so that settling the challenge makes no gems. Should
+    // newcomers have won all of his, the challenge stays a promise kept, staked by neither side.
+    const std::int64_t cost = game.data.challenge_cost;
+    const std::int64_t stake = challenger->purse.gems >= cost ? cost : 0;
+    if (level && OpenChallenge(game, *challenger, player, level->Text("id"), stake)) {
+      ChangePurse(game, challenger->id, {.gems = -stake});
+    }
   }
 }
 
