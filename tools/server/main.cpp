@@ -13,6 +13,9 @@
 
 namespace {
 
+// Fixed, so that the addresses that the players are given hold from one run to the next.
+constexpr std::uint16_t kDefaultWebPort = 5280;
+
 void ServeUntilInterrupted(const local_server::Options& options) {
   // Blocked before the server starts its threads, so that only the wait below receives them.
   sigset_t interruptions;
@@ -37,10 +40,14 @@ void ServeUntilInterrupted(const local_server::Options& options) {
 int main(int argc, char** argv) {
   local_server::Options options{.data_dir = platform::DefaultDataFolder() + "/server",
                                 .port = platform::ServerSettings::kDefaultPort,
+                                .http_port = kDefaultWebPort,
                                 .built_in_levels = state::BuiltInLevelList()};
   CLI::App line("Tazumo's local server, on loopback.", "tazumo-server");
   line.option_defaults()->always_capture_default();
   line.add_option("--port", options.port, "The XMPP port; 0 takes a free one")->type_name("N");
+  line.add_option("--web-port", options.http_port,
+                  "The port of the help pages and pictures; 0 takes a free one")
+      ->type_name("N");
   line.add_option("--domain", options.domain, "The XMPP domain")->type_name("NAME");
   line.add_option("--data-dir", options.data_dir, "Where accounts and levels are kept")
       ->type_name("DIR");
