@@ -230,31 +230,52 @@ TEST_F(Guest, BringsItsBelongingsToItsSocialAccountOnce) {
   EXPECT_EQ(ann->Levels("CREATED")->size(), 1U);
 }
 
+// The errors of claiming the achievement "Two" and the daily challenge, in that order.
+std::string Claims(Player& player) {
+  const records::AchievementInfo two{.Title = "Two"}, daily{.Title = "Daily"};
+  return player
+             .Ask(&J::ClaimAchievement, &J::OnClaimAchievementSuccess, &J::OnClaimAchievementError,
+                  two)
+             .error +
+         "," +
+         player
+             .Ask(&J::ClaimDailyChallenge, &J::OnClaimDailyChallengeSuccess,
+                  &J::OnClaimDailyChallengeError, daily)
+             .error;
+}
+
 TEST_F(Guest, KeepsItsClaimsWhenItsBelongingsMove) {
-  const auto claims = [](Player& player) {
-    const records::AchievementInfo two{.Title = "Two"}, daily{.Title = "Daily"};
-    return player
-               .Ask(&J::ClaimAchievement, &J::OnClaimAchievementSuccess,
-                    &J::OnClaimAchievementError, two)
-               .error +
-           "," +
-           player
-               .Ask(&J::ClaimDailyChallenge, &J::OnClaimDailyChallengeSuccess,
-                    &J::OnClaimDailyChallengeError, daily)
-               .error;
-  };
   ann->Win("1_0_1");
-  EXPECT_EQ(claims(*ann), ",");
+  EXPECT_EQ(Claims(*ann), ",");
   ann.reset();
   {
     Player social(*server, "ann", "secret", "game.example");
     *social.Ask(&J::SendMigrationResponse, &J::OnMigrationResponseSuccess,
                 &J::OnMigrationResponseError, records::DataMigrationResponse{true, "ann"});
-    EXPECT_EQ(claims(social), "Already claimed,Already claimed");
+    EXPECT_EQ(Claims(social), "Already claimed,Already claimed");
   }
   // The guest account still holds its counters, and may be signed into again.
-  EXPECT_EQ(claims(ann.emplace(*server, "ann")), "Already claimed,Already claimed");
+  EXPECT_EQ(Claims(ann.emplace(*server, "ann")), "Already claimed,Already claimed");
   EXPECT_EQ(ann->Sync().gems, 0);
+}
+
+// What the guest reached but never claimed goes with its belongings, to be paid once.
+TEST_F(Guest, LeavesTheGoalsItHadReachedToItsSocialAccount) {
+  ann->Win("1_0_1");
+  ann.reset();
+  {
+    Player social(*server, "ann", "secret", "game.example");
+    *social.Ask(&J::SendMigrationResponse, &J::OnMigrationResponseSuccess,
+                &J::OnMigrationResponseError, records::DataMigrationResponse{true, "ann"});
+    EXPECT_EQ(Claims(social), ",");
+    EXPECT_EQ(social.Sync().gems, 50 + 50 + 2 * 2 + 7 + 1);
+  }
+  EXPECT_EQ(Claims(ann.emplace(*server, "ann")), "Already claimed,Already claimed");
+  EXPECT_EQ(ann->Sync().gems, 0);
+
+  // What it wins afterwards is its own.
+  ann->Win("1_0_2");
+  EXPECT_EQ(ann->Sync().gems, 2);
 }
 
 TEST_F(Guest, IsNotGivenToAStrangerOfTheSameName) {

@@ -134,4 +134,13 @@ void PutReachedAchievements(Game& game, AccountId account, xmpp::XmlElement& lis
   }
 }
 
+void GiveUpReachedGoals(Game& game, AccountId account) {
+  for (const GoalList& list : {Achievements(game), DailyChallenges(game)}) {
+    for (const Goal& goal : list.goals) {
+      if (ValueOf(game, account, goal.counter, list.day) < goal.target) continue;
+      game.db.Run("INSERT OR IGNORE INTO claims VALUES (?, ?, ?)", {account, goal.name, list.day});
+    }
+  }
+}
+
 }  // namespace local_server

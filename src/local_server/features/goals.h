@@ -28,5 +28,8 @@ Routes GoalRoutes();
 void Tally(Game& game, AccountId account, Counter counter, int amount = 1);
 std::int64_t TotalOf(Game& game, AccountId account, Counter counter);
 void PutReachedAchievements(Game& game, AccountId account, xmpp::XmlElement& list);
+// Marks every goal that the account has reached, for ever and today, as claimed: for when what it
+// could claim has gone to another account.
+void GiveUpReachedGoals(Game& game, AccountId account);
 
 }  // namespace local_server

@@ -84,6 +84,8 @@ void MoveBelongings(Game& game, const Account& guest, const Account& player) {
        }) {
     game.db.Run(statement, to_from);
   }
+  // The player may now claim what the guest had reached, so the guest may not as well.
+  GiveUpReachedGoals(game, guest.id);
 
   const Purse& held = guest.purse;
   const std::int64_t extra_lives = std::max<std::int64_t>(0, held.max_life - player.purse.max_life);

@@ -11,13 +11,21 @@
 
 namespace shell {
 
-void CharactersStore::OnEnable() {
-  buying_ = false;  // An answer that came while the page was hidden went unheard.
-  Listen(hub::Hub().OnBuyCharacterSuccess, &CharactersStore::OnBought);
-  Listen(hub::Hub().OnBuyCharacterError, [this](const std::string& error) {
+void CharactersStore::OnCreate() {
+  // The gems are gone by the time the answer comes, whether or not the page is still shown.
+  ListenForLife(hub::Hub().OnBuyCharacterSuccess, &CharactersStore::OnBought);
+  ListenForLife(hub::Hub().OnBuyCharacterError, [this](const std::string&) {
     buying_ = false;
-    ReportError(error);
+    if (!pending_.empty()) pending_.pop_front();
   });
+  // Whatever was on its way went down with the old connection.
+  ListenForLife(hub::Hub().OnLoginSuccess, [this] { pending_.clear(); });
+}
+
+void CharactersStore::OnEnable() {
+  // Should an answer never come, the page lets the player try again once it is opened anew.
+  buying_ = false;
+  Listen(hub::Hub().OnBuyCharacterError, ReportError);
 }
 
 void CharactersStore::OnStart() {
@@ -61,14 +69,17 @@ void CharactersStore::Buy(int index) {
   // The answer names no character: a second purchase before it would be paid for and lost.
   if (buying_) return;
   buying_ = true;
-  selected_index_ = index;
+  pending_.push_back(index);
   hub::Hub().BuyCharacter(characters_[index]);
 }
 
 void CharactersStore::OnBought() {
   buying_ = false;
-  characters_.at(selected_index_).IsLocked = false;
-  ShowOwnership(selected_index_);
+  if (pending_.empty()) return;
+  const int index = pending_.front();
+  pending_.pop_front();
+  characters_.at(index).IsLocked = false;
+  ShowOwnership(index);
   StoreHelper::SuccessMessage("Purchase successful", "Character purchase is successful");
 }
 

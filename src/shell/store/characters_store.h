@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CharactersStore : public engine::Component {
   std::array<engine::Handle<engine::Node>, 2> WorldContainers;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
@@ -27,7 +29,9 @@ class CharactersStore : public engine::Component {
 
   std::vector<records::CharacterInformation> characters_;
   std::vector<engine::Handle<engine::Node>> items_;  // In the same order.
-  int selected_index_ = 0;
+  // The characters whose purchases have been sent and not yet answered, in the order sent: each
+  // gets exactly one answer, which names no character.
+  std::deque<int> pending_;
   // A purchase has been sent, and its answer has not come yet.
   bool buying_ = false;
 };

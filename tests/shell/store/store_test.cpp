@@ -182,6 +182,21 @@ TEST(CharactersPage, ASecondTapBeforeTheAnswerBuysNothingMore) {
   EXPECT_THAT(game.TextOf("Character_0_1"), HasSubstr("Select"));
 }
 
+TEST(CharactersPage, APurchaseIsKeptWhenTheStoreClosesBeforeTheAnswer) {
+  GameDriver game({.server_data = kAllTabs});
+  Canvas().OnStoreButton("Characters");
+  game.RunUntil([&] { return game.CanTap("20 Gems"); });
+  engine::FindByName("Character_0_1")->Child("BuyButton").Get<ui::Button>().Clicked.Raise();
+  Canvas().ClosePanel(false);
+  game.RunUntilShown("Character purchase is successful");
+  EXPECT_EQ(CurrentGems(), 30);
+
+  Canvas().OnStoreButton("Characters");
+  game.RunFor(0.5s);
+  EXPECT_THAT(game.TextOf("Character_0_1"), HasSubstr("Select"));
+  EXPECT_FALSE(engine::FindByName("Character_0_1")->Child("LockBackground").ActiveSelf());
+}
+
 TEST(Store, TheFreeTabsSpinnerGoesWithTheStore) {
   GameDriver game({.server_data = kAllTabs});
   game.Tap("Gems");
