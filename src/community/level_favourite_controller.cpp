@@ -15,11 +15,6 @@ LevelFavouriteController::LevelFavouriteController()
                    .logout_flag = &shell::ResetManager::ResetFavouriteLevels,
                    .screen = "My Levels Favourite Screen"}) {}
 
-void LevelFavouriteController::OnCreate() {
-  // The level preview and the play screen add favourites too, also while this tab is hidden.
-  ListenForLife(hub::Hub().OnAddPuzzleToFavouriteSuccess, [this] { Loaded() = false; });
-}
-
 void LevelFavouriteController::Fetch() {
   if (!shell::ConnectivityHelper::Instance().IfNetworkError()) RequestPuzzles();
 }

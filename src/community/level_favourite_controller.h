@@ -10,8 +10,6 @@ class LevelFavouriteController : public MyLevelsTab {
   LevelFavouriteController();
 
  private:
-  void OnCreate() override;
-
   void Fetch() override;
   void OnFavouriteChanged(const std::string& puzzle_id, bool is_favourite) override;
   void ReportList() const override;

@@ -153,8 +153,9 @@ void LevelListTab::PlayButtonClicked(int index) {
   play.isTempPuzzle = true;
   play.currentPuzzleType = type_;
   play.currPuzzleCounter = index;
-  // The play screen takes the next level from the hub's list, so any other list ends here.
-  play.tempPuzzleLength = MatchesStore() ? std::ssize(levels_) : index + 1;
+  // The play screen takes the next level from the hub's list, so any other list ends here. So does
+  // one that is being fetched again: the answer replaces the hub's list, perhaps in another order.
+  play.tempPuzzleLength = MatchesStore() && !fetching_ ? std::ssize(levels_) : index + 1;
   play.tempPuzzle = level->Question;
   play.tempSolution = level->Solution;
   play.tempCreator = level->Creator;

@@ -22,6 +22,14 @@ using shell::ConnectivityHelper;
 using shell::NotificationQueueManager;
 using shell::PuzzleState;
 
+void MyLevelsTab::OnCreate() {
+  // Favourites change on the other tabs, the level preview and the play screen too, also while
+  // this tab is hidden, and none of them marks the records of the list that this one keeps.
+  const auto stale = [this] { Loaded() = false; };
+  ListenForLife(hub::Hub().OnAddPuzzleToFavouriteSuccess, stale);
+  ListenForLife(hub::Hub().OnRemovePuzzleFromFavouriteSuccess, stale);
+}
+
 void MyLevelsTab::OnEnable() {
   LevelListTab::OnEnable();
   Listen(sR->RowFilled, [](const auto& /*row*/, int index) {

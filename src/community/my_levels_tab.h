@@ -44,6 +44,7 @@ class MyLevelsTab : public LevelListTab {
 
   explicit MyLevelsTab(const Kind& kind) : LevelListTab(kind.type, kind.arrived), kind_(kind) {}
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnGetPuzzlesSuccess() override;
   void OnGetPuzzlesError(const std::string& error) override;

@@ -5,6 +5,7 @@
 #include "community/level_lists.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "state/app_data.h"
+#include "support/game/board.h"
 
 namespace community {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(CommunityTabs, ARowPlaysItsLevel) {
   game.RunUntil([] { return PuzzleState().currentScene == records::CurrentScene::Play; });
   game.RunFor(3s);
   EXPECT_EQ(PuzzleState().tempPuzzle, level->Question);
+}
+
+TEST_F(CommunityTabs, ALevelTakenWhileItsListIsRefetchedNeverComesNextAgain) {
+  Open(game, "New");
+  // A level is published, and the next answer lists it first.
+  bool published = false;
+  const auto subscription = Hub().OnSavePuzzleSuccess.Subscribe([&](auto&) { published = true; });
+  Hub().SavePuzzle(0, PuzzleState().p.GetCurrentPuzzle(0, 7),
+                   PuzzleState().p.GetCurrentPuzzleSolution(0, 7));
+  game.RunUntil([&] { return published; });
+
+  // The rows stay while the list is asked for again.
+  ShownTab().FetchPuzzles();
+  ShownTab().PlayButtonClicked(1);
+  const std::string played = PuzzleState().tempPuzzleId;
+  Settle(game);
+  shell::CommonCanvasManager::Instance().OnPlayButton();
+  game.RunUntil([] { return PuzzleState().currentScene == records::CurrentScene::Play; });
+  game.RunFor(3s);
+  support::WinLevel(game);
+  if (game.CanTap("Next")) {
+    game.Tap("Next");
+    game.RunFor(1s);
+    EXPECT_NE(PuzzleState().tempPuzzleId, played);
+  }
 }
 
 TEST_F(CommunityTabs, AChallengeOpensTheStakeForItsLevel) {

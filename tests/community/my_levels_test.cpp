@@ -1,6 +1,7 @@
 #include "community/level_lists.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/launch/reset_manager.h"
+#include "support/game/board.h"
 
 namespace community {
 namespace {
@@ -164,6 +165,38 @@ TEST(FriendsLevelsTab, RefreshesAtAShorterPullAndKeepsItsRowsOnAFailure) {
   Hub().OnGetPuzzlesError.Raise("Timeout", PuzzleType::BYFRIENDS);
   game.RunUntilShown(kConnectionToast);
   EXPECT_EQ(List().TotalCount(), count);
+}
+
+TEST(FriendsLevelsTab, ShowsTheFavouritesMarkedOnOtherScreens) {
+  GameDriver game({.network = Network::kSocial});
+  const auto lit = [](int row) {
+    return !PartOf(row, "ButtonFavourite").Get<ui::Button>().image->sprite.monochrome;
+  };
+  Open(game, "My Levels");
+  Open(game, "By Friends");
+  ASSERT_FALSE(lit(0) || lit(1));
+  game.Back();
+
+  // The community screen lists the same levels, with records of its own.
+  Open(game, "Community");
+  Open(game, "By Friends");
+  Press(game, 0, "ButtonFavourite");
+  game.Back();
+  Open(game, "My Levels");
+  EXPECT_TRUE(lit(0));
+
+  // The win of a level offers to keep it too, and marks no list.
+  Press(game, 1, "ButtonPlay");
+  shell::CommonCanvasManager::Instance().OnPlayButton();
+  game.RunUntil([] { return PuzzleState().currentScene == records::CurrentScene::Play; });
+  game.RunFor(3s);
+  support::WinLevel(game);
+  game.Tap("Favourite");
+  Settle(game);
+  game.Tap("Levels");
+  Settle(game);
+  EXPECT_TRUE(lit(1));
+  EXPECT_TRUE(lit(0));
 }
 
 }  // namespace
