@@ -101,6 +101,8 @@ void MainApp::Impl::FireOnLeaderBoardSuccess() {
 }
 
 void MainApp::Impl::HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items) {
+  // Only the friend list says who is online, and only when it changes: the new records keep it.
+  const records::FriendList before = hub.FriendStore.RealBuddyList();
   hub.FriendStore.ClearStore();
   hub.FriendStore.CreatedAt = base::Now();
   for (const auto& item : items) {
@@ -115,6 +117,11 @@ void MainApp::Impl::HandleLeaderBoardSuccess(const records::LeaderboardItemInfoL
           item.PicUrl,
           {.owner = jid.Str(), .hash = item.Hash, .save = true, .finishes_fetch = false});
     }
+  }
+  for (const auto& earlier : before) {
+    const auto& jid = earlier->FriendJid();
+    const auto listed = jid ? hub.FriendStore.GetFriendByJabberId(*jid) : nullptr;
+    if (listed) listed->setStatus(earlier->getStatus());
   }
   FireOnLeaderBoardSuccess();
 }

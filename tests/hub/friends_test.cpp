@@ -82,6 +82,23 @@ TEST_F(Friends, APresenceChangeIsAnnouncedOnceAndLeavesTheRestAlone) {
   EXPECT_EQ(Hub().CurrentUser()->FriendJid()->Str(), kSocialJid);
 }
 
+// The leaderboard says nothing of who is online, and the friend list speaks only of changes.
+TEST_F(Friends, APresenceOutlivesANewLeaderboard) {
+  Push("vonsk:game:contacts", Contact("bob", "bob@game.example", "online"), "set");
+  clock.SetNow(clock.Now() + 31min);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", Leader("bob@game.example", "Bob", "1"));
+  Settle();
+  EXPECT_TRUE(Bob().IsOnline());
+
+  // Nor is he announced again for a presence that has not changed.
+  Push("vonsk:game:contacts", Contact("bob", "bob@game.example", "online"), "set");
+  Push("vonsk:game:contacts", Contact("bob", "bob@game.example", ""), "set");
+  using enum records::AdminMsgData::MessageType;
+  ASSERT_EQ(toasts.presence.size(), 2);
+  EXPECT_EQ(toasts.presence[1].MsgTypeEnum, USER_OFFLINE);
+}
+
 TEST_F(Friends, AFriendWhoJoinsAfterTheLeaderboardSendsItBackToTheServer) {
   Push("vonsk:game:contacts", Contact("cy", "cy@game.example", "online"), "set");
   Answer("vcards", Tag("id", "cy@game.example") + Tag("url", kPictureUrl));

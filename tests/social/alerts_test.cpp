@@ -1,6 +1,8 @@
 #include "art/ui/widgets.h"
 #include "challenges/log/challenge_tracking_ui_manager.h"
 #include "local_server/local_server.h"
+#include "puzzle/hero/player_controller.h"
+#include "puzzle/screen/button_game_play.h"
 #include "scenes/social/social_screens.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/services/links/deep_link.h"
@@ -204,6 +206,23 @@ TEST_F(AdminMessages, ABlockingOneSurvivesEverythingAndOpensItsLinkAtEachOk) {
   Announce({.message = "All is well."});
   game.Tap("OK");
   EXPECT_FALSE(game.Shows("All is well."));
+}
+
+TEST_F(AdminMessages, OneClosedOverAQuestionLeavesTheGameStillUntilItIsAnswered) {
+  game.OpenLevel(0, 1);
+  game.Tap("Play");
+  game.Back();
+  Announce({.message = "Hello."});
+  game.Tap("OK");
+  const engine::Node& hero =
+      engine::MainCameraNode()->Get<puzzle::ButtonGamePlay>().playerController->node();
+  const engine::Vec3 stopped = hero.Position();
+  game.RunFor(1s);
+  EXPECT_EQ(hero.Position(), stopped);
+
+  game.Tap("No");
+  game.RunFor(1s);
+  EXPECT_NE(hero.Position(), stopped);
 }
 
 TEST_F(AdminMessages, ASecondReplacesTheFirstAndLeavesNothingOnTheStack) {

@@ -107,6 +107,9 @@ void CommonCanvasManager::ClosePanel(bool playCloseSound) {
   } else if (auto* editor = engine::OnMainCamera<puzzle::ButtonLevelMaking>()) {
     editor->HandleBackButton();
   }
+  // What closed may have stood over a question, such as a message from the server: the game stays
+  // still until the question is answered.
+  if (QuitPanel->ActiveSelf()) engine::SetTimeScale(0);
 }
 
 engine::Node* CommonCanvasManager::CloseTopPanel() {
