@@ -92,6 +92,24 @@ TEST_F(Levels, ALevelOutsideTheWorldsCostsOnlyItself) {
   EXPECT_TRUE(log.Saw("exception: "));
 }
 
+// Behind a world's own levels come the editors' choice, which a set's level past them must not
+// take the place of, whichever of the two answers comes first.
+TEST_F(Levels, ALevelPastTheWorldsOwnLeavesTheEditorsChoiceAlone) {
+  OfferLevelSet(Level("puzzles", "kept", 1, 49) + Level("puzzles", "intruder", 1, 50));
+  replies["geteditorspuzzles"] = Tag("Puzzles", Level("puzzle", "first", 1));
+  const auto expect_levels = [&] {
+    EXPECT_EQ(game->p.GetCurrentPuzzle(1, 49), "kept");
+    EXPECT_EQ(game->p.GetCurrentPuzzle(1, 50), "first");
+    EXPECT_EQ(game->p.GetCurrentPuzzleSolution(1, 50), "S");
+  };
+  LogIn();
+  expect_levels();
+
+  RestartOffline();
+  Hub().OfflineLoggedIn();
+  expect_levels();
+}
+
 TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
   Hub().OfflineLoggedIn();
   game->CreatedPuzzleQuestion = "Q";
