@@ -110,6 +110,27 @@ TEST_F(Levels, ALevelPastTheWorldsOwnLeavesTheEditorsChoiceAlone) {
   expect_levels();
 }
 
+// The world map keeps a level's thumbnail under its place, which a new choice gives to another.
+TEST_F(Levels, ANewEditorsChoiceTakesTheOldOnesThumbnailsAlong) {
+  constexpr char kThumbnail[] = "LevelImagesF/W-1P-50.jpg";
+  const auto choice = [](std::string_view first) {
+    return Tag("Puzzles", Level("puzzle", first, 1) + Level("puzzle", "second", 1));
+  };
+  replies["geteditorspuzzles"] = choice("first");
+  LogIn();
+  game.Write(kThumbnail, picture);
+
+  Restart();
+  LogIn();
+  EXPECT_EQ(game.Read(kThumbnail), picture);
+
+  Restart();
+  replies["geteditorspuzzles"] = choice("newer");
+  LogIn();
+  EXPECT_EQ(game->p.GetCurrentPuzzle(1, 50), "newer");
+  EXPECT_EQ(game.Read(kThumbnail), std::nullopt);
+}
+
 TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
   Hub().OfflineLoggedIn();
   game->CreatedPuzzleQuestion = "Q";
