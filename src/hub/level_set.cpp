@@ -33,6 +33,19 @@ void SerializeAndSaveEditorChoicePuzzles(const PuzzleList& puzzles, const std::s
   std::ignore = Serializer::Save(AppData::EDITORS_CHOICE_PATH(), saved);
 }
 
+// The world map keeps a thumbnail under a level's place, and a new choice may put another level
+// in a place that the saved one held. An empty choice leaves no place to show, nor a file.
+bool MovesEditorsChoice(const PuzzleList& taken) {
+  if (taken.empty()) return false;
+  const auto saved = Serializer::Load<DefaultPuzzles>(AppData::EDITORS_CHOICE_PATH());
+  return !saved || !std::ranges::equal(
+                       saved->savedPuzzles, taken, {},
+                       [](const state::SerializedPuzzle& level) {
+                         return std::tie(level.World, level.Question);
+                       },
+                       [](const auto& level) { return std::tie(level->World, level->Question); });
+}
+
 // Not for an answer that comes after a logout: the login panel must stay, to sign in again.
 void OpenWorldMap(MainApp& hub) {
   const bool login_is_due = PuzzleState().loggedOut && !PuzzleState().isLoginInitiated;
@@ -91,7 +104,11 @@ void MainApp::Impl::HandleGetEditorsPuzzlesSuccess(const PuzzleList& puzzles,
     OpenWorldMap(hub);
     return;
   }
-  SerializeAndSaveEditorChoicePuzzles(TakeEditorsPuzzles(puzzles), hash);
+  const PuzzleList taken = TakeEditorsPuzzles(puzzles);
+  if (MovesEditorsChoice(taken)) {
+    state::FileHelper::DeleteFilesIn(AppData::PUZZLE_IMAGE_DIRECTORY());
+  }
+  SerializeAndSaveEditorChoicePuzzles(taken, hash);
   hub.EditorsChoiceHash = hash;
   OpenWorldMap(hub);
   hub.OnGetEditorsPuzzlesSuccess.Raise();

@@ -92,6 +92,45 @@ TEST_F(Levels, ALevelOutsideTheWorldsCostsOnlyItself) {
   EXPECT_TRUE(log.Saw("exception: "));
 }
 
+// Behind a world's own levels come the editors' choice, which a set's level past them must not
+// take the place of, whichever of the two answers comes first.
+TEST_F(Levels, ALevelPastTheWorldsOwnLeavesTheEditorsChoiceAlone) {
+  OfferLevelSet(Level("puzzles", "kept", 1, 49) + Level("puzzles", "intruder", 1, 50));
+  replies["geteditorspuzzles"] = Tag("Puzzles", Level("puzzle", "first", 1));
+  const auto expect_levels = [&] {
+    EXPECT_EQ(game->p.GetCurrentPuzzle(1, 49), "kept");
+    EXPECT_EQ(game->p.GetCurrentPuzzle(1, 50), "first");
+    EXPECT_EQ(game->p.GetCurrentPuzzleSolution(1, 50), "S");
+  };
+  LogIn();
+  expect_levels();
+
+  RestartOffline();
+  Hub().OfflineLoggedIn();
+  expect_levels();
+}
+
+// The world map keeps a level's thumbnail under its place, which a new choice gives to another.
+TEST_F(Levels, ANewEditorsChoiceTakesTheOldOnesThumbnailsAlong) {
+  constexpr char kThumbnail[] = "LevelImagesF/W-1P-50.jpg";
+  const auto choice = [](std::string_view first) {
+    return Tag("Puzzles", Level("puzzle", first, 1) + Level("puzzle", "second", 1));
+  };
+  replies["geteditorspuzzles"] = choice("first");
+  LogIn();
+  game.Write(kThumbnail, picture);
+
+  Restart();
+  LogIn();
+  EXPECT_EQ(game.Read(kThumbnail), picture);
+
+  Restart();
+  replies["geteditorspuzzles"] = choice("newer");
+  LogIn();
+  EXPECT_EQ(game->p.GetCurrentPuzzle(1, 50), "newer");
+  EXPECT_EQ(game.Read(kThumbnail), std::nullopt);
+}
+
 TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
   Hub().OfflineLoggedIn();
   game->CreatedPuzzleQuestion = "Q";

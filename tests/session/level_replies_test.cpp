@@ -48,7 +48,8 @@ TEST_F(Replies, EntriesThatWouldDestroyALevelAreLeftOut) {
   EXPECT_THAT(Answered(jabber.OnGetCurrentLevelSetSuccess, "getcurrentlevelset",
                        "<puzzles><world>0</world><level>0</level></puzzles><puzzles><grid>G</"
                        "grid><world>x</world><level>0</level></puzzles><puzzles><grid>G</"
-                       "grid><world>0</world><level/></puzzles><puzzles><grid>G</grid><solution>S</"
+                       "grid><world>0</world><level/></puzzles><puzzles><grid>G</grid><world>1</"
+                       "world><level>3</level></puzzles><puzzles><grid>G</grid><solution>S</"
                        "solution><world>2</world><level>49</level></puzzles>"),
               ElementsAre(FieldsAre("G", "S", 2, 49)));
 }

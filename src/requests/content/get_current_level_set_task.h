@@ -28,11 +28,13 @@ class GetCurrentLevelSetTask : public Request<std::vector<records::DefaultPuzzle
     // Despite its name, each "puzzles" holds one level.
     for (const Reader entry : query.Children("puzzles")) {
       std::string grid = entry.Text("grid");
+      std::string solution = entry.Text("solution");
       const auto world = entry.FindInt("world");
       const auto level = entry.FindInt("level");
-      // An entry with no board or no place would overwrite a good level.
-      if (grid.empty() || !world || !level) continue;
-      levels.push_back({std::move(grid), entry.Text("solution"), *world, *level});
+      // An entry with no board, no answer or no place would overwrite a good level: one without
+      // an answer takes the player's hints and shows nothing.
+      if (grid.empty() || solution.empty() || !world || !level) continue;
+      levels.push_back({std::move(grid), std::move(solution), *world, *level});
     }
     Succeed(levels);
   }

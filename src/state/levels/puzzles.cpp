@@ -51,7 +51,8 @@ const std::string& Puzzles::GetCurrentPuzzleSolution(int world, int level) const
 }
 
 bool Puzzles::UpdateLocalPuzzle(int world, int level, std::string question, std::string solution) {
-  if (!HasLevel(world, level)) {
+  // The editors' choice that follows a world's own levels is not the set's to replace.
+  if (!HasLevel(world, level) || level >= kLevelsPerWorld) {
     base::LogError("exception: there is no level {} in world {}, so it is skipped", level, world);
     return false;
   }

@@ -19,7 +19,8 @@ class Puzzles {
   const std::string& GetCurrentPuzzle(int world, int level) const;
   const std::string& GetCurrentPuzzleSolution(int world, int level) const;
 
-  // A level outside the set is logged and skipped, and the answer is false.
+  // Replaces one of a world's own levels. Any other, an editors' choice level among them, is logged
+  // and skipped, and the answer is false.
   bool UpdateLocalPuzzle(int world, int level, std::string question, std::string solution);
 
   // Append the hub's editors' choice levels. Call both, so that the catalogues stay parallel.
