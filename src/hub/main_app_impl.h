@@ -276,6 +276,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   // that set is saved.
   std::optional<std::string> tempCurrentLevelSetHash;
   bool missing_level_set_requested = false;  // Since the last login.
+  // The world that the last unlock asked for. The answer does not say.
+  std::optional<int> world_being_bought;
 
   // The two that run threads come last, and so end before anything those threads touch.
   static constexpr base::Milliseconds kRetryInterval{2000};

@@ -32,8 +32,11 @@ ProgressList& ProgressOf(records::CurrentUser& user) {
 void MainApp::Impl::ConnectProgress() {
   Route(m_jabber.OnPlayerProgressReceived, MSG_PLAYER_PROGRESS_RECEIVED,
         &Impl::HandlePlayerProgressReceive);
-  Receive(m_jabber.OnUnlockWorldSuccess, MSG_UNLOCK_WORLD_SUCCESS,
-          [this](bool) { hub.UnlockNextWorld(); });
+  Receive(m_jabber.OnUnlockWorldSuccess, MSG_UNLOCK_WORLD_SUCCESS, [this](bool) {
+    // A second payment for the same world is answered yes as well, and must not open another.
+    if (hub.HighestUnlockedWorld < world_being_bought.value_or(hub.HighestUnlockedWorld + 1))
+      hub.UnlockNextWorld();
+  });
   Route(m_jabber.OnUnlockWorldError, MSG_UNLOCK_WORLD_ERROR, &Impl::HandleUnlockWorldError);
   Route(m_jabber.OnPlayerProgressForLevelScreenSuccess,
         MSG_PLAYER_PROGRESS_FOR_LEVEL_SCREEN_SUCCESS,
@@ -109,7 +112,10 @@ void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
   Tell(&state::HeaderPort::AssignCurrentUser, "HandlePlayerProgressReceive");
 }
 
-void MainApp::UnlockWorld(int world) { impl_->m_jabber.UnlockWorld(world); }
+void MainApp::UnlockWorld(int world) {
+  impl_->world_being_bought = world;
+  impl_->m_jabber.UnlockWorld(world);
+}
 
 void MainApp::UnlockNextWorld() {
   if (!m_currentUser) return;
