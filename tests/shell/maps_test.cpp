@@ -235,6 +235,37 @@ TEST(LevelMap, OnlyATapOnAnOpenLevelLeadsToItsPreview) {
   EXPECT_EQ(CameraX(), before);
 }
 
+TEST(LevelMap, ATapWhileTheMapGlidesOpensTheLevelThatWasPressed) {
+  for (const int held_frames : {0, 1, 3}) {
+    SCOPED_TRACE(held_frames);
+    GameDriver game({.network = Network::kOffline});
+    game.UnlockLevels(0, 30);
+    OpenMap(game);
+    Map().MoveToPosition(0);
+    game.RunFor(0.05s);
+
+    int aimed = 29;
+    while (!support::TapPoint(Button(aimed))) --aimed;
+    game.Press(support::TapPoint(Button(--aimed)).value());
+    for (int frame = 0; frame < held_frames; ++frame) game.Frame();
+    game.Release();
+    game.RunFor(1s);
+    ASSERT_TRUE(PuzzleState().selectedPuzzle);
+    EXPECT_EQ(PuzzleState().selectedPuzzle->PuzzleId, "W-0P-" + std::to_string(aimed));
+  }
+
+  // Nor does one whose finger the map has slid out from under.
+  GameDriver game({.network = Network::kOffline});
+  game.UnlockLevels(0, 30);
+  OpenMap(game);
+  game.Press(support::TapPoint(Button(29)).value());
+  Map().MoveToPosition(0);
+  game.RunFor(0.1s);
+  game.Release();
+  game.RunFor(1s);
+  EXPECT_FALSE(MenuController::Instance().isFriendsPanelActive());
+}
+
 TEST(LevelMap, GrowsWhenEditorsLevelsArriveAndSurvivesOddProgress) {
   GameDriver game({.network = Network::kOffline});
   OpenMap(game);
