@@ -389,6 +389,21 @@ TEST(FriendMarkers, AFriendsPictureIsTakenWhenTheirCardHasBroughtIt) {
   EXPECT_EQ(players[0]->AvatarImage, ann->AvatarImage());
 }
 
+TEST(FriendMarkers, LeaveWithThePlayerWhoLogsOut) {
+  GameDriver game({.network = Network::kSocial});
+  OpenMap(game);
+  EXPECT_FALSE(MarkerNames().empty());
+  game.Back();
+
+  game.Tap("Settings");
+  game.Tap("Logout");
+  game.Tap("Yes");
+  game.network.SetReachable(false);  // So the guest who comes next plays on the device alone.
+  game.RunUntil([] { return State() == MenuState::SelectWorld; });
+  OpenMap(game);
+  EXPECT_THAT(MarkerNames(), testing::IsEmpty());
+}
+
 TEST(Cinematic, PlaysOnceOverAMapThatTakesNeitherTapsNorTheBackKey) {
   GameDriver game({.network = Network::kOffline, .seasoned = false});
   game.Tap("World 1");
