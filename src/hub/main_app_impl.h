@@ -267,6 +267,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
 
   bool m_isLoggingIn = false;
   bool isWaitingForNetwork_ = false;
+  std::optional<int> worldBeingBought_;     // The last that UnlockWorld asked for.
   std::string networkAvailabelCheckString;  // The last report acted on.
   int retryLoginCount = 0;
   base::Milliseconds retry_due{};

@@ -109,16 +109,21 @@ void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
   Tell(&state::HeaderPort::AssignCurrentUser, "HandlePlayerProgressReceive");
 }
 
-void MainApp::UnlockWorld(int world) { impl_->m_jabber.UnlockWorld(world); }
+void MainApp::UnlockWorld(int world) {
+  impl_->worldBeingBought_ = world;
+  impl_->m_jabber.UnlockWorld(world);
+}
 
+// Opens the world that was paid for. A second answer for it, as when it was asked for twice,
+// opens no other: the server takes the gems once.
 void MainApp::UnlockNextWorld() {
   if (!m_currentUser) return;
-  HighestUnlockedWorld = base::SaturatingAdd(HighestUnlockedWorld, 1);
-  if (FindWorld(ProgressOf(*m_currentUser), HighestUnlockedWorld)) return;
-  impl_->OpenWorld(HighestUnlockedWorld);
+  const int world = impl_->worldBeingBought_.value_or(base::SaturatingAdd(HighestUnlockedWorld, 1));
+  if (FindWorld(ProgressOf(*m_currentUser), world)) return;
+  impl_->OpenWorld(world);
   PuzzleState().UpdateUserInformation(records::ProgressRecord(*m_currentUser->Progress()),
                                       *m_currentUser, true);
-  Tell(&MenuPort::PlayUnlockAnimation, HighestUnlockedWorld);
+  Tell(&MenuPort::PlayUnlockAnimation, world);
   OnUnlockWorld.Raise();
 }
 

@@ -170,6 +170,21 @@ TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {
   EXPECT_THAT(screens.animated_worlds, ElementsAre(1));
 }
 
+TEST_F(Worlds, AWorldBoughtTwiceOverOpensOnlyItself) {
+  StoreProgress(0, 7);
+  LogIn();
+  Hub().UnlockWorld(1);
+  Hub().UnlockWorld(1);
+  Answer("unlockworld", "");
+  Answer("unlockworld", "");
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_0_7|1_1_-1<"));
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_TRUE(peer.StaysSilent());
+  EXPECT_EQ(StoredProgress(), "1_0_7|1_1_-1");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+  EXPECT_THAT(screens.animated_worlds, ElementsAre(1));
+}
+
 TEST_F(Worlds, EachFailureToUnlockIsExplained) {
   LogIn();
   for (const char* error : {"TIMEOUT", "insufficient gems", "No"}) {
