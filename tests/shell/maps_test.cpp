@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "hub/main_app.h"
 #include "puzzle/level/question.h"
+#include "shell/canvas/quit_manager.h"
 #include "shell/maps/cinematic_manager.h"
 #include "shell/maps/level_input_controller.h"
 #include "shell/maps/world_animation_player_controller.h"
@@ -142,6 +143,22 @@ TEST(WorldMap, TheNewWorldNoticeOpensItsLinkOnlyOnYes) {
   game.RunUntilShown("Cannot connect to internet.");
   game.Back();
   OpenMap(game);
+}
+
+TEST(WorldMap, AQuestionThatPutsTheNewWorldNoticeAsideLeavesTheWorldsOpen) {
+  GameDriver game({.server_data = kNewWorldAnnounced});
+  game.RunFor(1s);
+  ScrollWorlds(game, 1);
+  game.Tap("New World");
+  game.RunUntilShown("A new world!");
+  Canvas().ConfirmDialog().ShowCustomMessage("Migrate data", "Move?", nullptr);  // As the hub asks.
+  game.Tap("No");
+  EXPECT_TRUE(game.links.opened.empty());
+
+  ScrollWorlds(game, 0);
+  game.Tap("World 1");
+  game.RunFor(2s);
+  EXPECT_EQ(State(), MenuState::SelectPuzzle);
 }
 
 TEST(LevelMap, ShowsProgressAndKeepsTheCameraOnThePath) {
