@@ -228,6 +228,8 @@ void MainApp::Impl::ForgetPlayer() {
   hub.HighestUnlockedWorld = 0;
   hub.invitableFriends.clear();
   hub.ClearReceivedChallengeList();
+  // They are the ones that player was shown, friends among them.
+  hub.PlayerProgressForLevelScreen.clear();
 }
 
 }  // namespace hub

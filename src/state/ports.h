@@ -36,7 +36,8 @@ class HubPort {
   virtual void addChatToDataBase(const std::string& sender, const std::string& receiver,
                                  const std::string& player_name, records::GameMessageType type,
                                  const std::string& message, bool read) = 0;
-  // At logout: back to world 0, with no invitable friends and no received challenges.
+  // At logout: back to world 0, with no invitable friends, no received challenges and nobody on
+  // the level map.
   virtual void ForgetPlayer() = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "hub/main_app.h"
 #include "puzzle/level/question.h"
+#include "shell/canvas/quit_manager.h"
 #include "shell/maps/cinematic_manager.h"
 #include "shell/maps/level_input_controller.h"
 #include "shell/maps/world_animation_player_controller.h"
@@ -144,6 +145,22 @@ TEST(WorldMap, TheNewWorldNoticeOpensItsLinkOnlyOnYes) {
   OpenMap(game);
 }
 
+TEST(WorldMap, AQuestionThatPutsTheNewWorldNoticeAsideLeavesTheWorldsOpen) {
+  GameDriver game({.server_data = kNewWorldAnnounced});
+  game.RunFor(1s);
+  ScrollWorlds(game, 1);
+  game.Tap("New World");
+  game.RunUntilShown("A new world!");
+  Canvas().ConfirmDialog().ShowCustomMessage("Migrate data", "Move?", nullptr);  // As the hub asks.
+  game.Tap("No");
+  EXPECT_TRUE(game.links.opened.empty());
+
+  ScrollWorlds(game, 0);
+  game.Tap("World 1");
+  game.RunFor(2s);
+  EXPECT_EQ(State(), MenuState::SelectPuzzle);
+}
+
 TEST(LevelMap, ShowsProgressAndKeepsTheCameraOnThePath) {
   GameDriver game({.network = Network::kOffline});
   game.UnlockLevels(0, 10);
@@ -233,6 +250,37 @@ TEST(LevelMap, OnlyATapOnAnOpenLevelLeadsToItsPreview) {
   game.Press({100, 400});
   game.MoveTo({30, 400});
   EXPECT_EQ(CameraX(), before);
+}
+
+TEST(LevelMap, ATapWhileTheMapGlidesOpensTheLevelThatWasPressed) {
+  for (const int held_frames : {0, 1, 3}) {
+    SCOPED_TRACE(held_frames);
+    GameDriver game({.network = Network::kOffline});
+    game.UnlockLevels(0, 30);
+    OpenMap(game);
+    Map().MoveToPosition(0);
+    game.RunFor(0.05s);
+
+    int aimed = 29;
+    while (!support::TapPoint(Button(aimed))) --aimed;
+    game.Press(support::TapPoint(Button(--aimed)).value());
+    for (int frame = 0; frame < held_frames; ++frame) game.Frame();
+    game.Release();
+    game.RunFor(1s);
+    ASSERT_TRUE(PuzzleState().selectedPuzzle);
+    EXPECT_EQ(PuzzleState().selectedPuzzle->PuzzleId, "W-0P-" + std::to_string(aimed));
+  }
+
+  // Nor does one whose finger the map has slid out from under.
+  GameDriver game({.network = Network::kOffline});
+  game.UnlockLevels(0, 30);
+  OpenMap(game);
+  game.Press(support::TapPoint(Button(29)).value());
+  Map().MoveToPosition(0);
+  game.RunFor(0.1s);
+  game.Release();
+  game.RunFor(1s);
+  EXPECT_FALSE(MenuController::Instance().isFriendsPanelActive());
 }
 
 TEST(LevelMap, GrowsWhenEditorsLevelsArriveAndSurvivesOddProgress) {
@@ -356,6 +404,21 @@ TEST(FriendMarkers, AFriendsPictureIsTakenWhenTheirCardHasBroughtIt) {
   game.RunFor(1.1s);
   EXPECT_THAT(MarkerNames(), ElementsAre("ann"));
   EXPECT_EQ(players[0]->AvatarImage, ann->AvatarImage());
+}
+
+TEST(FriendMarkers, LeaveWithThePlayerWhoLogsOut) {
+  GameDriver game({.network = Network::kSocial});
+  OpenMap(game);
+  EXPECT_FALSE(MarkerNames().empty());
+  game.Back();
+
+  game.Tap("Settings");
+  game.Tap("Logout");
+  game.Tap("Yes");
+  game.network.SetReachable(false);  // So the guest who comes next plays on the device alone.
+  game.RunUntil([] { return State() == MenuState::SelectWorld; });
+  OpenMap(game);
+  EXPECT_THAT(MarkerNames(), testing::IsEmpty());
 }
 
 TEST(Cinematic, PlaysOnceOverAMapThatTakesNeitherTapsNorTheBackKey) {

@@ -83,6 +83,11 @@ void LevelInputController::Press() {
   ResetDrag();
   press_point_ = Input().Pointer();
   may_be_tap_ = !ui::IsPointerOverUi();
+  pressed_ = nullptr;
+  if (!may_be_tap_) return;
+  // The finger holds the map, or a focus under way would slide another level under it.
+  motion::StopTweens(node());
+  if (const auto hit = engine::Pick(node().Get<Camera>(), press_point_)) pressed_ = hit->node;
 }
 
 void LevelInputController::Drag() {
@@ -101,7 +106,9 @@ void LevelInputController::Release() {
   coasting_ = true;
   if (!std::exchange(may_be_tap_, false)) return;
   if (glm::distance(pointer, press_point_) > clickThreshold) return;
-  if (const auto hit = engine::Pick(node().Get<Camera>(), pointer)) Tap(*hit->node);
+  // Only what was pressed is tapped, though something may have moved the map in between.
+  const auto hit = engine::Pick(node().Get<Camera>(), pointer);
+  if (hit && hit->node == std::exchange(pressed_, nullptr)) Tap(*hit->node);
 }
 
 void LevelInputController::Settle() {

@@ -103,6 +103,7 @@ class LevelInputController : public engine::Component {
   engine::Vec3 camera_start_{0};
 
   engine::Vec2 press_point_{0};
+  Object pressed_;  // What was under the finger as it came down.
   engine::Vec2 drag_origin_{0};
   bool may_be_tap_ = false;
   bool coasting_ = false;

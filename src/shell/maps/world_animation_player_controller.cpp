@@ -71,7 +71,7 @@ void WorldAnimationPlayerController::OnEnable() {
 }
 
 void WorldAnimationPlayerController::OnDisable() {
-  tap_busy_ = false;
+  tap_busy_ = asking_ = false;
   SwitchOffEffects();
 }
 
@@ -127,6 +127,7 @@ void WorldAnimationPlayerController::PlayUnlockAnimation(int worldNumber) {
 }
 
 void WorldAnimationPlayerController::NewWorldOptionCallback(bool result) {
+  asking_ = false;
   if (result && !ConnectivityHelper::Instance().IfNetworkError()) {
     base::Use<platform::LinkOpener>().Open(AppData::GameUpdateUrl);
   }
@@ -193,7 +194,8 @@ Routine WorldAnimationPlayerController::AnswerTap(int world) {
   if (!locked) MenuButtonController::Instance().PlayCinematic(world);
 }
 
-// The map stays busy until the dialog is answered.
+// The map stays busy until the dialog is answered, or until it is gone unanswered, as when another
+// question has taken its place.
 Routine WorldAnimationPlayerController::AnswerNewWorldTap() {
   tap_busy_ = true;
   if (const auto length = Play(NewWorldModel, "Tap")) co_await engine::Wait(*length);
@@ -201,11 +203,17 @@ Routine WorldAnimationPlayerController::AnswerNewWorldTap() {
     tap_busy_ = false;
     co_return;
   }
-  CommonCanvasManager::Instance().ConfirmDialog().ShowCustomMessage(
-      AppData::NewWorldAvailableTitle, AppData::NewWorldAvailableMessage,
-      [self = engine::Handle(this)](bool yes) {
-        if (self) self->NewWorldOptionCallback(yes);
-      });
+  const engine::Handle<QuitManager> dialog = CommonCanvasManager::Instance().ConfirmDialog();
+  asking_ = true;
+  dialog->ShowCustomMessage(AppData::NewWorldAvailableTitle, AppData::NewWorldAvailableMessage,
+                            [self = engine::Handle(this)](bool yes) {
+                              if (self) self->NewWorldOptionCallback(yes);
+                            });
+  while (asking_ && dialog && dialog->node().ActiveSelf() &&
+         dialog->HasTitle(AppData::NewWorldAvailableTitle)) {
+    co_await engine::NextFrame();
+  }
+  if (std::exchange(asking_, false)) tap_busy_ = false;
 }
 
 Routine WorldAnimationPlayerController::Unlock(int world) {

@@ -64,6 +64,7 @@ class WorldAnimationPlayerController : public engine::Component {
 
   engine::RoutineSlot resuming_;
   bool tap_busy_ = false;
+  bool asking_ = false;  // The new world's question is waiting for its answer.
   bool shown_before_ = false;
 };
 
