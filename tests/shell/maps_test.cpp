@@ -125,12 +125,17 @@ TEST(WorldMap, ShowsAWorldBeingUnlockedOnceAndToleratesOnePastTheLast) {
   EXPECT_NEAR(game.PointOf("World 3").x, 640, 40);
 }
 
-TEST(WorldMap, TheNewWorldNoticeOpensItsLinkOnlyOnYes) {
-  GameDriver game({.server_data = kNewWorldAnnounced});
+// Taps the teaser of a world that the server has announced, and waits for its notice.
+void ShowNewWorldNotice(GameDriver& game) {
   game.RunFor(1s);
   ScrollWorlds(game, 1);
   game.Tap("New World");
   game.RunUntilShown("A new world!");
+}
+
+TEST(WorldMap, TheNewWorldNoticeOpensItsLinkOnlyOnYes) {
+  GameDriver game({.server_data = kNewWorldAnnounced});
+  ShowNewWorldNotice(game);
   game.Back();
   EXPECT_TRUE(game.links.opened.empty());
 
@@ -147,10 +152,7 @@ TEST(WorldMap, TheNewWorldNoticeOpensItsLinkOnlyOnYes) {
 
 TEST(WorldMap, AQuestionThatPutsTheNewWorldNoticeAsideLeavesTheWorldsOpen) {
   GameDriver game({.server_data = kNewWorldAnnounced});
-  game.RunFor(1s);
-  ScrollWorlds(game, 1);
-  game.Tap("New World");
-  game.RunUntilShown("A new world!");
+  ShowNewWorldNotice(game);
   Canvas().ConfirmDialog().ShowCustomMessage("Migrate data", "Move?", nullptr);  // As the hub asks.
   game.Tap("No");
   EXPECT_TRUE(game.links.opened.empty());
