@@ -59,6 +59,16 @@ class Drawing : public StageFixture {
     return renderer->Screenshot().At(pixel.x, 179 - static_cast<int>(pixel.y));
   }
 
+  // What the window shows, where the software renderer draws scenes with one sample a pixel.
+  Pixel Shown(Vec2 pixel) {
+    renderer->Draw(stage);
+    Pixel seen;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
+    seen.a = 255;
+    return seen;
+  }
+
   std::unique_ptr<platform::Window> window =
       platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
   std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
@@ -71,6 +81,7 @@ TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
   const Vec2 pixel = camera.WorldToScreen({4, 2, 0});
 
   EXPECT_EQ(At(pixel), ToPixel(kRed));
+  EXPECT_EQ(Shown(pixel), ToPixel(kRed));
   EXPECT_EQ(At({160, 90}), ToPixel(engine::kBlack));
   near.opacity = 0.5f;
   EXPECT_NEAR(At(pixel).g, 128, 2);
@@ -81,6 +92,8 @@ TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
   AddSquare({4, 3, -1}, {.tint = kBlue, .lit = false, .blend = Blend::kAlpha, .beneath = true});
   EXPECT_EQ(At(pixel), ToPixel(kGreen));
   EXPECT_EQ(At(camera.WorldToScreen({4, 3.5f, 0})), ToPixel(kBlue));
+  EXPECT_EQ(Shown(pixel), ToPixel(kGreen));
+  EXPECT_EQ(Shown(camera.WorldToScreen({4, 3.5f, 0})), ToPixel(kBlue));
 }
 
 // A long strip runs far out of sight on both sides, red to the left of x = 0 and green to its
@@ -122,6 +135,8 @@ TEST_F(Drawing, CamerasAndOverlaysStackInOrder) {
 
   band.camera = bottom;
   EXPECT_EQ(At({160, 90}), ToPixel(kRed));
+  // The later scene lies farther off, and is shown over the nearer one all the same.
+  EXPECT_EQ(Shown({160, 90}), ToPixel(kRed));
   EXPECT_EQ(At({200, 90}), ToPixel(kBlue));
   EXPECT_EQ(At({200, 130}), ToPixel(kGreen));
   band.camera = nullptr;
@@ -202,11 +217,7 @@ TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   const auto unchanged = [&] { return planner.PlanScreen({320, 180}).layer->unchanged; };
   // What the window shows, from the bottom left, beside what a drawing of all of it shows.
   const auto shown = [&](Vec2 pixel) {
-    renderer->Draw(stage);
-    Pixel seen;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
-    seen.a = 255;
+    const Pixel seen = Shown(pixel);
     return std::pair(seen, renderer->Screenshot().At(pixel.x, 179 - static_cast<int>(pixel.y)));
   };
   const auto near = [](Pixel a, Pixel b) {
@@ -232,6 +243,38 @@ TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   band = kRed;
   EXPECT_EQ(renderer->Screenshot().At(169, 89), ToPixel(kRed));
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown({169, 90}).first, ToPixel(kRed));
+}
+
+// A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.
+TEST_F(Drawing, AnOverlayThatMovesLeavesTheStillOnesAboveItToTheSheet) {
+  AddCamera();
+  float strip_left = 0;
+  Paint([&](DrawList& list) {
+    list.AddBox({{strip_left, 20}, {strip_left + 60, 60}}, {.color = kGreen});
+  });
+  Painter& bar = Paint([](DrawList& list) { list.AddBox({{0, 40}, {320, 50}}, {.color = kBlue}); });
+  bar.sort_order = 1;
+  Planner planner;
+  const auto plan = [&] { return *planner.PlanScreen({320, 180}).layer; };
+
+  plan();
+  for (int frame = 1; frame < 4; ++frame) {
+    strip_left = 10.f * frame;
+    const render::Frame& planned = planner.PlanScreen({320, 180});
+    EXPECT_EQ(planned.layer->unchanged, frame > 1) << frame;
+    EXPECT_EQ(planned.layer->first_pass, planned.passes.size() - 1) << frame;
+  }
+  // Each frame, the strip is where it is now and the bar still over it.
+  for (int frame = 0; frame < 4; ++frame) {
+    strip_left = 100.f + 10 * frame;
+    EXPECT_EQ(Shown({strip_left + 5, 30}), ToPixel(kGreen)) << frame;
+    EXPECT_EQ(Shown({strip_left - 5, 30}), ToPixel(engine::kBlack)) << frame;
+    EXPECT_EQ(Shown({strip_left + 5, 45}), ToPixel(kBlue)) << frame;
+  }
+  // Once the bar moves too, all of it is drawn as it is.
+  bar.sort_order = -1;
+  EXPECT_FALSE(plan().unchanged);
+  EXPECT_EQ(Shown({strip_left + 5, 45}), ToPixel(kGreen));
 }
 
 TEST_F(Drawing, PicturesAndTextAreUpright) {

@@ -106,10 +106,13 @@ class Tessellator {
     std::visit([this](const auto& shape) { Add(shape); }, item.shape);
   }
 
-  void Finish() {
-    if (pass_.calls.empty()) return;
-    pass_.calls.back().end_index = geometry_.indices.size();
-    frame_.passes.push_back(std::move(pass_));
+  // True when a shape covered the whole screen, which hid the passes before.
+  bool Finish() {
+    if (!pass_.calls.empty()) {
+      pass_.calls.back().end_index = geometry_.indices.size();
+      frame_.passes.push_back(std::move(pass_));
+    }
+    return covers_screen_;
   }
 
  private:
@@ -124,7 +127,7 @@ class Tessellator {
     if ((fill.IsClear() && !has_border) || !Shows(box.rect)) return;
     if (is_solid && IsSquare(style.corners) && CoversScreen(box.rect)) {
       frame_.passes.clear();
-      if (frame_.layer) frame_.layer->first_pass = 0;
+      covers_screen_ = true;
       pass_.calls.clear();
     }
 
@@ -325,6 +328,7 @@ class Tessellator {
   Geometry& geometry_;
   GlyphAtlas& atlas_;
   Pass pass_;
+  bool covers_screen_ = false;
   DrawList::State state_;
   Vec2 scale_{1};   // Pixels for each unit, along the shape's own axes...
   float zoom_ = 1;  // ...and the greater of the two.
@@ -333,10 +337,10 @@ class Tessellator {
 
 }  // namespace
 
-void AddFlatPass(const DrawList& list, Frame& frame, GlyphAtlas& atlas) {
+bool AddFlatPass(const DrawList& list, Frame& frame, GlyphAtlas& atlas) {
   Tessellator tessellator(frame, atlas);
   for (const DrawList::Item& item : list.Items()) tessellator.Add(item);
-  tessellator.Finish();
+  return tessellator.Finish();
 }
 
 }  // namespace render

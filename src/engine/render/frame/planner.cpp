@@ -20,69 +20,96 @@ const Frame& Planner::PlanScreen(engine::Vec2 size) {
   std::vector<Camera*> cameras = Camera::All();
   std::ranges::stable_sort(cameras, {}, &Camera::order);
   // The layer is what comes after the last camera's scene.
-  std::size_t first_vertex = 0;
-  std::size_t first_index = 0;
-  const auto begin_layer = [&] {
-    first_vertex = frame_.geometry.vertices.size();
-    first_index = frame_.geometry.indices.size();
-    frame_.layer = Layer{.first_pass = frame_.passes.size()};
-  };
-  begin_layer();
+  std::vector<Group> groups;
   for (const Camera* camera : cameras) {
     ScenePass::Add(*camera, camera->Aspect(), frame_, atlas_);
-    begin_layer();
-    AddOverlays(camera);
+    groups.clear();
+    AddOverlays(camera, &groups);
   }
-  AddOverlays(nullptr);
+  AddOverlays(nullptr, &groups);
   list_.Clear();
   list_.AddBox({{0, 0}, size}, {.color = engine::Scenes().FadeCover()});
-  AddFlatPass(list_, frame_, atlas_);
-  FinishLayer(first_vertex, first_index);
+  AddGroup(groups);
+  FinishLayer(groups);
   return frame_;
 }
 
-void Planner::FinishLayer(std::size_t first_vertex, std::size_t first_index) {
+void Planner::AddGroup(std::vector<Group>& groups) {
+  const Geometry& geometry = frame_.geometry;
+  groups.push_back({.first_pass = frame_.passes.size(),
+                    .first_vertex = geometry.vertices.size(),
+                    .first_index = geometry.indices.size()});
+  if (AddFlatPass(list_, frame_, atlas_)) {
+    for (Group& group : groups) group.first_pass = 0;
+  }
+}
+
+Planner::KeptGroup Planner::Keep(const Group& group, const Group& next) const {
+  const Geometry& geometry = frame_.geometry;
+  KeptGroup kept{.passes = {frame_.passes.begin() + static_cast<long>(group.first_pass),
+                            frame_.passes.begin() + static_cast<long>(next.first_pass)}};
+  for (Pass& pass : kept.passes) {
+    for (DrawCall& call : pass.calls) {
+      call.first_index -= group.first_index;
+      call.end_index -= group.first_index;
+    }
+  }
+  kept.geometry.vertices.assign(geometry.vertices.begin() + static_cast<long>(group.first_vertex),
+                                geometry.vertices.begin() + static_cast<long>(next.first_vertex));
+  kept.geometry.indices.resize(next.first_index - group.first_index);
+  std::transform(geometry.indices.begin() + static_cast<long>(group.first_index),
+                 geometry.indices.begin() + static_cast<long>(next.first_index),
+                 kept.geometry.indices.begin(),
+                 [&](std::uint32_t index) { return index - group.first_vertex; });
+  return kept;
+}
+
+bool Planner::KeptGroup::operator==(const KeptGroup& other) const {
+  const auto same_pass = [](const Pass& pass, const Pass& kept) {
+    return pass.view_projection == kept.view_projection && pass.background == kept.background &&
+           pass.calls == kept.calls;
+  };
+  const auto same_vertices = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+  };
+  return std::ranges::equal(passes, other.passes, same_pass) &&
+         geometry.indices == other.geometry.indices &&
+         same_vertices(geometry.vertices, other.geometry.vertices);
+}
+
+void Planner::FinishLayer(std::vector<Group>& groups) {
+  groups.push_back({.first_pass = frame_.passes.size(),
+                    .first_vertex = frame_.geometry.vertices.size(),
+                    .first_index = frame_.geometry.indices.size()});
+  // Those that show anything, with where their passes begin.
+  std::vector<KeptGroup> now;
+  std::vector<std::size_t> first_passes;
+  for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+    if (groups[i].first_pass == groups[i + 1].first_pass) continue;
+    now.push_back(Keep(groups[i], groups[i + 1]));
+    first_passes.push_back(groups[i].first_pass);
+  }
+
+  // Overlays that move, such as a strip being swiped, leave the ones above them to a sheet.
+  const bool same_screen = kept_size_ == frame_.size;
+  std::size_t still = 0;
+  while (same_screen && still < now.size() && still < kept_groups_.size() &&
+         now[now.size() - 1 - still] == kept_groups_[kept_groups_.size() - 1 - still]) {
+    ++still;
+  }
+  // The layer is unchanged when the same groups, as they were, made it before.
+  const std::size_t layer_groups = still > 0 ? still : now.size();
+  const bool unchanged = still > 0 && layer_groups == kept_layer_groups_;
+  kept_size_ = frame_.size;
+  kept_groups_ = std::move(now);
+  kept_layer_groups_ = layer_groups;
+  if (layer_groups == 0) return;
+  const std::size_t first_pass = first_passes[first_passes.size() - layer_groups];
+
+  frame_.layer = Layer{.first_pass = first_pass, .unchanged = unchanged};
   Layer& layer = *frame_.layer;
   const auto passes = std::span(frame_.passes).subspan(layer.first_pass);
   Geometry& geometry = frame_.geometry;
-  const auto vertices = std::span(geometry.vertices).subspan(first_vertex);
-  const auto indices = std::span(geometry.indices).subspan(first_index);
-  const auto same_index = [first_vertex](std::uint32_t index, std::uint32_t kept) {
-    return index - first_vertex == kept;
-  };
-  const auto same_call = [first_index](const DrawCall& call, DrawCall kept) {
-    kept.first_index += first_index;
-    kept.end_index += first_index;
-    return call == kept;
-  };
-  const auto same_pass = [&](const Pass& pass, const Pass& kept) {
-    return pass.view_projection == kept.view_projection && pass.background == kept.background &&
-           std::ranges::equal(pass.calls, kept.calls, same_call);
-  };
-  layer.unchanged =
-      !passes.empty() && kept_size_ == frame_.size &&
-      std::ranges::equal(passes, kept_passes_, same_pass) &&
-      std::ranges::equal(indices, kept_geometry_.indices, same_index) &&
-      vertices.size() == kept_geometry_.vertices.size() &&
-      std::memcmp(vertices.data(), kept_geometry_.vertices.data(), vertices.size_bytes()) == 0;
-  if (!layer.unchanged) {
-    kept_size_ = frame_.size;
-    kept_passes_.assign(passes.begin(), passes.end());
-    for (Pass& pass : kept_passes_) {
-      for (DrawCall& call : pass.calls) {
-        call.first_index -= first_index;
-        call.end_index -= first_index;
-      }
-    }
-    kept_geometry_.vertices.assign(vertices.begin(), vertices.end());
-    kept_geometry_.indices.resize(indices.size());
-    std::ranges::transform(indices, kept_geometry_.indices.begin(),
-                           [first_vertex](std::uint32_t index) { return index - first_vertex; });
-  }
-  if (passes.empty()) {
-    frame_.layer.reset();
-    return;
-  }
   if (!layer.unchanged) return;  // It is drawn as it is, and so needs no sheet.
 
   // The layer's shapes are flat, with their corners already in pixels. Rows of a few pixels note
@@ -164,7 +191,7 @@ void Planner::Begin(engine::Vec2 size) {
   frame_.layer.reset();
 }
 
-void Planner::AddOverlays(const Camera* camera) {
+void Planner::AddOverlays(const Camera* camera, std::vector<Group>* groups) {
   std::vector<Overlay*> overlays = Overlay::All();
   std::erase_if(overlays, [camera](const Overlay* overlay) {
     const Camera* own = overlay->camera.get();
@@ -172,12 +199,12 @@ void Planner::AddOverlays(const Camera* camera) {
   });
   std::ranges::stable_sort(overlays, {}, &Overlay::sort_order);
 
-  list_.Clear();
+  // Each is a group of the layer, which may hold still while others move.
   for (Overlay* overlay : overlays) {
-    list_.state = {};
+    list_.Clear();
     overlay->Guarded([&] { overlay->Paint(list_); });
+    AddGroup(*groups);
   }
-  AddFlatPass(list_, frame_, atlas_);
 }
 
 }  // namespace render

@@ -13,19 +13,38 @@ class Planner {
   const Frame& PlanView(const engine::Camera& camera, engine::Vec2 size);
 
  private:
+  // Where one overlay's shapes begin in the frame.
+  struct Group {
+    std::size_t first_pass = 0;
+    std::size_t first_vertex = 0;
+    std::size_t first_index = 0;
+  };
+  // A group as it was planned, with its first index and vertex at 0.
+  struct KeptGroup {
+    std::vector<Pass> passes;
+    Geometry geometry;
+
+    bool operator==(const KeptGroup& other) const;
+  };
+
   void Begin(engine::Vec2 size);
-  // Those that belong to `camera`; for null, those that go over all cameras.
-  void AddOverlays(const engine::Camera* camera);
-  // Its geometry begins at these.
-  void FinishLayer(std::size_t first_vertex, std::size_t first_index);
+  // Those that belong to `camera`; for null, those that go over all cameras. Each is a group.
+  void AddOverlays(const engine::Camera* camera, std::vector<Group>* groups);
+  // Of what `list_` holds.
+  void AddGroup(std::vector<Group>& groups);
+  // From `group` up to `next`.
+  KeptGroup Keep(const Group& group, const Group& next) const;
+  // Of the groups that come after the last scene.
+  void FinishLayer(std::vector<Group>& groups);
 
   Frame frame_;
   GlyphAtlas atlas_;
   DrawList list_;
-  // The last screen's layer, with its first index and vertex at 0. Holding on to its pictures also
-  // keeps a new picture from taking an old one's address.
-  std::vector<Pass> kept_passes_;
-  Geometry kept_geometry_;
+  // The last screen's groups. Holding on to their pictures also keeps a new picture from taking an
+  // old one's address.
+  std::vector<KeptGroup> kept_groups_;
+  // How many of the last of them made its layer.
+  std::size_t kept_layer_groups_ = 0;
   engine::Vec2 kept_size_{0};
 };
 

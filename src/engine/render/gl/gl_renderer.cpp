@@ -1,10 +1,14 @@
 // Draws planned frames with OpenGL ES 3.1. Backgrounds and flat shapes, which smooth their own
-// edges, go straight into the window. A scene is drawn apart, multisampled, and laid over them.
+// edges, go straight into the window. A scene is drawn apart, multisampled, and laid over them,
+// except where the processor draws the pixels: there the samples would cost half of each frame, so
+// scenes go straight into the window too. Photographs are always multisampled.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <map>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/frame/fringe.h"
@@ -75,6 +79,14 @@ class Cache {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+bool DrawsOnProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  return std::ranges::any_of(
+      std::array{"llvmpipe", "softpipe", "SwiftShader"},
+      [&](std::string_view soft) { return renderer.find(soft) != std::string_view::npos; });
+}
+
 void Clear(engine::Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -92,7 +104,8 @@ void ClipTo(std::optional<Rect> clip, const Viewport& view) {
 
 class GlRenderer : public Renderer {
  public:
-  explicit GlRenderer(platform::Window& window) : window_(window) {
+  explicit GlRenderer(platform::Window& window)
+      : window_(window), multisamples_window_(!DrawsOnProcessor()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glReleaseShaderCompiler();  // The shaders are made, and it holds megabytes.
@@ -104,8 +117,10 @@ class GlRenderer : public Renderer {
     const Viewport window{.origin = {area.x, area.y}, .size = screen_size_};
     // The first frame goes out at once. The game's first moment holds still, so the next frame
     // can take what the first scene would otherwise cost in the middle of its first motion.
-    if (++frames_drawn_ == 2) PrepareSamples(window.size, window);
+    if (++frames_drawn_ == 2) Rehearse(window);
     Render(planner_.PlanScreen(screen_size_), window, true);
+    // Only a photograph or a sheet needs them, which is seldom.
+    if (!multisamples_window_) samples_.reset();
     meshes_.EndFrame();
     pictures_.EndFrame();
   }
@@ -128,7 +143,14 @@ class GlRenderer : public Renderer {
   void Render(const Frame& frame, const Viewport& picture, bool keeps_layer) {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
     picture.Bind();
-    Clear(engine::kBlack);
+    if (picture.framebuffer == 0) {
+      glDepthMask(GL_TRUE);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      window_depth_is_clear_ = true;
+    } else {
+      Clear(engine::kBlack);
+    }
     // The planner's memory of the layer may have moved on without this renderer, as it does
     // for a screenshot.
     const bool is_still = frame.layer && frame.layer->unchanged;
@@ -210,8 +232,13 @@ class GlRenderer : public Renderer {
   }
 
   void RenderScene(const Pass& pass, const Viewport& picture) {
-    // Thumbnails borrow a corner of the screen's samples.
-    PrepareSamples(glm::max(picture.size, glm::ivec2(screen_size_)), picture);
+    if (picture.framebuffer == 0 && !multisamples_window_) {
+      RenderStraight(pass, picture);
+      return;
+    }
+    // Thumbnails borrow a corner of the screen's samples, where the window keeps some.
+    PrepareSamples(multisamples_window_ ? glm::max(picture.size, glm::ivec2(screen_size_))
+                                        : picture.size);
     const Viewport view = samples_->View(picture.size);
     view.Bind();
     Wipe(*pass.footprint, view);
@@ -224,17 +251,28 @@ class GlRenderer : public Renderer {
     Flush();
   }
 
-  // `window` is where the scenes will be laid.
-  void PrepareSamples(glm::ivec2 capacity, const Viewport& window) {
-    const bool is_first = !samples_;
-    if (!is_first && samples_->capacity == capacity) return;
-    samples_.emplace(capacity);
-    if (is_first) Rehearse(samples_->View(capacity), window);
+  // Into the window, which has one depth a pixel for all of its scenes.
+  void RenderStraight(const Pass& pass, const Viewport& window) {
+    if (!std::exchange(window_depth_is_clear_, false)) {
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      Wipe(*pass.footprint, window);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    Render(pass, window);
+    Flush();
+  }
+
+  void PrepareSamples(glm::ivec2 capacity) {
+    if (!samples_ || samples_->capacity != capacity) samples_.emplace(capacity);
   }
 
   // The software renderer compiles code for each way of drawing when it first meets it, which stops
   // the game for several frames. That is better done before any scene moves than in mid-play.
-  void Rehearse(const Viewport& view, const Viewport& window) {
+  void Rehearse(const Viewport& window) {
+    // Where scenes go straight into the window, photographs still take samples.
+    constexpr glm::ivec2 kFewSamples{8, 8};
+    PrepareSamples(multisamples_window_ ? window.size : kFewSamples);
+    const Viewport view = samples_->View(samples_->capacity);
     view.Bind();
     const Material picture = Decal(Texture::FromImage(Image(3, 3)));
     const Material belt{.texture = picture.texture, .texture_repeats = true};
@@ -248,6 +286,10 @@ class GlRenderer : public Renderer {
                         {.material = glass, .glyphs = glyphs}}};
     for (DrawCall& call : pass.calls) call.mesh = QuadMesh();
     Render(pass, view);
+    if (!multisamples_window_) {
+      window.Bind();
+      Render(pass, window);
+    }
 
     window.Bind();
     samples_->BindColors();
@@ -389,6 +431,8 @@ class GlRenderer : public Renderer {
   Cache<VertexStore> meshes_;
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
+  const bool multisamples_window_;
+  bool window_depth_is_clear_ = false;
   std::optional<Samples> samples_;
   std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
   bool sheet_is_drawn_ = false;
