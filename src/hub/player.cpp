@@ -55,9 +55,17 @@ void MainApp::Impl::ConnectPlayer() {
 }
 
 void MainApp::SetCurrentUser(std::shared_ptr<records::CurrentUser> user) {
-  // The worlds that one account has opened are not the next one's.
+  // The worlds that one account has opened are not the next one's, nor are the levels that it made
+  // and that still wait for their upload: those stay on the device, and come back with their maker.
   const bool same_account = m_currentUser && user && m_currentUser->FriendId() == user->FriendId();
-  if (!same_account) HighestUnlockedWorld = 0;
+  if (!same_account) {
+    HighestUnlockedWorld = 0;
+    if (PuzzleStore.PuzzleList.contains(records::PuzzleType::CREATED)) {
+      std::erase_if(PuzzleStore.PuzzleList[records::PuzzleType::CREATED], [&](const auto& level) {
+        return level->PuzzleId.empty() && (!user || level->Creator != user->FriendId());
+      });
+    }
+  }
   m_currentUser = std::move(user);
   PropertyChanged.Raise("CurrentUser");
 }

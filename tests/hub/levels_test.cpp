@@ -185,6 +185,41 @@ TEST_F(Levels, ALevelWaitingForUploadGoesOnlyUnderItsMaker) {
   EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
 }
 
+// The list outlives a logout too, and what waits in it is only its maker's to see.
+TEST_F(Levels, ALevelWaitingForUploadIsListedOnlyForItsMaker) {
+  Hub().OfflineLoggedIn();
+  game->CreatedPuzzleQuestion = "Q";
+  game->CreatedPuzzleAnswer = "A";
+  ASSERT_TRUE(game->SaveCreatedPuzzle());
+  replies["createlevelssync"] = kFail;
+  const auto listed = [&](std::string_view server_id) {
+    Hub().GetPuzzles({.Type = "CREATED"});
+    Answer("getpuzzles", Tag("puzzle", Tag("puzzle_id", server_id)));
+    Settle();
+    std::vector<std::string> ids;
+    for (const auto& level : Hub().PuzzleStore.ListOf(PuzzleType::CREATED)) {
+      ids.push_back(level->PuzzleId.empty() ? "waiting" : level->PuzzleId);
+    }
+    return ids;
+  };
+  const auto log_out = [&] {
+    game->Reset();
+    Hub().DoLogout(true);
+    RunUntil([] { return Hub().isLoggedOut(); });
+  };
+  LogIn();
+  EXPECT_THAT(listed("7"), ElementsAre("waiting", "7"));
+
+  log_out();
+  LogIn(kSocialJid);
+  EXPECT_THAT(listed("8"), ElementsAre("8")) << "The guest's level is listed as another player's.";
+
+  log_out();
+  EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
+  EXPECT_THAT(listed("7"), ElementsAre("waiting", "7"));
+  EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
+}
+
 using Worlds = HubTest;
 
 TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {

@@ -80,6 +80,33 @@ TEST(Menu, BackRetracesTheStatesThatAreRemembered) {
   }
 }
 
+// The back action retraces the signed-in player's own steps. Whoever signs in next starts afresh,
+// wherever the player before had been.
+TEST(Menu, BackLeadsNobodyIntoTheStepsOfThePlayerBefore) {
+  GameDriver game({.network = Network::kSocial});
+  const auto wait_for = [&](MenuState state) {
+    game.RunUntil([=] { return State() == state; });
+    game.RunFor(0.6s);
+  };
+  game.Tap("World 1");
+  wait_for(MenuState::SelectPuzzle);
+  game.Tap("My Levels");
+  wait_for(MenuState::MyLevels);
+  game.Tap("Back");
+  wait_for(MenuState::SelectWorld);
+
+  game.Tap("Settings");
+  game.Tap("Logout");
+  game.Tap("Yes");
+  game.network.SetReachable(false);  // So the guest who comes next plays on the device alone.
+  wait_for(MenuState::SelectWorld);
+  game.Tap("My Levels");
+  wait_for(MenuState::MyLevels);
+  game.Back();
+  EXPECT_EQ(base::NameOf(State()), base::NameOf(MenuState::SelectWorld));
+  EXPECT_TRUE(game.CanTap("Settings"));
+}
+
 TEST(Menu, BackIsDeadDuringACinematic) {
   GameDriver game({.network = Network::kOffline});
   Canvas().IsCinematicPlaying = true;

@@ -90,8 +90,13 @@ void MenuController::ChangeMenuState(MenuState toState) {
   PuzzleState().SetLastMenuState(from);
   const bool remembered =
       !IsAnyOf(from, {toState, LogIn, SelectWorld, LoadingPlay, LoadingLevelMaking, Setting});
-  // Leaving a state for the second time takes it out of the history again.
-  if (remembered && std::erase(history_, from) == 0) history_.push_back(from);
+  if (toState == LogIn) {
+    // The steps that the back action retraces are the player before's too.
+    history_ = {SelectWorld};
+  } else if (remembered && std::erase(history_, from) == 0) {
+    // Leaving a state for the second time takes it out of the history again.
+    history_.push_back(from);
+  }
   StoreHistory();
   currentMenuState = toState;
   base::LogInfo("Menu: {}", base::NameOf(toState));
