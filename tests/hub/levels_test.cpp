@@ -27,6 +27,21 @@ class Levels : public HubTest {
   int DownloadsAtLogin() {
     return static_cast<int>(std::ranges::count(LogIn(), "getcurrentlevelset"));
   }
+
+  // Made by the guest offline; the server refuses its upload until told otherwise.
+  void MakeLevelThatWaitsForUpload() {
+    Hub().OfflineLoggedIn();
+    game->CreatedPuzzleQuestion = "Q";
+    game->CreatedPuzzleAnswer = "A";
+    ASSERT_TRUE(game->SaveCreatedPuzzle());
+    replies["createlevelssync"] = kFail;
+  }
+
+  void LogOut() {
+    game->Reset();
+    Hub().DoLogout(true);
+    RunUntil([] { return Hub().isLoggedOut(); });
+  }
 };
 
 TEST_F(Levels, ANewSetAndTheEditorsChoiceAreFetchedOnceAndPlayedOffline) {
@@ -164,34 +179,22 @@ TEST_F(Levels, ALevelMadeOfflineStaysUntilTheServerHasGivenItAnId) {
 }
 
 TEST_F(Levels, ALevelWaitingForUploadGoesOnlyUnderItsMaker) {
-  Hub().OfflineLoggedIn();
-  game->CreatedPuzzleQuestion = "Q";
-  game->CreatedPuzzleAnswer = "A";
-  ASSERT_TRUE(game->SaveCreatedPuzzle());
-  replies["createlevelssync"] = kFail;
+  MakeLevelThatWaitsForUpload();
   EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
 
-  game->Reset();
-  Hub().DoLogout(true);
-  RunUntil([] { return Hub().isLoggedOut(); });
+  LogOut();
   EXPECT_THAT(LogIn(kSocialJid), testing::Not(testing::Contains("createlevelssync")));
   Hub().SyncPuzzles();
   EXPECT_FALSE(Hub().IsBusy()) << "The guest's level went up as another player's.";
 
-  game->Reset();
-  Hub().DoLogout(true);
-  RunUntil([] { return Hub().isLoggedOut(); });
+  LogOut();
   EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
   EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
 }
 
 // The list outlives a logout too, and what waits in it is only its maker's to see.
 TEST_F(Levels, ALevelWaitingForUploadIsListedOnlyForItsMaker) {
-  Hub().OfflineLoggedIn();
-  game->CreatedPuzzleQuestion = "Q";
-  game->CreatedPuzzleAnswer = "A";
-  ASSERT_TRUE(game->SaveCreatedPuzzle());
-  replies["createlevelssync"] = kFail;
+  MakeLevelThatWaitsForUpload();
   const auto listed = [&](std::string_view server_id) {
     Hub().GetPuzzles({.Type = "CREATED"});
     Answer("getpuzzles", Tag("puzzle", Tag("puzzle_id", server_id)));
@@ -202,19 +205,14 @@ TEST_F(Levels, ALevelWaitingForUploadIsListedOnlyForItsMaker) {
     }
     return ids;
   };
-  const auto log_out = [&] {
-    game->Reset();
-    Hub().DoLogout(true);
-    RunUntil([] { return Hub().isLoggedOut(); });
-  };
   LogIn();
   EXPECT_THAT(listed("7"), ElementsAre("waiting", "7"));
 
-  log_out();
+  LogOut();
   LogIn(kSocialJid);
   EXPECT_THAT(listed("8"), ElementsAre("8")) << "The guest's level is listed as another player's.";
 
-  log_out();
+  LogOut();
   EXPECT_THAT(LogIn(), testing::Contains("createlevelssync"));
   EXPECT_THAT(listed("7"), ElementsAre("waiting", "7"));
   EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
