@@ -86,14 +86,18 @@ void LoadSavePuzzle::SaveProgress(int world, int level, int c_world, int c_level
     base::LogError("No progress is kept for world {}", world);
     return;
   }
-  const auto noted_world = ParseProgressWorld(GetProgress().value_or(""));
+  // A first win finds no progress file, and need not write the default one only to replace it.
+  const std::string path = ProgressPath();
+  const auto progress =
+      FileHelper::Exists(path) ? FileHelper::ReadAllText(path) : std::string(kDefaultProgress);
+  const auto noted_world = ParseProgressWorld(progress.value_or(""));
   if (!noted_world) base::LogWarning("The progress file is damaged, and starts over");
   unlockedWorld = noted_world.value_or(0);
 
   if (level >= GetPuzzlesInWorld(world) - 1) {
     if (auto* map = base::Find<LevelMapPort>()) map->SetWorld(world + 1);
   }
-  FileHelper::WriteAllText(ProgressPath(), ProgressAfter(world, level, c_world, c_level));
+  FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level));
 }
 
 void LoadSavePuzzle::PrepareProgress(int world, int level, int c_world, int c_level) const {
