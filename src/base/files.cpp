@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,8 +72,15 @@ class File {
 // cut in the moment before the sync can.
 class Syncs {
  public:
+  struct Job {
+    std::optional<File> file;
+    std::string folder;
+    bool failed = false;  // Read once `done` is set.
+    std::atomic<bool> done = false;
+  };
+
   // Syncs the file when there is one, and then the folder when one is named.
-  static void Start(std::optional<File> file, std::string folder = {}) {
+  static std::shared_ptr<const Job> Start(std::optional<File> file, std::string folder = {}) {
     auto job = std::make_shared<Job>(std::move(file), std::move(folder));
     Syncs& syncs = Only();
     const std::lock_guard lock(syncs.mutex_);
@@ -86,7 +94,10 @@ class Syncs {
     } catch (const std::system_error&) {
       Run(*job);  // No thread to spare: this one waits instead.
     }
+    return job;
   }
+
+  static void Await(const Job& job) { job.done.wait(false); }
 
   static void WaitForAll() {
     Syncs& syncs = Only();
@@ -96,11 +107,6 @@ class Syncs {
   }
 
  private:
-  struct Job {
-    std::optional<File> file;
-    std::string folder;
-    std::atomic<bool> done = false;
-  };
   struct Running {
     std::shared_ptr<Job> job;
     std::thread thread;
@@ -117,6 +123,12 @@ class Syncs {
     forking_ = this;
     pthread_atfork([] { forking_->mutex_.lock(); }, [] { forking_->mutex_.unlock(); },
                    [] {
+                     // Their threads stay with the parent; here they count as failed.
+                     for (Running& sync : forking_->running_) {
+                       if (sync.job->done) continue;
+                       sync.job->failed = true;
+                       sync.job->done = true;
+                     }
                      // Kept from their destructors, and never joined.
                      new std::vector<Running>(std::move(forking_->running_));
                      forking_->running_.clear();
@@ -130,14 +142,67 @@ class Syncs {
       if (!job.folder.empty()) File(job.folder, O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error& error) {
       LogError("Cannot sync a saved file to the disk: {}", error.what());
+      job.failed = true;
     }
     job.done = true;
+    job.done.notify_all();
   }
 
   static inline Syncs* forking_ = nullptr;
   std::mutex mutex_;
   std::vector<Running> running_;
 };
+
+// Replacements written ahead, by the path that they are to replace. Their temporary files are
+// on their way to the disk.
+class Prepared {
+ public:
+  // Held by every replacement, so that one path has one temporary file at a time.
+  static std::mutex& Writing() {
+    static std::mutex writing;
+    return writing;
+  }
+
+  static void Add(const std::string& path, std::string_view bytes, FileAccess access,
+                  std::shared_ptr<const Syncs::Job> sync) {
+    All().insert_or_assign(path, Replacement{std::string(bytes), access, std::move(sync)});
+  }
+
+  // Whether the temporary file of `path` holds `bytes` and has reached the disk. Either way the
+  // path has nothing prepared any more.
+  static bool Take(const std::string& path, std::string_view bytes, FileAccess access) {
+    const auto found = All().find(path);
+    if (found == All().end()) return false;
+    const Replacement replacement = std::move(found->second);
+    All().erase(found);
+    Syncs::Await(*replacement.sync);
+    return !replacement.sync->failed && replacement.bytes == bytes && replacement.access == access;
+  }
+
+  // Those that were never used.
+  static void DropAll() {
+    for (auto& [path, replacement] : All()) {
+      Syncs::Await(*replacement.sync);
+      unlink((path + ".tmp").c_str());
+    }
+    All().clear();
+  }
+
+ private:
+  struct Replacement {
+    std::string bytes;
+    FileAccess access;
+    std::shared_ptr<const Syncs::Job> sync;
+  };
+
+  // Never destroyed, like the syncs that it waits for.
+  static std::map<std::string, Replacement>& All() {
+    static auto* const all = new std::map<std::string, Replacement>;
+    return *all;
+  }
+};
+
+mode_t ModeFor(FileAccess access) { return access == FileAccess::kOwnerOnly ? 0600 : 0644; }
 
 }  // namespace
 
@@ -162,13 +227,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess access) {
   // The temporary name is fixed, so that crashes leave one leftover and not a pile of them.
-  static std::mutex one_writer;
-  const std::lock_guard lock(one_writer);
+  const std::lock_guard lock(Prepared::Writing());
   const std::string temporary = path + ".tmp";
+  if (Prepared::Take(path, bytes, access)) {
+    std::error_code failed;
+    fs::rename(temporary, path, failed);
+    if (!failed) {
+      Syncs::Start(std::nullopt, fs::absolute(path).parent_path());
+      return;
+    }
+  }
   unlink(temporary.c_str());
   try {
-    File file(temporary, O_WRONLY | O_CREAT | O_EXCL,
-              access == FileAccess::kOwnerOnly ? 0600 : 0644);
+    File file(temporary, O_WRONLY | O_CREAT | O_EXCL, ModeFor(access));
     file.Write(bytes);
     // On the disk before it takes the old file's place, so that no power cut can leave neither,
     // and a disk that fills only as it syncs still fails the save. Only the new name may wait.
@@ -181,13 +252,33 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess acc
   }
 }
 
+void PrepareReplacement(const std::string& path, std::string_view bytes, FileAccess access) {
+  const std::lock_guard lock(Prepared::Writing());
+  const std::string temporary = path + ".tmp";
+  Prepared::Take(path, {}, access);  // What was written ahead of this goes.
+  unlink(temporary.c_str());
+  try {
+    File file(temporary, O_WRONLY | O_CREAT | O_EXCL, ModeFor(access));
+    file.Write(bytes);
+    Prepared::Add(path, bytes, access, Syncs::Start(std::move(file)));
+  } catch (const std::system_error&) {
+    unlink(temporary.c_str());  // The replacement then writes it all itself.
+  }
+}
+
 void AppendToFile(const std::string& path, std::string_view bytes) {
   File file(path, O_WRONLY | O_CREAT | O_APPEND);
   file.Write(bytes);
   Syncs::Start(std::move(file));
 }
 
-void WaitForFilesToReachTheDisk() { Syncs::WaitForAll(); }
+void WaitForFilesToReachTheDisk() {
+  {
+    const std::lock_guard lock(Prepared::Writing());
+    Prepared::DropAll();
+  }
+  Syncs::WaitForAll();
+}
 
 void CreateFolders(const std::string& path) { fs::create_directories(path); }
 

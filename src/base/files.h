@@ -27,8 +27,16 @@ void ReplaceFile(const std::string& path, std::string_view bytes,
 void AppendToFile(const std::string& path, std::string_view bytes);
 void CreateFolders(const std::string& path);
 
+// Writes `bytes` beside `path` and takes them to the disk on a thread of its own, and changes
+// nothing else: a ReplaceFile of the same path with the same bytes and access that comes later
+// then only has to move them into place, and need not wait for the disk. A ReplaceFile with any
+// other bytes writes its own. A failure here is let be; the ReplaceFile will meet it again.
+void PrepareReplacement(const std::string& path, std::string_view bytes,
+                        FileAccess access = FileAccess::kOrdinary);
+
 // Waits until everything written above has reached the disk and the threads that took it there
-// have ended: as the program ends, and before it forks.
+// have ended: as the program ends, and before it forks. Prepared replacements that were never
+// used are thrown away.
 void WaitForFilesToReachTheDisk();
 
 // The path of `name` in the assets folder, which lies beside the running program.

@@ -99,6 +99,9 @@ class LoadSavePuzzle {
   std::optional<std::string> GetProgress();
   // Notes a win in the level set. After a world's last level the map moves to the next world.
   void SaveProgress(int world, int level, int c_world, int c_level);
+  // Writes ahead what SaveProgress with the same numbers will save, so that it need not wait for
+  // the disk then. Nothing is saved until it is called.
+  void PrepareProgress(int world, int level, int c_world, int c_level) const;
 
   void SaveUserPreference(std::string_view text);
   std::string LoadUserPreference() const;
@@ -213,6 +216,8 @@ class LoadSavePuzzle {
  private:
   static void CheckAndClearAchievementImages();
   static void WriteProgress(int world, int level, int c_world, int c_level);
+  // The text of the progress file once that level is won.
+  std::string ProgressAfter(int world, int level, int c_world, int c_level) const;
 
   const float first_load_time_;
   int current_world_ = 0;

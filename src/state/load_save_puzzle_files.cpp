@@ -40,6 +40,10 @@ std::optional<int> ParseProgressWorld(std::string_view text) {
   return base::ParseInt(fields[1]);
 }
 
+std::string ProgressText(int world, int level, int c_world, int c_level) {
+  return fmt::format("W,{},P,{};cW,{},cP{}", world, level, c_world, c_level);
+}
+
 }  // namespace
 
 void LoadSavePuzzle::SavePuzzleToFile(std::string_view question) {
@@ -82,21 +86,32 @@ void LoadSavePuzzle::SaveProgress(int world, int level, int c_world, int c_level
     base::LogError("No progress is kept for world {}", world);
     return;
   }
-  const auto noted_world = ParseProgressWorld(GetProgress().value_or(""));
+  // A first win finds no progress file, and need not write the default one only to replace it.
+  const std::string path = ProgressPath();
+  const auto progress =
+      FileHelper::Exists(path) ? FileHelper::ReadAllText(path) : std::string(kDefaultProgress);
+  const auto noted_world = ParseProgressWorld(progress.value_or(""));
   if (!noted_world) base::LogWarning("The progress file is damaged, and starts over");
   unlockedWorld = noted_world.value_or(0);
 
-  if (level < GetPuzzlesInWorld(world) - 1) {
-    WriteProgress(world, level + 1, c_world, c_level);
-    return;
+  if (level >= GetPuzzlesInWorld(world) - 1) {
+    if (auto* map = base::Find<LevelMapPort>()) map->SetWorld(world + 1);
   }
-  if (auto* map = base::Find<LevelMapPort>()) map->SetWorld(world + 1);
-  WriteProgress(world + 1, 0, c_world, c_level);
+  FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level));
+}
+
+void LoadSavePuzzle::PrepareProgress(int world, int level, int c_world, int c_level) const {
+  if (world < 0 || world >= kWorldCount) return;
+  base::PrepareReplacement(ProgressPath(), ProgressAfter(world, level, c_world, c_level));
+}
+
+std::string LoadSavePuzzle::ProgressAfter(int world, int level, int c_world, int c_level) const {
+  if (level < GetPuzzlesInWorld(world) - 1) return ProgressText(world, level + 1, c_world, c_level);
+  return ProgressText(world + 1, 0, c_world, c_level);
 }
 
 void LoadSavePuzzle::WriteProgress(int world, int level, int c_world, int c_level) {
-  FileHelper::WriteAllText(ProgressPath(),
-                           fmt::format("W,{},P,{};cW,{},cP{}", world, level, c_world, c_level));
+  FileHelper::WriteAllText(ProgressPath(), ProgressText(world, level, c_world, c_level));
 }
 
 void LoadSavePuzzle::SaveUserPreference(std::string_view text) {

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "support/temp_folder.h"
 
@@ -25,6 +27,8 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldContent) {
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tiny);
   EXPECT_THROW(ReplaceFile(folder / "save", "new and longer"), std::system_error);
+  PrepareReplacement(folder / "save", "new and longer");  // Runs out of room too, silently.
+  EXPECT_THROW(ReplaceFile(folder / "save", "new and longer"), std::system_error);
   setrlimit(RLIMIT_FSIZE, &before);
 
   EXPECT_EQ(ReadFile(folder / "save"), "old");
@@ -36,6 +40,7 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldContent) {
 TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
   const support::TempFolder folder;
   ReplaceFile(folder / "replaced", "old");
+  ReplaceFile(folder / "prepared", "old");
   ReplaceFile(folder / "appended", "old");
   const struct {
     std::function<void()> write;
@@ -44,6 +49,11 @@ TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
   } cases[] = {
       {[&] { ReplaceFile(folder / "new", "new"); }, "new", "new"},
       {[&] { ReplaceFile(folder / "replaced", "new"); }, "replaced", "new"},
+      {[&] {
+         PrepareReplacement(folder / "prepared", "new");
+         ReplaceFile(folder / "prepared", "new");
+       },
+       "prepared", "new"},
       {[&] { AppendToFile(folder / "appended", " and new"); }, "appended", "old and new"},
   };
   for (const auto& [write, file, expected] : cases) {
@@ -59,6 +69,43 @@ TEST(Files, WhatAWriteReturnedFromOutlivesAKill) {
     EXPECT_EQ(ReadFile(folder / file), expected) << file;
     EXPECT_FALSE(FileExists(folder / (file + ".tmp")));
   }
+}
+
+// What was written ahead is used only by a replacement that writes the very same, and changes
+// nothing until then.
+TEST(Files, APreparedReplacementIsOnlyUsedForTheSameBytes) {
+  const support::TempFolder folder;
+  const struct {
+    std::string_view replaced_with;  // Nothing for no replacement.
+    std::optional<FileAccess> access;
+    std::string expected;
+  } cases[] = {
+      {"new", FileAccess::kOrdinary, "new"},
+      {"other", FileAccess::kOrdinary, "other"},
+      {"", FileAccess::kOrdinary, ""},
+      {"new", FileAccess::kOwnerOnly, "new"},
+      {"", std::nullopt, "old"},
+  };
+  for (const auto& [replaced_with, access, expected] : cases) {
+    const std::string file = folder / "save";
+    ReplaceFile(file, "old");
+    PrepareReplacement(file, "new");
+    EXPECT_EQ(ReadFile(file), "old");
+    if (access) ReplaceFile(file, replaced_with, *access);
+    WaitForFilesToReachTheDisk();
+    EXPECT_EQ(ReadFile(file), expected) << replaced_with;
+    EXPECT_FALSE(FileExists(file + ".tmp")) << replaced_with;
+    const bool owner_only = access == FileAccess::kOwnerOnly;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::group_read,
+              owner_only ? std::filesystem::perms::none : std::filesystem::perms::group_read);
+  }
+
+  // A second preparation takes the first one's place.
+  const std::string file = folder / "twice";
+  PrepareReplacement(file, "first");
+  PrepareReplacement(file, "second");
+  ReplaceFile(file, "first");
+  EXPECT_EQ(ReadFile(file), "first");
 }
 
 TEST(Files, ANameThatCouldLeaveItsFolderIsNotPlain) {

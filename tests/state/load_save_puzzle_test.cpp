@@ -70,6 +70,40 @@ TEST_F(PuzzleState, AWinIsNotedAndTheLastOfAWorldMovesTheMap) {
   EXPECT_EQ(game->unlockedWorld, 1);
 }
 
+// A win writes its progress ahead, while the hero cheers; only the save itself may change the file.
+TEST_F(PuzzleState, AWinWrittenAheadSavesWhatAnyWinSaves) {
+  support::FakeMenu menu;
+  EXPECT_EQ(game.Read("progressF.txt"), std::nullopt);
+  const struct {
+    int world;
+    int level;
+    std::string expected;
+  } wins[] = {
+      {0, 10, "W,0,P,11;cW,0,cP0"},
+      {0, 49, "W,1,P,0;cW,0,cP0"},
+      {2, 49, "W,3,P,0;cW,0,cP0"},
+      {1, 3, "W,1,P,4;cW,0,cP0"},
+  };
+  for (const auto& [world, level, expected] : wins) {
+    const auto before = game.Read("progressF.txt");
+    game->PrepareProgress(world, level, 0, 0);
+    EXPECT_EQ(game.Read("progressF.txt"), before);
+    game->SaveProgress(world, level, 0, 0);
+    EXPECT_EQ(game.Read("progressF.txt"), expected);
+    EXPECT_EQ(game.Read("progressF.txt.tmp"), std::nullopt);
+  }
+  EXPECT_EQ(menu.world, 3);
+
+  // What was written ahead for another win is not used.
+  game->PrepareProgress(0, 20, 0, 0);
+  game->SaveProgress(0, 30, 0, 0);
+  EXPECT_EQ(game.Read("progressF.txt"), "W,0,P,31;cW,0,cP0");
+  game->PrepareProgress(0, 20, 0, 0);
+  game->PrepareProgress(3, 0, 0, 0);
+  game->Reset();
+  EXPECT_EQ(game.Read("progressF.txt"), "W,0,P,0;cW,0,cP0");
+}
+
 TEST_F(PuzzleState, ADamagedProgressFileDoesNotStopAWin) {
   for (const char* damaged : {"", "W,2", "W,x,P,0;", "W,2,P,;cW", "\xff\xfe"}) {
     game.Write("progressF.txt", damaged);

@@ -109,6 +109,10 @@ engine::Routine PlayerController::Win() {
   RunDecided.Raise(RunEnding::kHome);
   if (!buttonGamePlay) co_return co_await WinTestRun();
 
+  // The cheer leaves the disk time to take the progress, which the win then only puts in place.
+  if (!PuzzleState().isTempPuzzle) {
+    PuzzleState().PrepareProgress(Question::currentWorld, Question::currentLevel, 0, 0);
+  }
   prize_ = HomeObject::OnBoard();
   prize_->ShowGrabPFX();
   co_await engine::Wait(kReachTime);
