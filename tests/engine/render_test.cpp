@@ -96,6 +96,18 @@ TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
   EXPECT_EQ(Shown(camera.WorldToScreen({4, 3.5f, 0})), ToPixel(kBlue));
 }
 
+// A glaze laid on a solid's own surface shows over it, in the window's first frame as in a
+// photograph.
+TEST_F(Drawing, AGlazeOnASurfaceShowsOverItFromTheFirstFrame) {
+  Camera& camera = AddCamera();
+  AddSquare({4, 2, 0}, Unlit(kRed));
+  AddSquare({4, 2, 0}, Unlit(kGreen, Blend::kAlpha));
+  const Vec2 pixel = camera.WorldToScreen({4, 2, 0});
+
+  EXPECT_EQ(Shown(pixel), ToPixel(kGreen));
+  EXPECT_EQ(At(pixel), ToPixel(kGreen));
+}
+
 // A long strip runs far out of sight on both sides, red to the left of x = 0 and green to its
 // right; only the parts that are in sight are drawn, and those whole.
 TEST_F(Drawing, AMeshThatReachesOutOfSightShowsAllThatIsInSight) {

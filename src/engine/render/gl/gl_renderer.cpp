@@ -107,6 +107,8 @@ class GlRenderer : public Renderer {
   explicit GlRenderer(platform::Window& window)
       : window_(window), multisamples_window_(!DrawsOnProcessor()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // What is drawn later over a surface at the same depth, such as a glaze, shows.
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     glReleaseShaderCompiler();  // The shaders are made, and it holds megabytes.
   }
