@@ -64,47 +64,68 @@ Planner::KeptGroup Planner::Keep(const Group& group, const Group& next) const {
   return kept;
 }
 
-bool Planner::KeptGroup::operator==(const KeptGroup& other) const {
-  const auto same_pass = [](const Pass& pass, const Pass& kept) {
-    return pass.view_projection == kept.view_projection && pass.background == kept.background &&
-           pass.calls == kept.calls;
+bool Planner::Matches(const Group& group, const Group& next, const KeptGroup& kept) const {
+  const Geometry& geometry = frame_.geometry;
+  const auto passes =
+      std::span(frame_.passes).subspan(group.first_pass, next.first_pass - group.first_pass);
+  const auto vertices = std::span(geometry.vertices)
+                            .subspan(group.first_vertex, next.first_vertex - group.first_vertex);
+  const auto indices =
+      std::span(geometry.indices).subspan(group.first_index, next.first_index - group.first_index);
+  const auto same_call = [&](const DrawCall& call, DrawCall kept_call) {
+    kept_call.first_index += group.first_index;
+    kept_call.end_index += group.first_index;
+    return call == kept_call;
   };
-  const auto same_vertices = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+  const auto same_pass = [&](const Pass& pass, const Pass& kept_pass) {
+    return pass.view_projection == kept_pass.view_projection &&
+           pass.background == kept_pass.background &&
+           std::ranges::equal(pass.calls, kept_pass.calls, same_call);
   };
-  return std::ranges::equal(passes, other.passes, same_pass) &&
-         geometry.indices == other.geometry.indices &&
-         same_vertices(geometry.vertices, other.geometry.vertices);
+  const auto same_index = [&](std::uint32_t index, std::uint32_t kept_index) {
+    return index - group.first_vertex == kept_index;
+  };
+  return std::ranges::equal(passes, kept.passes, same_pass) &&
+         std::ranges::equal(indices, kept.geometry.indices, same_index) &&
+         vertices.size() == kept.geometry.vertices.size() &&
+         std::memcmp(vertices.data(), kept.geometry.vertices.data(), vertices.size_bytes()) == 0;
 }
 
 void Planner::FinishLayer(std::vector<Group>& groups) {
   groups.push_back({.first_pass = frame_.passes.size(),
                     .first_vertex = frame_.geometry.vertices.size(),
                     .first_index = frame_.geometry.indices.size()});
-  // Those that show anything, with where their passes begin.
-  std::vector<KeptGroup> now;
-  std::vector<std::size_t> first_passes;
+  // Those that show anything, each with the next.
+  std::vector<std::pair<Group, Group>> shown;
   for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
-    if (groups[i].first_pass == groups[i + 1].first_pass) continue;
-    now.push_back(Keep(groups[i], groups[i + 1]));
-    first_passes.push_back(groups[i].first_pass);
+    if (groups[i].first_pass != groups[i + 1].first_pass)
+      shown.emplace_back(groups[i], groups[i + 1]);
   }
 
   // Overlays that move, such as a strip being swiped, leave the ones above them to a sheet.
   const bool same_screen = kept_size_ == frame_.size;
   std::size_t still = 0;
-  while (same_screen && still < now.size() && still < kept_groups_.size() &&
-         now[now.size() - 1 - still] == kept_groups_[kept_groups_.size() - 1 - still]) {
+  while (same_screen && still < shown.size() && still < kept_groups_.size()) {
+    const auto& [group, next] = shown[shown.size() - 1 - still];
+    if (!Matches(group, next, kept_groups_[kept_groups_.size() - 1 - still])) break;
     ++still;
   }
   // The layer is unchanged when the same groups, as they were, made it before.
-  const std::size_t layer_groups = still > 0 ? still : now.size();
+  const std::size_t layer_groups = still > 0 ? still : shown.size();
   const bool unchanged = still > 0 && layer_groups == kept_layer_groups_;
+
+  // Only what changed is copied.
+  std::vector<KeptGroup> kept(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::size_t from_end = shown.size() - i;
+    kept[i] = from_end <= still ? std::move(kept_groups_[kept_groups_.size() - from_end])
+                                : Keep(shown[i].first, shown[i].second);
+  }
   kept_size_ = frame_.size;
-  kept_groups_ = std::move(now);
+  kept_groups_ = std::move(kept);
   kept_layer_groups_ = layer_groups;
   if (layer_groups == 0) return;
-  const std::size_t first_pass = first_passes[first_passes.size() - layer_groups];
+  const std::size_t first_pass = shown[shown.size() - layer_groups].first.first_pass;
 
   frame_.layer = Layer{.first_pass = first_pass, .unchanged = unchanged};
   Layer& layer = *frame_.layer;

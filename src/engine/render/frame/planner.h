@@ -23,8 +23,6 @@ class Planner {
   struct KeptGroup {
     std::vector<Pass> passes;
     Geometry geometry;
-
-    bool operator==(const KeptGroup& other) const;
   };
 
   void Begin(engine::Vec2 size);
@@ -34,6 +32,7 @@ class Planner {
   void AddGroup(std::vector<Group>& groups);
   // From `group` up to `next`.
   KeptGroup Keep(const Group& group, const Group& next) const;
+  bool Matches(const Group& group, const Group& next, const KeptGroup& kept) const;
   // Of the groups that come after the last scene.
   void FinishLayer(std::vector<Group>& groups);
 
