@@ -11,6 +11,14 @@ using records::FriendInfo;
 
 constexpr auto kLeaderboardLifetime = 30min;
 
+// A fill that seems to lie ahead was made before the device's clock was set back, and is as good
+// as unknown.
+bool IsFresh(const std::optional<base::WallTime>& filled) {
+  if (!filled) return false;
+  const auto age = base::Now() - *filled;
+  return age >= 0ms && age <= kLeaderboardLifetime;
+}
+
 void FetchVCard(const records::Jid& owner, const std::string& hash, bool urgent) {
   if (owner.IsValid()) session::VCardManager::GetVCard(owner.Str(), hash, owner.Domain(), urgent);
 }
@@ -88,7 +96,7 @@ void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
 }
 
 void MainApp::getLeaderBoard() {
-  if (FriendStore.CreatedAt && base::Now() - *FriendStore.CreatedAt <= kLeaderboardLifetime) {
+  if (IsFresh(FriendStore.CreatedAt)) {
     impl_->FireOnLeaderBoardSuccess();
   } else if (!FailsOffline(impl_->m_jabber.OnGetLeaderBoardError)) {
     impl_->m_jabber.getLeaderBoard();

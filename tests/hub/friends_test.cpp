@@ -139,6 +139,20 @@ TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
   EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);
 }
 
+TEST_F(Friends, TheLeaderboardIsAskedForAgainOnceTheClockIsSetBack) {
+  std::vector<std::string> names;
+  const auto listening = Hub().OnLeaderBoardSuccess.Subscribe(
+      [&](const records::FriendList& friends) { names.push_back(friends.at(0)->FriendName()); });
+  clock.SetNow(clock.Now() - 24h);
+  Hub().getLeaderBoard();
+  ASSERT_THAT(names, testing::IsEmpty());
+  Answer("leaderboard", Leader("bob@game.example", "Bob", "2"));
+  Settle();
+  // And the new fill is reused as any other.
+  Hub().getLeaderBoard();
+  EXPECT_THAT(names, ElementsAre("Bob", "Bob"));
+}
+
 TEST_F(Friends, ACardCannotNameAPreferenceOrAFile) {
   VCardManager::GetVCard("cy@guest.game.example", "hash", "", false);
   Answer("vcards", Tag("id", "default") + Tag("vcard", "UE5H"));
