@@ -75,6 +75,29 @@ TEST_F(Hints, TakeNoPlayUntilTheirLastStepIsPlaced) {
   game.RunUntil([] { return IsShown("Winpanel"); });
 }
 
+// The player spends a pair of portals on the two spare cubes of the bottom row before the answer's
+// second pair is placed: the answer takes them back rather than go past the level's stock.
+TEST_F(Hints, TakeBackTheStockThatThePlayerSpendsElsewhere) {
+  std::string question = kQuestion;
+  question.replace(6 * kBoardSize, 2, "11");
+  OpenCustom(question, kAnswer);
+  Ask();
+  game.RunUntil([] { return Screen().HintUsed; });
+  game.Tap("Portal");
+  game.TapAt(PixelOf(Cell{6, 0}));
+  game.TapAt(PixelOf(Cell{6, 1}));
+  ASSERT_EQ(TagAt({6, 1}), "Portal");
+  EXPECT_EQ(game.TextOf("PowerBar"), "2|2");
+
+  TimeUntil({3, 2}, "Portal");
+  EXPECT_EQ(TagAt({2, 4}), "Portal");
+  EXPECT_EQ(TagAt({6, 0}), "Normal");
+  EXPECT_EQ(TagAt({6, 1}), "Normal");
+  EXPECT_EQ(game.TextOf("PowerBar"), "1|0");
+  game.Tap("Play");
+  game.RunUntil([] { return IsShown("Winpanel"); });
+}
+
 class TwoHints : public Playing {
  protected:
   TwoHints() : Playing({.server_data = R"({"purse": {"solve": 2}})"}) {

@@ -173,8 +173,12 @@ engine::Routine HintController::PlaceSteps(int steps) {
   powers.RefreshCurrentPuzzle();
   co_await engine::Wait(kSettleTime);
 
-  for (const Placement& step : placements) {
+  for (std::size_t placed = 0; placed < placements.size(); ++placed) {
+    const Placement& step = placements[placed];
     co_await engine::Wait(kStepTime);
+    // The player may have spent meanwhile what this step needs, on cells outside the answer.
+    const int needed = step.power == Powers::Portal ? 2 : 1;
+    powers.TakeBackStock(step.power, needed, std::span(placements).first(placed));
     powers.Place(step);
     TweenCube(cubes.FindCube(step.cell));
     if (step.power == Powers::Portal) TweenCube(cubes.FindCube(step.partner));

@@ -161,6 +161,24 @@ void PowerManager::PlacePortals(engine::Node& first, engine::Node& second) {
   Finish(second, end);
 }
 
+void PowerManager::TakeBackStock(Powers power, int needed, std::span<const Placement> kept) {
+  const auto is_kept = [&](Cell cell) {
+    return std::ranges::any_of(kept, [&](const Placement& step) {
+      return step.power == power &&
+             (step.cell == cell || (power == Powers::Portal && step.partner == cell));
+    });
+  };
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
+      if (remaining_[power] >= needed) return;
+      const Cell cell{row, column};
+      engine::Node* cube = cubes_->FindCube(cell);
+      if (!cube || is_kept(cell)) continue;
+      if (PowerOf(FaceOf(*cube).value_or(Face()).kind) == power) TakeOffPower(*cube);
+    }
+  }
+}
+
 void PowerManager::OnCreate() {
   cubes_ = node().Get<CubeInstanceManager>();
   effects_ = node().Get<GameplayPFXManager>();

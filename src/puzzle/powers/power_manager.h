@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/scene/node.h"
 #include "puzzle/level/answer.h"
@@ -70,6 +71,9 @@ class PowerManager : public engine::Component {
   void PlaceSliders(engine::Node& cube, Direction direction);
   void PlaceJumpers(engine::Node& cube, Direction direction, JumperType type);
   void PlacePortals(engine::Node& first, engine::Node& second);
+  // Takes off what else is on the board of `power`, outside the cells that `kept` gave it, until
+  // the stock holds `needed`: a step of an answer takes back what the player has spent meanwhile.
+  void TakeBackStock(Powers power, int needed, std::span<const Placement> kept);
 
  private:
   void OnCreate() override;
