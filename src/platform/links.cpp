@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -29,6 +30,9 @@ bool IsMailLink(std::string_view link) {
 class DesktopLinkOpener : public LinkOpener {
   bool Launch(const std::string& link) override {
     const long most = sysconf(_SC_OPEN_MAX);
+    // The threads that take saved files to the disk are not in the child, which must not wait
+    // for them or leave them unjoined.
+    base::WaitForFilesToReachTheDisk();
     const pid_t child = fork();
     if (child < 0) {
       base::LogWarning("Cannot open {}: {}", link, std::generic_category().message(errno));
