@@ -65,6 +65,8 @@ int AsyncHttpsProxySocket::Close() {
   state_ = PS_ERROR;
   headers_.clear();
   dest_.Clear();
+  // What the proxy said is never the destination's to read.
+  Consume(held());
   return socket_->Close();
 }
 
@@ -209,6 +211,7 @@ int AsyncSocksProxySocket::Connect(const TalkSocketAddress& address) {
 int AsyncSocksProxySocket::Close() {
   state_ = SS_ERROR;
   dest_.Clear();
+  Consume(held());
   return socket_->Close();
 }
 

@@ -25,7 +25,9 @@ class FakeStream final : public xmpp::AsyncSocket {
     state_ = CS_CONNECTED;
     ConnectEvent.Raise();
   }
+  // Nothing comes once the socket under test has closed it.
   void Deliver(std::string_view bytes) {
+    if (closed_) return;
     unread_ += bytes;
     ReadEvent.Raise();
   }
@@ -52,6 +54,8 @@ class FakeStream final : public xmpp::AsyncSocket {
   }
   int Close() override {
     ++log_.closes;
+    closed_ = true;
+    unread_.clear();
     state_ = CS_CLOSED;
     return 0;
   }
@@ -75,6 +79,7 @@ class FakeStream final : public xmpp::AsyncSocket {
   Log& log_;
   std::string unread_;
   ConnState state_ = CS_CLOSED;
+  bool closed_ = false;
   int error_ = 0;
 };
 
