@@ -232,6 +232,35 @@ TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
   EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 5);
 }
 
+TEST_F(Worlds, APushOfOneWorldIsAnsweredOnlyForThatWorld) {
+  StoreProgress(0, 10);
+  StoreProgress(1, 5);
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_3")));
+  const std::string sent = peer.ReadStanzaWith("updatecurrentuser");
+  EXPECT_THAT(sent, HasSubstr(">1_0_10<"));
+  EXPECT_THAT(sent, testing::Not(HasSubstr("1_1_5")));
+}
+
+// Neither a push nor a stored row takes the player into a world that the game does not have.
+TEST_F(Worlds, ProgressOutsideTheGamesWorldsAndLevelsIsLeftOut) {
+  StoreProgress(0, 10);
+  StoreProgress(7, 3);
+  StoreProgress(1, 2147483647);
+  EXPECT_EQ(StoredProgress(), "1_0_10");
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress",
+       Tag("progress", Tag("world", "1_7_3") + Tag("world", "1_2147483647_2147483647") +
+                           Tag("world", "1_2_-2") + Tag("world", "1_0_12")));
+  EXPECT_EQ(Progress(), "1_0_12");
+  EXPECT_EQ(StoredProgress(), "1_0_12");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
+
+  // The world that the very last win opens is the game's.
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_3_-1")));
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 3);
+}
+
 TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {
   StoreProgress(0, 7);
   LogIn();
