@@ -3,6 +3,9 @@
 
 #include "base/crypto.h"
 #include "hub/hub_test.h"
+#include "state/app_data.h"
+#include "state/files/serializer.h"
+#include "state/levels/puzzles.h"
 #include "support/log_watch.h"
 
 namespace hub {
@@ -83,6 +86,19 @@ TEST_F(Levels, ASetThatIsEmptyOrCannotBeSavedIsNotTakenAsHeldNorAskedForWithoutE
     EXPECT_LE(DownloadsAtLogin(), 2);
     EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "default");
   }
+}
+
+TEST_F(Levels, ADamagedSetIsFetchedAgainAndSavedWithItsKey) {
+  OfferLevelSet(Level("puzzles", "replaced", 0));
+  LogIn();
+  game.Write("LevelSet", "damaged");
+  Restart();
+  EXPECT_EQ(DownloadsAtLogin(), 1);
+  EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "replaced");
+  const auto saved = state::Serializer::Load<state::DefaultPuzzles>(state::AppData::CURRENT_LEVEL_SET_PATH());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Hash, "new");
+  EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "new");
 }
 
 TEST_F(Levels, TheSavedSetIsPlayedWhenTheServerFailsToNameOrSendItsOwn) {
