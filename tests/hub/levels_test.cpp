@@ -95,7 +95,8 @@ TEST_F(Levels, ADamagedSetIsFetchedAgainAndSavedWithItsKey) {
   Restart();
   EXPECT_EQ(DownloadsAtLogin(), 1);
   EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "replaced");
-  const auto saved = state::Serializer::Load<state::DefaultPuzzles>(state::AppData::CURRENT_LEVEL_SET_PATH());
+  const auto saved =
+      state::Serializer::Load<state::DefaultPuzzles>(state::AppData::CURRENT_LEVEL_SET_PATH());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Hash, "new");
   EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "new");
