@@ -1,7 +1,9 @@
 #include "session/vonsk_game_jabber.h"
 
 #include "requests/alerts/alert_listener_task.h"
+#include "requests/card_table/buy_gift_item_response_listener_task.h"
 #include "requests/card_table/leader_player_listener_task.h"
+#include "requests/card_table/receive_gift_item_listener_task.h"
 #include "requests/challenges/challenge_received_listener_task.h"
 #include "requests/challenges/challenge_result_listener_task.h"
 #include "requests/goals/achievement_unlocked_listener_task.h"
@@ -32,6 +34,11 @@ void VonskGameJabber::InitListeners(xmpp::XmppClient& client) {
   Listen<requests::DataMigrationListenerTask>(client, OnMigrationMessageReceived);
   Listen<requests::AchievementUnlockedListenerTask>(client, OnAchievementUnlocked);
   Listen<requests::GetCurrentLivesListenerTask>(client, OnGetCurrentLivesReceived);
+  auto& bought = client.Spawn<requests::BuyGiftItemResponseListenerTask>();
+  Relay(bought.OnBuyGiftError, OnBuyGiftError);
+  Relay(bought.OnReceived, OnBuyGiftSuccess);
+  bought.Start();
+  Listen<requests::ReceiveGiftItemListenerTask>(client, OnRecvGiftItemSuccess);
 }
 
 }  // namespace session

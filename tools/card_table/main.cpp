@@ -95,6 +95,7 @@ xmpp::XmppClientSettings GuestSettings(const platform::ServerSettings& server) {
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress(server.host, server.port),
       .Domain = server.domain,
       .GameService = records::Jid(server.ServiceDomain()),
+      .TableService = records::Jid(server.TableServiceDomain()),
       .UseTLS = false,
   };
 }

@@ -122,7 +122,74 @@ std::vector<GameRequest> MakeAll() {
   };
 }
 
+template <class T>
+std::string TextOf(const T& value) {
+  if constexpr (std::is_convertible_v<T, std::string>) {
+    return value;
+  } else {
+    return "";
+  }
+}
+
+template <class Success, class Error, class Method, class... Args>
+CardTableRequest MakeTable(const char* ns, Success success, Error error, Method method,
+                           Args... args) {
+  const auto send = [=](J& jabber) { (jabber.*method)(args...); };
+  const auto watch = [=](J& jabber, const CardTableRequest::Observer& observer) {
+    base::Subscriptions watching;
+    watching += (jabber.*success).Subscribe([=](const auto&...) { observer({}); });
+    watching += (jabber.*error).Subscribe([=](const auto&... values) {
+      std::string text;
+      ((text = text.empty() ? TextOf(values) : text), ...);
+      observer({text});
+    });
+    return watching;
+  };
+  return {ns, true, send, watch};
+}
+
+std::vector<CardTableRequest> MakeAllTable() {
+  const std::string table = "t1@tables.game.example";
+  records::SendGiftInfo gift(table, "1", "10");
+  gift.addToId("bob");
+  std::vector<CardTableRequest> requests = {
+      MakeTable("zarbo:iq:leavetable", &J::OnPlayerLeaveTableSuccess, &J::OnPlayerLeaveTableError,
+                &J::LeaveVonskGameTable, table),
+      MakeTable("game:iq:tipdealer", &J::OnTipDealerSuccess, &J::OnTipDealerError, &J::tipDealer,
+                table, std::string("50")),
+      MakeTable("game:iq:changedealer", &J::OnChangeDealerSuccess, &J::OnChangeDealerError,
+                &J::changeDealer, table, std::string("500"), std::string("3")),
+      MakeTable("game:iq:chatactions", &J::OnChatActionSuccess, &J::OnChatActionError,
+                &J::setGameChatAction, table, std::string("bob"), std::string("block")),
+      MakeTable("game:iq:dealershash", &J::OnDealerStoreHashSuccess, &J::OnDealerStoreHashError,
+                &J::getDealerStoreHash),
+      MakeTable("game:iq:dealersitems", &J::OnDealerStoreItemsRetrieveSuccess,
+                &J::OnDealerStoreItemsRetrieveError, &J::getDealerStoreItems,
+                std::string("dealers-1")),
+      MakeTable("game:iq:themehash", &J::OnThemeStoreHashSuccess, &J::OnThemeStoreHashError,
+                &J::getThemeStoreHash),
+      MakeTable("game:iq:themeitems", &J::OnThemeStoreItemsSuccess, &J::OnThemeStoreItemsError,
+                &J::getThemeStoreItems, std::string("themes-1")),
+      MakeTable("game:iq:purchasetheme", &J::OnBuyThemeSuccess, &J::OnBuyThemeError,
+                &J::purchaseTheme, table, 2),
+      MakeTable("game:iq:giftshash", &J::OnGetGiftsHashSuccess, &J::OnGetGiftsHashError,
+                &J::getGiftsStoreHash),
+      MakeTable("game:iq:giftitems", &J::OnGetGiftsItemsSuccess, &J::OnGetGiftsItemsError,
+                &J::getGiftsStoreItems, std::string("gifts-1")),
+      MakeTable("game:iq:giftbuy", &J::OnBuyGiftSuccess, &J::OnBuyGiftError, &J::buyGiftItem, gift),
+
+  };
+  // What confirms a purchase is the push, which no reply brings.
+  for (CardTableRequest& request : requests) request.answered = request.ns != "game:iq:giftbuy";
+  return requests;
+}
+
 }  // namespace
+
+const std::vector<CardTableRequest>& EveryCardTableRequest() {
+  static const std::vector<CardTableRequest> requests = MakeAllTable();
+  return requests;
+}
 
 const std::vector<GameRequest>& EveryRequest() {
   static const std::vector<GameRequest> requests = MakeAll();
