@@ -4,8 +4,38 @@ namespace card_table {
 
 // One line a facade method or event. A request names the two events that answer it.
 void Harness::AddCommands() {
+  Request("PlayerInfo", &J::PlayerInfo, "OnPlayerInfoSuccess", &J::OnPlayerInfoSuccess,
+          "OnPlayerInfoError", &J::OnPlayerInfoError);
+  Request("InviteFriendToPrivateTable", &J::InviteFriendToPrivateTable,
+          "OnInviteFriendsToPrivateTableSuccess", &J::OnInviteFriendsToPrivateTableSuccess,
+          "OnInviteFriendsToPrivateTableError", &J::OnInviteFriendsToPrivateTableError);
+  Request("CreateVonskGameTable", &J::CreateVonskGameTable, "OnCreatePriveteTableSuccess",
+          &J::OnCreatePriveteTableSuccess, "OnCreatePriveteTableError",
+          &J::OnCreatePriveteTableError);
+  Request("JoinPublicTable", &J::JoinPublicTable, "OnJoinSuccess", &J::OnJoinSuccess, "OnJoinError",
+          &J::OnJoinError);
+  Request("JoinTournament", &J::JoinTournament, "OnJoinTournamentSuccess",
+          &J::OnJoinTournamentSuccess, "OnJoinTournamentError", &J::OnJoinTournamentError);
+  Method("getPlayerBetset", &J::getPlayerBetset);
   Request("LeaveVonskGameTable", &J::LeaveVonskGameTable, "OnPlayerLeaveTableSuccess",
           &J::OnPlayerLeaveTableSuccess, "OnPlayerLeaveTableError", &J::OnPlayerLeaveTableError);
+  Request("PlayerStandupFromTable", &J::PlayerStandupFromTable, "OnPlayerStandUpFromTableSuccess",
+          &J::OnPlayerStandUpFromTableSuccess, "OnPlayerStandUpFromTableError",
+          &J::OnPlayerStandUpFromTableError);
+  Request("replyInviteToPrivateTable", &J::replyInviteToPrivateTable,
+          "OnReplyInviteToPrivateTableSuccess", &J::OnReplyInviteToPrivateTableSuccess,
+          "OnReplyInviteToPrivateTableError", &J::OnReplyInviteToPrivateTableError);
+  Request("SelectMySeat", &J::SelectMySeat, "OnSelectDesiredSeatSuccess",
+          &J::OnSelectDesiredSeatSuccess, "OnSelectDesiredSeatError", &J::OnSelectDesiredSeatError);
+  Method("gameSideShowReply", &J::gameSideShowReply);
+  Method("gameSideShow", &J::gameSideShow);
+  Method("gameShow", &J::gameShow);
+  Request("SeeMyVonskGameCards", &J::SeeMyVonskGameCards, "OnSeeMyCardsSuccess",
+          &J::OnSeeMyCardsSuccess, "OnSeeMyCardsError", &J::OnSeeMyCardsError);
+  Request("getInvitationList", &J::getInvitationList, "OnGetInvitationListSuccess",
+          &J::OnGetInvitationListSuccess, "OnGetInvitationListError", &J::OnGetInvitationListError);
+  Request("getTableLevels", &J::getTableLevels, "OnLevelListSuccess", &J::OnLevelListSuccess,
+          "OnLevelListError", &J::OnLevelListError);
   Request("tipDealer", &J::tipDealer, "OnTipDealerSuccess", &J::OnTipDealerSuccess,
           "OnTipDealerError", &J::OnTipDealerError);
   Request("changeDealer", &J::changeDealer, "OnChangeDealerSuccess", &J::OnChangeDealerSuccess,
@@ -17,6 +47,9 @@ void Harness::AddCommands() {
   Request("getDealerStoreItems", &J::getDealerStoreItems, "OnDealerStoreItemsRetrieveSuccess",
           &J::OnDealerStoreItemsRetrieveSuccess, "OnDealerStoreItemsRetrieveError",
           &J::OnDealerStoreItemsRetrieveError);
+  Request("getLeaderboardFriendTableInfo", &J::getLeaderboardFriendTableInfo,
+          "OnGetLeaderboardFriendInfoSuccess", &J::OnGetLeaderboardFriendInfoSuccess,
+          "OnGetLeaderboardFriendInfoError", &J::OnGetLeaderboardFriendInfoError);
   Request("getThemeStoreHash", &J::getThemeStoreHash, "OnThemeStoreHashSuccess",
           &J::OnThemeStoreHashSuccess, "OnThemeStoreHashError", &J::OnThemeStoreHashError);
   Request("getThemeStoreItems", &J::getThemeStoreItems, "OnThemeStoreItemsSuccess",
@@ -29,6 +62,14 @@ void Harness::AddCommands() {
           &J::OnGetGiftsItemsSuccess, "OnGetGiftsItemsError", &J::OnGetGiftsItemsError);
   // Its outcome comes as a push.
   Method("buyGiftItem", &J::buyGiftItem);
+  Request("getVariationModes", &J::getVariationModes, "OnGetVariationModeSuccess",
+          &J::OnGetVariationModeSuccess, "OnGetVariationModeError", &J::OnGetVariationModeError);
+  Method("joinVariationTable", &J::joinVariationTable);
+  Method("selectVariation", &J::selectVariation);
+  Request("GetActiveTable", &J::GetActiveTable, "OnActiveTableRetrieved",
+          &J::OnActiveTableRetrieved, "OnActiveTableRetrieveError", &J::OnActiveTableRetrieveError);
+  Request("RejoinActiveTable", &J::RejoinActiveTable, "OnRejoinTableSuccess",
+          &J::OnRejoinTableSuccess, "OnRejoinTableError", &J::OnRejoinTableError);
 
   // The outcomes of requests that nothing sends.
   Event("OnPlayerBetSetSuccess", &J::OnPlayerBetSetSuccess);
