@@ -29,6 +29,8 @@ constexpr Running kRunning[] = {
     {"zarbo:iq:tableinfo", Running::Acknowledged},
     {"zarbo:iq:updateseat", Running::Acknowledged},
     {"zarbo:iq:broadcast:winner", Running::Refused},
+    {"game:iq:buygiftRes", Running::Refused},
+    {"game:iq:recvgift", Running::Refused},
     {"zarbo:iq:broadcast:turnupdate", Running::Acknowledged},
     {"game:iq:broadcast:tablemoneyupdate", Running::Acknowledged},
     {"zarbo:iq:broadcast:tournamentinfo", Running::Acknowledged},
@@ -47,6 +49,9 @@ struct Raised {
     held_ += jabber.OnTableLeaveReceived.Subscribe(count);
     held_ += jabber.OnTableSeatUpdateReceived.Subscribe(count);
     held_ += jabber.OnWinnerReceived.Subscribe(count);
+    held_ += jabber.OnBuyGiftSuccess.Subscribe(count);
+    held_ += jabber.OnBuyGiftError.Subscribe(count);
+    held_ += jabber.OnRecvGiftItemSuccess.Subscribe(count);
     held_ += jabber.OnPlayerTurnUpdateReceived.Subscribe(count);
     held_ += jabber.OnTablePlayerMoneyUpdateReceived.Subscribe(count);
     held_ += jabber.OnTournamentInfoReceived.Subscribe(count);
@@ -70,7 +75,8 @@ TEST_F(TablePushes, EachRunningListenerAcknowledgesATablesPushOnceAlsoAfterAReco
     logged_out.Next();
     Open();
   }
-  EXPECT_EQ(raised.Count(), 2 * std::size(kRunning));
+  // A received gift without its index tells nothing.
+  EXPECT_EQ(raised.Count(), 2 * (std::size(kRunning) - 1));
 }
 
 // Each "get" is followed by a leader push, so that a "get" left unanswered shows.
