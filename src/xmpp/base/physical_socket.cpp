@@ -13,6 +13,8 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -24,6 +26,21 @@ using asio::ip::tcp;
 
 tcp::endpoint ToEndpoint(const IpAddress& ip, std::uint16_t port) {
   return {asio::ip::make_address(ip.ToString()), port};
+}
+
+IpAddress FromEndpoint(const tcp::endpoint& endpoint) {
+  const asio::ip::address& address = endpoint.address();
+  if (address.is_v4()) return IpAddress(address.to_v4().to_uint());
+  const auto bytes = address.to_v6().to_bytes();
+  return IpAddress(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+}
+
+std::optional<tcp::endpoint> LocalEndpoint(int descriptor) {
+  tcp::endpoint local;
+  socklen_t size = static_cast<socklen_t>(local.capacity());
+  if (descriptor < 0 || ::getsockname(descriptor, local.data(), &size) != 0) return std::nullopt;
+  local.resize(size);
+  return local;
 }
 
 void CloseOnExec(int descriptor) {
@@ -230,7 +247,8 @@ PhysicalSocket::PhysicalSocket() : owner_(TalkThread::RequireCurrent()) {}
 PhysicalSocket::PhysicalSocket(int connected, TalkSocketAddress remote)
     : owner_(TalkThread::RequireCurrent()), remote_(std::move(remote)), state_(CS_CONNECTED) {
   MessageHandler& handler = *this;
-  link_ = std::make_unique<Link>(owner_, handler, ToEndpoint(*remote_.ip(), remote_.port()),
+  link_ = std::make_unique<Link>(owner_, handler,
+                                 ToEndpoint(remote_.ip().value_or(IpAddress()), remote_.port()),
                                  connected, no_delay_, std::true_type());
   descriptor_ = connected;
 }
@@ -265,11 +283,11 @@ int PhysicalSocket::Bind(const TalkSocketAddress& address) {
 
 int PhysicalSocket::Listen(int backlog) {
   if (bound_ < 0) return Fail(EDESTADDRREQ);
-  const TalkSocketAddress local = GetLocalAddress();
+  const std::optional<tcp::endpoint> local = LocalEndpoint(bound_);
+  if (!local) return Fail(errno);
   MessageHandler& handler = *this;
   acceptor_ = std::make_unique<Acceptor>(owner_, handler);
-  const asio::error_code error =
-      acceptor_->Listen(std::exchange(bound_, -1), ToEndpoint(*local.ip(), local.port()), backlog);
+  const asio::error_code error = acceptor_->Listen(std::exchange(bound_, -1), *local, backlog);
   if (error) {
     acceptor_.reset();
     descriptor_ = -1;
@@ -284,17 +302,14 @@ std::unique_ptr<AsyncSocket> PhysicalSocket::Accept(TalkSocketAddress& address) 
   const auto connection = acceptor_->Take();
   if (!connection) return nullptr;
   const auto& remote = connection->remote;
-  address = TalkSocketAddress(*IpAddress::Parse(remote.address().to_string()), remote.port());
+  address = TalkSocketAddress(FromEndpoint(remote), remote.port());
   return std::unique_ptr<AsyncSocket>(new PhysicalSocket(connection->descriptor, address));
 }
 
 TalkSocketAddress PhysicalSocket::GetLocalAddress() const {
-  if (descriptor_ < 0) return {};
-  tcp::endpoint local;
-  socklen_t size = static_cast<socklen_t>(local.capacity());
-  if (::getsockname(descriptor_, local.data(), &size) != 0) return {};
-  local.resize(size);
-  return {*IpAddress::Parse(local.address().to_string()), local.port()};
+  const std::optional<tcp::endpoint> local = LocalEndpoint(descriptor_);
+  if (!local) return {};
+  return {FromEndpoint(*local), local->port()};
 }
 
 int PhysicalSocket::GetOption(Option option, int& value) {

@@ -30,8 +30,8 @@ AsyncTCPSocket::AsyncTCPSocket(std::unique_ptr<AsyncSocket> socket, bool listen,
       inbuf_(kInputBufferSize, '\0'),
       outbuf_(BUF_SIZE, '\0') {
   listening_ += socket_->ReadEvent.Subscribe([this] { OnReadEvent(); });
-  listening_ += socket_->CloseEvent.Subscribe([this](int error) { CloseEvent.Raise(error); });
-  listening_ += socket_->ConnectEvent.Subscribe([this] { Connect.Raise(); });
+  listening_ += socket_->CloseEvent.Subscribe([this](int error) { SignalClose(error); });
+  listening_ += socket_->ConnectEvent.Subscribe([this] { SignalConnect(); });
   listening_ += socket_->WriteEvent.Subscribe([this] { OnWriteEvent(); });
 }
 
@@ -100,7 +100,7 @@ void AsyncTCPSocket::OnReadEvent() {
     if (pseudo_tls_) accepted = std::make_unique<AsyncSSLServerSocket>(std::move(accepted));
     AsyncSocket& stream = *accepted;
     const auto connection = std::make_shared<AsyncTCPSocket>(std::move(accepted), false);
-    NewConnection.Raise(connection);
+    SignalNewConnection(connection);
     // Whatever came with the connection is read now; `connection` keeps it alive till then.
     stream.ReadEvent.Raise();
     return;
@@ -125,7 +125,7 @@ void AsyncTCPSocket::ProcessInput() {
     // Framed in place: nothing that a reader may call touches the input buffer.
     const std::string_view packet = std::string_view(inbuf_).substr(start + PKT_LEN_SIZE, length);
     start += PKT_LEN_SIZE + length;
-    ReadPacket.Raise({packet, length, remote});
+    SignalReadPacket({packet, length, remote});
     if (alive.expired()) return;
   }
   std::memmove(inbuf_.data(), inbuf_.data() + start, inpos_ - start);
@@ -155,7 +155,7 @@ void AsyncUDPSocket::OnReadEvent() {
   TalkSocketAddress sender;
   for (int size = 0; (size = socket_->RecvFrom(buf_, sender)) > 0;) {
     const auto length = static_cast<std::size_t>(size);
-    ReadPacket.Raise({std::string_view(buf_).substr(0, length), length, sender});
+    SignalReadPacket({std::string_view(buf_).substr(0, length), length, sender});
     if (alive.expired()) return;
   }
 }

@@ -102,6 +102,14 @@ class AsyncTCPSocket final : public WrappingPacketSocket {
   // Closes the wrapped socket.
   void AsyncPacketSocketDestructor() override { socket_->Close(); }
 
+  void SignalReadPacket(const ReadPacketEventArgs& packet) { ReadPacket.Raise(packet); }
+  void SignalAddressReady(const TalkSocketAddress& address) { AddressReady.Raise(address); }
+  void SignalConnect() { Connect.Raise(); }
+  void SignalClose(int error) { CloseEvent.Raise(error); }
+  void SignalNewConnection(const std::shared_ptr<AsyncPacketSocket>& socket) {
+    NewConnection.Raise(socket);
+  }
+
  private:
   void OnReadEvent();
   void OnWriteEvent();
@@ -137,6 +145,8 @@ class AsyncUDPSocket final : public WrappingPacketSocket {
     return socket_->SendTo(bytes, address);
   }
   void AsyncPacketSocketDestructor() override {}
+
+  void SignalReadPacket(const ReadPacketEventArgs& packet) { ReadPacket.Raise(packet); }
 
  private:
   void OnReadEvent();

@@ -17,6 +17,8 @@ class FakeStream final : public xmpp::AsyncSocket {
     int closes = 0;
     // The most that one Send takes.
     std::size_t send_limit = std::string::npos;
+    // Recv fails with this error, when it is one.
+    int recv_error = 0;
   };
 
   explicit FakeStream(Log& log) : log_(log) {}
@@ -48,6 +50,10 @@ class FakeStream final : public xmpp::AsyncSocket {
     return static_cast<int>(bytes.size());
   }
   int Recv(std::span<char> buffer) override {
+    if (log_.recv_error != 0) {
+      error_ = log_.recv_error;
+      return -1;
+    }
     const std::size_t count = unread_.copy(buffer.data(), buffer.size());
     unread_.erase(0, count);
     return static_cast<int>(count);

@@ -92,7 +92,10 @@ TEST_F(FramedOverFake, ReadsWholePacketsAndKeepsTheRest) {
 
 class PacketFactory : public testing::Test {
  protected:
-  void TearDown() override {
+  void TearDown() override { Finish(); }
+
+  // Before the test's own variables go, which the handlers may use.
+  void Finish() {
     worker.Run([&] {
       hearing.Clear();
       connection.reset();
@@ -147,6 +150,7 @@ TEST_F(PacketFactory, EachDatagramIsAPacketFromItsSender) {
     EXPECT_EQ(received, (Packets{"one", "two"}));
     EXPECT_TRUE(sender.Equals(sockets[1]->GetLocalAddress()));
   });
+  Finish();
 }
 
 TEST_F(PacketFactory, AClientAndServerTalkInPacketsThroughThePseudoTlsGreeting) {
@@ -178,6 +182,7 @@ TEST_F(PacketFactory, AClientAndServerTalkInPacketsThroughThePseudoTlsGreeting) 
     EXPECT_EQ(heard_by_server, Packets{"ping"});
     EXPECT_EQ(heard_by_client, Packets{"pong"});
   });
+  Finish();
 }
 
 TEST_F(PacketFactory, StacksTheProxyUnderThePseudoTlsSocket) {

@@ -133,9 +133,13 @@ TEST(HttpProxySocket, SpeaksPlainlyToPort80UnlessForced) {
   forced.far->Deliver("HTTP/1.1 200 OK\r\nProxy-Agent: p\r\n\r\nabc");
   EXPECT_EQ(forced.connects, 1);
   EXPECT_EQ(forced.reads, 1);
+  // The bytes held count, even when the stream has nothing more to give.
+  forced.log.recv_error = EWOULDBLOCK;
   std::string buffer(10, '\0');
   EXPECT_EQ(forced.socket->Recv(buffer), 3);
   EXPECT_EQ(buffer.substr(0, 3), "abc");
+  EXPECT_EQ(forced.socket->Recv(buffer), -1);
+  forced.log.recv_error = 0;
   // A close by the far end after the tunnel reaches the user as it is.
   forced.far->Hangup(ECONNRESET);
   EXPECT_EQ(forced.closes, std::vector<int>{ECONNRESET});

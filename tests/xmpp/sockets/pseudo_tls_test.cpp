@@ -106,7 +106,10 @@ class PseudoTlsOverTcp : public testing::Test {
       });
     });
   }
-  void TearDown() override {
+  void TearDown() override { Finish(); }
+
+  // Before the test's own variables go, which the handlers may use.
+  void Finish() {
     worker.Run([&] {
       hearing.Clear();
       client.reset();
@@ -169,6 +172,7 @@ TEST_F(PseudoTlsOverTcp, PassesAHundredKilobytesBothWays) {
     EXPECT_TRUE(got_by_server == to_server);
     EXPECT_TRUE(got_by_client == to_client);
   });
+  Finish();
 }
 
 TEST_F(PseudoTlsOverTcp, AChangedGreetingClosesBothEnds) {
