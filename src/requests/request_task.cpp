@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace requests {

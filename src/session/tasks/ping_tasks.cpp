@@ -1,6 +1,6 @@
 #include "session/tasks/ping_tasks.h"
 
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace session {
@@ -30,7 +30,7 @@ xmpp::XmppReturnStatus PeriodicPingOutTask::Send() {
   return xmpp::XMPP_RETURN_OK;
 }
 
-std::string PeriodicPingOutTask::NextPingId() { return requests::NextId(kPeriodicIdPrefix); }
+std::string PeriodicPingOutTask::NextPingId() { return xmpp::NextId(kPeriodicIdPrefix); }
 
 int PeriodicPingOutTask::ReplySeconds() const { return patient_ ? kPatientSeconds : kPhaseSeconds; }
 
