@@ -78,12 +78,13 @@ TEST_F(Messenger, PresencesAreReadIntoStatusesAndSubscriptions) {
     task.SubscriptionReceived.Subscribe([&](const Jid& j) { Note("asks " + j.Str()); }).Detach();
     task.SubscriptionReceivedAuto.Subscribe([&](const Jid& j) { Note("auto " + j.Str()); })
         .Detach();
-    task.MucError.Subscribe([&](const records::MucErrorEventArgs& e) {
-          Note("muc error " + e.msg + " " + e.code);
-        }).Detach();
-    task.MucAuthenticationRequest.Subscribe([&](const MucAuthenticationRequestEventArgs& r) {
-          Note("muc auth " + r.code);
-        }).Detach();
+    task.MucError
+        .Subscribe(
+            [&](const records::MucErrorEventArgs& e) { Note("muc error " + e.msg + " " + e.code); })
+        .Detach();
+    task.MucAuthenticationRequest
+        .Subscribe([&](const MucAuthenticationRequestEventArgs& r) { Note("muc auth " + r.code); })
+        .Detach();
   });
   const std::string sync = "<x xmlns='http://game.example/protocol/roster-subsync' subscription=";
   const std::string muc_user = "<x xmlns='http://jabber.org/protocol/muc#user'>";
@@ -92,12 +93,12 @@ TEST_F(Messenger, PresencesAreReadIntoStatusesAndSubscriptions) {
       {"<presence from='b@x/r'/>", "status 5 on"},
       {"<presence from='b@x/r'><show>sleeping</show><priority>7</priority></presence>",
        "status 5 on pri=7"},
-      {"<presence from='b@x/r'><show>xa</show><priority>high</priority></presence>",
-       "status 2 on"},
+      {"<presence from='b@x/r'><show>xa</show><priority>high</priority></presence>", "status 2 on"},
       {"<presence from='b@x/r'><status>" + std::string(400, 's') + "</status></presence>",
        "status 5 on status=300"},
-      {"<presence from='b@x/r'>" + caps + "http://game.example/client/caps' ext='voice-v1 video-v1'/>"
-       "<x xmlns='vcard-temp:x:update'><nickname>Bo</nickname><photo>ab</photo></x></presence>",
+      {"<presence from='b@x/r'>" + caps +
+           "http://game.example/client/caps' ext='voice-v1 video-v1'/>"
+           "<x xmlns='vcard-temp:x:update'><nickname>Bo</nickname><photo>ab</photo></x></presence>",
        "status 5 on voice video ours nick=Bo"},
       {"<presence from='b@x/r'>" + caps + "other' ext='xvoice-v1\tshare-v1'/></presence>",
        "status 5 on share"},
@@ -108,7 +109,8 @@ TEST_F(Messenger, PresencesAreReadIntoStatusesAndSubscriptions) {
       {"<presence from='b@x' type='subscribe'>" + sync + "'both'><item/></x></presence>",
        "auto b@x"},
       {"<presence from='b@x' type='subscribe'>" + sync + "'to'/></presence>", ""},
-      {"<presence from='room@c/n' type='unavailable'>" + muc_user + "<item nick='N'/></x></presence>",
+      {"<presence from='room@c/n' type='unavailable'>" + muc_user +
+           "<item nick='N'/></x></presence>",
        "muc 1 off nick=N"},
       {"<presence from='room@c/n'>" + muc_user + "<status code='110'/></x></presence>",
        "muc auth 110"},
@@ -130,9 +132,11 @@ TEST_F(Messenger, PresencesAreReadIntoStatusesAndSubscriptions) {
 
 TEST_F(Messenger, OnlyTheServerMayPushTheRoster) {
   Start<SubscriptionPushTask>([&](SubscriptionPushTask& task) {
-    task.RosterUpdate.Subscribe([&](const RosterUpdateEventArgs& update) {
+    task.RosterUpdate
+        .Subscribe([&](const RosterUpdateEventArgs& update) {
           Note(update.jid.Str() + " " + update.subscribe + " " + update.groupname);
-        }).Detach();
+        })
+        .Detach();
   });
   const std::string items =
       "<query xmlns='jabber:iq:roster'><item jid='cy@x' subscription='remove'/>"
@@ -172,12 +176,16 @@ TEST_F(Messenger, RosterRequestsAreWrittenAsTheServerExpects) {
 
 TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
   const auto watch = [&](VCardTask& task) {
-    task.VCardError.Subscribe([&](const VCardErrorEventArgs& error) {
+    task.VCardError
+        .Subscribe([&](const VCardErrorEventArgs& error) {
           Note("error " + error.jid.Str() + (error.set ? " set" : " get"));
-        }).Detach();
-    task.BuddyVCardUpdated.Subscribe([&](const records::BuddyVCardUpdatedEventArgs& card) {
+        })
+        .Detach();
+    task.BuddyVCardUpdated
+        .Subscribe([&](const records::BuddyVCardUpdatedEventArgs& card) {
           Note("card " + card.jid.Str() + " " + card.nickName + " " + card.fileName);
-        }).Detach();
+        })
+        .Detach();
   };
   Start<VCardTask>(
       [&](VCardTask& task) {
@@ -206,8 +214,9 @@ TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
         task.SendSet({.m_nick = ""});
       },
       true);
-  EXPECT_THAT(peer.ReadStanza(),
-              testing::MatchesRegex(R"(<iq type="set" id="vcard[0-9]+"><vCard xmlns="vcard-temp"/></iq>)"));
+  EXPECT_THAT(
+      peer.ReadStanza(),
+      testing::MatchesRegex(R"(<iq type="set" id="vcard[0-9]+"><vCard xmlns="vcard-temp"/></iq>)"));
   peer.Close();
   EXPECT_EQ(AwaitLog(3).back(), "error  set");
 }
