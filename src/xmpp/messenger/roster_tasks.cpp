@@ -41,7 +41,7 @@ XmppReturnStatus RosterOutTask::Send() {
 XmppReturnStatus RosterOutTask::SendRequest(const Jid& jid, bool add, std::string_view nick) {
   id_ = NextId("roster");
   stanza_ = RosterIq(STR_SET, JID_EMPTY, id_);
-  XmlElement& item = stanza_->FirstNamed(QN_ROSTER_QUERY)->AddChild(QN_ROSTER_ITEM);
+  XmlElement& item = stanza_->FirstNamed(QN_ROSTER_QUERY)->AddElement(XmlElement(QN_ROSTER_ITEM));
   item.AddAttr(QN_JID, jid.BareJid().Str());
   if (!nick.empty()) item.AddAttr(QN_NAME, nick);
   if (!add) item.AddAttr(QN_SUBSCRIPTION, STR_REMOVE);
@@ -96,7 +96,7 @@ void RosterOutTask::RaiseError() {
 XmppReturnStatus SubscriptionOutTask::Send(const Jid& jid, std::string_view str) {
   if (GetState() != STATE_INIT) return XMPP_RETURN_BADSTATE;
   stanza_ = RosterIq(STR_SET, jid, kAddId);
-  stanza_->FirstNamed(QN_ROSTER_QUERY)->AddChild(QN_ROSTER_ITEM).AddAttr(QN_JID, str);
+  stanza_->FirstNamed(QN_ROSTER_QUERY)->AddElement(XmlElement(QN_ROSTER_ITEM)).AddAttr(QN_JID, str);
   return XMPP_RETURN_OK;
 }
 

@@ -37,7 +37,7 @@ XmppReturnStatus VCardTask::SendSet(const records::VCardInfoStrt& info) {
   sent_to_ = JID_EMPTY;
   stanza_ = MakeIq(STR_SET, JID_EMPTY, id_);
   XmlElement& card = stanza_->AddElement(XmlElement(QN_VCARD, /*use_default_ns=*/true));
-  if (!info.m_nick.empty()) card.AddChild(QN_VCARD_NICKNAME, info.m_nick);
+  if (!info.m_nick.empty()) card.AddElement(XmlElement(QN_VCARD_NICKNAME)).AddText(info.m_nick);
   return XMPP_RETURN_OK;
 }
 

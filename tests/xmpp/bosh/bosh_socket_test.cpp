@@ -208,3 +208,31 @@ TEST_F(FakeBinding, SendsTheLoginBehindTheHeaderAndCloses61SecondsIntoSilence) {
 
 }  // namespace
 }  // namespace xmpp
+
+namespace xmpp {
+namespace {
+
+TEST(BoshRetries, ComeAfterDoublingPausesThatStopGrowingAtAMinute) {
+  TestThread test;
+  base::ManualClock clock;
+  RecordingPoster poster;
+  // Nothing listens on port 1, so every request fails to connect.
+  const XmppClientSettings settings{
+      .User = "ann", .Host = "game.example", .BoshUrl = "http://127.0.0.1:1/http-bind"};
+  BoshSocket socket(settings, poster);
+  ASSERT_TRUE(socket.Connect({}));
+  for (const int pause : {2, 4, 8, 16, 32, 64, 64}) {
+    const std::size_t sent = poster.Bodies().size();
+    std::this_thread::sleep_for(50ms);
+    test.thread->ProcessMessages(0);
+    clock.Advance(std::chrono::seconds(pause - 1));
+    test.thread->ProcessMessages(0);
+    EXPECT_EQ(poster.Bodies().size(), sent) << pause;
+    clock.Advance(1s);
+    test.RunUntil([&] { return poster.Bodies().size() > sent; });
+  }
+  EXPECT_THAT(poster.Bodies(), testing::Each(HasSubstr("rid=\"101\"")));
+}
+
+}  // namespace
+}  // namespace xmpp

@@ -8,6 +8,7 @@
 #include "xmpp/messenger/vcard_task.h"
 #include "xmpp/protocol/xmpp_pump.h"
 #include "xmpp/protocol/xmpp_socket.h"
+#include "xmpp/xml/xmpp_constants.h"
 
 namespace xmpp {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(Messenger, RosterRequestsAreWrittenAsTheServerExpects) {
   const std::string removal = peer.ReadStanza();
   EXPECT_THAT(removal, testing::MatchesRegex(
                            R"(<iq type="set" id="roster[0-9]+"><query xmlns="jabber:iq:roster">)"
-                           R"(<item( xmlns="jabber:iq:roster")? jid="bo@x" subscription="remove"/>)"
+                           R"(<item jid="bo@x" subscription="remove"/>)"
                            R"(</query></iq>)"));
   // The reply must come from the player's own account.
   peer.Write("<iq type='error' id='" + XmppPeer::AttrOf(removal, "id") + "' from='bo@x'/>");
@@ -187,17 +188,22 @@ TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
         })
         .Detach();
   };
+  VCardTask* first = nullptr;
   Start<VCardTask>(
       [&](VCardTask& task) {
         watch(task);
         task.SendGet(Jid("bo@x/r"), "bo.png");
+        first = &task;
       },
       false);
   const std::string fetch = peer.ReadStanza();
   EXPECT_THAT(fetch, testing::StartsWith(R"(<iq type="get" to="bo@x" id="vcard)"));
+  // A second address, refused once the task has started, is kept for the error, but the reply
+  // must still come from where the request went.
+  worker.Run([&] { EXPECT_EQ(first->SendGet(Jid("cy@x"), "cy.png"), XMPP_RETURN_BADSTATE); });
   peer.Write("<iq type='result' id='" + XmppPeer::AttrOf(fetch, "id") + "' from='cy@x'/>");
   peer.Reply(fetch, "", "error");
-  EXPECT_THAT(AwaitLog(1), ElementsAre("error bo@x/r get"));
+  EXPECT_THAT(AwaitLog(1), ElementsAre("error cy@x get"));
 
   Start<VCardTask>(
       [&](VCardTask& task) {
@@ -237,6 +243,19 @@ TEST_F(Messenger, TheKeepAliveTakesOneReplyToItsWatchedPing) {
   EXPECT_NE(XmppPeer::AttrOf(plain, "id"), XmppPeer::AttrOf(watched, "id"));
   EXPECT_TRUE(peer.StaysSilent(std::chrono::milliseconds(100)));
   EXPECT_THAT(AwaitLog(0), ElementsAre());
+}
+
+}  // namespace
+}  // namespace xmpp
+
+namespace xmpp {
+namespace {
+
+TEST_F(Messenger, AOneWayAdditionEndsOnceItIsHandedOver) {
+  Start<SubscriptionOutTask>(
+      [&](SubscriptionOutTask& task) { EXPECT_EQ(task.Send(JID_EMPTY, "bo@x"), XMPP_RETURN_OK); });
+  EXPECT_EQ(peer.ReadStanza(), R"(<iq type="set" id="ADD"><query xmlns="jabber:iq:roster">)"
+                               R"(<item jid="bo@x"/></query></iq>)");
 }
 
 }  // namespace
