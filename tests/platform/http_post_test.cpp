@@ -3,32 +3,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <future>
 #include <latch>
 #include <thread>
+
+#include "support/free_port.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
 using Outcome = HttpPostResult::Outcome;
-
-// A port of this machine on which nothing listens.
-int ClosedPort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
 
 class HttpPostTest : public testing::Test {
  protected:
@@ -111,7 +97,8 @@ TEST_F(HttpPostTest, AnErrorStatusComesWithItsBody) {
 }
 
 TEST_F(HttpPostTest, AConnectFailureIsToldApartFromATimeOut) {
-  const HttpPostResult refused = Outcome("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x");
+  const HttpPostResult refused =
+      Outcome("http://127.0.0.1:" + std::to_string(support::FreePort()) + "/x");
   EXPECT_EQ(refused.outcome, Outcome::kConnectFailed);
   EXPECT_FALSE(refused.error.empty());
 

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/free_port.h"
+
 extern char** environ;
 
 namespace support {
@@ -26,16 +28,6 @@ constexpr auto kStartLimit = 10s;
 constexpr auto kStopLimit = 3s;
 // Ends it even if this process is killed and never stops it.
 constexpr std::string_view kMostLife = "60";
-
-std::uint16_t FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
 
 bool Accepts(std::uint16_t port) {
   const int probe = socket(AF_INET, SOCK_STREAM, 0);
