@@ -30,7 +30,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // A TCP echo that keeps what it was sent, behind a proxy that the test starts.
-class PeerProxies : public testing::Test {
+class ProxiesPeer : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* program : {"socat", "tinyproxy", "microsocks", "timeout"}) {
@@ -131,37 +131,37 @@ class PeerProxies : public testing::Test {
   base::Subscriptions hearing;
 };
 
-TEST_F(PeerProxies, TinyproxyTunnelsPacketsToTheEcho) {
+TEST_F(ProxiesPeer, TinyproxyTunnelsPacketsToTheEcho) {
   StartTinyproxy(echo_port);
   ExpectRoundTrip();
 }
 
-TEST_F(PeerProxies, TinyproxyRefusingThePortClosesWithErrorZero) {
+TEST_F(ProxiesPeer, TinyproxyRefusingThePortClosesWithErrorZero) {
   StartTinyproxy(443);
   ExpectRefusal();
   EXPECT_NE(ReadFile(proxy->log()).find("Refused CONNECT"), std::string::npos);
 }
 
-TEST_F(PeerProxies, MicrosocksTunnelsPacketsWithAUserAndPassword) {
+TEST_F(ProxiesPeer, MicrosocksTunnelsPacketsWithAUserAndPassword) {
   StartMicrosocks();
   info.username = "ann";
   info.password = "pw";
   ExpectRoundTrip();
 }
 
-TEST_F(PeerProxies, MicrosocksRefusesAWrongPassword) {
+TEST_F(ProxiesPeer, MicrosocksRefusesAWrongPassword) {
   StartMicrosocks();
   info.username = "ann";
   info.password = "wrong";
   ExpectRefusal();
 }
 
-TEST_F(PeerProxies, MicrosocksRefusesNoPassword) {
+TEST_F(ProxiesPeer, MicrosocksRefusesNoPassword) {
   StartMicrosocks();
   ExpectRefusal();
 }
 
-TEST(PeerUdpEcho, AnswersTheDatagramPacketSocket) {
+TEST(UdpEchoPeer, AnswersTheDatagramPacketSocket) {
   if (!PeerProcess::Installed("socat")) GTEST_SKIP() << "socat is not installed";
   support::TempFolder folder;
   const int port = PeerProcess::FreePort(true);
