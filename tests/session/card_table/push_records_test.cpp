@@ -65,6 +65,16 @@ TEST_F(PushRecords, ASnapshotWithAnExtremeTimeoutKeepsItsWindowInRange) {
   EXPECT_EQ(turn.m_timeoutEndTime, Now() + 12000);
 }
 
+// A hand attribute that is there but empty still names the hand, as an empty text.
+TEST_F(PushRecords, APotSeatWithAnEmptyHandNameKeepsIt) {
+  Heard pot(jabber.OnMoneyDistributionReceived);
+  PushSet("zarbo:iq:winners", "<seat><info hand=''/></seat><seat><info/></seat>");
+  const MoneyDistributionStruct shared = pot.Next();
+  ASSERT_EQ(shared.m_seats.size(), 2u);
+  EXPECT_EQ(shared.m_seats[0].m_winningInfoStruct.m_handInfo, "");
+  EXPECT_EQ(shared.m_seats[1].m_winningInfoStruct.m_handInfo, std::nullopt);
+}
+
 TEST_F(PushRecords, ASeatUpdateTellsALeaveOrASeat) {
   Heard left(jabber.OnTableLeaveReceived);
   Heard seated(jabber.OnTableSeatUpdateReceived);
