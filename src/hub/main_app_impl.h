@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/service.h"
+#include "hub/app_delegate.h"
 #include "hub/callback_queue.h"
 #include "hub/main_app.h"
 #include "hub/ports.h"
@@ -14,7 +15,6 @@
 #include "records/login_type.h"
 #include "requests/error_texts.h"
 #include "session/vonsk_game_jabber.h"
-#include "state/app_delegate.h"
 #include "state/files/data_base_manager.h"
 #include "state/ports.h"
 #include "state/util/timer_ex.h"
@@ -261,7 +261,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   base::Provided<state::HubPort> as_hub_port{*this};
   base::Provided<xmpp::CrashReporter> as_crash_reporter{*this};
 
-  std::optional<state::AppDelegate> m_appDelegate;
+  std::optional<AppDelegate> m_appDelegate;
   std::optional<state::DataBaseManager> m_databaseManager;
   std::optional<records::GuestAvatarData> guestAvatarData_;
 
