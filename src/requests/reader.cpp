@@ -30,6 +30,14 @@ std::optional<int> Reader::FindInt(std::string_view name) const {
   return base::ParseInt(Text(name));
 }
 
+std::optional<std::int64_t> Reader::FindInt64(std::string_view name) const {
+  return base::ParseInt64(Text(name));
+}
+
+std::int64_t Reader::Int64(std::string_view name, std::int64_t fallback) const {
+  return FindInt64(name).value_or(fallback);
+}
+
 int Reader::Int(std::string_view name, int fallback) const {
   return FindInt(name).value_or(fallback);
 }

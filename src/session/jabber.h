@@ -128,6 +128,17 @@ class Jabber : private xmpp::MessageHandler {
   template <class Listener, class Event>
   static void Listen(xmpp::XmppClient& client, Event& event);
 
+  // For the card tables, whose builders take their addressee among `args`: has the worker make
+  // the request, build it with `args` and raise its outcome as `success` or `error`. Its time-out
+  // ends the connection. False when there is no worker.
+  template <class Request, class... Params, class Success, class Error, class... Args>
+  bool AskTable(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success, Error& error,
+                Args... args);
+  // The same for a request whose outcome comes as a push: nothing is raised, and its time-out
+  // leaves the connection alone.
+  template <class Request, class... Params, class... Args>
+  bool Tell(xmpp::XmppReturnStatus (Request::*build)(Params...), Args... args);
+
  private:
   // Something to do on the worker with the login's client, whose connection may have closed.
   using Job = std::function<void(xmpp::XmppClient&)>;

@@ -1,6 +1,7 @@
 #include "session/vonsk_game_jabber.h"
 
 #include "requests/alerts/alert_listener_task.h"
+#include "requests/card_table/leader_player_listener_task.h"
 #include "requests/challenges/challenge_received_listener_task.h"
 #include "requests/challenges/challenge_result_listener_task.h"
 #include "requests/goals/achievement_unlocked_listener_task.h"
@@ -18,10 +19,11 @@ VonskGameJabber::VonskGameJabber(const xmpp::XmppClientSettings& settings)
 // The worker raises this class's events, so it has to end before they do.
 VonskGameJabber::~VonskGameJabber() { ClearJabber(false); }
 
-// Another game on this session, such as a card table, starts its listeners here and adds its
-// requests as one more file in facade/.
+// The puzzle game's listeners and the card tables' take turns, in an order that decides which of
+// them sees a push first. Each game's requests are files in facade/.
 void VonskGameJabber::InitListeners(xmpp::XmppClient& client) {
   Jabber::InitListeners(client);
+  Listen<requests::LeaderPlayerListenerTask>(client, OnLeaderPlayerReceived);
   Listen<requests::PlayerUpdateMoneyListenerTask>(client, OnPlayerUpdateMoneyReceived);
   Listen<requests::ChallengeReceivedListenerTask>(client, OnChallengeReceived);
   Listen<requests::ChallengeResultListenerTask>(client, OnChallengeResultReceived);

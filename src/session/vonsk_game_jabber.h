@@ -28,11 +28,12 @@
 #include "records/puzzle_info.h"
 #include "records/store.h"
 #include "requests/challenges/challenged_friends.h"
+#include "session/card_table_events.h"
 #include "session/jabber.h"
 
 namespace session {
 
-class VonskGameJabber final : public Jabber {
+class VonskGameJabber final : public Jabber, public CardTableEvents {
  public:
   using ErrorEvent = base::Signal<std::string>;
 
@@ -276,12 +277,19 @@ class VonskGameJabber final : public Jabber {
 
   base::Signal<std::shared_ptr<records::Alert>> OnAlertReceived;
 
+  // --- Card tables; their events are in CardTableEvents ---
+
+  void LeaveVonskGameTable(std::string tableId);
+
  private:
   void InitListeners(xmpp::XmppClient& client) override;
 
   // Asks the game service. Defined in facade/send.h.
   template <class Builder, class Success, class Error, class... Args>
   void Send(Builder build, Success& success, Error& error, Args... args);
+  // Asks a table, or the game service, as the builder's arguments say. In facade/card_table.cpp.
+  template <class Builder, class Success, class Error, class... Args>
+  void SendToTable(Builder build, Success& success, Error& error, Args... args);
 
   const records::Jid GAME_SERVER;
 };

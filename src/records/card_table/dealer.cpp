@@ -1,22 +1,12 @@
 #include "records/card_table/dealer.h"
 
-#include <charconv>
-#include <limits>
-#include <string>
+#include "base/numbers.h"
 
 namespace records {
 
 void GameDealerInfo::AddTip(int64_t tip) {
-  int64_t tips = 0;
-  if (m_tips) {
-    const char* end = m_tips->data() + m_tips->size();
-    if (std::from_chars(m_tips->data(), end, tips).ptr != end) tips = 0;
-  }
-  int64_t sum = 0;
-  if (__builtin_add_overflow(tips, tip, &sum)) {
-    sum = tip > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  }
-  m_tips = std::to_string(sum);
+  const int64_t tips = m_tips ? base::ParseInt64(*m_tips).value_or(0) : 0;
+  m_tips = std::to_string(base::SaturatingAdd64(tips, tip));
 }
 
 }  // namespace records

@@ -1,0 +1,28 @@
+// What the card-table push listeners share: pushes come from the tables' own addresses, and a
+// push names its table by its sender.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "requests/card_table/table_request.h"
+#include "requests/listener_task.h"
+#include "xmpp/xml/xmpp_constants.h"
+
+namespace requests {
+
+// Takes, reads and acknowledges every IQ with the namespace's query, whatever its type.
+constexpr PushKind TablePush(std::string_view ns) {
+  return {.ns = ns, .raises = PushKind::kAnyType, .from_tables = true};
+}
+
+template <class... Payload>
+class TableListener : public Listener<Payload...> {
+ protected:
+  using Listener<Payload...>::Listener;
+
+  // The bare sender of the push being read.
+  std::string TableId() const { return BareText(this->Push().Attr(xmpp::QN_FROM)); }
+};
+
+}  // namespace requests
