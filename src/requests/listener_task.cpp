@@ -26,7 +26,7 @@ bool ListenerTask::IsPush(const xmpp::XmlElement& stanza) const {
 
 bool ListenerTask::HandleStanza(const xmpp::XmlElement& stanza) {
   if (!IsPush(stanza)) return false;
-  if (kind_.acknowledged && stanza.Name() == xmpp::QN_IQ && Matches(kind_.acknowledges, stanza)) {
+  if (kind_.acknowledged && Matches(kind_.acknowledges, stanza)) {
     QueueStanza(stanza);
   }
   if (Matches(kind_.raises, stanza)) {

@@ -23,7 +23,7 @@ struct PushKind {
   std::string_view acknowledges = kAnyType;
   // Off: nothing taken is acknowledged.
   bool acknowledged = true;
-  // A push may come in any stanza, not only an IQ. Only IQs are acknowledged.
+  // A push may come in any stanza, not only an IQ; each is acknowledged with an IQ result.
   bool any_stanza = false;
   // Card tables push from their own addresses, which nothing else trusts.
   bool from_tables = false;

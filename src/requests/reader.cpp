@@ -15,6 +15,12 @@ std::vector<Reader> Reader::Children(std::string_view name) const {
   return children;
 }
 
+std::vector<std::string> Reader::Texts(std::string_view name) const {
+  std::vector<std::string> texts;
+  for (const Reader child : Children(name)) texts.push_back(child.Text());
+  return texts;
+}
+
 std::string Reader::Text() const { return element_ ? element_->BodyText() : ""; }
 
 std::string Reader::Attribute(std::string_view name) const {

@@ -29,6 +29,8 @@ class Reader {
   // The first child of that name.
   Reader Child(std::string_view name) const;
   std::vector<Reader> Children(std::string_view name) const;
+  // The texts of the children of that name, in order.
+  std::vector<std::string> Texts(std::string_view name) const;
 
   std::string Text() const;
   std::string Attribute(std::string_view name) const;

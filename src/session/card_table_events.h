@@ -56,7 +56,7 @@ struct CardTableEvents {
   base::Signal<Text, Text> OnShowSuccess;
   base::Signal<Text, Text, Text> OnShowError;
   TextEvent OnSeeMyCardsSuccess;
-  base::Signal<Text, Text> OnSeeMyCardsError;
+  base::Signal<Text, MaybeText> OnSeeMyCardsError;
   base::Signal<std::vector<std::shared_ptr<records::GameInvitationData>>>
       OnGetInvitationListSuccess;
   TextEvent OnGetInvitationListError;

@@ -85,6 +85,9 @@ class Jabber : private xmpp::MessageHandler {
   void StartSinglePing();
   void GetPromotionalGames(std::string platform);
   void GetPdmsList();
+  // Which card table the player still sits at, after a drop; and whether the player goes back.
+  void GetActiveTable();
+  void RejoinActiveTable(records::Jid tableId, bool join, std::string platform);
 
   // `stream_error` is the server's own account of an ERROR_STREAM.
   static std::string strerror(xmpp::XmppError error,
@@ -111,6 +114,10 @@ class Jabber : private xmpp::MessageHandler {
   base::Signal<std::string> OnPromotionalGamesError;
   base::Signal<std::vector<std::string>> OnGetPdmsListSuccess;
   base::Signal<std::string> OnGetPdmsListError;
+  base::Signal<std::optional<records::Jid>> OnActiveTableRetrieved;  // None when at no table.
+  base::Signal<std::string> OnActiveTableRetrieveError;              // Empty on a time-out.
+  base::Signal<records::Jid, bool> OnRejoinTableSuccess;             // The table, the choice.
+  base::Signal<records::Jid, bool, std::string> OnRejoinTableError;
 
  protected:
   // Starts the push listeners. Runs on the worker as a session opens, before presence is sent.

@@ -278,8 +278,32 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   base::Signal<std::shared_ptr<records::Alert>> OnAlertReceived;
 
   // --- Card tables; their events are in CardTableEvents ---
+  //
+  // A table id is the table's bare address. Before the first login these drop the request
+  // silently. The six that say so send nothing at all.
 
+  void PlayerInfo(records::Jid tableId, std::string player);
+  void InviteFriendToPrivateTable(std::string tableId, std::vector<records::Jid> frndList);
+  void CreateVonskGameTable(records::TableData data, std::string platform, std::string version);
+  void JoinPublicTable(std::string tableId, std::string platform);
+  void JoinTournament(int level, std::string version);
+  void getPlayerBetset(std::string tableId, std::string bet);  // Sends nothing.
   void LeaveVonskGameTable(std::string tableId);
+  // At once, or after the hand `set`.
+  void PlayerStandupFromTable(std::string tableId, bool now, int set);
+  void replyInviteToPrivateTable(std::string tableId, bool accept);
+  void SelectMySeat(std::string tableId, std::string index);
+  void gameSideShowReply(records::ShowReplyData data);      // Sends nothing.
+  void gameSideShow(std::string tableId, std::string bet);  // Sends nothing.
+  void gameShow(std::string tableId, std::string bet);      // Sends nothing.
+  void SeeMyVonskGameCards(std::string tableId);
+  void getInvitationList();
+  void getTableLevels();
+  void getLeaderboardFriendTableInfo(std::string jabberId);
+  void getVariationModes(std::string version);
+  void joinVariationTable(std::string platform, std::string version);  // Sends nothing.
+  void selectVariation(std::string tableId, std::string variation, std::string platform,
+                       std::string version);  // Sends nothing.
 
  private:
   void InitListeners(xmpp::XmppClient& client) override;

@@ -1,4 +1,17 @@
+#include "requests/card_table/card_tasks.h"
+#include "requests/card_table/create_private_vonsk_game_table_task.h"
+#include "requests/card_table/get_invitation_list_task.h"
+#include "requests/card_table/get_player_info_task.h"
+#include "requests/card_table/get_variation_modes_task.h"
+#include "requests/card_table/get_vonsk_game_levels_task.h"
+#include "requests/card_table/invite_friends_to_private_table_task.h"
+#include "requests/card_table/join_public_table_task.h"
+#include "requests/card_table/join_tournament_task.h"
+#include "requests/card_table/leaderboard_friend_info_task.h"
 #include "requests/card_table/player_leave_table_task.h"
+#include "requests/card_table/player_stand_up_table_task.h"
+#include "requests/card_table/reply_invite_to_private_table_task.h"
+#include "requests/card_table/select_desired_seat_task.h"
 #include "session/facade/send.h"
 
 namespace session {
@@ -8,9 +21,93 @@ void VonskGameJabber::SendToTable(Builder build, Success& success, Error& error,
   AskTable(build, success, error, std::move(args)...);
 }
 
+void VonskGameJabber::PlayerInfo(records::Jid tableId, std::string player) {
+  SendToTable(&requests::GetPlayerInfoTask::GetPlayerInfo, OnPlayerInfoSuccess, OnPlayerInfoError,
+              std::move(tableId), std::move(player));
+}
+
+void VonskGameJabber::InviteFriendToPrivateTable(std::string tableId,
+                                                 std::vector<records::Jid> frndList) {
+  SendToTable(&requests::InviteFriendsToPrivateTableTask::InviteFriend,
+              OnInviteFriendsToPrivateTableSuccess, OnInviteFriendsToPrivateTableError,
+              std::move(tableId), std::move(frndList));
+}
+
+void VonskGameJabber::CreateVonskGameTable(records::TableData data, std::string platform,
+                                           std::string version) {
+  SendToTable(&requests::CreatePrivateVonskGameTableTask::CreatePrivateVonskGameTable,
+              OnCreatePriveteTableSuccess, OnCreatePriveteTableError, std::move(data), GAME_SERVER,
+              std::move(platform), std::move(version));
+}
+
+void VonskGameJabber::JoinPublicTable(std::string tableId, std::string platform) {
+  SendToTable(&requests::JoinPublicTableTask::JoinPublicTable, OnJoinSuccess, OnJoinError,
+              GAME_SERVER, std::move(tableId), std::move(platform));
+}
+
+void VonskGameJabber::JoinTournament(int level, std::string version) {
+  SendToTable(&requests::JoinTournamentTask::JoinTournamentTable, OnJoinTournamentSuccess,
+              OnJoinTournamentError, GAME_SERVER, level, std::move(version));
+}
+
+void VonskGameJabber::getPlayerBetset(std::string /*tableId*/, std::string /*bet*/) {}
+
 void VonskGameJabber::LeaveVonskGameTable(std::string tableId) {
   SendToTable(&requests::PlayerLeaveTableTask::LeaveTable, OnPlayerLeaveTableSuccess,
               OnPlayerLeaveTableError, std::move(tableId));
 }
+
+void VonskGameJabber::PlayerStandupFromTable(std::string tableId, bool now, int set) {
+  SendToTable(&requests::PlayerStandUpTableTask::StandUpFromTable, OnPlayerStandUpFromTableSuccess,
+              OnPlayerStandUpFromTableError, std::move(tableId), now, set);
+}
+
+void VonskGameJabber::replyInviteToPrivateTable(std::string tableId, bool accept) {
+  SendToTable(&requests::ReplyInviteToPrivateTableTask::ReplyInvite,
+              OnReplyInviteToPrivateTableSuccess, OnReplyInviteToPrivateTableError,
+              std::move(tableId), accept);
+}
+
+void VonskGameJabber::SelectMySeat(std::string tableId, std::string index) {
+  SendToTable(&requests::SelectDesiredSeatTask::SelectDesiredSeat, OnSelectDesiredSeatSuccess,
+              OnSelectDesiredSeatError, std::move(tableId), std::move(index));
+}
+
+void VonskGameJabber::gameSideShowReply(records::ShowReplyData /*data*/) {}
+
+void VonskGameJabber::gameSideShow(std::string /*tableId*/, std::string /*bet*/) {}
+
+void VonskGameJabber::gameShow(std::string /*tableId*/, std::string /*bet*/) {}
+
+void VonskGameJabber::SeeMyVonskGameCards(std::string tableId) {
+  SendToTable(&requests::SeeMyCardsTask::seeMyCards, OnSeeMyCardsSuccess, OnSeeMyCardsError,
+              std::move(tableId));
+}
+
+void VonskGameJabber::getInvitationList() {
+  SendToTable(&requests::GetInvitationListTask::GetInvitationList, OnGetInvitationListSuccess,
+              OnGetInvitationListError, GAME_SERVER);
+}
+
+void VonskGameJabber::getTableLevels() {
+  SendToTable(&requests::GetVonskGameLevelsTask::GetVonskGameLevels, OnLevelListSuccess,
+              OnLevelListError, GAME_SERVER);
+}
+
+void VonskGameJabber::getLeaderboardFriendTableInfo(std::string jabberId) {
+  SendToTable(&requests::LeaderboardFriendInfoTask::getLeaderboardFriendInfo,
+              OnGetLeaderboardFriendInfoSuccess, OnGetLeaderboardFriendInfoError,
+              std::move(jabberId), GAME_SERVER);
+}
+
+void VonskGameJabber::getVariationModes(std::string version) {
+  SendToTable(&requests::GetVariationModesTask::getVariationList, OnGetVariationModeSuccess,
+              OnGetVariationModeError, GAME_SERVER, std::move(version));
+}
+
+void VonskGameJabber::joinVariationTable(std::string /*platform*/, std::string /*version*/) {}
+
+void VonskGameJabber::selectVariation(std::string /*tableId*/, std::string /*variation*/,
+                                      std::string /*platform*/, std::string /*version*/) {}
 
 }  // namespace session

@@ -8,10 +8,10 @@
 
 namespace session {
 
+inline constexpr std::string_view kTable = "t1@tables.game.example";
+
 class TableTest : public OpenSessionTest {
  protected:
-  static constexpr std::string_view kTable = "t1@tables.game.example";
-
   // Writes a push in `ns` whose query holds `content`, and gives the first stanza that follows.
   std::string PushFrom(std::string_view from, std::string_view ns, std::string_view content = {},
                        std::string_view type = "set", std::string_view id = "p1");
