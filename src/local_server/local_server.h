@@ -87,7 +87,7 @@ class LocalServer {
   // "tables." + the domain; a table's address is any node there.
   std::string TableDomain() const;
   // A stanza as text, as a table sends it, to `player` (a node or an address), or to every player
-  // online when `player` is empty. Its `to` is the player's; a missing `from` is the table
+  // logged in when `player` is empty. Its `to` is the player's; a missing `from` is the table
   // "t1@tables." + domain, and a missing `id` one of the server's, which this gives. Nothing when
   // the text is no element.
   std::optional<std::string> PushFromTable(const std::string& stanza,

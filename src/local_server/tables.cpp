@@ -235,14 +235,14 @@ std::optional<std::string> Tables::Push(Lobby& lobby, const std::string& player,
   std::string id = push.Attr(xmpp::QN_ID);
   answers_.emplace_back(id, std::vector<std::string>());
   if (answers_.size() > kPushesRemembered) answers_.pop_front();
-  for (const AccountId account : lobby.Online()) {
-    Client& client = *lobby.Find(account);
-    if (!player.empty() && player != client.jid.Node() &&
-        !client.jid.BareEquals(records::Jid(player))) {
+  // Also before the player's presence, since whoever scripts a push means it to arrive.
+  for (Client* client : lobby.Connected()) {
+    if (!player.empty() && player != client->jid.Node() &&
+        !client->jid.BareEquals(records::Jid(player))) {
       continue;
     }
-    push.SetAttr(xmpp::QN_TO, client.jid.Str());
-    client.Send(push);
+    push.SetAttr(xmpp::QN_TO, client->jid.Str());
+    client->Send(push);
   }
   return id;
 }
@@ -263,7 +263,9 @@ void Tables::HoldReplies(bool hold, Lobby& lobby) {
   holding_ = hold;
   if (hold) return;
   for (const Held& held : std::exchange(held_, {})) {
-    if (Client* client = lobby.Find(held.to)) client->Send(held.reply);
+    for (Client* client : lobby.Connected()) {
+      if (client->account == held.to) client->Send(held.reply);
+    }
   }
 }
 

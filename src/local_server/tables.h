@@ -27,10 +27,10 @@ class Tables {
   // Answers `iq` and gives true when it is a card-table request or the answer to a push of ours.
   bool Handle(Client& client, const xmpp::XmlElement& iq);
 
-  // The stanza, as text, to each player that is online and whose address bare-equals `player`
-  // (every one for an empty `player`). Its `to` becomes the player's address; a missing `from`
-  // becomes the table "t1" and a missing `id` one of ours, which it gives. Nothing for a malformed
-  // stanza.
+  // The stanza, as text, to each player logged in whose node is `player` or whose address
+  // bare-equals it (every one for an empty `player`). Its `to` becomes the player's address; a
+  // missing `from` becomes the table "t1" and a missing `id` one of ours, which it gives. Nothing
+  // for a malformed stanza.
   std::optional<std::string> Push(Lobby& lobby, const std::string& player,
                                   const std::string& stanza);
   // What players answered to the push of this id, as text, in the order it came.

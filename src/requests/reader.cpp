@@ -27,6 +27,11 @@ std::string Reader::Attribute(std::string_view name) const {
   return element_ ? element_->Attr({"", name}) : "";
 }
 
+std::optional<std::string> Reader::FindAttribute(std::string_view name) const {
+  if (!element_ || !element_->HasAttr({"", name})) return std::nullopt;
+  return element_->Attr({"", name});
+}
+
 std::optional<std::string> Reader::FindText(std::string_view name) const {
   const Reader child = Child(name);
   return child ? std::optional(child.Text()) : std::nullopt;

@@ -34,6 +34,8 @@ class Reader {
 
   std::string Text() const;
   std::string Attribute(std::string_view name) const;
+  // Nothing when the element lacks the attribute.
+  std::optional<std::string> FindAttribute(std::string_view name) const;
 
   // The rest read the first child of that name.
   std::optional<std::string> FindText(std::string_view name) const;

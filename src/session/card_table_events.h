@@ -79,7 +79,7 @@ struct CardTableEvents {
   base::Signal<Text, records::VirtualThemeStore> OnThemeStoreItemsSuccess;  // With the hash.
   TextEvent OnThemeStoreItemsError;
   // The theme's index, package address, cost and hash.
-  base::Signal<int, Text, Text, Text> OnBuyThemeSuccess;
+  base::Signal<int, MaybeText, MaybeText, MaybeText> OnBuyThemeSuccess;
   TextEvent OnBuyThemeError;
   TextEvent OnGetGiftsHashSuccess;
   base::Signal<> OnGetGiftsHashError;

@@ -2,9 +2,11 @@
 
 #include "requests/alerts/alert_listener_task.h"
 #include "requests/card_table/buttons_order_listener_task.h"
+#include "requests/card_table/buy_gift_item_response_listener_task.h"
 #include "requests/card_table/friend_invitation_listener_task.h"
 #include "requests/card_table/leader_player_listener_task.h"
 #include "requests/card_table/player_turn_listener_task.h"
+#include "requests/card_table/receive_gift_item_listener_task.h"
 #include "requests/card_table/result_listener_tasks.h"
 #include "requests/card_table/table_information_listener_task.h"
 #include "requests/card_table/table_update_listener_task.h"
@@ -46,6 +48,11 @@ void VonskGameJabber::InitListeners(xmpp::XmppClient& client) {
   Listen<requests::AlertListenerTask>(client, OnAlertReceived);
   Listen<requests::DataMigrationListenerTask>(client, OnMigrationMessageReceived);
   Listen<requests::VonskGameWinnerListenerTask>(client, OnWinnerReceived);
+  auto& bought = client.Spawn<requests::BuyGiftItemResponseListenerTask>();
+  Relay(bought.OnBuyGiftError, OnBuyGiftError);
+  Relay(bought.OnReceived, OnBuyGiftSuccess);
+  bought.Start();
+  Listen<requests::ReceiveGiftItemListenerTask>(client, OnRecvGiftItemSuccess);
   Listen<requests::PlayerTurnUpdateListenerTask>(client, OnPlayerTurnUpdateReceived);
   Listen<requests::TablePlayerMoneyUpdateListenerTask>(client, OnTablePlayerMoneyUpdateReceived);
   Listen<requests::TournamentInfoListenerTask>(client, OnTournamentInfoReceived);

@@ -305,6 +305,22 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   void selectVariation(std::string tableId, std::string variation, std::string platform,
                        std::string version);  // Sends nothing.
 
+  // The dealer, the theme and gift stores, and chat at a table.
+  void tipDealer(std::string tableId, std::string tipAmount);
+  // `index` is decimal text; anything else counts as no dealer in particular.
+  void changeDealer(std::string tableId, std::string dealerCost, std::string index);
+  void setGameChatAction(std::string tableId, std::string playerId, std::string action);
+  void getDealerStoreHash();
+  void getDealerStoreItems(std::string storeHash);
+  void getThemeStoreHash();
+  void getThemeStoreItems(std::string themeHash);
+  void purchaseTheme(std::string tableId, int index);
+  // The gift store is the host's, not the game service's.
+  void getGiftsStoreHash();
+  void getGiftsStoreItems(std::string giftsHash);
+  // A push confirms the purchase; a lost reply leaves the connection open.
+  void buyGiftItem(records::SendGiftInfo sendGiftInfo);
+
  private:
   void InitListeners(xmpp::XmppClient& client) override;
 

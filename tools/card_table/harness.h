@@ -65,9 +65,9 @@ class Harness {
   void AddCommands();
 
   // A method that sends a request whose outcome is one of the two events.
-  template <class C, class... Args, class S, class E>
+  template <class C, class... Args, class S, class SC, class E, class EC>
   void Request(std::string name, void (C::*method)(Args...), const char* success_name,
-               S C::*success, const char* error_name, E C::*error) {
+               S SC::*success, const char* error_name, E EC::*error) {
     Method(std::move(name), method, true);
     Event(success_name, success, true);
     Event(error_name, error, true);

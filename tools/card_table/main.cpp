@@ -95,6 +95,7 @@ xmpp::XmppClientSettings GuestSettings(const platform::ServerSettings& server) {
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress(server.host, server.port),
       .Domain = server.domain,
       .GameService = records::Jid(server.ServiceDomain()),
+      .TableService = records::Jid(server.TableServiceDomain()),
       .UseTLS = false,
   };
 }
@@ -117,7 +118,8 @@ class Run {
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(line_.linger_seconds);
-    while (harness_.Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while ((harness_.Pending() > 0 || !PushesAnswered()) &&
+           std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
     jabber_.ClearJabber(false);
@@ -134,7 +136,17 @@ class Run {
   std::optional<std::string> Push(const std::string& stanza) {
     if (!server_) return std::nullopt;
     const std::lock_guard lock(mutex_);
-    return server_->PushFromTable(stanza, granted_->BareJid().Str());
+    auto id = server_->PushFromTable(stanza, granted_->BareJid().Str());
+    if (id) pushes_.push_back(*id);
+    return id;
+  }
+
+  // A push has been heard once the player has answered it.
+  bool PushesAnswered() {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(pushes_,
+                  [&](const std::string& id) { return !server_->AnswersToPush(id).empty(); });
+    return pushes_.empty();
   }
 
   const Line& line_;
@@ -155,6 +167,7 @@ class Run {
   std::condition_variable logged_in_;
   std::optional<records::Jid> granted_;
   bool ended_ = false;
+  std::vector<std::string> pushes_;
   std::mutex print_mutex_;
   card_table::Harness harness_{jabber_, [this](const std::string& text) { Print(text); },
                                [this](const std::string& stanza) { return Push(stanza); }};
