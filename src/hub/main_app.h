@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@
 #include "state/friend_store.h"
 #include "state/puzzle_store.h"
 
+namespace session {
+class VonskGameJabber;
+}
+
 namespace xmpp {
 enum class XmppState;
 }
@@ -65,6 +70,10 @@ class MainApp : public engine::Component {
   void Init();
   // Handles the oldest network result, if one is waiting.
   void DispatchNextEvent();
+  // From any thread: `handler` runs on the main thread, after every result queued before it.
+  void BeginInvoke(std::function<void()> handler);
+  // The session's facade, for the developer's tools that drive it themselves.
+  session::VonskGameJabber& Facade();
   // Whether more will happen with no time passing: a login or logout, a request or a download is
   // under way, or a result waits in the queue.
   bool IsBusy();
@@ -500,7 +509,7 @@ class MainApp : public engine::Component {
   void doDisconnect();
 
   // The pending invitations to private tables, in the order they came: the list itself.
-  std::vector<records::GameInvitationData>& getGamesList();
+  std::vector<std::shared_ptr<records::GameInvitationData>>& getGamesList();
   // Whether the text is the player's bare address.
   bool isCurrentUser(const std::string& jid) const;
   bool IsVirtualGiftsAvailable() const;

@@ -1,11 +1,10 @@
 #include "hub/table/table_records.h"
 
 #include "base/clock.h"
+#include "hub/main_app.h"
 
 namespace hub {
 namespace {
-
-constexpr int kGiftSide = 2;
 
 std::int64_t MonotonicNow() { return base::Monotonic().count(); }
 
@@ -33,11 +32,7 @@ const std::string& VonskGamePlayer::getPlayerLevel() {
 }
 
 render::TexturePtr VonskGamePlayer::getGiftBitmap() const {
-  try {
-    return render::Texture::FromImage(render::Image(kGiftSide, kGiftSide));
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return MainApp::getGiftBitmap(giftIndex);
 }
 
 OutgoingNetworkEvent::OutgoingNetworkEvent() : created_at(MonotonicNow()) {}

@@ -47,7 +47,7 @@
 
 namespace hub {
 
-class VonskDemoGame {
+class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
  public:
   using Player = std::shared_ptr<VonskGamePlayer>;
 
@@ -166,11 +166,13 @@ class VonskDemoGame {
   static constexpr int kNoTurn = -1;
 
   static void MakeInstance(std::shared_ptr<VonskDemoGame> game);
+  void WorkOffIncoming();
   void Queue(OutgoingNetworkEvent request);
   bool responseReceived() const;
   void HandleEvent(const IncomingNetworkEvent& event);
   void Send(const OutgoingNetworkEvent& request);
   void EndRequest() { m_outgoingEvent = OutgoingNetworkEventForGame::SEND_NONE; }
+  static void FireOnSyncVonskGameTable(const std::string& message);
   VonskGameState getTableStateFromString(const std::string& word) const;
   void ShowNotice(const std::string& text, const records::ImageBytes& icon);
   Player FindAnywhere(const std::string& jid_text) const;
@@ -206,6 +208,7 @@ class VonskDemoGame {
   std::int64_t tableTimeout_ = 0;
   records::VonskGamePlayerTurnStruct m_currentPlayerTurnInfo;
   std::int64_t resultTimeoutTime = 0;
+  bool destroyed_ = false;
 };
 
 }  // namespace hub
