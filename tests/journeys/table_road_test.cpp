@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
@@ -13,6 +15,7 @@
 #include "support/game/board.h"
 #include "support/game/game_driver.h"
 #include "support/game/shortcuts.h"
+#include "support/game/walks.h"
 #include "support/log_watch.h"
 
 namespace journeys {
@@ -350,6 +353,57 @@ TEST_F(CardTable, WithNoTableOpenAMoneyPushIsOnlyAcknowledged) {
   EXPECT_EQ(Hub().CurrentUser()->Money(), gems);
 }
 
+TEST_F(CardTable, APictureAndACrownFindTheWholePlayer) {
+  OpenTable();
+  Join(1, "123@game.example", "10", "Ann");
+  Join(2, "12@game.example", "10", "Ben");
+  const auto picture = records::MakeImageBytes("picture");
+  Tables().onPlayerImage("12", picture, "12.png");
+  Settle();
+  EXPECT_FALSE(Table()->getPlayerAtIndex(1)->contact->AvatarImage());
+  EXPECT_EQ(Table()->getPlayerAtIndex(2)->contact->AvatarImage(), picture);
+
+  // The table's notices show while the game is in the background.
+  Join(3, Me(), "10", "Me");
+  Hub().IsApplicationRunningInBackground = true;
+  Push("zarbo:iq:broadcast:leader", fmt::format("<player>{}/Tazu</player>", Me()));
+  Hub().IsApplicationRunningInBackground = false;
+  ASSERT_THAT(game.notifications.pending, SizeIs(1));
+  EXPECT_EQ(game.notifications.pending.begin()->second.text, "You got a crown");
+  EXPECT_TRUE(Table()->myPlayer()->IsLeader);
+  EXPECT_FALSE(Table()->getPlayerAtIndex(2)->IsLeader);
+}
+
+TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
+  OpenTable();
+  Tables().setBet(TableJid(), 100);
+  Tables().seeCards("");
+  Tables().leaveTable(TableJid());
+  AwaitAnswers();
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:leavetable"));
+}
+
+TEST_F(CardTable, ChipsAndPotStopAtTheEndsOfTheirRange) {
+  OpenTable("<potvalue>-9223372036854775807</potvalue>");
+  Join(2, Me(), "9223372036854775807");
+  Push("game:iq:broadcast:tablemoneyupdate",
+       fmt::format("<player>{}</player><money>50</money>", Me()));
+  Push("zarbo:iq:broadcast:winner",
+       fmt::format("<seat><player>{}</player><winamount>9000</winamount></seat>", Me()));
+  EXPECT_EQ(Table()->myPlayer()->totalChips, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Table()->getMoneyInPot(), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(CardTable, AnInvitationWhoseBootIsNoNumberIsLostAlone) {
+  const std::string table = TableJid("t5");
+  Push("zarbo:iq:invitation", "<bootvalue>lots</bootvalue>", table);
+  EXPECT_THAT(Hub().getGamesList(), IsEmpty());
+  Push("zarbo:iq:invitation", "", table);
+  ASSERT_THAT(Hub().getGamesList(), SizeIs(1));
+  EXPECT_EQ(Hub().getGamesList()[0]->SenderName(), "Someone");
+  EXPECT_EQ(Hub().getGamesList()[0]->BootValue(), 0);
+}
+
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.setup.wait_for_menu = false;
   game.Restart();
@@ -368,6 +422,8 @@ TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.OpenLevel(0, 0);
   if (game.CanTap("Got it!")) game.Tap("Got it!");
   support::WinLevel(game);
+  support::WalkHome(game);
+  EXPECT_TRUE(support::IsPastLogin());
   EXPECT_GT(pushed, 10);
   EXPECT_TRUE(Table());
 }
