@@ -19,14 +19,15 @@ struct Target {
   void (*run)(std::string_view input);
 };
 
+extern const Target kCardTables;
 extern const Target kDeepLinks;
 extern const Target kLevelStrings;
 extern const Target kRecordFiles;
 extern const Target kStanzas;
 extern const Target kXmlStream;
 
-inline constexpr const Target* kTargets[] = {&kXmlStream, &kStanzas, &kRecordFiles, &kLevelStrings,
-                                             &kDeepLinks};
+inline constexpr const Target* kTargets[] = {&kXmlStream,   &kStanzas,      &kCardTables,
+                                             &kRecordFiles, &kLevelStrings, &kDeepLinks};
 
 inline void Require(bool holds, const char* rule) {
   if (!holds) throw std::logic_error(std::string("Broken rule: ") + rule);
