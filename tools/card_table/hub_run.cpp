@@ -142,8 +142,9 @@ int RunOnHub(const HubRunSetup& setup) {
     game.Frame();
     std::this_thread::sleep_for(1ms);
   }
-  // What the last frames queued.
-  for (int frame = 0; frame < 3; ++frame) game.Frame();
+  // As a player would, so that the server does not keep the player at its tables.
+  hub::Hub().DoLogout(true);
+  game.RunUntil([] { return !hub::Hub().IsLoggedIn(); });
   return 0;
 }
 
