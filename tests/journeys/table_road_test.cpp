@@ -404,6 +404,24 @@ TEST_F(CardTable, AnInvitationWhoseBootIsNoNumberIsLostAlone) {
   EXPECT_EQ(Hub().getGamesList()[0]->BootValue(), 0);
 }
 
+TEST_F(CardTable, TheInvitationsAreAskedForOnceBetweenLogouts) {
+  EXPECT_TRUE(Hub().GetGameInvitationsList());
+  EXPECT_FALSE(Hub().GetGameInvitationsList());
+  Hub().DoLogout(false);
+  game.RunUntil([&] { return logouts > 0; });
+  EXPECT_TRUE(Hub().GetGameInvitationsList());
+}
+
+TEST_F(CardTable, AFriendWhoIsNotThereHasNoTableAtOnce) {
+  std::vector<records::PlayerTableInfo> told;
+  const auto listening = Hub().OnLeaderBoardPlayerInfoRetrieved.Subscribe(
+      [&](const records::PlayerTableInfo& table) { told.push_back(table); });
+  Hub().getLeaderboardFriendTableInfo(kStranger);
+  ASSERT_THAT(told, SizeIs(1));
+  EXPECT_EQ(told[0].m_player, kStranger);
+  EXPECT_EQ(told[0].m_message, "");
+}
+
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.setup.wait_for_menu = false;
   game.Restart();
