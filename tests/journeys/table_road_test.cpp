@@ -248,6 +248,8 @@ TEST_F(CardTable, ARequestThatWaitsLongerThanTwentySecondsLogsOutOnce) {
 
   game.Skip(1ms);
   Tables().signalGetPlayerInfo(TableJid(), "d@game.example");
+  // The stuck request is given up with the connection, so the next one does not ask again.
+  EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
   Tables().signalGetPlayerInfo(TableJid(), "e@game.example");
   game.frame_time = GameDriver::kFrame;
   game.RunUntil([&] { return logouts > 0; });
