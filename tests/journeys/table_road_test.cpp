@@ -183,6 +183,21 @@ TEST_F(CardTable, ASnapshotThenPushesKeepSeatsChipsPotAndTurn) {
   EXPECT_THAT(hidden, ElementsAre("The table has closed"));
 }
 
+TEST_F(CardTable, ATableThePlayerCreatesSeatsThePlayer) {
+  int created = 0;
+  const auto listening = Hub().OnCreateTableSuccess.Subscribe([&] { ++created; });
+  Hub().CreateVonskGameTable(
+      {.bootValue_ = "100", .playerMoney_ = "5000", .maxPlayers_ = "5", .index_ = 1});
+  game.RunUntil([] { return Table() != nullptr; });
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(Table()->TableType(), "Private");
+  EXPECT_EQ(Table()->getMaxPlayers(), 5);
+  EXPECT_EQ(Table()->getGameState(), VonskGameState::GAMESTATE_TABLECREATED);
+  ASSERT_TRUE(Table()->myPlayer());
+  EXPECT_EQ(Table()->myPlayer()->totalChips, 5000);
+  EXPECT_TRUE(Table()->isItMe(*Table()->myPlayer()->contact));
+}
+
 TEST_F(CardTable, AnAbsentOrBadNumberInASnapshotReadsAsNone) {
   OpenTable("<maxplayers>many</maxplayers><potvalue>lots</potvalue><current index='x'/>");
   EXPECT_EQ(Table()->getMaxPlayers(), 0);
