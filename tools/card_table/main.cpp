@@ -38,7 +38,7 @@ std::optional<Line> ReadLine(int argc, char** argv, int& exit_code) {
   line.options.data_dir = platform::DefaultDataFolder();
   CLI::App app(
       "Sends card-table requests through the game's facade, one command a line from standard "
-      "input, and prints every card-table event as it is raised. Commands:\n\n",
+      "input, and prints every card-table event as it is raised.",
       "card-table");
   app.add_option("--data-dir", line.options.data_dir, "Where the game keeps its guest")
       ->type_name("DIR")
