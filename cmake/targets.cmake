@@ -39,19 +39,30 @@ endfunction()
 add_custom_target(all_tests)
 
 # The program <folder>_tests, of every .cpp under the current folder. Each test runs in a
-# process of its own and carries the folder's name as its label.
+# process of its own and carries the folder's name as its label. With WITH_PEERS, the suites whose
+# names begin with "Peer" start programs from the system, and carry the label `peers` as well.
 function(tazumo_tests)
+  cmake_parse_arguments(ARG "WITH_PEERS" "" "" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE test_main ${ARGN})
+  target_link_libraries(${folder}_tests PRIVATE test_main ${ARG_UNPARSED_ARGUMENTS})
   add_dependencies(all_tests ${folder}_tests)
   # Optimising test bodies costs far more build time than it saves.
   target_compile_options(${folder}_tests PRIVATE -O0)
-  # A suite whose name ends in "Peer" starts a real server that is not ours, and carries the label
-  # peers in place of the folder's: `ctest -L peers`.
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       TEST_FILTER "-*Peer.*" PROPERTIES LABELS ${folder})
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       TEST_FILTER "*Peer.*" PROPERTIES LABELS peers)
+  if(ARG_WITH_PEERS)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "-Peer*" PROPERTIES LABELS ${folder})
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "Peer*" TEST_LIST ${folder}_peer_tests)
+    # Discovery flattens a list of labels, so they are given once the tests are known.
+    set(labels ${CMAKE_CURRENT_BINARY_DIR}/${folder}_peer_labels.cmake)
+    file(WRITE ${labels} "foreach(test IN LISTS ${folder}_peer_tests)\n"
+         "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${folder};peers\")\n"
+         "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
+  else()
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${folder})
+  endif()
 endfunction()

@@ -19,9 +19,14 @@ using asio::ip::udp;
 // Where GetRemoteAddress points, since a datagram socket has no peer.
 const TalkSocketAddress kNoPeer(IpAddress(0x0A000002), 40001);
 
+bool IsIPv4(const TalkSocketAddress& address) {
+  return address.ip().value_or(IpAddress()).Family() == AddressFamily::kIPv4;
+}
+
+// For an IPv4 address, or one with no IP, which is any.
 udp::endpoint ToEndpoint(const TalkSocketAddress& address) {
   const IpAddress ip = address.ip().value_or(IpAddress());
-  return {asio::ip::make_address_v4(ip.ToString()), address.port()};
+  return {asio::ip::address_v4(TalkSocketAddress::IpAddressToIP(ip)), address.port()};
 }
 
 TalkSocketAddress ToAddress(const udp::endpoint& endpoint) {
@@ -150,12 +155,11 @@ bool TalkPhysicalSocket::Create(AddressFamily family, SocketType) {
 }
 
 int TalkPhysicalSocket::Bind(const TalkSocketAddress& address) {
-  if (!s_) return SetError(ENOTSOCK), -1;
-  if (const asio::error_code error = s_->Bind(ToEndpoint(address))) {
-    SetError(error.value());
-    return -1;
-  }
-  return 0;
+  int error = !s_ ? ENOTSOCK : IsIPv4(address) ? 0 : EAFNOSUPPORT;
+  if (error == 0) error = s_->Bind(ToEndpoint(address)).value();
+  if (error == 0) return 0;
+  SetError(error);
+  return -1;
 }
 
 TalkSocketAddress TalkPhysicalSocket::GetLocalAddress() const {
@@ -173,9 +177,7 @@ int TalkPhysicalSocket::Connect(const TalkSocketAddress&) {
 
 int TalkPhysicalSocket::SendTo(std::string_view bytes, const TalkSocketAddress& address) {
   if (!s_) return -1;
-  if (address.ip() && address.ip()->Family() == AddressFamily::kIPv4) {
-    s_->SendTo(bytes, ToEndpoint(address));
-  }
+  if (address.ip() && IsIPv4(address)) s_->SendTo(bytes, ToEndpoint(address));
   return 1;
 }
 

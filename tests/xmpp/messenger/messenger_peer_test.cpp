@@ -77,13 +77,13 @@ struct Player {
   XmppPump pump{worker.thread};
 };
 
-class MessengerPeer : public testing::Test {
+class PeerMessenger : public testing::Test {
  protected:
   Prosody prosody;
   std::unique_ptr<platform::HttpPoster> poster = platform::MakeDesktopHttpPoster();
 };
 
-TEST_F(MessengerPeer, RosterAddFetchAndPush) {
+TEST_F(PeerMessenger, RosterAddFetchAndPush) {
   Player ann(prosody, *poster, "ann");
   const Jid bob("bob@localhost");
   const auto listen = [&](RosterOutTask& task) {
@@ -136,7 +136,7 @@ TEST_F(MessengerPeer, RosterAddFetchAndPush) {
   EXPECT_THAT(ann.Await("push"), testing::SizeIs(1));
 }
 
-TEST_F(MessengerPeer, DirectedPresenceCarriesItsShowAndCapabilities) {
+TEST_F(PeerMessenger, DirectedPresenceCarriesItsShowAndCapabilities) {
   Player ann(prosody, *poster, "ann");
   Player bob(prosody, *poster, "bob");
   ann.worker.Run([&] {
@@ -168,7 +168,7 @@ TEST_F(MessengerPeer, DirectedPresenceCarriesItsShowAndCapabilities) {
                           " 1.36 caps voice video"));
 }
 
-TEST_F(MessengerPeer, VCardsAndTheKeepAlive) {
+TEST_F(PeerMessenger, VCardsAndTheKeepAlive) {
   Player ann(prosody, *poster, "ann");
   ann.worker.Run([&] {
     auto& set = ann.client().Spawn<VCardTask>(true);

@@ -66,6 +66,8 @@ TEST(DatagramSocket, ClosingDropsWhatWaitsAndRefusesToSend) {
     std::unique_ptr<AsyncSocket> rival = MakeDatagramSocket();
     EXPECT_EQ(rival->Bind(receiver->GetLocalAddress()), -1);
     EXPECT_EQ(rival->GetError(), EADDRINUSE);
+    EXPECT_EQ(rival->Bind(TalkSocketAddress(*IpAddress::Parse("::1"), 0)), -1);
+    EXPECT_EQ(rival->GetError(), EAFNOSUPPORT);
     // Sending binds the sender, and then it hears answers too.
     sender->SendTo("a", receiver->GetLocalAddress());
   });
