@@ -13,6 +13,7 @@ namespace {
 // Room to read a little past a whole packet.
 constexpr std::size_t kInputBufferSize = AsyncTCPSocket::BUF_SIZE + 2;
 constexpr int kListenBacklog = 16;
+constexpr int kHighestPort = 65535;
 
 }  // namespace
 
@@ -170,6 +171,11 @@ SocketFactory* BasicPacketSocketFactory::socket_factory() const {
 int BasicPacketSocketFactory::BindSocket(TalkSocket& socket, const TalkSocketAddress& local_address,
                                          int min_port, int max_port) {
   if (min_port == 0 && max_port == 0) return socket.Bind(local_address);
+  // A number that is no port would otherwise wrap round to another port, or to any port.
+  if (min_port < 0 || max_port > kHighestPort) {
+    socket.SetError(EINVAL);
+    return -1;
+  }
   int result = -1;
   for (int port = min_port; port <= max_port && result < 0; ++port) {
     TalkSocketAddress address = local_address;

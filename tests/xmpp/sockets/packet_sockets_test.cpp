@@ -125,6 +125,10 @@ TEST_F(PacketFactory, BindsTheFirstFreePortOfTheRange) {
     EXPECT_EQ(second.GetLocalAddress().port(), taken + 1);
     EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, taken, taken));
     EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, taken + 1, taken));
+    // Numbers that are no ports bind nothing, rather than a port they wrap round to.
+    for (const auto& [low, high] : {std::pair{65536, 65536}, {-1, -1}, {taken, 65536 + taken}}) {
+      EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, low, high)) << low << ".." << high;
+    }
     EXPECT_FALSE(
         factory.CreateServerTcpSocket(TalkSocketAddress(IpAddress(0x01020304), 0), 0, 0, false));
   });
