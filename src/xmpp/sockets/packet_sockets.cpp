@@ -106,13 +106,18 @@ void AsyncTCPSocket::OnReadEvent() {
     stream.ReadEvent.Raise();
     return;
   }
-  const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, insize_ - inpos_));
-  if (received < 0) return;
-  inpos_ += static_cast<std::size_t>(received);
   const std::weak_ptr<int> alive = alive_;
-  ProcessInput();
-  if (alive.expired()) return;
-  if (inpos_ >= insize_) inpos_ = 0;
+  // A stream raises one event for whatever came at once, so a read that filled all the room there
+  // was may have left more behind: read on until one falls short.
+  for (std::size_t room = insize_ - inpos_;; room = insize_ - inpos_) {
+    const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, room));
+    if (received < 0) return;
+    inpos_ += static_cast<std::size_t>(received);
+    ProcessInput();
+    if (alive.expired()) return;
+    if (inpos_ >= insize_) inpos_ = 0;
+    if (received == 0 || static_cast<std::size_t>(received) < room) return;
+  }
 }
 
 void AsyncTCPSocket::ProcessInput() {

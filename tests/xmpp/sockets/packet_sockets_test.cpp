@@ -84,6 +84,15 @@ TEST_F(FramedOverFake, ReadsWholePacketsAndKeepsTheRest) {
   far->Deliver("\x03xyz"s);
   EXPECT_EQ(received, (Packets{"AB", "C", "", "xyz"}));
 
+  // Whatever came at once is read, even beyond the room that one read has.
+  received.clear();
+  const std::string big(30000, 'b');
+  const std::string framed = "\x75\x30"s + big;
+  far->Deliver(framed + framed + framed);
+  ASSERT_EQ(received.size(), 3U);
+  for (const std::string& packet : received) EXPECT_TRUE(packet == big) << packet.size();
+  received = {"AB", "C", "", "xyz"};
+
   // One that closes the socket in its handler stops the reading there.
   hearing += socket->ReadPacket.Subscribe([this](const ReadPacketEventArgs&) { socket.reset(); });
   far->Deliver("\x00\x01p\x00\x01q"s);
