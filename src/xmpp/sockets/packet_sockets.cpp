@@ -13,6 +13,7 @@ namespace {
 // Room to read a little past a whole packet.
 constexpr std::size_t kInputBufferSize = AsyncTCPSocket::BUF_SIZE + 2;
 constexpr int kListenBacklog = 16;
+constexpr int kHighestPort = 65535;
 
 }  // namespace
 
@@ -105,13 +106,18 @@ void AsyncTCPSocket::OnReadEvent() {
     stream.ReadEvent.Raise();
     return;
   }
-  const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, insize_ - inpos_));
-  if (received < 0) return;
-  inpos_ += static_cast<std::size_t>(received);
   const std::weak_ptr<int> alive = alive_;
-  ProcessInput();
-  if (alive.expired()) return;
-  if (inpos_ >= insize_) inpos_ = 0;
+  // A stream raises one event for whatever came at once, so a read that filled all the room there
+  // was may have left more behind: read on until one falls short.
+  for (std::size_t room = insize_ - inpos_;; room = insize_ - inpos_) {
+    const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, room));
+    if (received < 0) return;
+    inpos_ += static_cast<std::size_t>(received);
+    ProcessInput();
+    if (alive.expired()) return;
+    if (inpos_ >= insize_) inpos_ = 0;
+    if (received == 0 || static_cast<std::size_t>(received) < room) return;
+  }
 }
 
 void AsyncTCPSocket::ProcessInput() {
@@ -170,6 +176,11 @@ SocketFactory* BasicPacketSocketFactory::socket_factory() const {
 int BasicPacketSocketFactory::BindSocket(TalkSocket& socket, const TalkSocketAddress& local_address,
                                          int min_port, int max_port) {
   if (min_port == 0 && max_port == 0) return socket.Bind(local_address);
+  // A number that is no port would otherwise wrap round to another port, or to any port.
+  if (min_port < 0 || max_port > kHighestPort) {
+    socket.SetError(EINVAL);
+    return -1;
+  }
   int result = -1;
   for (int port = min_port; port <= max_port && result < 0; ++port) {
     TalkSocketAddress address = local_address;
