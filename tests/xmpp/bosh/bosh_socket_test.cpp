@@ -175,6 +175,22 @@ TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
   }
 }
 
+TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
+  answer = [&](std::size_t index) {
+    const bool terminate = Bodies()[index].find("terminate") != std::string::npos;
+    return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  ASSERT_EQ(listened.socket.GetPushConnectSession(), nullptr);
+  listened.socket.Close();
+  test.RunUntil([&] { return Bodies().size() >= 3; });
+  EXPECT_THAT(Bodies()[2], HasSubstr("rid=\"103\" sid=\"s1\" to=\"game.example\""));
+  EXPECT_THAT(Bodies()[2], HasSubstr("type=\"terminate\""));
+  EXPECT_EQ(listened.closed, 1);
+}
+
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {
   answer = [](std::size_t) { return std::pair(404, std::string("<html>gone</html>")); };
   Listened listened(settings, poster);
