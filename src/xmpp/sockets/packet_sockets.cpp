@@ -131,7 +131,7 @@ void AsyncTCPSocket::ProcessInput() {
     // Framed in place: nothing that a reader may call touches the input buffer.
     const std::string_view packet = std::string_view(inbuf_).substr(start + PKT_LEN_SIZE, length);
     start += PKT_LEN_SIZE + length;
-    SignalReadPacket({packet, length, remote});
+    SignalReadPacket({packet, static_cast<std::uint32_t>(length), remote});
     if (alive.expired()) return;
   }
   std::memmove(inbuf_.data(), inbuf_.data() + start, inpos_ - start);
@@ -161,7 +161,8 @@ void AsyncUDPSocket::OnReadEvent() {
   TalkSocketAddress sender;
   for (int size = 0; (size = socket_->RecvFrom(buf_, sender)) > 0;) {
     const auto length = static_cast<std::size_t>(size);
-    SignalReadPacket({std::string_view(buf_).substr(0, length), length, sender});
+    SignalReadPacket(
+        {std::string_view(buf_).substr(0, length), static_cast<std::uint32_t>(length), sender});
     if (alive.expired()) return;
   }
 }

@@ -18,7 +18,7 @@ class TalkThread;
 
 struct ReadPacketEventArgs {
   std::string_view data;
-  std::size_t len = 0;
+  std::uint32_t len = 0;
   TalkSocketAddress address;
 };
 
