@@ -11,6 +11,7 @@
 #include "hub/main_app.h"
 #include "hub/table/vonsk_demo_game.h"
 #include "local_server/local_server.h"
+#include "state/app_settings.h"
 #include "state/util/time_parser.h"
 #include "support/game/board.h"
 #include "support/game/game_driver.h"
@@ -458,6 +459,159 @@ TEST_F(CardTable, AFriendWhoIsNotThereHasNoTableAtOnce) {
   ASSERT_THAT(told, SizeIs(1));
   EXPECT_EQ(told[0].m_player, kStranger);
   EXPECT_EQ(told[0].m_message, "");
+}
+
+TEST_F(CardTable, ASnapshotsStateWordGivesTheTablesState) {
+  using enum VonskGameState;
+  const std::pair<const char*, VonskGameState> cases[] = {
+      {"wait_for_players", GAMESTATE_TABLECREATED},
+      {"dealing_cards", GAMESTATE_DEALING_CARDS},
+      // A snapshot seats nobody, so a turn in it is never mine.
+      {"waiting_bet", GAMESTATE_OTHER_PLAYER_TURN},
+      {"notify_turn", GAMESTATE_OTHER_PLAYER_TURN},
+      {"waiting_for_sideshow", GAMESTATE_OTHER_PLAYER_TURN},
+      {"declare_winners", GAMESTATE_GAME_RESULT},
+      {"force_declare_winners", GAMESTATE_GAME_RESULT},
+      {"declare_winners_only_one_player_left", GAMESTATE_GAME_RESULT},
+      {"destroy", GAMESTATE_GAME_DESTROY},
+      {"reset_table", GAMESTATE_TABLECREATED},
+      {"Dealing_Cards", GAMESTATE_TABLECREATED},
+  };
+  for (const auto& [word, state] : cases) {
+    OpenTable(fmt::format("<tablestate>{}</tablestate><current index='0'/>", word));
+    EXPECT_EQ(Table()->getGameState(), state) << word;
+  }
+}
+
+TEST_F(CardTable, MyTurnIsMineUntilIStandUp) {
+  OpenTable();
+  Join(2, Me(), "500", "Me");
+  Join(4, kStranger, "200");
+  Turn(2, Me());
+  EXPECT_EQ(Table()->getGameState(), VonskGameState::GAMESTATE_TURN);
+
+  // An update of the turn counts only for me, at the seat whose turn it is.
+  for (const int seat : {4, 2}) {
+    Push("zarbo:iq:broadcast:turnupdate",
+         fmt::format("<player>{}</player><playerindex>{}</playerindex><sideshow/>"
+                     "<previousplayer>{}</previousplayer>",
+                     Me(), seat, kStranger));
+    EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_showSideShowState,
+              seat == 2 ? records::ShowSideShowState::SIDESHOW_BUTTON
+                        : records::ShowSideShowState::NO_BUTTON)
+        << seat;
+  }
+
+  Tables().standUpFromTable(TableJid(), true, 0);
+  AwaitAnswers();
+  EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "-1");
+  // The table tells that I only watch now; a leave takes me off the watchers.
+  Push("zarbo:iq:updateseat", "<seat index='2' event='watch'/>");
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  EXPECT_EQ(Seats(), "4 ");
+  ASSERT_THAT(Table()->WatchingPlayers(), SizeIs(1));
+  EXPECT_TRUE(Table()->isItMe(*Table()->WatchingPlayers()[0]->contact));
+  Push("zarbo:iq:updateseat", fmt::format("<leave>{}</leave>", Me()));
+  EXPECT_THAT(Table()->WatchingPlayers(), IsEmpty());
+}
+
+TEST_F(CardTable, TheBootComesFromThoseWhoSitAndPlay) {
+  OpenTable();
+  Join(1, Me(), "500", "Me");
+  Join(2, kStranger, "300");
+  Push("zarbo:iq:updateseat", "<seat index='2' event='watch'/>");
+  Table()->addOnIncomingNetworkEvent(
+      {hub::IncomingNetworkEventForGame::BOOT_INFO_RECEIVED,
+       records::BootInfo{.bootValue_ = "100", .playerIdsList_ = {Me(), kStranger}}});
+  EXPECT_EQ(Table()->myPlayer()->totalChips, 400);
+  EXPECT_EQ(Table()->getMoneyInPot(), 100);
+  // The watcher named in the notice plays, and pays nothing.
+  ASSERT_THAT(Table()->WatchingPlayers(), SizeIs(1));
+  EXPECT_TRUE(Table()->WatchingPlayers()[0]->isPlaying());
+  EXPECT_EQ(Table()->WatchingPlayers()[0]->totalChips, 300);
+}
+
+TEST_F(CardTable, WhileAJoinWaitsAClosingUpdateKeepsTheTable) {
+  OpenTable();
+  Tables().setToJoinTableId(records::Jid(TableJid("t5")));
+  Push("zarbo:iq:updateseat", "<kill>Closed</kill>");
+  EXPECT_TRUE(Table());
+  // An invitation for the table waiting to be joined, new or withdrawn, ends the wait.
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", TableJid("t5"));
+  EXPECT_FALSE(Tables().ToJoinTableId());
+  Push("zarbo:iq:updateseat", "<kill>Closed</kill>");
+  EXPECT_FALSE(Table());
+}
+
+TEST_F(CardTable, AnInvitationListIsAddedToWhatIsThere) {
+  const std::string table = TableJid("t5");
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", table);
+  ASSERT_TRUE(Server().SetTableReply(
+      "zarbo:iq:invitations",
+      local_server::TableReply{
+          .content = fmt::format("<query xmlns='zarbo:iq:invitations'><invitation><tableid>{}"
+                                 "</tableid></invitation></query>",
+                                 table)}));
+  int told = 0;
+  const auto listening = Hub().OnInvitationListRetrieveSuccess.Subscribe([&] { ++told; });
+  ASSERT_TRUE(Hub().GetGameInvitationsList());
+  game.RunUntil([&] { return told > 0; });
+  EXPECT_THAT(Hub().getGamesList(), SizeIs(2));
+  // A withdrawal takes the first copy only.
+  Push("zarbo:iq:invitation", "<destroy/>", table);
+  EXPECT_THAT(Hub().getGamesList(), SizeIs(1));
+}
+
+TEST_F(CardTable, TheHubKeepsWhatSomeTablePushesSay) {
+  // A round that ends counts for the rating, with no table open too.
+  const int games = state::AppSettings::GameCount.Get();
+  Push("zarbo:iq:broadcast:winner", "<timeout>5000</timeout>");
+  EXPECT_EQ(state::AppSettings::GameCount.Get(), games + 1);
+
+  Push("zarbo:iq:buttonorder", "<button1><index>2</index></button1>");
+  ASSERT_TRUE(Hub().ButtonOrder);
+  EXPECT_THAT(*Hub().ButtonOrder, SizeIs(1));
+  Push("zarbo:iq:buttonorder", "");
+  EXPECT_THAT(*Hub().ButtonOrder, IsEmpty());
+
+  // The join is told before the table is built.
+  std::optional<bool> built_when_told;
+  const auto listening =
+      Hub().OnJoinPublicTableSuccess.Subscribe([&] { built_when_told = Table() != nullptr; });
+  OpenTable();
+  EXPECT_EQ(built_when_told, false);
+}
+
+TEST_F(CardTable, TheTableHubsMoneyLevelAndSoundHelpers) {
+  using hub::AppDelegate;
+  EXPECT_EQ(AppDelegate::getChipsInFormat(-1500), AppDelegate::getChipsInFormat(1500));
+  EXPECT_EQ(AppDelegate::getChipsInFormat(std::numeric_limits<std::int64_t>::min()),
+            AppDelegate::getChipsInFormat(std::numeric_limits<std::int64_t>::max()));
+
+  Tables().setMyLevel("7");
+  EXPECT_EQ(Tables().m_level, "7");
+  EXPECT_EQ(Tables().getMyLevel(), std::to_string(Hub().CurrentUser()->Level()));
+  EXPECT_THROW(Tables().setMyLevel("seven"), std::invalid_argument);
+  EXPECT_EQ(Tables().m_level, "7");
+  Tables().setMyLevel(std::nullopt);
+  EXPECT_EQ(Tables().m_level, "0");
+
+  std::vector<int> sounds;
+  int promotions = 0;
+  const auto hearing =
+      Tables().OnPlaySoundEffect.Subscribe([&](int tag) { sounds.push_back(tag); });
+  const auto seeing = Tables().OnShowOtherGamePromotionsDialog.Subscribe([&] { ++promotions; });
+  Tables().isAllSoundsEnabled = false;
+  Tables().playSoundEffect(1);
+  Tables().isAllSoundsEnabled = true;
+  Tables().playSoundEffect(2);
+  EXPECT_THAT(sounds, ElementsAre(2));
+  Tables().showOtherGamePromotionsDialog();
+  Tables().onPromotionalGamesList({});
+  Tables().showOtherGamePromotionsDialog();
+  Tables().onPromotionalGamesList({records::PromotionalGame{}});
+  Tables().showOtherGamePromotionsDialog();
+  EXPECT_EQ(promotions, 1);
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
