@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include "base/text.h"
+#include "card_table/table_commands.h"
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
@@ -612,6 +614,31 @@ TEST_F(CardTable, TheTableHubsMoneyLevelAndSoundHelpers) {
   Tables().onPromotionalGamesList({records::PromotionalGame{}});
   Tables().showOtherGamePromotionsDialog();
   EXPECT_EQ(promotions, 1);
+}
+
+TEST_F(CardTable, TheHarnessPlaysATableAsItsViewsWouldAndTellsItsState) {
+  card_table::TableCommands commands(
+      [&](int milliseconds) { game.RunFor(std::chrono::milliseconds(milliseconds)); });
+  const auto run = [&](const std::string& line) {
+    card_table::Words words;
+    for (const std::string& word : base::Split(line, ' ')) words.push_back(word);
+    const std::string name = words.front();
+    words.pop_front();
+    return commands.Run(name, words);
+  };
+  EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
+  OpenTable("<maxplayers>5</maxplayers><potvalue>1000</potvalue>");
+  EXPECT_EQ(run("AppDelegate.selectDesiredSeat " + TableJid() + " 2"), std::nullopt);
+  AwaitAnswers();
+  Join(2, Me(), "500");
+  Join(4, kStranger, "200");
+  Turn(4, kStranger);
+  EXPECT_EQ(card_table::TableCommands::StateLine(),
+            fmt::format("table {} state=7 seat=2 chips=500 pot=1000 turn=4 seats=2,4", TableJid()));
+  EXPECT_THAT(run("AppDelegate.selectDesiredSeat " + TableJid()),
+              testing::Optional(HasSubstr("argument 2")));
+  EXPECT_EQ(run("AppDelegate.hideVonskGameTable Bye"), std::nullopt);
+  EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
