@@ -13,6 +13,7 @@
 #include "hub/main_app.h"
 #include "hub/table/vonsk_demo_game.h"
 #include "local_server/local_server.h"
+#include "session/vcard_manager.h"
 #include "state/app_settings.h"
 #include "state/util/time_parser.h"
 #include "support/game/board.h"
@@ -413,6 +414,16 @@ TEST_F(CardTable, APictureAndACrownFindTheWholePlayer) {
   EXPECT_EQ(game.notifications.pending.begin()->second.text, "You got a crown");
   EXPECT_TRUE(Table()->myPlayer()->IsLeader);
   EXPECT_FALSE(Table()->getPlayerAtIndex(2)->IsLeader);
+}
+
+TEST_F(CardTable, AStrangersPictureIsAskedForByTheBareAddress) {
+  std::vector<std::string> asked;
+  const auto listening = session::VCardManager::OnGetVCard.Subscribe(
+      [&](const records::VCardGetData& request) { asked.push_back(request.UserId); });
+  OpenTable();
+  Join(4, fmt::format("{}/Tazu", kStranger), "200");
+  game.RunUntil([&] { return !asked.empty(); });
+  EXPECT_THAT(asked, ElementsAre(kStranger));
 }
 
 TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
