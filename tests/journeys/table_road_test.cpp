@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
+#include "hub/ports.h"
 #include "hub/table/vonsk_demo_game.h"
 #include "local_server/local_server.h"
 #include "session/vcard_manager.h"
@@ -424,6 +425,45 @@ TEST_F(CardTable, AStrangersPictureIsAskedForByTheBareAddress) {
   Join(4, fmt::format("{}/Tazu", kStranger), "200");
   game.RunUntil([&] { return !asked.empty(); });
   EXPECT_THAT(asked, ElementsAre(kStranger));
+}
+
+// The table's scene as the hub and the table hub reach it.
+class FakeTableScene final : public hub::TableControllerPort {
+ public:
+  void setVonskGame(std::shared_ptr<VonskDemoGame> table) override {
+    tables.push_back(std::move(table));
+  }
+  void HandleLoggedOut() override { ++logged_out; }
+  void updateMyMoney(std::int64_t) override {}
+  bool IsTournament() const override { return tournament; }
+  std::shared_ptr<hub::VonskGamePlayer> MySeatPlayer() const override { return at_my_seat; }
+
+  std::vector<std::shared_ptr<VonskDemoGame>> tables;
+  int logged_out = 0;
+  bool tournament = false;
+  std::shared_ptr<hub::VonskGamePlayer> at_my_seat;
+
+ private:
+  base::Provided<hub::TableControllerPort> provided_{*this};
+};
+
+TEST_F(CardTable, TheTablesSceneGetsTheTableAndTheDroppedConnection) {
+  FakeTableScene scene;
+  Tables().setToJoinTableId(records::Jid(TableJid("t5")));
+  OpenTable();
+  EXPECT_THAT(scene.tables, ElementsAre(Table()));
+  EXPECT_FALSE(Tables().ToJoinTableId());
+
+  // On a tournament table my money is the chips at my seat.
+  scene.at_my_seat = std::make_shared<hub::VonskGamePlayer>(Hub().CurrentUser());
+  scene.at_my_seat->totalChips = 77;
+  EXPECT_EQ(Tables().getMoney(), Hub().CurrentUser()->Money());
+  scene.tournament = true;
+  EXPECT_EQ(Tables().getMoney(), 77);
+
+  game.StopServer();
+  game.RunUntil([&] { return logouts > 0; });
+  EXPECT_EQ(scene.logged_out, 1);
 }
 
 TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
