@@ -15,6 +15,7 @@
 #include "hub/table/vonsk_demo_game.h"
 #include "local_server/local_server.h"
 #include "session/vcard_manager.h"
+#include "social/leaderboard/card_table_port.h"
 #include "state/app_settings.h"
 #include "state/util/time_parser.h"
 #include "support/game/board.h"
@@ -376,6 +377,18 @@ TEST_F(CardTable, ANewSnapshotSendsWhatTheTableBeforeItStillHeld) {
   Server().ReleaseTableReplies();
   game.RunUntil([&] { return Heard().size() == 2; });
   EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:chooseindex", "zarbo:iq:leavetable"));
+}
+
+TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {
+  auto* card_table = base::Find<social::CardTablePort>();
+  ASSERT_TRUE(card_table);
+  card_table->LeaveOpenTable();  // None is open.
+  OpenTable();
+  card_table->setToJoinTableId(records::Jid(TableJid("t5")));
+  card_table->LeaveOpenTable();
+  game.RunUntil([&] { return Heard().size() == 2; });
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:leavetable", "zarbo:iq:invitereply"));
+  EXPECT_THAT(Server().TableRequests().back(), HasSubstr(TableJid("t5")));
 }
 
 TEST_F(CardTable, ALeaveConfirmedWithNoTableOpenStillJoinsTheWaitingTable) {
