@@ -257,6 +257,24 @@ TEST_F(CardTable, AStandUpOnceConfirmedLetsPushesThrough) {
   EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup"));
 }
 
+TEST_F(CardTable, ARefusedSeatOrStandUpAlsoLetsPushesThrough) {
+  OpenTable();
+  for (const char* ns : {"zarbo:iq:chooseindex", "zarbo:iq:standup"}) {
+    ASSERT_TRUE(Server().SetTableReply(ns, local_server::TableReply{.type = "error"}));
+  }
+  std::vector<std::string> synced;
+  const auto listening = Tables().OnSyncVonskGameTable.Subscribe(
+      [&](const std::string& why) { synced.push_back(why); });
+  Tables().selectDesiredSeat(TableJid(), 2);
+  AwaitAnswers();
+  Tables().standUpFromTable(TableJid(), false, 0);
+  AwaitAnswers();
+  Turn(4, kStranger);
+  EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "4");
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  EXPECT_THAT(synced, ElementsAre("An error has occured while selecting seat"));
+}
+
 TEST_F(CardTable, ARequestThatWaitsLongerThanTwentySecondsLogsOutOnce) {
   OpenTable();
   game.frame_time = 0s;  // Only Skip moves the clocks.
