@@ -528,10 +528,13 @@ TEST_F(CardTable, AnInvitationWhoseBootIsNoNumberIsLostAlone) {
 }
 
 TEST_F(CardTable, TheInvitationsAreAskedForOnceBetweenLogouts) {
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", TableJid("t5"));
   EXPECT_TRUE(Hub().GetGameInvitationsList());
   EXPECT_FALSE(Hub().GetGameInvitationsList());
   Hub().DoLogout(false);
   game.RunUntil([&] { return logouts > 0; });
+  // A logout forgets the invitations too.
+  EXPECT_THAT(Hub().getGamesList(), IsEmpty());
   EXPECT_TRUE(Hub().GetGameInvitationsList());
 }
 
