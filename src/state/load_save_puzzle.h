@@ -216,6 +216,9 @@ class LoadSavePuzzle {
  private:
   static void CheckAndClearAchievementImages();
   static void WriteProgress(int world, int level, int c_world, int c_level);
+  // A data folder that is full or locked is told of once, until a save goes through again. Each
+  // save tries anew, and writes all that the last one could not.
+  void NoteProgressKept(bool kept);
   // The text of the progress file once that level is won.
   std::string ProgressAfter(int world, int level, int c_world, int c_level) const;
 
@@ -224,6 +227,7 @@ class LoadSavePuzzle {
   int current_puzzle_ = 0;
   std::optional<std::string> last_read_puzzles_;
   std::optional<std::string> last_read_solutions_;
+  bool told_progress_not_kept_ = false;
 
   base::Provided<LoadSavePuzzle> provided_{*this};
 };

@@ -10,6 +10,7 @@
 
 #include "faults/kept.h"
 #include "support/child_process.h"
+#include "support/game/board.h"
 #include "support/game/walks.h"
 #include "support/temp_folder.h"
 
@@ -61,6 +62,8 @@ class ReadOnlyFolder {
   std::string folder_;
 };
 
+constexpr char kProgressNotKept[] = "Your progress could not be saved on this device.";
+
 template <class Fault>
 class Disk : public testing::Test {};
 
@@ -82,7 +85,14 @@ TYPED_TEST(Disk, ThatTakesNothingMoreKeepsWhatItHasAndTheGamePlayable) {
     game.RunFor(1s);
     EXPECT_EQ(LevelsSolved(game), 1);
     EXPECT_EQ(LevelsAwaitingUpload(), 1);
+    WalkToLevelMap(game, 0);
+    WalkIntoLevel(game);
+    WinLevel(game);
+    game.RunUntilShown(kProgressNotKept);
+    game.RunUntil([&] { return !game.Shows(kProgressNotKept); });
+    WalkHome(game);
     WinNextLevel(game);
+    EXPECT_FALSE(game.Shows(kProgressNotKept)) << "Said once.";
 
     game.network.SetReachable(true);
     game.RunFor(2s);
