@@ -91,6 +91,11 @@ const Tour kSettings("settings", {}, [](Visit& game) {
   game.Tap("OK");
   game.Tap("Sound");
   game.Shot("long-name");
+  game.Tap("Change name");
+  game.Tap("GuestName");
+  game.Type("Abcdefghijklmnopqrstu");
+  game.Tap("OK");
+  game.Shot("long-word");
   game.Tap("How To Play");
   game.Shot("how-to-play");
   game.Back();

@@ -39,6 +39,13 @@ TEST(Settings, ShowAGuestsIdButNeverThePassword) {
   EXPECT_TRUE(Canvas().EditGuestNamePanel->ActiveSelf());
 }
 
+TEST(Settings, ShortenALongNameAsTheProfileDoes) {
+  GameDriver game;
+  hub::Hub().CurrentUser()->SetGuestDisplayName("Abcdefghijklmnopqrstu");
+  game.Tap("Settings");
+  game.RunUntilShown("Abcdefghijklm..");
+}
+
 TEST(Settings, OpenWithoutACurrentUser) {
   GameDriver game({.network = Network::kOffline});
   hub::Hub().SetCurrentUser(nullptr);
