@@ -96,6 +96,11 @@ const Tour kSettings("settings", {}, [](Visit& game) {
   game.Type("Abcdefghijklmnopqrstu");
   game.Tap("OK");
   game.Shot("long-word");
+  game.links.fails = true;
+  game.Tap("Help and support");
+  game.Shot("no-mail-program");
+  game.Back();
+  game.links.fails = false;
   game.Tap("How To Play");
   game.Shot("how-to-play");
   game.Back();
