@@ -32,6 +32,7 @@ xmpp::XmppClientSettings InitNetworkConfiguration() {
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress(server.host, server.port),
       .Domain = server.domain,
       .GameService = records::Jid(server.ServiceDomain()),
+      .TableService = records::Jid(server.TableServiceDomain()),
       .UseTLS = false,
   };
 }

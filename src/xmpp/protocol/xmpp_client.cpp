@@ -127,6 +127,10 @@ bool XmppClient::IsTrusted(const records::Jid& sender) const {
          (LiesIn(sender.Domain(), settings_.Host) || LiesIn(sender.Domain(), settings_.Domain));
 }
 
+bool XmppClient::IsTable(const records::Jid& sender) const {
+  return settings_.TableService.IsValid() && sender.Domain() == settings_.TableService.Domain();
+}
+
 Task* XmppClient::GetParent(int code) {
   return code == XMPP_CLIENT_TASK_CODE ? this : Task::GetParent(code);
 }

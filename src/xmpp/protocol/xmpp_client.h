@@ -62,6 +62,8 @@ class XmppClient final : public Task, public RegistrationEvents {
 
   // Whether `sender` is the game service, the player, or has no node and lies in a trusted domain.
   bool IsTrusted(const records::Jid& sender) const;
+  // Whether `sender` is a card table, or the table service itself.
+  bool IsTable(const records::Jid& sender) const;
 
   using Task::GetParent;
   Task* GetParent(int code) override;
