@@ -126,6 +126,7 @@ void MainApp::Impl::HandleStateChange() { hub.OnJabberStateChange.Raise(hub.GetJ
 void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   m_isLoggingIn = false;
   missing_level_set_requested = false;
+  progress_heard_since_login = false;
   Tell(&state::ToastPort::ClearMessageQueue);
   // A player without an id would be saved over the real one.
   const records::Jid jid = granted.Node().empty()
