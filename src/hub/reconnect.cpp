@@ -63,6 +63,7 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
   m_isLoggingIn = false;
   session::VCardManager::Clear();
   hub.FriendStore.ClearStore();
+  ForgetCardTableAtLogout();
   m_loginRetryTimer.Stop();
 
   // A logout that a new login has overtaken finds the flag reset, but is no drop all the same.
@@ -76,7 +77,11 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
     return;  // Its answer leads here again.
   } else {
     StartRetryTimer();
-    hub.ShowMainPage();
+    if (auto* table = base::Find<TableControllerPort>()) {
+      table->HandleLoggedOut();
+    } else {
+      hub.ShowMainPage();
+    }
   }
   hub.OnUserLogout.Raise();
 }

@@ -123,6 +123,15 @@ std::vector<std::string> LocalServer::AnswersToPush(const std::string& push_id) 
   return answers;
 }
 
+std::vector<std::string> LocalServer::TableRequests() {
+  std::vector<std::string> requests;
+  parts_->listener.Run([&] {
+    const auto& heard = parts_->service.tables().Requests();
+    requests.assign(heard.begin(), heard.end());
+  });
+  return requests;
+}
+
 bool LocalServer::SetTableReply(const std::string& ns, std::optional<TableReply> reply) {
   bool set = false;
   parts_->listener.Run([&] { set = parts_->service.tables().SetReply(ns, std::move(reply)); });

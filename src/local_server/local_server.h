@@ -94,6 +94,8 @@ class LocalServer {
                                            const std::string& player = {});
   // Each answer that the push of this id drew from the players, as text.
   std::vector<std::string> AnswersToPush(const std::string& push_id);
+  // The card-table requests that players sent, as text, oldest first; the latest few hundred.
+  std::vector<std::string> TableRequests();
   // Sets what every card-table request of the namespace gets, or with nothing, the stand-in's own
   // answer again. False, and nothing changes, when the content is malformed.
   bool SetTableReply(const std::string& ns, std::optional<TableReply> reply);

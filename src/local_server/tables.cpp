@@ -191,6 +191,8 @@ bool Tables::Handle(Client& client, const XmlElement& iq) {
   const std::string_view ns = iq.FirstElementName().Namespace();
   const TableRoute* const route = RouteOf(ns);
   if (!at_table && (!route || route->to_table || !to.Node().empty())) return false;
+  iq.Print(requests_.emplace_back(), xmpp::XMPP_CLIENT_NAMESPACES);
+  if (requests_.size() > kPushesRemembered) requests_.pop_front();
 
   XmlElement reply(xmpp::QN_IQ);
   std::string from = iq.Attr(xmpp::QN_TO);

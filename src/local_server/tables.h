@@ -35,6 +35,8 @@ class Tables {
                                   const std::string& stanza);
   // What players answered to the push of this id, as text, in the order it came.
   std::vector<std::string> AnswersTo(const std::string& push_id) const;
+  // The latest card-table requests, as text, oldest first.
+  const std::deque<std::string>& Requests() const { return requests_; }
 
   // Nothing takes the stand-in's own answer back for this namespace. False for malformed content.
   bool SetReply(const std::string& ns, std::optional<TableReply> reply);
@@ -58,6 +60,7 @@ class Tables {
   std::int64_t next_push_ = 0;
   // Kept for the latest pushes only, so that a long session stays small.
   std::deque<std::pair<std::string, std::vector<std::string>>> answers_;
+  std::deque<std::string> requests_;
 };
 
 }  // namespace local_server

@@ -14,6 +14,8 @@
 #include "app/server_settings.h"
 #include "base/log.h"
 #include "card_table/harness.h"
+#include "card_table/hub_run.h"
+#include "card_table/table_commands.h"
 #include "hub/guest.h"
 #include "local_server/local_server.h"
 #include "platform/installation.h"
@@ -38,7 +40,9 @@ std::optional<Line> ReadLine(int argc, char** argv, int& exit_code) {
   line.options.data_dir = platform::DefaultDataFolder();
   CLI::App app(
       "Sends card-table requests through the game's facade, one command a line from standard "
-      "input, and prints every card-table event as it is raised. Commands:\n\n",
+      "input, and prints every card-table event as it is raised. With the local server the "
+      "whole game runs, headless, and its hub, table hub and table model carry the commands; "
+      "each event is then followed by the open table's state.",
       "card-table");
   app.add_option("--data-dir", line.options.data_dir, "Where the game keeps its guest")
       ->type_name("DIR")
@@ -203,7 +207,8 @@ int main(int argc, char** argv) {
       // The commands' help needs a facade, which needs no connection to list them.
       xmpp::XmppClientSettings settings;
       card_table::J jabber(settings);
-      fmt::print("\n{}", card_table::Harness(jabber, {}, {}).Help());
+      fmt::print("\n{}{}", card_table::Harness(jabber, {}, {}).Help(),
+                 card_table::TableCommands({}).Help());
       return 0;
     }
     return exit_code;
@@ -211,6 +216,12 @@ int main(int argc, char** argv) {
   base::SetVerboseLog(line->options.verbose);
   std::signal(SIGPIPE, SIG_IGN);
   try {
+    // The local server's game runs the whole hub; another server is spoken to by the facade alone.
+    if (!line->options.server) {
+      return card_table::RunOnHub({.data_dir = line->options.data_dir,
+                                   .social = line->options.social,
+                                   .linger_seconds = line->linger_seconds});
+    }
     return Run(*line).Go();
   } catch (const std::exception& error) {
     fmt::print(stderr, "card-table cannot run: {}\n", error.what());

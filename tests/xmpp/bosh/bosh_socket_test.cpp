@@ -44,6 +44,8 @@ TEST(BoshResponse, IsClassifiedByItsAttributesAndTheSessionsState) {
       {features, SESSION_CREATED, DATA_RESP},
       {mention, SESSION_CREATED, DATA_RESP},
       {"<body", SESSION_CREATED, NODATA_RESP},
+      // Cut off: the start tag is not believed.
+      {"<body type='error'><message", SESSION_CREATED, NODATA_RESP},
       {"", NONE_STATE, NONE_TYPE},
   };
   for (const auto& [reply, state, type] : cases) {
@@ -65,6 +67,25 @@ TEST(BoshResponse, ReadsItsStartTagAsXmlInEitherQuotes) {
   EXPECT_TRUE(response.IsEmpty());
 }
 
+TEST(BoshResponse, FindsTheBodyInRawText) {
+  const struct {
+    std::string_view text;
+    std::size_t begin;
+    std::size_t length;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\n\r\n<body sid='s'><a/></body>", 19, 25},
+      {"<body><body>x</body></body>tail", 0, 27},
+      {"  <body sid='s'/> <x>", 2, 15},
+      {"<body sid='s'", 0, 0},
+      {"no binding here", 0, 0},
+  };
+  for (const auto& [text, begin, length] : cases) {
+    std::size_t found = 99;
+    EXPECT_EQ(Response::ParseHTTPMessage(text, found), length) << text;
+    EXPECT_EQ(found, begin) << text;
+  }
+}
+
 TEST(BoshSocket, TellsStreamHeadersAndEndsFromText) {
   EXPECT_EQ(BoshSocket::StreamMessageType("</stream:stream>"), -1);
   EXPECT_EQ(BoshSocket::StreamMessageType("<stream:stream to='x'>"), 1);
@@ -74,8 +95,8 @@ TEST(BoshSocket, TellsStreamHeadersAndEndsFromText) {
   }
 }
 
-// A binding server played by the test: it answers the session's creation with `created`, and
-// each later request with what `answer` gives, or holds it until the test ends when that is empty.
+// A binding server played by the test: it answers each session's creation with `created`, and
+// every other request with what `answer` gives, or holds it until the test ends when that is empty.
 class FakeBinding : public testing::Test {
  protected:
   FakeBinding() {
@@ -86,7 +107,8 @@ class FakeBinding : public testing::Test {
         index = bodies.size();
         bodies.push_back(request.body);
       }
-      const auto [status, body] = index == 0 ? std::pair(200, created) : answer(index);
+      const bool creating = request.body.find("xmpp:version") != std::string::npos;
+      const auto [status, body] = creating ? std::pair(200, created) : answer(index);
       if (body.empty() && status == 200) return finished.wait();
       reply.status = status;
       reply.set_content(body, "text/xml; charset=utf-8");
@@ -141,14 +163,32 @@ TEST_F(FakeBinding, ASessionWithoutFeaturesIsStillOpenedAndPolled) {
 }
 
 TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
-  created = "<body sid='s1' wait='soon' inactivity='0' hold='x'/>";
+  for (const char* times : {"wait='soon' inactivity='0'", "wait='8000000' inactivity='-5'"}) {
+    created = std::string("<body sid='s1' hold='x' ") + times + "/>";
+    Listened listened(settings, poster);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return listened.connected > 0; });
+    EXPECT_EQ(listened.socket.Settings().wait, 5) << times;
+    EXPECT_EQ(listened.socket.Settings().inactivity, 60) << times;
+    EXPECT_EQ(listened.socket.Settings().hold, 0);
+    EXPECT_EQ(listened.socket.Settings().sid, "s1");
+  }
+}
+
+TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
+  answer = [&](std::size_t index) {
+    const bool terminate = Bodies()[index].find("terminate") != std::string::npos;
+    return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
+  };
   Listened listened(settings, poster);
   listened.socket.Connect({});
-  test.RunUntil([&] { return listened.connected > 0; });
-  EXPECT_EQ(listened.socket.Settings().wait, 5);
-  EXPECT_EQ(listened.socket.Settings().inactivity, 60);
-  EXPECT_EQ(listened.socket.Settings().hold, 0);
-  EXPECT_EQ(listened.socket.Settings().sid, "s1");
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  ASSERT_EQ(listened.socket.GetPushConnectSession(), nullptr);
+  listened.socket.Close();
+  test.RunUntil([&] { return Bodies().size() >= 3; });
+  EXPECT_THAT(Bodies()[2], HasSubstr("rid=\"103\" sid=\"s1\" to=\"game.example\""));
+  EXPECT_THAT(Bodies()[2], HasSubstr("type=\"terminate\""));
+  EXPECT_EQ(listened.closed, 1);
 }
 
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {
@@ -183,7 +223,8 @@ TEST_F(FakeBinding, QueuedTextWaitsForAFreeChannelAndEachStanzaNamesItsNamespace
 // The game's client on a pump of its own, on a clock that the test moves.
 TEST_F(FakeBinding, SendsTheLoginBehindTheHeaderAndCloses61SecondsIntoSilence) {
   base::ManualClock clock;
-  settings.Server.emplace("game.example", 5222);
+  // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
+  settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
   settings.Pass = "secret";
   XmppPump pump(*test.thread);
   std::vector<XmppState> states;
