@@ -13,8 +13,9 @@
 namespace xmpp {
 namespace {
 
-// libxml2 refuses to look further than ten million bytes ahead.
-constexpr std::size_t kLargestFeed = 64 * 1024;
+// libxml2 refuses to look further than ten million bytes ahead, and reads a tag that spans
+// several pieces again from its start at each of them, so the pieces are large.
+constexpr std::size_t kLargestFeed = 1024 * 1024;
 // What is held back for it is no longer than that either.
 constexpr std::size_t kLongestMarkup = 10'000'000;
 constexpr std::size_t kUsualPieceSize = 12;
