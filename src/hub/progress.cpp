@@ -99,7 +99,7 @@ void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
       solved_unheard.push_back(std::make_shared<PlayerProgressInfo>(merged));
     }
   }
-  // The first push of a session is all that the server holds, and a world that the device opened
+  // The first push after a login is all that the server holds, and a world that the device opened
   // while offline, by winning the last level of the one before, is missing from it. A later push
   // may name only the world that changed.
   const bool whole = !std::exchange(progress_heard_since_login, true);

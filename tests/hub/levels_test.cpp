@@ -249,7 +249,7 @@ TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
   EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 5);
 }
 
-// The first push of a session holds all that the server knows, so a world that it lacks is one
+// The first push after a login holds all that the server knows, so a world that it lacks is one
 // that the device opened offline. A later push may name only the world that changed.
 TEST_F(Worlds, ALaterPushOfOneWorldIsAnsweredOnlyForThatWorld) {
   StoreProgress(0, 10);
