@@ -56,16 +56,15 @@ std::shared_ptr<ProgressList> LoadSavePuzzle::GetAllProgress(const std::string& 
 void LoadSavePuzzle::SaveUserProgress(const CurrentUser& user) {
   const auto rows = ConvertCurrentUserProgressToPlayerProgressTable(user);
   if (rows.empty()) return;
-  NoteProgressKept(Attempt("Cannot store the progress",
-                           [&] { dataService->SaveUserProgress(rows, user.FriendId()); }));
+  NoteProgressKept(progress_rows_failing_, Attempt("Cannot store the progress", [&] {
+                     dataService->SaveUserProgress(rows, user.FriendId());
+                   }));
 }
 
-void LoadSavePuzzle::NoteProgressKept(bool kept) {
-  if (kept) {
-    told_progress_not_kept_ = false;
-  } else if (!std::exchange(told_progress_not_kept_, true)) {
-    QueueToast(kProgressNotKeptToast);
-  }
+void LoadSavePuzzle::NoteProgressKept(bool& failing, bool kept) {
+  const bool told = progress_file_failing_ || progress_rows_failing_;
+  failing = !kept;
+  if (failing && !told) QueueToast(kProgressNotKeptToast);
 }
 
 void LoadSavePuzzle::ClearUserProgress(const std::string& user_id) {

@@ -115,9 +115,13 @@ TEST_F(PuzzleState, ADamagedProgressFileDoesNotStopAWin) {
   }
 }
 
+// Also while the database, which takes the same progress, still takes it.
 TEST_F(PuzzleState, ProgressThatCannotBeKeptIsToldOnceAndWrittenAtTheNextSave) {
   game.BlockSaving("progressF.txt");
+  hub.user->SetProgress(std::make_shared<records::ProgressList>(records::ProgressList{
+      std::make_shared<records::PlayerProgressInfo>(records::PlayerProgressInfo{"ada", 0, 3})}));
   game->SaveProgress(0, 3, 0, 0);
+  game->SaveUserProgress(*hub.user);
   game->SaveProgress(0, 4, 0, 0);
   EXPECT_THAT(toasts.queued, ElementsAre("Your progress could not be saved on this device."));
   EXPECT_EQ(game.Read("progressF.txt"), std::nullopt);
