@@ -122,8 +122,8 @@ class TableRoad {
          fmt::format("<player>{}</player><playerindex>2</playerindex><timeout>20000</timeout>",
                      me)},
         {"zarbo:iq:broadcast:winner",
-         fmt::format("<seat><player>{}</player><winamount>300</winamount></seat>"
-                     "<seat><player>{}</player></seat><timeout>5000</timeout>",
+         fmt::format("<seat><player>{}</player><index>2</index><winamount>300</winamount></seat>"
+                     "<seat><player>{}</player><index>4</index></seat><timeout>5000</timeout>",
                      me, kStranger)},
         {"game:iq:broadcast:tablemoneyupdate",
          fmt::format("<player>{}</player><money>50</money>", me)},
