@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/service.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
 #include "hub/table/vonsk_demo_game.h"
+#include "social/leaderboard/card_table_port.h"
 
 namespace card_table {
 namespace {
@@ -21,6 +23,13 @@ std::shared_ptr<VonskDemoGame> OpenTable() {
   auto table = VonskDemoGame::getInstance();
   if (!table) throw std::runtime_error("no table is open");
   return table;
+}
+
+// The leaderboard rows' way to the card table.
+social::CardTablePort& Leaderboard() {
+  auto* port = base::Find<social::CardTablePort>();
+  if (!port) throw std::runtime_error("the game has no way from the leaderboard to a table");
+  return *port;
 }
 
 }  // namespace
@@ -99,6 +108,13 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
       });
   Add<Text>("MainApp.getLeaderboardFriendTableInfo",
             [](const Text& friend_jid) { hub::Hub().getLeaderboardFriendTableInfo(friend_jid); });
+  // What a leaderboard row's Info and Join do: Join hands the table over, then leaves the open one.
+  Add<Text>("CardTablePort.getLeaderboardFriendTableInfo", [](const Text& friend_jid) {
+    Leaderboard().getLeaderboardFriendTableInfo(friend_jid);
+  });
+  Add<records::Jid>("CardTablePort.setToJoinTableId",
+                    [](const records::Jid& table) { Leaderboard().setToJoinTableId(table); });
+  Add<>("CardTablePort.LeaveOpenTable", [] { Leaderboard().LeaveOpenTable(); });
   Add<int>("pass", [pass](const int& milliseconds) { pass(milliseconds); });
 }
 
