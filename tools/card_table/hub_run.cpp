@@ -69,6 +69,19 @@ std::string DeviceId() {
 
 }  // namespace
 
+std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
+                                      TableCommands& tables) {
+  const std::string_view text = base::Trim(line);
+  const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
+  if (!tables.Knows(name)) return harness.Run(line);
+  Words words;
+  for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
+    if (!word.empty()) words.push_back(word);
+  }
+  auto why = tables.Run(name, words);
+  return why ? std::optional(name + ": " + *why) : std::nullopt;
+}
+
 int RunOnHub(const HubRunSetup& setup) {
   support::GameDriver game(
       {.network = setup.social ? support::Network::kSocial : support::Network::kGuest,
@@ -94,16 +107,7 @@ int RunOnHub(const HubRunSetup& setup) {
   auto deadline = std::chrono::steady_clock::time_point::max();
   while (true) {
     if (auto line = input.Next()) {
-      const std::string_view text = base::Trim(*line);
-      const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
-      if (tables.Knows(name)) {
-        Words words;
-        for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
-          if (!word.empty()) words.push_back(word);
-        }
-        if (auto why = tables.Run(name, words))
-          fmt::print(stderr, "card-table: {}: {}\n", name, *why);
-      } else if (auto why = harness.Run(*line)) {
+      if (auto why = RunCommand(*line, harness, tables)) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     } else if (input.Ended()) {

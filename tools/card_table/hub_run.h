@@ -3,6 +3,7 @@
 // with the open table's state on the line after.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace card_table {
@@ -13,7 +14,15 @@ struct HubRunSetup {
   double linger_seconds = 40;
 };
 
+class Harness;
+class TableCommands;
+
 // Reads the commands from standard input until it ends. Returns the exit code.
 int RunOnHub(const HubRunSetup& setup);
+
+// Carries out one line: a command of the table's views, or else one of the facade. Gives why it
+// could not be, with the command's name.
+std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
+                                      TableCommands& tables);
 
 }  // namespace card_table

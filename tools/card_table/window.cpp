@@ -1,0 +1,83 @@
+#include "card_table/window.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "app/desktop.h"
+#include "card_table/harness.h"
+#include "card_table/hub_run.h"
+#include "card_table/table_commands.h"
+#include "engine/scene/scenes.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
+#include "scenes/cardtable/table_scene.h"
+
+namespace card_table {
+namespace {
+
+// The lines typed so far, which a thread of their own reads.
+struct Input {
+  std::mutex mutex;
+  std::deque<std::string> lines;
+
+  std::optional<std::string> Take() {
+    const std::lock_guard lock(mutex);
+    if (lines.empty()) return std::nullopt;
+    std::string line = std::move(lines.front());
+    lines.pop_front();
+    return line;
+  }
+};
+
+void Print(const std::string& text) {
+  fmt::print("{}\n", text);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int PlayAtTable(const app::Options& options) {
+  auto input = std::make_shared<Input>();
+  // It owns nothing but its share of the lines, so it may outlive the game, blocked on a read.
+  std::thread([input] {
+    for (std::string line; std::getline(std::cin, line);) {
+      const std::lock_guard lock(input->mutex);
+      input->lines.push_back(std::move(line));
+    }
+  }).detach();
+
+  std::optional<Harness> harness;
+  // Time runs by itself in the window, so a wait is nothing to do here.
+  TableCommands tables([](int) {});
+  bool table_opened = false;
+  local_server::LocalServer* server = nullptr;
+  const auto push = [&server](const std::string& stanza) -> std::optional<std::string> {
+    if (!server || !hub::MainApp::m_mainApp) return std::nullopt;
+    const auto& user = hub::Hub().CurrentUser();
+    if (!user || !user->FriendJid()) return std::nullopt;
+    return server->PushFromTable(stanza, user->FriendJid()->BareJid().Str());
+  };
+  const app::DesktopHooks hooks{.each_frame = [&](local_server::LocalServer* local) {
+    server = local;
+    if (!hub::MainApp::m_mainApp || !hub::Hub().IsLoggedIn()) return;
+    if (!table_opened) {
+      table_opened = true;
+      engine::Scenes().Load(scenes::kTableScene);
+      fmt::print(stderr, "card-table: at the table; type the harness's commands\n");
+    }
+    if (!harness) harness.emplace(hub::Hub().Facade(), Print, push);
+    while (const auto line = input->Take()) {
+      if (auto why = RunCommand(*line, *harness, tables)) {
+        fmt::print(stderr, "card-table: {}\n", *why);
+      }
+    }
+  }};
+  return app::PlayOnDesktop(options, hooks);
+}
+
+}  // namespace card_table
