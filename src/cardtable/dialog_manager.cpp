@@ -175,11 +175,13 @@ void DialogManager::onBackPressed(bool reOpenDialgue) {
     return closeTableInfoDialog();
   }
 
-  const VonskGameViewController* controller = VonskGameViewController::getInstance();
+  VonskGameViewController* controller = VonskGameViewController::getInstance();
   BackMenuController* menu = controller && controller->backMenu
                                  ? controller->backMenu->Find<BackMenuController>()
                                  : nullptr;
-  if (menu) menu->closeBackMenu();
+  if (menu && isBackMenuOpen) return menu->closeBackMenu();
+  // The player need not wait for the network: the key closes that dialog like any other.
+  if (isDialogWaitingNetworkActive && controller) controller->StopWaitingForNetwork();
 }
 
 void DialogManager::reOpenDialoguesAfterTurn() {

@@ -70,7 +70,9 @@ void VonskGame3DPlayer::ShowPlayer() {
   if (emptyParts) emptyParts->SetActive(player_ == nullptr);
   if (nameText) {
     const auto& contact = player_ ? player_->contact : nullptr;
-    nameText->text = contact ? getFomattedPlayerName(contact->FriendName(), kNameLength) : "";
+    const std::string name = contact ? contact->FriendName() : "";
+    // A guest who has given no name is still told which seat is theirs.
+    nameText->text = name.empty() && player_ ? "You" : getFomattedPlayerName(name, kNameLength);
   }
   updateMoneyInPlayerSprite();
   updateAvtarImage();

@@ -73,12 +73,12 @@ void VonskGame3DTable::PlaceSeats() const {
   const engine::Node* cards = engine::FindByName(Const::GO_PLAYER_CARDS);
   const engine::Node* card_places = engine::FindByName(Const::GO_PLAYER_CARDS_POS);
   for (int index = 1; index <= kSeats; ++index) {
-    engine::Node* seat = engine::FindByTag(Const::TAG_SEAT_ + std::to_string(index));
+    engine::Node* seat = Util::FindTagged(Const::TAG_SEAT_ + std::to_string(index));
     const int position = index <= SeatCount() ? Util::getRelativeIndex(index) : 0;
     const auto place = position > 0 ? Util::getPlayerPositionAt(position) : std::nullopt;
     // A seat that the table does not have, or that has no place, is not shown.
     if (engine::Node* stack =
-            engine::FindByName(Const::GO_PLAYER_CHIPS_STACK + std::to_string(index))) {
+            Util::FindNamed(Const::GO_PLAYER_CHIPS_STACK + std::to_string(index))) {
       stack->SetActive(place.has_value() && IsSeated(get3DPlayerAtIndex(index)));
     }
     if (!seat) continue;

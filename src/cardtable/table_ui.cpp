@@ -65,8 +65,14 @@ void VonskGameUi::animateTableLeaveReceived(const std::string& jid) {
 }
 
 void VonskGameUi::animateTableUpdateReceived(const records::SeatInfoStruct& seat) {
-  if (seat.m_event == "join") return gameTable.createAndAddPlayerSpriteWithSeatInfo(seat);
+  if (seat.m_event == "join") gameTable.createAndAddPlayerSpriteWithSeatInfo(seat);
   if (seat.m_event == "watch") gameTable.removePlayerSpriteAtIndex(seat.m_index);
+  // When I sit down or stand up, the seats turn so that mine is at the front.
+  const TableModelPtr model = TableModel();
+  if (controller && model && controller->m_myIndex != model->getMyIndex()) {
+    controller->m_myIndex = model->getMyIndex();
+    gameTable.redrawTableSprite();
+  }
 }
 
 void VonskGameUi::showLeaveNotficationForPlayer(const TablePlayer& player) {

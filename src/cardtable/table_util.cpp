@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "cardtable/view_controller.h"
@@ -58,6 +59,26 @@ engine::Node* Marker(const engine::Node* parent, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+engine::Node* Walk(engine::Node& node, const std::function<bool(const engine::Node&)>& wanted) {
+  if (wanted(node)) return &node;
+  for (const auto& child : node.Children()) {
+    if (engine::Node* found = Walk(*child, wanted)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Node* Util::FindTagged(std::string_view tag) {
+  return Walk(engine::SceneRoot(), [tag](const engine::Node& node) { return node.tag == tag; });
+}
+
+engine::Node* Util::FindNamed(std::string_view name) {
+  return Walk(engine::SceneRoot(), [name](const engine::Node& node) { return node.name == name; });
+}
+
 int Util::getRelativeIndex(int index) {
   const Seating seating = Current();
   if (seating.mine <= 0) return index;
@@ -96,8 +117,8 @@ std::optional<engine::Vec3> Util::getPlayerPositionAt(int index) {
 }
 
 void Util::resetChipsPos(int index, int targetPos) {
-  engine::Node* stack = engine::FindByName(Const::GO_PLAYER_CHIPS_STACK + std::to_string(index));
-  const engine::Node* target = engine::FindByName(Const::GO_CHIPS_POS + std::to_string(targetPos));
+  engine::Node* stack = FindNamed(Const::GO_PLAYER_CHIPS_STACK + std::to_string(index));
+  const engine::Node* target = FindNamed(Const::GO_CHIPS_POS + std::to_string(targetPos));
   if (!stack || !target) return;
   stack->SetPosition(target->Position());
   stack->SetRotation(target->Rotation());

@@ -33,9 +33,13 @@ class Util {
   // False while no table is on screen.
   static bool IsTournament();
 
+  // Of the scene's objects, shown or not: a seat that the last table hid is still found.
+  static engine::Node* FindTagged(std::string_view tag);
+  static engine::Node* FindNamed(std::string_view name);
+
   template <class T>
   static T* GetComponentByTag(std::string_view tag) {
-    engine::Node* holder = engine::FindByTag(tag);
+    engine::Node* holder = FindTagged(tag);
     return holder ? holder->Find<T>() : nullptr;
   }
 };

@@ -18,7 +18,9 @@
 #include "engine/scene/scenes.h"
 #include "hub/main_app.h"
 #include "platform/preferences.h"
+#include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/string_literals.h"
+#include "shell/services/puzzle_state.h"
 #include "state/util/const.h"
 #include "state/util/time_parser.h"
 #include "state/util/util.h"
@@ -58,6 +60,8 @@ void VonskGameViewController::OnCreate() {
     engine::Node& buttons = root->Instantiate(prefabeMenuButtons);
     buttons.SetScale(1);
     buttons.name = Const::GO_MENU_BUTTONS;
+    // Under the notices and dialogs, which cover it.
+    buttons.SetSiblingIndex(0);
     menuButtons = buttons;
   }
   // Kept out of sight: no winner is shown at this table.
@@ -480,10 +484,17 @@ void VonskGameViewController::OnLoggedout(SHOW_PAGE page) {
 }
 
 void VonskGameViewController::backButtonFunctionality() {
+  // The game's own panels, which a message or a link may open over the table, close first.
+  if (auto* canvas = shell::CommonCanvasManager::Find();
+      canvas && !canvas->commonPanelStack.Empty()) {
+    canvas->CloseTopPanel();
+    return;
+  }
   DialogManager* dialogs = Dialogs();
   if (dialogs && dialogs->isAnyDialogOpen()) return dialogs->onBackPressed(false);
-  // With no table left, the key leads out of the scene, back to the game.
+  // With no table left, the key leads out of the scene, back to the game's world map.
   if (!TableModel()) {
+    shell::PuzzleState().SetLastMenuState(records::MenuState::SelectWorld);
     engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
     return;
   }
@@ -537,6 +548,11 @@ engine::Routine VonskGameViewController::ShowWaitingDialog(std::int64_t seconds)
   base::LogInfo("ShowWaitingDialog  after yield ");
   base::LogInfo("loadLoadingPanel");
   StoreLoadPanel(Const::PANEL_LOADING);
+  hideWaitingDialog();
+}
+
+void VonskGameViewController::StopWaitingForNetwork() {
+  waiting_.Stop();
   hideWaitingDialog();
 }
 

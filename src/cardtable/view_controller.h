@@ -149,6 +149,8 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   void OnLoggedout(SHOW_PAGE page);
   void onBackToLobbyPressed();
   void hideWaitingDialog();
+  // Takes the waiting dialog down before its time is up.
+  void StopWaitingForNetwork();
 
   // Operations that show nothing at this table.
   void mySideShowInfo() {}

@@ -62,6 +62,24 @@ TEST_F(TableScene, DrawsMySeatInFrontAndTheOthersInSeatOrder) {
   EXPECT_EQ(table.getIndexForPlayerId(std::nullopt), 0);
 }
 
+TEST_F(TableScene, SittingDownTurnsTheSeatsAndEveryoneWhoSitsShows) {
+  OpenTable(5, 0);
+  for (const Sitter& sitter : kFour) Join(sitter);
+  records::SeatInfoStruct mine;
+  mine.m_index = 3;
+  mine.m_playerJid = MyJid();
+  mine.m_playerName = "Me";
+  mine.m_money = "500";
+  mine.m_event = "join";
+  TableHub().OnTableSeatUpdateReceived(kTableId, mine, false);
+  game.RunFor(1s);
+  EXPECT_EQ(SeatPlace(3), Place(1));
+  EXPECT_EQ(SeatPlace(2), Place(5));
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), 500);
+  EXPECT_EQ(table.getPlayerAtIndex(1)->contact->FriendName(), "Cyrielle");
+}
+
 TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {
   OpenTable(9, 3, {{9, "ada", "Adaeze"}, {4, "bo", "Bruno"}});
   EXPECT_EQ(Util::getRelativeIndex(4), 2);
@@ -264,9 +282,13 @@ TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
   Dialogs().isLeaderBoardActive = false;
   Dialogs().showGameInvitationDialog();
   EXPECT_FALSE(Dialogs().showTableInfoDialog());
-  Dialogs().showWaitingNetworkDialog();
-  Dialogs().onBackPressed(false);
+  Dialogs().hideGameInvitationDialog();
+  Controller().HandleLoggedOut();
+  game.Back();
+  game.Frame();
   EXPECT_EQ(LoadPanel(), Const::PANEL_LOGIN);
+  EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
+  EXPECT_FALSE(Controller().isWaitingDialogEnable);
 }
 
 TEST_F(TableScene, ANewTableReplacesTheOneOnScreenAtOnce) {

@@ -56,11 +56,10 @@ int PlayAtTable(const app::Options& options) {
   TableCommands tables([](int) {});
   bool table_opened = false;
   local_server::LocalServer* server = nullptr;
+  // To every player logged in to the local server, which is the game's own.
   const auto push = [&server](const std::string& stanza) -> std::optional<std::string> {
-    if (!server || !hub::MainApp::m_mainApp) return std::nullopt;
-    const auto& user = hub::Hub().CurrentUser();
-    if (!user || !user->FriendJid()) return std::nullopt;
-    return server->PushFromTable(stanza, user->FriendJid()->BareJid().Str());
+    if (!server) return std::nullopt;
+    return server->PushFromTable(stanza, "");
   };
   const app::DesktopHooks hooks{.each_frame = [&](local_server::LocalServer* local) {
     server = local;

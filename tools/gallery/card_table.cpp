@@ -38,7 +38,7 @@ constexpr Guest kGuests[] = {{"ada", "Adaeze", "fox", "12,400"},
                              {"cy", "Cyrielle", "cat", "31,000"},
                              {"di", "Dimitri", "frog", "5,600"}};
 
-engine::Node* Named(std::string_view name) { return engine::FindByName(name); }
+engine::Node* Named(std::string_view name) { return engine::SceneRoot().FindChild(name); }
 
 template <class T>
 T& On(std::string_view name) {
@@ -141,6 +141,7 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   AddNonPlayers();
   game.Tap("Invite");
   game.Shot("invite", 2s);
+  game.Tap("Search");
   game.Type("an");
   game.Shot("invite-search", 2s);
 });

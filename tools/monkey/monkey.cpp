@@ -12,6 +12,7 @@
 #include "monkey/surroundings.h"
 #include "monkey/wits.h"
 #include "scenes/cardtable/table_scene.h"
+#include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
 #include "support/game/card_table.h"
 #include "support/game/shortcuts.h"
@@ -91,6 +92,9 @@ class Monkey {
   // Opens the table again whenever the game has left it, with a few players of its own.
   void SitAtTable() {
     if (AtTable() || !hub::MainApp::m_mainApp || !hub::Hub().IsLoggedIn()) return;
+    // From the world map, to which the table leads back.
+    const auto* menu = shell::MenuController::Find();
+    if (!menu || menu->GetCurrentMenuState() != records::MenuState::SelectWorld) return;
     base::LogInfo("Monkey: sits at the table");
     support::OpenTableScene(game_);
     const int seats = dice_.OneOf({2, 5, 9});
@@ -99,14 +103,20 @@ class Monkey {
         {{1, "ada", "Adaeze"}, {2, "bo", "Bruno Esteves"}, {5, "cy", "Cyrielle"}});
   }
 
-  // At the table the back key must lead out of it, whatever is open.
+  // At the table the back key must lead out of it, whatever is open: it closes each dialog, and
+  // then leaves the table, or opens the menu that leaves it.
   void LeaveTable() {
     constexpr int kEnoughPresses = 12;
     for (int press = 0; press < kEnoughPresses && AtTable(); ++press) {
       hand_.PressBack();
       game_.RunFor(0.3s);
+      if (game_.CanTap("Back to lobby")) game_.Tap("Back to lobby");
     }
-    if (AtTable()) throw std::runtime_error("The back key does not lead out of the card table");
+    if (!AtTable()) return;
+    std::string shown;
+    for (const std::string& text : game_.Texts()) shown += " | " + text;
+    throw std::runtime_error("The back key does not lead out of the card table, which shows" +
+                             shown);
   }
 
   void GoHome() {

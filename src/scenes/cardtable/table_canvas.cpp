@@ -75,7 +75,7 @@ void BuildWaitingNetwork(Node& parent, DialogManager& dialogs) {
 
 void BuildNotices(Node& canvas, cardtable::NotificationManager& notices) {
   Node& layer = art::Layer(notices.node());
-  constexpr float kTop = 96;
+  constexpr float kTop = art::kScreenMargin;
   notices.topLabel = Notice(layer, "TopNotice", ui::kTop, kTop);
   notices.topNotification = notices.topLabel->node().Parent();
   notices.upperLabel = Notice(layer, "UpperNotice", ui::kCenter, 0);

@@ -133,8 +133,10 @@ void BuildMarkers(Node& scene) {
     scene.AddChild("Pos" + n).SetLocalPosition(place);
     const Vec3 felt{place.x * 0.62f, art::kFeltHeight, place.z * 0.58f};
     scene.AddChild(Const::GO_CHIPS_POS + n).SetLocalPosition(felt);
+    // Out of sight until someone sits there.
     art::AddPart(scene, Const::GO_PLAYER_CHIPS_STACK + n, MeshOf(PlayerStack, i))
         .SetLocalPosition(felt);
+    scene.Child(Const::GO_PLAYER_CHIPS_STACK + n).SetActive(false);
     card_places.AddChild(Const::GO_PLAYER_CARDS_POS + n)
         .SetLocalPosition({place.x * 0.4f, art::kFeltHeight + 0.01f, place.z * 0.38f});
     // Nothing is dealt at this table, so the seats' cards stay put away.
@@ -242,7 +244,9 @@ void BuildTableScene(Node& scene) {
   auto& menu = BuildBackMenu(canvas);
   Node& dialogs_node = art::Layer(canvas, Const::GO_DIALOGS);
   BuildDialogs(dialogs_node, dialogs_node.Add<cardtable::DialogManager>());
-  BuildLobbyPanel(canvas);
+  // Over the table and its buttons.
+  constexpr int kOverTheTable = 5;
+  BuildLobbyPanel(art::Canvas(scene, "LobbyCanvas", kOverTheTable));
 
   Node& controller_node = scene.AddInactiveChild("TableController");
   auto& controller = controller_node.Add<cardtable::VonskGameViewController>();
