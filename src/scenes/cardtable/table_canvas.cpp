@@ -23,7 +23,7 @@ constexpr float kNoticeWidth = 720;
 // A dark strip with white words, which takes no touches.
 ui::Label& Notice(Node& parent, std::string name, ui::Vec2 anchor, float inset) {
   auto& strip = art::Glass(parent).Named(std::move(name)).Anchor(anchor).MaxWidth(kNoticeWidth);
-  strip.Margin({0, inset}).Padding({art::kWideGap, art::kGap});
+  strip.Margin({art::kScreenMargin, inset}).Padding({art::kWideGap, art::kGap});
   auto& words = art::OutlinedText(strip, "", art::kBodySize).Wrapped();
   strip.Hidden();
   return words;
@@ -78,10 +78,15 @@ void BuildNotices(Node& canvas, cardtable::NotificationManager& notices) {
   constexpr float kTop = art::kScreenMargin;
   notices.topLabel = Notice(layer, "TopNotice", ui::kTop, kTop);
   notices.topNotification = notices.topLabel->node().Parent();
+  // Between the pot and my seat.
+  constexpr float kBelowThePot = -20;
   notices.upperLabel = Notice(layer, "UpperNotice", ui::kCenter, 0);
+  notices.upperLabel->node().Parent()->Get<ui::Box>().Offset(0, kBelowThePot);
   notices.upperLabel->FontSize(art::kHeadingSize);
   notices.upperNotification = notices.upperLabel->node().Parent();
-  notices.lowerLabel = Notice(layer, "LowerNotice", ui::kBottom, 200);
+  // Over the menu button, clear of my seat.
+  constexpr float kOverTheButtons = 110;
+  notices.lowerLabel = Notice(layer, "LowerNotice", ui::kBottomLeft, kOverTheButtons);
   notices.lowerNotification = notices.lowerLabel->node().Parent();
   notices.bottomLabel = Notice(layer, "BottomNotice", ui::kBottom, art::kScreenMargin);
   notices.bottomNotification = notices.bottomLabel->node().Parent();

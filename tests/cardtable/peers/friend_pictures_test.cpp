@@ -66,6 +66,8 @@ class WebServer {
                                 "server.bind = \"127.0.0.1\"\n" +
                                 "server.port = " + std::to_string(port_) + "\n" +
                                 "server.errorlog = \"" + (folder / "error.log") + "\"\n" +
+                                // A test changes an answer within the second.
+                                "server.stat-cache-engine = \"disable\"\n" +
                                 "mimetype.assign = (\".png\" => \"image/png\", \"\" => "
                                 "\"application/json\")\n");
     const char* argv[] = {"timeout", kServerLife, "lighttpd", "-D", "-f", conf.c_str(), nullptr};
