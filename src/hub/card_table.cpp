@@ -468,4 +468,23 @@ void MainApp::Impl::HandlePdmsList(const std::vector<std::string>& messages) {
   for (const std::string& text : messages) hub.PdmList.emplace_back(text, false, -1);
 }
 
+void MainApp::Impl::HandlePdmsListError(const std::string&) { hub.PdmList.clear(); }
+
+void MainApp::Impl::HandleThemeStoreHashSuccess(const std::string& hash) {
+  hub.GetThemeStoreItems(hash);
+}
+
+void MainApp::Impl::HandleDealerStoreHash(const std::string& hash) {
+  m_jabber.getDealerStoreItems(hash);
+}
+
+void MainApp::Impl::HandleTableLevelListSuccess(
+    const std::vector<records::VonskGameLevelStruct>& levels) {
+  m_appDelegate->OnGetVonskGameLevelsListSuccess(levels);
+}
+
+void MainApp::Impl::HandleTableLevelListError(const std::string& error) {
+  m_appDelegate->OnGetVonskGameLevelsListError(error);
+}
+
 }  // namespace hub

@@ -257,6 +257,11 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void HandleBuyThemeError(const std::string& error);
   void HandlePlayerLeaderBoardInfo(const records::PlayerTableInfo& info);
   void HandlePdmsList(const std::vector<std::string>& messages);
+  void HandlePdmsListError(const std::string& error);
+  void HandleThemeStoreHashSuccess(const std::string& hash);
+  void HandleDealerStoreHash(const std::string& hash);
+  void HandleTableLevelListSuccess(const std::vector<records::VonskGameLevelStruct>& levels);
+  void HandleTableLevelListError(const std::string& error);
 
   // --- goals.cpp ---
   void ConnectGoals();

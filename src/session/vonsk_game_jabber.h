@@ -280,7 +280,9 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   // --- Card tables; their events are in CardTableEvents ---
   //
   // A table id is the table's bare address. Before the first login these drop the request
-  // silently. The six that say so send nothing at all.
+  // silently, and the six that say so send nothing at all. Unlike the puzzle game's, a card-table
+  // request tells only what its table or the game service says: some tell nothing of a reply
+  // without a query or of a time-out, whose end of the connection follows all the same.
 
   void PlayerInfo(records::Jid tableId, std::string player);
   void InviteFriendToPrivateTable(std::string tableId, std::vector<records::Jid> frndList);

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
@@ -13,6 +15,7 @@
 #include "support/game/board.h"
 #include "support/game/game_driver.h"
 #include "support/game/shortcuts.h"
+#include "support/game/walks.h"
 #include "support/log_watch.h"
 
 namespace journeys {
@@ -180,6 +183,21 @@ TEST_F(CardTable, ASnapshotThenPushesKeepSeatsChipsPotAndTurn) {
   EXPECT_THAT(hidden, ElementsAre("The table has closed"));
 }
 
+TEST_F(CardTable, ATableThePlayerCreatesSeatsThePlayer) {
+  int created = 0;
+  const auto listening = Hub().OnCreateTableSuccess.Subscribe([&] { ++created; });
+  Hub().CreateVonskGameTable(
+      {.bootValue_ = "100", .playerMoney_ = "5000", .maxPlayers_ = "5", .index_ = 1});
+  game.RunUntil([] { return Table() != nullptr; });
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(Table()->TableType(), "Private");
+  EXPECT_EQ(Table()->getMaxPlayers(), 5);
+  EXPECT_EQ(Table()->getGameState(), VonskGameState::GAMESTATE_TABLECREATED);
+  ASSERT_TRUE(Table()->myPlayer());
+  EXPECT_EQ(Table()->myPlayer()->totalChips, 5000);
+  EXPECT_TRUE(Table()->isItMe(*Table()->myPlayer()->contact));
+}
+
 TEST_F(CardTable, AnAbsentOrBadNumberInASnapshotReadsAsNone) {
   OpenTable("<maxplayers>many</maxplayers><potvalue>lots</potvalue><current index='x'/>");
   EXPECT_EQ(Table()->getMaxPlayers(), 0);
@@ -245,6 +263,8 @@ TEST_F(CardTable, ARequestThatWaitsLongerThanTwentySecondsLogsOutOnce) {
 
   game.Skip(1ms);
   Tables().signalGetPlayerInfo(TableJid(), "d@game.example");
+  // The stuck request is given up with the connection, so the next one does not ask again.
+  EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
   Tables().signalGetPlayerInfo(TableJid(), "e@game.example");
   game.frame_time = GameDriver::kFrame;
   game.RunUntil([&] { return logouts > 0; });
@@ -350,6 +370,75 @@ TEST_F(CardTable, WithNoTableOpenAMoneyPushIsOnlyAcknowledged) {
   EXPECT_EQ(Hub().CurrentUser()->Money(), gems);
 }
 
+TEST_F(CardTable, APictureAndACrownFindTheWholePlayer) {
+  OpenTable();
+  Join(1, "123@game.example", "10", "Ann");
+  Join(2, "12@game.example", "10", "Ben");
+  const auto picture = records::MakeImageBytes("picture");
+  Tables().onPlayerImage("12", picture, "12.png");
+  Settle();
+  EXPECT_FALSE(Table()->getPlayerAtIndex(1)->contact->AvatarImage());
+  EXPECT_EQ(Table()->getPlayerAtIndex(2)->contact->AvatarImage(), picture);
+
+  // The table's notices show while the game is in the background.
+  Join(3, Me(), "10", "Me");
+  Hub().IsApplicationRunningInBackground = true;
+  Push("zarbo:iq:broadcast:leader", fmt::format("<player>{}/Tazu</player>", Me()));
+  Hub().IsApplicationRunningInBackground = false;
+  ASSERT_THAT(game.notifications.pending, SizeIs(1));
+  EXPECT_EQ(game.notifications.pending.begin()->second.text, "You got a crown");
+  EXPECT_TRUE(Table()->myPlayer()->IsLeader);
+  EXPECT_FALSE(Table()->getPlayerAtIndex(2)->IsLeader);
+}
+
+TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
+  OpenTable();
+  Tables().setBet(TableJid(), 100);
+  Tables().seeCards("");
+  Tables().leaveTable(TableJid());
+  AwaitAnswers();
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:leavetable"));
+}
+
+TEST_F(CardTable, ChipsAndPotStopAtTheEndsOfTheirRange) {
+  OpenTable("<potvalue>-9223372036854775807</potvalue>");
+  Join(2, Me(), "9223372036854775807");
+  Push("game:iq:broadcast:tablemoneyupdate",
+       fmt::format("<player>{}</player><money>50</money>", Me()));
+  Push("zarbo:iq:broadcast:winner",
+       fmt::format("<seat><player>{}</player><winamount>9000</winamount></seat>", Me()));
+  EXPECT_EQ(Table()->myPlayer()->totalChips, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Table()->getMoneyInPot(), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(CardTable, AnInvitationWhoseBootIsNoNumberIsLostAlone) {
+  const std::string table = TableJid("t5");
+  Push("zarbo:iq:invitation", "<bootvalue>lots</bootvalue>", table);
+  EXPECT_THAT(Hub().getGamesList(), IsEmpty());
+  Push("zarbo:iq:invitation", "", table);
+  ASSERT_THAT(Hub().getGamesList(), SizeIs(1));
+  EXPECT_EQ(Hub().getGamesList()[0]->SenderName(), "Someone");
+  EXPECT_EQ(Hub().getGamesList()[0]->BootValue(), 0);
+}
+
+TEST_F(CardTable, TheInvitationsAreAskedForOnceBetweenLogouts) {
+  EXPECT_TRUE(Hub().GetGameInvitationsList());
+  EXPECT_FALSE(Hub().GetGameInvitationsList());
+  Hub().DoLogout(false);
+  game.RunUntil([&] { return logouts > 0; });
+  EXPECT_TRUE(Hub().GetGameInvitationsList());
+}
+
+TEST_F(CardTable, AFriendWhoIsNotThereHasNoTableAtOnce) {
+  std::vector<records::PlayerTableInfo> told;
+  const auto listening = Hub().OnLeaderBoardPlayerInfoRetrieved.Subscribe(
+      [&](const records::PlayerTableInfo& table) { told.push_back(table); });
+  Hub().getLeaderboardFriendTableInfo(kStranger);
+  ASSERT_THAT(told, SizeIs(1));
+  EXPECT_EQ(told[0].m_player, kStranger);
+  EXPECT_EQ(told[0].m_message, "");
+}
+
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.setup.wait_for_menu = false;
   game.Restart();
@@ -368,6 +457,8 @@ TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.OpenLevel(0, 0);
   if (game.CanTap("Got it!")) game.Tap("Got it!");
   support::WinLevel(game);
+  support::WalkHome(game);
+  EXPECT_TRUE(support::IsPastLogin());
   EXPECT_GT(pushed, 10);
   EXPECT_TRUE(Table());
 }

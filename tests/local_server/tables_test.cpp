@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "server_test.h"
+#include "support/every_request/every_request.h"
 
 namespace local_server {
 namespace {
@@ -175,6 +176,25 @@ TEST_F(Tables, RepliesAsScriptedAndLetsPushesOvertakeHeldReplies) {
   const std::string heard = raw.ReadUntil(R"(id="e")");
   EXPECT_THAT(heard, HasSubstr("zarbo:iq:updateseat"));
   EXPECT_THAT(heard, testing::Not(HasSubstr("tazu:iq:")));
+}
+
+TEST_F(Tables, AnswerEveryCardTableRequestOfTheGameOnce) {
+  Player ann(*server, "ann");
+  for (const support::CardTableRequest& request : support::EveryCardTableRequest()) {
+    std::vector<support::Outcome> outcomes;
+    {
+      const auto watching =
+          request.Watch(ann.jabber, [&](const auto& outcome) { outcomes.push_back(outcome); });
+      request.Send(ann.jabber);
+      // Replies come in order, and this one is none of theirs.
+      *Player::Await(ann.jabber.OnGetPdmsListSuccess, ann.jabber.OnGetPdmsListError,
+                     [&] { ann.jabber.GetPdmsList(); });
+    }
+    ASSERT_EQ(outcomes.size(), request.answered ? 1U : 0U) << request.ns;
+    if (request.answered) {
+      EXPECT_EQ(outcomes[0].error, std::nullopt) << request.ns;
+    }
+  }
 }
 
 }  // namespace

@@ -67,6 +67,24 @@ std::string DeviceId() {
   return given && *given ? given : "0123456789abcdef";
 }
 
+// "NAMESPACE [TYPE [CHILDREN...]]": what every table request of that namespace gets from now on;
+// the namespace alone gives the stand-in's own answer back.
+std::optional<std::string> Script(local_server::LocalServer& server, const std::string& rest) {
+  Words words;
+  for (const std::string& word : base::Split(rest, ' ')) {
+    if (!word.empty()) words.push_back(word);
+  }
+  if (words.empty()) return "a namespace is missing";
+  const std::string ns = words.front();
+  words.pop_front();
+  if (words.empty()) return server.SetTableReply(ns, std::nullopt), std::nullopt;
+  local_server::TableReply reply{.type = words.front()};
+  words.pop_front();
+  for (const std::string& word : words) reply.content += (reply.content.empty() ? "" : " ") + word;
+  if (!server.SetTableReply(ns, reply)) return "the children are no XML: " + reply.content;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
@@ -107,7 +125,15 @@ int RunOnHub(const HubRunSetup& setup) {
   auto deadline = std::chrono::steady_clock::time_point::max();
   while (true) {
     if (auto line = input.Next()) {
-      if (auto why = RunCommand(*line, harness, tables)) {
+      const std::string_view text = base::Trim(*line);
+      const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
+      if (name == "hold" || name == "release") {
+        name == "hold" ? game.server().HoldTableReplies() : game.server().ReleaseTableReplies();
+      } else if (name == "reply") {
+        if (auto why = Script(game.server(), std::string(text.substr(name.size())))) {
+          fmt::print(stderr, "card-table: reply: {}\n", *why);
+        }
+      } else if (auto why = RunCommand(*line, harness, tables)) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     } else if (input.Ended()) {
@@ -122,8 +148,9 @@ int RunOnHub(const HubRunSetup& setup) {
     game.Frame();
     std::this_thread::sleep_for(1ms);
   }
-  // What the last frames queued.
-  for (int frame = 0; frame < 3; ++frame) game.Frame();
+  // As a player would, so that the server does not keep the player at its tables.
+  hub::Hub().DoLogout(true);
+  game.RunUntil([] { return !hub::Hub().IsLoggedIn(); });
   return 0;
 }
 

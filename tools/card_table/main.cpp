@@ -29,6 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLoginPatience = 30s;
+constexpr auto kLogoutPatience = 5s;
 
 struct Line {
   app::Options options;
@@ -130,6 +131,11 @@ class Run {
            std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
+    // Logs out as the player would, and gives the server a moment to see it.
+    jabber_.DoLogout(true);
+    lock.lock();
+    logged_in_.wait_for(lock, kLogoutPatience, [&] { return ended_; });
+    lock.unlock();
     jabber_.ClearJabber(false);
     return 0;
   }

@@ -113,7 +113,10 @@ std::string TableCommands::Help() const {
   for (const auto& [name, command] : commands_) {
     if (name != "pass") help += "  " + command.usage + '\n';
   }
-  help += "  pass MILLISECONDS   lets the game's time run on\n";
+  help +=
+      "  pass MILLISECONDS   lets the game's time run on\n"
+      "  hold, release       the local server holds the table's replies back, or sends them\n"
+      "  reply NAMESPACE [TYPE [CHILDREN]]   what the table answers to that kind of request\n";
   return help;
 }
 

@@ -12,10 +12,7 @@ class ButtonsOrderListenerTask
     : public TableListener<std::vector<records::VonskGameButtonsOrderStruct>> {
  public:
   explicit ButtonsOrderListenerTask(xmpp::Task& parent)
-      : TableListener(parent, {.ns = "zarbo:iq:buttonorder",
-                               .raises = PushKind::kAnyType,
-                               .acknowledges = "set",
-                               .from_tables = true}) {}
+      : TableListener(parent, TablePush("zarbo:iq:buttonorder", "set")) {}
 
  private:
   void ReadPush(Reader query) override;

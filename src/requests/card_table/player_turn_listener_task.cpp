@@ -23,12 +23,17 @@ void ReadPlayerTurn(Reader query, records::VonskGamePlayerTurnStruct& turn) {
   if (query.Child("sideshow")) turn.m_showSideShowState = SIDESHOW_BUTTON;
   if (query.Child("betshow")) turn.m_showSideShowState = BET_SHOW_BUTTON;
   turn.m_dealerMoney = query.Int("dealermoney");
+  ReadChipsNotice(query, turn);
+}
+
+// Getting chips wins over needing them.
+void ReadChipsNotice(Reader turn_block, records::PlayerTurn& turn) {
   using enum records::ChipsState;
-  if (const auto info = query.FindText("needchips")) {
+  if (const auto info = turn_block.FindText("needchips")) {
     turn.m_chipsState = NEED_CHIPS;
     turn.m_chipsInfo = info;
   }
-  if (const auto info = query.FindText("getchips")) {
+  if (const auto info = turn_block.FindText("getchips")) {
     turn.m_chipsState = GET_CHIPS;
     turn.m_chipsInfo = info;
   }

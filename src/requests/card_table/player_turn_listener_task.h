@@ -8,6 +8,7 @@ namespace requests {
 // Reads what a turn push and a turn update share into `turn`: who acts, the turn's window from
 // now, the bets and the action it allows, and the chips notice.
 void ReadPlayerTurn(Reader query, records::VonskGamePlayerTurnStruct& turn);
+void ReadChipsNotice(Reader turn_block, records::PlayerTurn& turn);
 
 // Hears whose turn it is now, with the message shown to the others.
 class PlayerTurnListenerTask : public TableListener<records::VonskGamePlayerTurnStruct> {

@@ -1,6 +1,7 @@
 #include "requests/card_table/table_information_listener_task.h"
 
 #include "base/numbers.h"
+#include "requests/card_table/player_turn_listener_task.h"
 #include "state/util/time_parser.h"
 
 namespace requests {
@@ -22,15 +23,7 @@ void ReadTurn(Reader current, int64_t table_timeout, records::VonskGameTableInfo
   using enum records::ShowSideShowState;
   if (current.Child("show")) turn.m_showSideShowState = SHOW_BUTTON;
   if (current.Child("sideshow")) turn.m_showSideShowState = SIDESHOW_BUTTON;
-  using enum records::ChipsState;
-  if (const auto info = current.FindText("needchips")) {
-    turn.m_chipsState = NEED_CHIPS;
-    turn.m_chipsInfo = info;
-  }
-  if (const auto info = current.FindText("getchips")) {
-    turn.m_chipsState = GET_CHIPS;
-    turn.m_chipsInfo = info;
-  }
+  ReadChipsNotice(current, turn);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 
 namespace requests {
 
-// Takes, reads and acknowledges every IQ with the namespace's query, whatever its type.
-constexpr PushKind TablePush(std::string_view ns) {
-  return {.ns = ns, .raises = PushKind::kAnyType, .from_tables = true};
+// Takes and reads every IQ with the namespace's query, whatever its type, and acknowledges those
+// of the type given.
+constexpr PushKind TablePush(std::string_view ns,
+                             std::string_view acknowledges = PushKind::kAnyType) {
+  return {
+      .ns = ns, .raises = PushKind::kAnyType, .acknowledges = acknowledges, .from_tables = true};
 }
 
 template <class... Payload>

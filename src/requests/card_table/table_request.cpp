@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/protocol/xmpp_client.h"
 #include "xmpp/xml/xmpp_constants.h"
 
@@ -17,7 +17,7 @@ TableRequestTask::TableRequestTask(xmpp::Task& parent, const TableRequestKind& k
 
 BuildStatus TableRequestTask::Build(const records::Jid& to, const Fields& fields) {
   if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
-  id_ = NextId(kind_.id_prefix);
+  id_ = xmpp::NextId(kind_.id_prefix);
   to_ = to;
   stanza_ = MakeIq(kind_.iq_type, to, id_);
   AppendFields(stanza_->AddChild(xmpp::QName(kind_.ns, "query")), fields);

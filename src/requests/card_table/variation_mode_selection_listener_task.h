@@ -9,10 +9,7 @@ namespace requests {
 class VariationModeSelectionListenerTask : public TableListener<records::SelectedVariation> {
  public:
   explicit VariationModeSelectionListenerTask(xmpp::Task& parent)
-      : TableListener(parent, {.ns = "zarbo:iq:broadcast:selectedvariation",
-                               .raises = PushKind::kAnyType,
-                               .acknowledges = "set",
-                               .from_tables = true}) {}
+      : TableListener(parent, TablePush("zarbo:iq:broadcast:selectedvariation", "set")) {}
 
  private:
   void ReadPush(Reader query) override;

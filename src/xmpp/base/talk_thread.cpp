@@ -31,7 +31,8 @@ struct TalkThread::PendingSend {
   std::shared_ptr<WakeEvent> sender_wake;
 };
 
-TalkThread::TalkThread(std::string name) : name_(std::move(name)) {}
+TalkThread::TalkThread(PhysicalSocketServer* socket_server, std::string name)
+    : socket_server_(socket_server), name_(std::move(name)) {}
 
 TalkThread::~TalkThread() {
   TalkThread::Stop();

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace requests {
+namespace xmpp {
 
 // `prefix` and a number that counts from 0 for each prefix, across logins. Safe from any thread.
 std::string NextId(std::string_view prefix);
 
-}  // namespace requests
+}  // namespace xmpp
