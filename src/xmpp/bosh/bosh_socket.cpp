@@ -126,11 +126,12 @@ std::string QualifyStanzas(std::string_view text) {
   return out;
 }
 
-// A setting that the server may leave out, or give as something unusable, keeps its value.
+// A time that the server may leave out, or give as something unusable, keeps its value. Beyond a
+// day it is unusable too: in milliseconds it would not fit the timers.
 void ReadSeconds(const Response& response, std::string_view name, int& value) {
-  if (const std::optional<int> read = base::ParseInt(response.Attr(name)); read && *read > 0) {
-    value = *read;
-  }
+  constexpr int kMostSeconds = 24 * 60 * 60;
+  const std::optional<int> read = base::ParseInt(response.Attr(name));
+  if (read && *read > 0 && *read <= kMostSeconds) value = *read;
 }
 
 int ReadNumber(const Response& response, std::string_view name) {

@@ -5,7 +5,9 @@
 // sends none. Two request channels take turns: one carries data while the other may hold a request
 // open for the server's pushes.
 //
-// Make it on the worker thread whose queue will run its timers, and use it only there.
+// Make it on the worker thread whose queue will run its timers, and use it only there. A login
+// through it still needs the settings' Server, which it does not use: give an IP address, so that
+// nothing is looked up.
 #pragma once
 
 #include <array>

@@ -56,14 +56,14 @@ struct Account {
   Listened listened;
 };
 
-class BoshSocketPeer : public testing::Test {
+class BoshPeer : public testing::Test {
  protected:
   TestThread test;
   Prosody prosody;
   RecordingPoster poster;
 };
 
-TEST_F(BoshSocketPeer, LogsInRestartsBindsAndTerminates) {
+TEST_F(BoshPeer, LogsInRestartsBindsAndTerminates) {
   Account ann(prosody, poster, "ann");
   EXPECT_THAT(ann.Open(test), testing::StartsWith("ann@localhost/"));
 
@@ -88,7 +88,7 @@ TEST_F(BoshSocketPeer, LogsInRestartsBindsAndTerminates) {
       [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
 }
 
-TEST_F(BoshSocketPeer, ALargeMessageAndOneThatNamesTheProtocolArriveIntact) {
+TEST_F(BoshPeer, ALargeMessageAndOneThatNamesTheProtocolArriveIntact) {
   Account ann(prosody, poster, "ann");
   Account bob(prosody, poster, "bob");
   ann.Open(test);

@@ -74,8 +74,8 @@ TEST(BoshSocket, TellsStreamHeadersAndEndsFromText) {
   }
 }
 
-// A binding server played by the test: it answers the session's creation with `created`, and
-// each later request with what `answer` gives, or holds it until the test ends when that is empty.
+// A binding server played by the test: it answers each session's creation with `created`, and
+// every other request with what `answer` gives, or holds it until the test ends when that is empty.
 class FakeBinding : public testing::Test {
  protected:
   FakeBinding() {
@@ -86,7 +86,8 @@ class FakeBinding : public testing::Test {
         index = bodies.size();
         bodies.push_back(request.body);
       }
-      const auto [status, body] = index == 0 ? std::pair(200, created) : answer(index);
+      const bool creating = request.body.find("xmpp:version") != std::string::npos;
+      const auto [status, body] = creating ? std::pair(200, created) : answer(index);
       if (body.empty() && status == 200) return finished.wait();
       reply.status = status;
       reply.set_content(body, "text/xml; charset=utf-8");
@@ -141,14 +142,16 @@ TEST_F(FakeBinding, ASessionWithoutFeaturesIsStillOpenedAndPolled) {
 }
 
 TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
-  created = "<body sid='s1' wait='soon' inactivity='0' hold='x'/>";
-  Listened listened(settings, poster);
-  listened.socket.Connect({});
-  test.RunUntil([&] { return listened.connected > 0; });
-  EXPECT_EQ(listened.socket.Settings().wait, 5);
-  EXPECT_EQ(listened.socket.Settings().inactivity, 60);
-  EXPECT_EQ(listened.socket.Settings().hold, 0);
-  EXPECT_EQ(listened.socket.Settings().sid, "s1");
+  for (const char* times : {"wait='soon' inactivity='0'", "wait='8000000' inactivity='-5'"}) {
+    created = std::string("<body sid='s1' hold='x' ") + times + "/>";
+    Listened listened(settings, poster);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return listened.connected > 0; });
+    EXPECT_EQ(listened.socket.Settings().wait, 5) << times;
+    EXPECT_EQ(listened.socket.Settings().inactivity, 60) << times;
+    EXPECT_EQ(listened.socket.Settings().hold, 0);
+    EXPECT_EQ(listened.socket.Settings().sid, "s1");
+  }
 }
 
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {
@@ -183,7 +186,8 @@ TEST_F(FakeBinding, QueuedTextWaitsForAFreeChannelAndEachStanzaNamesItsNamespace
 // The game's client on a pump of its own, on a clock that the test moves.
 TEST_F(FakeBinding, SendsTheLoginBehindTheHeaderAndCloses61SecondsIntoSilence) {
   base::ManualClock clock;
-  settings.Server.emplace("game.example", 5222);
+  // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
+  settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
   settings.Pass = "secret";
   XmppPump pump(*test.thread);
   std::vector<XmppState> states;

@@ -88,9 +88,9 @@ class WebServer {
   pid_t id_ = 0;
 };
 
-class FriendPictures : public testing::Test {
+class FriendPicturesPeer : public testing::Test {
  protected:
-  FriendPictures() {
+  FriendPicturesPeer() {
     base::CreateFolders(www_ + "/v2.1");
     const render::Image picture =
         render::Texture::Asset("pictures/avatar.svg")->Pixels(kPictureSide / 96.f);
@@ -136,7 +136,7 @@ class FriendPictures : public testing::Test {
   base::Provided<platform::ServerSettings> provided_{settings_};
 };
 
-TEST_F(FriendPictures, KeepsAPictureAndARecordThatJsonToolsRead) {
+TEST_F(FriendPicturesPeer, KeepsAPictureAndARecordThatJsonToolsRead) {
   for (const std::string id : {"ok", "quote"}) {
     Fetch(id);
     const auto bytes = base::ReadFile(Folder() + "/" + id + ".png");
@@ -152,7 +152,7 @@ TEST_F(FriendPictures, KeepsAPictureAndARecordThatJsonToolsRead) {
   EXPECT_NE(record->find(R"(who=\"me\")"), std::string::npos);
 }
 
-TEST_F(FriendPictures, WritesNothingForAMissingOrForeignOrUnsafeAnswer) {
+TEST_F(FriendPicturesPeer, WritesNothingForAMissingOrForeignOrUnsafeAnswer) {
   const fs::path inside = Folder();
   const fs::path outside = inside.parent_path();
   for (const std::string id : {"missing", "missing_picture", "local", "../x", "..", ""}) {
@@ -164,7 +164,7 @@ TEST_F(FriendPictures, WritesNothingForAMissingOrForeignOrUnsafeAnswer) {
   }
 }
 
-TEST_F(FriendPictures, AFreshRecordSparesTheQuestionAndAnOldOneAsksAgain) {
+TEST_F(FriendPicturesPeer, AFreshRecordSparesTheQuestionAndAnOldOneAsksAgain) {
   Fetch("ok");
   ASSERT_TRUE(fs::exists(Folder() + "/ok.png"));
   // The server now points elsewhere; a record of today keeps the picture as it is.
