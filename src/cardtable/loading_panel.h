@@ -21,6 +21,9 @@ namespace cardtable {
 
 class LoadingPanel : public engine::Component {
  public:
+  // Of the panel's object, which the table shows once it has been left.
+  static constexpr char kName[] = "LobbyPanel";
+
   using Part = engine::Handle<engine::Node>;
 
   Part goTextInfo, goTextBg, goChipsBg, goRotatingChips;

@@ -38,6 +38,7 @@ std::string NameOf(const TablePlayer& player) {
 
 VonskGameUi::VonskGameUi(VonskGameViewController& owner) : controller(owner) {
   gameTable.awake();
+  gameTable.updatePotMoneyChips(owner.m_moneyInPot);
   notificationMgr = FindNotifications();
   hub::AppDelegate& table = TableHub();
   subscriptions_ += table.OnShowNotification.Subscribe([](const std::string& text, bool hide) {
@@ -101,6 +102,8 @@ void VonskGameUi::setVonskGameTable(VonskGameViewController& owner) {
   gameTable.reAwake();
   gameTable.redrawTableSprite();
   (void)gameTable.getMyPlayer();
+  // The pot counts up to what the table holds.
+  gameTable.updatePotMoneyChips(owner.m_moneyInPot);
 }
 
 void VonskGameUi::delayedGameNotification() { base::LogInfo("Show delayed game notification"); }

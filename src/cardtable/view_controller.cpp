@@ -8,11 +8,13 @@
 #include "base/service.h"
 #include "cardtable/back_menu_controller.h"
 #include "cardtable/dialog_manager.h"
+#include "cardtable/loading_panel.h"
 #include "cardtable/notification_manager.h"
 #include "cardtable/seat_view.h"
 #include "cardtable/table_3d.h"
 #include "cardtable/table_resources.h"
 #include "cardtable/table_ui.h"
+#include "cardtable/table_util.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -531,6 +533,10 @@ void VonskGameViewController::ClearTable() {
   }
   table.reAwake();
   table.hidePotMoneyChips();
+  // Back to the lobby, as the preference says.
+  const int panel = base::Use<platform::Preferences>().GetInt(Const::LOAD_PANEL, Const::PANEL_NONE);
+  if (panel != Const::PANEL_MAIN) return;
+  if (engine::Node* lobby = Util::FindNamed(LoadingPanel::kName)) lobby->SetActive(true);
 }
 
 void VonskGameViewController::HandleLoggedOut() {

@@ -209,6 +209,18 @@ TEST_F(TableScene, ThePotCountsUpInEighthsOfTheGap) {
   EXPECT_EQ(Controller().currentChipsValue, 0);
 }
 
+TEST_F(TableScene, ATablesPotIsCountedUpToAsItIsShown) {
+  records::VonskGameTableInfoStruct table;
+  table.m_tableId = kTableId;
+  table.m_maxPlayers = "5";
+  table.m_potValue = "1000";
+  table.m_tableState = "wait_for_players";
+  TableHub().OnTableInformationReceived(table);
+  EXPECT_THAT(PotSteps(3), ElementsAre("125", "234", "329"));
+  game.RunFor(3s);
+  EXPECT_EQ(PotText(), "1,000");
+}
+
 TEST_F(TableScene, AnUnexpectedLogoutWaitsForTheTablesTimeOut) {
   OpenTable(5, 3, kFour, 45000);
   Controller().HandleLoggedOut();
@@ -271,6 +283,10 @@ TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
   game.RunFor(0.5s);
   EXPECT_EQ(TableModel(), nullptr);
   EXPECT_FALSE(Dialogs().isBackMenuOpen);
+  EXPECT_TRUE(game.CanTap("Play now"));
+  game.Back();
+  game.RunFor(2s);
+  EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
 }
 
 TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {

@@ -23,7 +23,8 @@ void Switch(const InviteFriendDialog::Part& part, bool on) {
 void InviteFriendDialog::Show(bool leaderboard) {
   isLeaderboard = leaderboard;
   if (DialogManager* dialogs = Dialogs()) {
-    dialogs->isInviteFriendDialogActive = !leaderboard;
+    // Open in either mode; the back key closes it in both.
+    dialogs->isInviteFriendDialogActive = true;
     dialogs->isLeaderBoardActive = leaderboard;
   }
   node().SetActive(true);

@@ -13,7 +13,7 @@ using cardtable::LoadingPanel;
 using engine::Node;
 
 LoadingPanel& BuildLobbyPanel(Node& canvas) {
-  Node& page = art::Layer(canvas, "LobbyPanel").Hidden();
+  Node& page = art::Layer(canvas, LoadingPanel::kName).Hidden();
   art::Backdrop(page);
   auto& lobby = page.Add<LoadingPanel>();
   auto& column = art::Column(page, art::kWideGap).Anchor(ui::kCenter).Width(620);
