@@ -114,6 +114,12 @@ struct SipGatewayItemStruct {
 
 // One call of the call log. Shared by reference.
 struct SipLogStruct {
+  SipLogStruct(std::string start_time, std::string duration, std::string number, bool incoming)
+      : m_stTimeStr(std::move(start_time)),
+        m_numberStr(std::move(number)),
+        m_durationStr(std::move(duration)),
+        m_in(incoming) {}
+
   std::string m_stTimeStr;
   std::string m_numberStr;
   std::string m_durationStr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "records/generic_event_args.h"
 #include "records/jid.h"
 #include "records/messenger.h"
 
@@ -189,28 +190,6 @@ struct PokerGameTablePlayerJoinedEventArgs {
 
 struct PokerGameTablePlayerWatchingEventArgs : PokerGameTablePlayerJoinedEventArgs {
   using PokerGameTablePlayerJoinedEventArgs::PokerGameTablePlayerJoinedEventArgs;
-};
-
-template <class T1, class T2, class T3, class T4, class T5, class T6>
-struct GenericEventArgs6 {
-  T1 data1_;
-  T2 data2_;
-  T3 data3_;
-  T4 data4_;
-  T5 data5_;
-  T6 data6_;
-};
-
-template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8>
-struct GenericEventArgs8 {
-  T1 data1_;
-  T2 data2_;
-  T3 data3_;
-  T4 data4_;
-  T5 data5_;
-  T6 data6_;
-  T7 data7_;
-  T8 data8_;
 };
 
 }  // namespace records

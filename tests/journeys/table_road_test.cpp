@@ -359,6 +359,27 @@ TEST_F(CardTable, HidingTheTableSendsWhatItStillHeld) {
                                    "game:iq:chatactions", "zarbo:iq:leavetable"));
 }
 
+TEST_F(CardTable, ANewSnapshotSendsWhatTheTableBeforeItStillHeld) {
+  OpenTable();
+  Hold();
+  Tables().selectDesiredSeat(TableJid(), 1);
+  Tables().leaveTable(TableJid());
+  const auto before = Table();
+  Push("zarbo:iq:tableinfo", "<maxplayers>3</maxplayers>", TableJid("t2"));
+  EXPECT_EQ(Table()->getTableId(), TableJid("t2"));
+  EXPECT_EQ(before->getTableId(), TableJid());
+  Server().ReleaseTableReplies();
+  game.RunUntil([&] { return Heard().size() == 2; });
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:chooseindex", "zarbo:iq:leavetable"));
+}
+
+TEST_F(CardTable, ALeaveConfirmedWithNoTableOpenStillJoinsTheWaitingTable) {
+  Tables().setToJoinTableId(records::Jid(TableJid("t5")));
+  Hub().leaveTable(TableJid());
+  game.RunUntil([&] { return Heard().size() == 2; });
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:leavetable", "zarbo:iq:invitereply"));
+}
+
 TEST_F(CardTable, WithNoTableOpenAMoneyPushIsOnlyAcknowledged) {
   const support::LogWatch log;
   const std::int64_t gems = Hub().CurrentUser()->Money();

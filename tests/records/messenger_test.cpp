@@ -81,5 +81,13 @@ TEST(Messenger, TableInvitationsReadTheirAmountsAsNumbers) {
   EXPECT_EQ(PokerGameTablePlayerJoinedEventArgs(sender, "t", "Bob", "lots", 0).PlayerMoney, 0);
 }
 
+TEST(Messenger, ACallRecordTakesItsDurationBeforeItsNumber) {
+  const SipLogStruct call("09:00", "3:05", "+4420", /*incoming=*/true);
+  EXPECT_EQ(call.m_stTimeStr, "09:00");
+  EXPECT_EQ(call.m_durationStr, "3:05");
+  EXPECT_EQ(call.m_numberStr, "+4420");
+  EXPECT_TRUE(call.m_in);
+}
+
 }  // namespace
 }  // namespace records

@@ -44,7 +44,7 @@ std::optional<Line> ReadLine(int argc, char** argv, int& exit_code) {
       "Sends card-table requests through the game's facade, one command a line from standard "
       "input, and prints every card-table event as it is raised. With the local server the "
       "whole game runs, headless, and its hub, table hub and table model carry the commands; "
-      "each event is then followed by the open table's state. Commands:\n\n",
+      "each event is then followed by the open table's state.",
       "card-table");
   app.add_option("--data-dir", line.options.data_dir, "Where the game keeps its guest")
       ->type_name("DIR")

@@ -122,8 +122,8 @@ void Run(std::string_view input) {
     Require(socket.Connect({}), "a socket with an address connects");
 
     const auto settle = [&] {
-      while (thread->ProcessMessages(0)) {
-      }
+      // The loop answers true also when it merely ran out of time, so look before each turn.
+      while (thread->Peek(0) != nullptr) thread->ProcessMessages(0);
     };
     while (!input.empty()) {
       const std::size_t end = input.find(kSeparator);

@@ -31,8 +31,7 @@ void MoneyDistributionListenerTask::ReadPush(Reader query) {
     seat.m_wonamount = entry.FindText("amount");
     seat.m_cards = entry.Texts("card");
     if (const Reader info = entry.Child("info")) {
-      const std::string hand = info.Attribute("hand");
-      if (!hand.empty()) seat.m_winningInfoStruct.m_handInfo = hand;
+      seat.m_winningInfoStruct.m_handInfo = info.FindAttribute("hand");
       seat.m_winningInfoStruct.m_cards = info.Texts("card");
       seat.m_winningInfoStruct.m_kickers = info.Texts("kicker");
     }

@@ -14,7 +14,7 @@ void ReadTurn(Reader current, int64_t table_timeout, records::VonskGameTableInfo
   turn.m_index = table.m_currentTurnKey;
   if (const auto left = current.FindInt64("current_timeout")) {
     const int64_t end = base::SaturatingAdd64(state::TimeParser::getCurrentTime(), *left);
-    turn.m_timeoutStartTime = table_timeout != 0 ? base::SaturatingAdd64(end, -table_timeout) : 0;
+    turn.m_timeoutStartTime = table_timeout != 0 ? base::SaturatingSub64(end, table_timeout) : 0;
     turn.m_timeoutEndTime = end;
   }
   turn.m_minChaal = current.Int("chaalmin");

@@ -123,10 +123,8 @@ void VonskGameJabber::getGiftsStoreItems(std::string giftsHash) {
 }
 
 void VonskGameJabber::buyGiftItem(records::SendGiftInfo sendGiftInfo) {
-  if (!Tell(&requests::BuyGiftItemTask::BuyGiftItem, Jabber::getGameServer(),
-            std::optional(std::move(sendGiftInfo)))) {
-    base::LogInfo(kNoWorker);
-  }
+  Tell(&requests::BuyGiftItemTask::BuyGiftItem, Jabber::getGameServer(),
+       std::optional(std::move(sendGiftInfo)));
 }
 
 void VonskGameJabber::PlayerStandupFromTable(std::string tableId, bool now, int set) {

@@ -45,7 +45,8 @@ class TalkThread : public MessageQueue {
   void Send(MessageHandler* handler, int id = MQID_ANY, MessagePayload data = {});
   void Clear(MessageHandler* handler, int id = MQID_ANY) override;
 
-  // The loop. False when the queue stopped or nothing came for the rest of `loop_ms`.
+  // The loop, for `loop_ms` (kForever: until the queue stops). True when the time ran out, false
+  // when the queue stopped.
   virtual bool ProcessMessages(int loop_ms);
 
   const std::string& GetThreadName() const { return name_; }

@@ -321,7 +321,12 @@ void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
 ConnectSession* BoshSocket::TerminateSession() {
   if (m_state != SESSION_CREATED) return nullptr;
   ConnectSession* channel = GetPushConnectSession();
-  if (!channel) channel = GetPullConnectSession();
+  if (!channel) {
+    // Every channel in use has a request out: the terminate takes the place of one, which would
+    // otherwise be sent again in its stead.
+    channel = GetPullConnectSession();
+    if (channel) channel->SetResponseReceived();
+  }
   if (channel) SendSessionTerminateRequest(*channel);
   return channel;
 }

@@ -22,6 +22,18 @@ Response::Response(std::string_view reply, SOCKET_STATE state, std::optional<lon
   m_respType = Classify(state);
 }
 
+std::size_t Response::ParseHTTPMessage(std::string_view text, std::size_t& begin) {
+  begin = text.find(kBodyStart);
+  if (begin == std::string_view::npos) {
+    begin = 0;
+    return 0;
+  }
+  const std::size_t end = text.rfind(kBodyEnd);
+  if (end != std::string_view::npos && end > begin) return end + kBodyEnd.size() - begin;
+  const std::size_t tag_end = text.find('>', begin);
+  return tag_end == std::string_view::npos ? 0 : tag_end + 1 - begin;
+}
+
 const std::string& Response::Attr(std::string_view name) const {
   static const std::string kNone;
   const auto found = m_attrs.find(name);
@@ -35,6 +47,9 @@ void Response::Parse(std::string_view reply) {
   if (tag_end == std::string_view::npos) return;
   m_bodyData = reply.substr(start, tag_end + 1 - start);
   const bool closed = m_bodyData.ends_with("/>");
+  const std::size_t end = reply.rfind(kBodyEnd);
+  // A start tag that is neither closed nor ended is not a reply: nothing of it is read.
+  if (!closed && (end == std::string_view::npos || end <= tag_end)) return;
 
   // Read as a tag of its own, in either kind of quotes.
   const std::string tag = closed ? m_bodyData : m_bodyData.substr(0, m_bodyData.size() - 1) + "/>";
@@ -46,8 +61,6 @@ void Response::Parse(std::string_view reply) {
     }
   }
   if (closed) return;
-  const std::size_t end = reply.rfind(kBodyEnd);
-  if (end == std::string_view::npos || end <= tag_end) return;
   m_xmpp = reply.substr(tag_end + 1, end - tag_end - 1);
   if (m_xmpp.find('<') == std::string::npos) return;
   if (const std::optional<XmlElement> whole =

@@ -16,6 +16,14 @@ class Response {
   Response() = default;
   // `http_error` is the status of a reply that the server refused, whatever its body.
   Response(std::string_view reply, SOCKET_STATE state, std::optional<long> http_error = {});
+  static Response GetResponseMesg(std::string_view reply, SOCKET_STATE state,
+                                  std::optional<long> http_error = {}) {
+    return Response(reply, state, http_error);
+  }
+
+  // Where the body element lies in raw text: from "<body" to the end of the last "</body>", or
+  // to the first ">" when there is none. Its length, 0 when there is none; `begin` is its start.
+  static std::size_t ParseHTTPMessage(std::string_view text, std::size_t& begin);
 
   RESP_TYPE GetResponseType() const { return m_respType; }
   void SetResponseType(RESP_TYPE type) { m_respType = type; }

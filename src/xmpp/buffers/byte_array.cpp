@@ -37,6 +37,8 @@ Bytes ByteArrayPool::Pop(int length) {
     Bytes oldest = std::move(queue_.front());
     queue_.pop_front();
     if (oldest.size() == size) return oldest;
+    // Arrays of another length are of no use to this caller, even when the length was already its.
+    queue_.clear();
   }
   ArrayLength(length);
   return Bytes(size);

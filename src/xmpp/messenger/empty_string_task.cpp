@@ -11,7 +11,9 @@ constexpr int kPauseSeconds = 30;
 
 }  // namespace
 
-EmptyStringTask::EmptyStringTask(Task& parent) : KeepAliveTask(parent, kPing) {}
+EmptyStringTask::EmptyStringTask(Task& parent) : KeepAliveTask(parent, kPing) {
+  SetTimeoutSeconds(kReplySeconds);
+}
 
 XmppReturnStatus EmptyStringTask::SendEmptyString() {
   if (GetState() != STATE_INIT) return XMPP_RETURN_BADSTATE;

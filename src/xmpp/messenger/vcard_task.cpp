@@ -43,8 +43,12 @@ XmppReturnStatus VCardTask::SendSet(const records::VCardInfoStrt& info) {
 
 bool VCardTask::HandleStanza(const XmlElement& stanza) {
   if (Answered() || !stanza_) return false;
-  // An upload has no address, and takes its reply from the player's own account.
-  if (!MatchResponseIq(stanza, sent_to_, id_)) return false;
+  // An upload has no address, and takes its reply from the player's own account; a fetch takes it
+  // from any resource of the contact asked.
+  const bool answered = sent_to_.IsValid() ? stanza.Name() == QN_IQ && stanza.Attr(QN_ID) == id_ &&
+                                                 sent_to_.BareEquals(Jid(stanza.Attr(QN_FROM)))
+                                           : MatchResponseIq(stanza, JID_EMPTY, id_);
+  if (!answered) return false;
   QueueStanza(stanza);
   return true;
 }
@@ -59,7 +63,8 @@ VCardTask::TaskState VCardTask::ProcessResponse() {
   if (!reply) return STATE_BLOCKED;
   if (reply->Attr(QN_TYPE) != STR_RESULT) {
     RaiseError();
-  } else if (set_) {
+  } else if (stanza_->Attr(QN_TYPE) == STR_SET) {
+    // What was sent decides, not a later SendGet that was refused.
     VCardSetOk.Raise();
   } else {
     const XmlElement* card = reply->FirstNamed(QN_VCARD);

@@ -53,10 +53,4 @@ struct RelayInfoEventArgs {
   std::vector<TalkSocketAddress> stun_hosts;
 };
 
-struct ReadPacketEventArgs {
-  std::string data;
-  std::uint32_t len = 0;
-  TalkSocketAddress address;
-};
-
 }  // namespace xmpp

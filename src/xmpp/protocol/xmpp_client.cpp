@@ -45,7 +45,7 @@ XmppClient::~XmppClient() = default;
 
 XmppReturnStatus XmppClient::Connect(const XmppClientSettings& settings, std::string_view lang,
                                      std::unique_ptr<XmppAsyncSocket> socket,
-                                     std::unique_ptr<PreXmppAuth> pre_auth) {
+                                     std::unique_ptr<PreXmppAuth> pre_auth, bool /*in_reg*/) {
   if (!socket) return XMPP_RETURN_BADARGUMENT;
   if (socket_) return XMPP_RETURN_BADSTATE;
   settings_ = settings;

@@ -30,10 +30,11 @@ class XmppClient final : public Task, public RegistrationEvents {
   explicit XmppClient(Task& parent);
   ~XmppClient() override;
 
-  // Prepares the login, which begins when the task is started.
+  // Prepares the login, which begins when the task is started. The login writes the same element
+  // whether or not it asks for a new account.
   XmppReturnStatus Connect(const XmppClientSettings& settings, std::string_view lang,
                            std::unique_ptr<XmppAsyncSocket> socket,
-                           std::unique_ptr<PreXmppAuth> pre_auth = {});
+                           std::unique_ptr<PreXmppAuth> pre_auth = {}, bool in_reg = false);
   // Closes the socket first, so an open stream ends with ERROR_CONNECTION_CLOSED.
   XmppReturnStatus Disconnect();
 

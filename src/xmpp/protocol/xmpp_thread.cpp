@@ -18,7 +18,7 @@ void XmppThread::Disconnect() { Post(this, MSG_DISCONNECT); }
 void XmppThread::OnMessage(Message& message) {
   if (message.messageID == MSG_LOGIN) {
     const LoginData& login = message.Data<LoginData>();
-    pump_.DoLogin(login.xcs, std::make_unique<XmppSocket>());
+    pump_.DoLogin(login.xcs, std::make_unique<XmppSocket>(), /*auth=*/{}, login.register_);
   } else if (message.messageID == MSG_DISCONNECT) {
     pump_.DoDisconnect();
   }

@@ -13,6 +13,7 @@ namespace {
 // Room to read a little past a whole packet.
 constexpr std::size_t kInputBufferSize = AsyncTCPSocket::BUF_SIZE + 2;
 constexpr int kListenBacklog = 16;
+constexpr int kHighestPort = 65535;
 
 }  // namespace
 
@@ -105,13 +106,18 @@ void AsyncTCPSocket::OnReadEvent() {
     stream.ReadEvent.Raise();
     return;
   }
-  const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, insize_ - inpos_));
-  if (received < 0) return;
-  inpos_ += static_cast<std::size_t>(received);
   const std::weak_ptr<int> alive = alive_;
-  ProcessInput();
-  if (alive.expired()) return;
-  if (inpos_ >= insize_) inpos_ = 0;
+  // A stream raises one event for whatever came at once, so a read that filled all the room there
+  // was may have left more behind: read on until one falls short.
+  for (std::size_t room = insize_ - inpos_;; room = insize_ - inpos_) {
+    const int received = socket_->Recv(std::span(inbuf_).subspan(inpos_, room));
+    if (received < 0) return;
+    inpos_ += static_cast<std::size_t>(received);
+    ProcessInput();
+    if (alive.expired()) return;
+    if (inpos_ >= insize_) inpos_ = 0;
+    if (received == 0 || static_cast<std::size_t>(received) < room) return;
+  }
 }
 
 void AsyncTCPSocket::ProcessInput() {
@@ -125,7 +131,7 @@ void AsyncTCPSocket::ProcessInput() {
     // Framed in place: nothing that a reader may call touches the input buffer.
     const std::string_view packet = std::string_view(inbuf_).substr(start + PKT_LEN_SIZE, length);
     start += PKT_LEN_SIZE + length;
-    SignalReadPacket({packet, length, remote});
+    SignalReadPacket({packet, static_cast<std::uint32_t>(length), remote});
     if (alive.expired()) return;
   }
   std::memmove(inbuf_.data(), inbuf_.data() + start, inpos_ - start);
@@ -155,7 +161,8 @@ void AsyncUDPSocket::OnReadEvent() {
   TalkSocketAddress sender;
   for (int size = 0; (size = socket_->RecvFrom(buf_, sender)) > 0;) {
     const auto length = static_cast<std::size_t>(size);
-    SignalReadPacket({std::string_view(buf_).substr(0, length), length, sender});
+    SignalReadPacket(
+        {std::string_view(buf_).substr(0, length), static_cast<std::uint32_t>(length), sender});
     if (alive.expired()) return;
   }
 }
@@ -170,6 +177,11 @@ SocketFactory* BasicPacketSocketFactory::socket_factory() const {
 int BasicPacketSocketFactory::BindSocket(TalkSocket& socket, const TalkSocketAddress& local_address,
                                          int min_port, int max_port) {
   if (min_port == 0 && max_port == 0) return socket.Bind(local_address);
+  // A number that is no port would otherwise wrap round to another port, or to any port.
+  if (min_port < 0 || max_port > kHighestPort) {
+    socket.SetError(EINVAL);
+    return -1;
+  }
   int result = -1;
   for (int port = min_port; port <= max_port && result < 0; ++port) {
     TalkSocketAddress address = local_address;

@@ -18,7 +18,7 @@ class TalkThread;
 
 struct ReadPacketEventArgs {
   std::string_view data;
-  std::size_t len = 0;
+  std::uint32_t len = 0;
   TalkSocketAddress address;
 };
 
@@ -188,7 +188,8 @@ class BasicPacketSocketFactory final : public PacketSocketFactory {
   // Null when the thread holds no socket server.
   SocketFactory* socket_factory() const;
 
-  // Ports 0 and 0: the address as it is. Otherwise each port of the range in turn, until one binds.
+  // Ports 0 and 0: the address as it is. Otherwise each port of the range in turn, until one binds;
+  // a range beyond the ports 0 to 65535 is EINVAL.
   static int BindSocket(TalkSocket& socket, const TalkSocketAddress& local_address, int min_port,
                         int max_port);
 

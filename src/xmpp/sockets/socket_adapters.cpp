@@ -62,11 +62,22 @@ int BufferedReadAdapter::Recv(std::span<char> buffer) {
 
 void BufferedReadAdapter::OnReadEvent() {
   if (!buffering_) return ReadEvent.Raise();
-  if (data_len_ >= buffer_.size()) data_len_ = 0;
-  const int received = socket_->Recv(std::span(buffer_).subspan(data_len_));
-  if (received < 0) return;
-  data_len_ += static_cast<std::size_t>(received);
-  ProcessInput(buffer_, data_len_);
+  const std::weak_ptr<int> alive = Alive();
+  // A stream raises one event for whatever came at once, so a read that filled all the room there
+  // was may have left more behind: read on while the handshake runs, until one falls short.
+  bool first = true;
+  do {
+    if (data_len_ >= buffer_.size()) data_len_ = 0;
+    const std::size_t room = buffer_.size() - data_len_;
+    const int received = socket_->Recv(std::span(buffer_).subspan(data_len_));
+    if (received < 0 || (received == 0 && !first)) break;
+    first = false;
+    data_len_ += static_cast<std::size_t>(received);
+    more_waiting_ = received > 0 && static_cast<std::size_t>(received) == room;
+    ProcessInput(buffer_, data_len_);
+    if (alive.expired()) return;
+  } while (buffering_ && more_waiting_);
+  more_waiting_ = false;
 }
 
 void BufferedReadAdapter::Consume(std::size_t count) {
@@ -77,7 +88,7 @@ void BufferedReadAdapter::Consume(std::size_t count) {
 
 void BufferedReadAdapter::EnterTunnel(bool connected) {
   BufferInput(false);
-  const bool more = held() > 0;
+  const bool more = held() > 0 || more_waiting_;
   const std::weak_ptr<int> alive = Alive();
   if (connected) ConnectEvent.Raise();
   if (more && !alive.expired()) ReadEvent.Raise();

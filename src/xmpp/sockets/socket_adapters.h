@@ -98,6 +98,8 @@ class BufferedReadAdapter : public AsyncSocketAdapter {
   std::string buffer_;
   std::size_t data_len_ = 0;
   bool buffering_ = false;
+  // The last read filled the buffer, so the wrapped socket may hold more.
+  bool more_waiting_ = false;
 };
 
 // The client: it sends its greeting once connected, and reports the connection once the server's

@@ -37,8 +37,9 @@ void UDPSocketReadEventArgsPool::Push(std::unique_ptr<UdpSocketReadEvent> record
 }
 
 SocketPools& SocketPools::Get() {
-  static SocketPools pools;
-  return pools;
+  // Never destroyed, so that a socket's thread still running as the process ends finds them.
+  static SocketPools* const pools = new SocketPools;
+  return *pools;
 }
 
 }  // namespace xmpp

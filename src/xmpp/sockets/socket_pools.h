@@ -96,7 +96,7 @@ class UDPSocketReadEventArgsPool final : public RecordPool<UdpSocketReadEvent> {
   void Push(std::unique_ptr<UdpSocketReadEvent> record);
 };
 
-// The process's three pools, made the first time that any is asked for.
+// The process's three pools, made the first time that any is asked for and kept to its end.
 struct SocketPools {
   static SocketPools& Get();
 

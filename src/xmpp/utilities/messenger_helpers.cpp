@@ -21,6 +21,8 @@ constexpr std::array<std::string_view, 12> kMonths = {" Jan ", " Feb ", " Mar ",
                                                       " May ", " Jun ", " Jul ", " Aug ",
                                                       " Sep ", " Oct ", " Nov ", " Dec "};
 constexpr int kWeek = 7;
+// 1 January of the year 1, in seconds since 1970: the earliest moment labelled as itself.
+constexpr std::int64_t kFirstMoment = -62'135'596'800;
 
 sys_days Day(const base::LocalTime& local) {
   return sys_days(year_month_day(std::chrono::year(local.year),
@@ -54,7 +56,13 @@ std::string HelperFunctions::GetRandomNumber(int length, std::string_view charac
 
 std::string HelperFunctions::GetTimeFormat(std::int64_t totalSeconds) {
   const base::WallTime now = base::Now();
-  const base::WallTime moment = std::min(now, base::WallTime(std::chrono::seconds(totalSeconds)));
+  // Compared in seconds, so that no moment, however far off, overflows the clock's milliseconds.
+  const std::int64_t now_seconds =
+      std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
+  const base::WallTime moment =
+      totalSeconds >= now_seconds
+          ? now
+          : base::WallTime(std::chrono::seconds(std::max(totalSeconds, kFirstMoment)));
   const base::LocalTime local = base::ToLocal(moment);
   const base::LocalTime today = base::ToLocal(now);
   if (local.year != today.year) return base::FormatShortDate(moment);

@@ -6,12 +6,14 @@
 
 #include "requests/card_table/cancel_match_making_task.h"
 #include "requests/card_table/card_tasks.h"
+#include "requests/card_table/dealer_message_listener_task.h"
 #include "requests/card_table/join_variation_table_task.h"
 #include "requests/card_table/reply_of_invitation_listener_task.h"
 #include "requests/card_table/result_listener_tasks.h"
 #include "requests/card_table/show_listener_tasks.h"
 #include "requests/card_table/show_tasks.h"
 #include "requests/card_table/switch_table_task.h"
+#include "requests/card_table/tip_dealer_listener_task.h"
 #include "requests/card_table/variation_mode_selection_listener_task.h"
 #include "requests/card_table/variation_mode_selection_task.h"
 #include "session/card_table/table_test.h"
@@ -295,6 +297,36 @@ TEST_F(Bench, TheUnstartedPlayListenersReadTheirPushes) {
                                      ShowSideShowState::SIDESHOW_BUTTON));
   EXPECT_EQ(Push("zarbo:iq:broadcast:see", "<show/><chaalmin>junk</chaalmin>"), kAck);
   EXPECT_EQ(std::get<6>(seens.Next()), ShowSideShowState::SHOW_BUTTON);
+}
+
+TEST_F(Bench, DealerPushesTellWhoTippedAndWhatTheDealerSays) {
+  base::Signal<GameDealerInfo> tips;
+  base::Signal<GameDealerInfo> messages;
+  Heard heard_tips(tips);
+  Heard heard_messages(messages);
+  bench.Start<requests::TipDealerListenerTask>(tips);
+  bench.Start<requests::DealerMessageListenerTask>(messages);
+  LogIn();
+  const auto push = [&](std::string_view type, std::string_view ns, std::string_view content) {
+    peer.Write(
+        fmt::format("<iq type='{}' from='t1@tables.game.example/d' id='p1'><query "
+                    "xmlns='{}'>{}</query></iq>",
+                    type, ns, content));
+  };
+  const std::string ack = R"(<iq type="result" to="t1@tables.game.example/d" id="p1"/>)";
+  push("get", "game:iq:broadcast:tip", "<tip>50</tip><playerid>bob</playerid><name>Bob</name>");
+  EXPECT_EQ(peer.ReadStanza(), ack);
+  const GameDealerInfo tip = heard_tips.Next();
+  EXPECT_EQ(std::tuple(tip.m_tableId, tip.m_tipValue, tip.m_playerid, tip.m_playerName),
+            std::tuple(MaybeText(kTableId), MaybeText("50"), MaybeText("bob"), MaybeText("Bob")));
+  push("get", "game:iq:broadcast:dealermessage", "<message>Hi</message>");
+  const GameDealerInfo said = heard_messages.Next();
+  EXPECT_EQ(std::tuple(said.m_tableId, said.m_message, said.m_playerid),
+            std::tuple(MaybeText(kTableId), MaybeText("Hi"), MaybeText()));
+  EXPECT_TRUE(peer.StaysSilent());
+  push("set", "game:iq:broadcast:dealermessage", "");
+  EXPECT_EQ(peer.ReadStanza(), ack);
+  EXPECT_EQ(heard_messages.Next().m_message, std::nullopt);
 }
 
 }  // namespace

@@ -68,5 +68,19 @@ TEST_F(TablePattern, ATablePushIsAcknowledgedOnceAndAStrangersIsRefused) {
   EXPECT_EQ(leader.Count(), 2);
 }
 
+// A push that names no sender comes from the player's own server, so its answer names no one;
+// pushes that arrive together are answered in the order they came.
+TEST_F(TablePattern, PushesAreAcknowledgedInTheirOrderAndOneWithoutSenderToNoOne) {
+  Heard leader(jabber.OnLeaderPlayerReceived);
+  peer.Write(
+      "<iq type='set' id='a'><query xmlns='zarbo:iq:broadcast:leader'/></iq>"
+      "<iq type='set' from='t1@tables.game.example' id='b'><query "
+      "xmlns='zarbo:iq:broadcast:leader'/></iq>");
+  EXPECT_EQ(peer.ReadStanza(), R"(<iq type="result" id="a"/>)");
+  EXPECT_EQ(peer.ReadStanza(), R"(<iq type="result" to="t1@tables.game.example" id="b"/>)");
+  EXPECT_EQ(leader.Count(), 2);
+  EXPECT_TRUE(peer.StaysSilent());
+}
+
 }  // namespace
 }  // namespace session

@@ -1,4 +1,6 @@
 // How each table push is read into its record.
+#include <limits>
+
 #include "session/card_table/table_test.h"
 
 namespace session {
@@ -50,6 +52,27 @@ TEST_F(PushRecords, ASnapshotWithATurnUnderWay) {
   const PlayerTurn untimed = snapshot.Next().playerTurn;
   EXPECT_EQ(std::tie(untimed.m_timeoutStartTime, untimed.m_timeoutEndTime),
             std::tuple(0, Now() + 12000));
+}
+
+// A table time-out at the very end of the range must not wrap the turn's start around.
+TEST_F(PushRecords, ASnapshotWithAnExtremeTimeoutKeepsItsWindowInRange) {
+  Heard snapshot(jabber.OnTableInformationReceived);
+  PushSet("zarbo:iq:tableinfo",
+          "<timeout>-9223372036854775808</timeout><current><current_timeout>12000"
+          "</current_timeout></current>");
+  const PlayerTurn turn = snapshot.Next().playerTurn;
+  EXPECT_EQ(turn.m_timeoutStartTime, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(turn.m_timeoutEndTime, Now() + 12000);
+}
+
+// A hand attribute that is there but empty still names the hand, as an empty text.
+TEST_F(PushRecords, APotSeatWithAnEmptyHandNameKeepsIt) {
+  Heard pot(jabber.OnMoneyDistributionReceived);
+  PushSet("zarbo:iq:winners", "<seat><info hand=''/></seat><seat><info/></seat>");
+  const MoneyDistributionStruct shared = pot.Next();
+  ASSERT_EQ(shared.m_seats.size(), 2u);
+  EXPECT_EQ(shared.m_seats[0].m_winningInfoStruct.m_handInfo, "");
+  EXPECT_EQ(shared.m_seats[1].m_winningInfoStruct.m_handInfo, std::nullopt);
 }
 
 TEST_F(PushRecords, ASeatUpdateTellsALeaveOrASeat) {

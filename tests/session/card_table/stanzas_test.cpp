@@ -1,5 +1,6 @@
 // The card-table requests on the wire, each as the table service reads it.
 #include "session/card_table/table_test.h"
+#include "support/log_watch.h"
 
 namespace session {
 namespace {
@@ -125,11 +126,14 @@ TEST_F(Stanzas, SixRequestsAndARefusedRejoinSendNothing) {
 TEST(StanzasBeforeLogin, CardTableRequestsAreDroppedSilently) {
   const xmpp::XmppClientSettings settings;
   VonskGameJabber jabber(settings);
+  const support::LogWatch log;
   Heard<std::string> failed(jabber.OnJoinError);
   jabber.JoinPublicTable("", "android");
   jabber.LeaveVonskGameTable("t1@tables.game.example");
   jabber.GetActiveTable();
+  jabber.buyGiftItem({"t1@tables.game.example", "3", "50"});
   EXPECT_EQ(failed.Count(), 0);
+  EXPECT_FALSE(log.Saw("Jabber main thread is null"));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(BoshResponse, IsClassifiedByItsAttributesAndTheSessionsState) {
       {features, SESSION_CREATED, DATA_RESP},
       {mention, SESSION_CREATED, DATA_RESP},
       {"<body", SESSION_CREATED, NODATA_RESP},
+      // Cut off: the start tag is not believed.
+      {"<body type='error'><message", SESSION_CREATED, NODATA_RESP},
       {"", NONE_STATE, NONE_TYPE},
   };
   for (const auto& [reply, state, type] : cases) {
@@ -63,6 +65,25 @@ TEST(BoshResponse, ReadsItsStartTagAsXmlInEitherQuotes) {
   EXPECT_EQ(response.Attr("wait"), "7");
   EXPECT_EQ(response.Attr("type"), "x");
   EXPECT_TRUE(response.IsEmpty());
+}
+
+TEST(BoshResponse, FindsTheBodyInRawText) {
+  const struct {
+    std::string_view text;
+    std::size_t begin;
+    std::size_t length;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\n\r\n<body sid='s'><a/></body>", 19, 25},
+      {"<body><body>x</body></body>tail", 0, 27},
+      {"  <body sid='s'/> <x>", 2, 15},
+      {"<body sid='s'", 0, 0},
+      {"no binding here", 0, 0},
+  };
+  for (const auto& [text, begin, length] : cases) {
+    std::size_t found = 99;
+    EXPECT_EQ(Response::ParseHTTPMessage(text, found), length) << text;
+    EXPECT_EQ(found, begin) << text;
+  }
 }
 
 TEST(BoshSocket, TellsStreamHeadersAndEndsFromText) {
@@ -152,6 +173,22 @@ TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
     EXPECT_EQ(listened.socket.Settings().hold, 0);
     EXPECT_EQ(listened.socket.Settings().sid, "s1");
   }
+}
+
+TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
+  answer = [&](std::size_t index) {
+    const bool terminate = Bodies()[index].find("terminate") != std::string::npos;
+    return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  ASSERT_EQ(listened.socket.GetPushConnectSession(), nullptr);
+  listened.socket.Close();
+  test.RunUntil([&] { return Bodies().size() >= 3; });
+  EXPECT_THAT(Bodies()[2], HasSubstr("rid=\"103\" sid=\"s1\" to=\"game.example\""));
+  EXPECT_THAT(Bodies()[2], HasSubstr("type=\"terminate\""));
+  EXPECT_EQ(listened.closed, 1);
 }
 
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {

@@ -211,8 +211,27 @@ TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
         task.SendGet(Jid("bo@x"), "bo.png");
       },
       false);
-  peer.Reply(peer.ReadStanza(), "<vCard xmlns='vcard-temp'><NICKNAME>Bo</NICKNAME></vCard>");
+  // Any resource of the contact may answer.
+  const std::string second = peer.ReadStanza();
+  peer.Write("<iq type='result' id='" + XmppPeer::AttrOf(second, "id") +
+             "' from='bo@x/home'><vCard xmlns='vcard-temp'><NICKNAME>Bo</NICKNAME></vCard></iq>");
   EXPECT_THAT(AwaitLog(2).back(), "card bo@x Bo bo.png");
+
+  // An upload stays one though a fetch is asked of it later.
+  VCardTask* upload = nullptr;
+  Start<VCardTask>(
+      [&](VCardTask& task) {
+        watch(task);
+        task.VCardSetOk.Subscribe([&] { Note("set"); }).Detach();
+        task.SendSet({.m_nick = "Ann"});
+        upload = &task;
+      },
+      true);
+  const std::string set = peer.ReadStanza();
+  EXPECT_THAT(set, testing::HasSubstr("<NICKNAME>Ann</NICKNAME>"));
+  worker.Run([&] { EXPECT_EQ(upload->SendGet(Jid("cy@x"), ""), XMPP_RETURN_BADSTATE); });
+  peer.Reply(set);
+  EXPECT_EQ(AwaitLog(3).back(), "set");
 
   Start<VCardTask>(
       [&](VCardTask& task) {
@@ -224,7 +243,7 @@ TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
       peer.ReadStanza(),
       testing::MatchesRegex(R"(<iq type="set" id="vcard[0-9]+"><vCard xmlns="vcard-temp"/></iq>)"));
   peer.Close();
-  EXPECT_EQ(AwaitLog(3).back(), "error  set");
+  EXPECT_EQ(AwaitLog(4).back(), "error  set");
 }
 
 TEST_F(Messenger, TheKeepAliveTakesOneReplyToItsWatchedPing) {

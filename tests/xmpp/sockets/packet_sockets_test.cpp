@@ -84,6 +84,15 @@ TEST_F(FramedOverFake, ReadsWholePacketsAndKeepsTheRest) {
   far->Deliver("\x03xyz"s);
   EXPECT_EQ(received, (Packets{"AB", "C", "", "xyz"}));
 
+  // Whatever came at once is read, even beyond the room that one read has.
+  received.clear();
+  const std::string big(30000, 'b');
+  const std::string framed = "\x75\x30"s + big;
+  far->Deliver(framed + framed + framed);
+  ASSERT_EQ(received.size(), 3U);
+  for (const std::string& packet : received) EXPECT_TRUE(packet == big) << packet.size();
+  received = {"AB", "C", "", "xyz"};
+
   // One that closes the socket in its handler stops the reading there.
   hearing += socket->ReadPacket.Subscribe([this](const ReadPacketEventArgs&) { socket.reset(); });
   far->Deliver("\x00\x01p\x00\x01q"s);
@@ -125,6 +134,10 @@ TEST_F(PacketFactory, BindsTheFirstFreePortOfTheRange) {
     EXPECT_EQ(second.GetLocalAddress().port(), taken + 1);
     EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, taken, taken));
     EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, taken + 1, taken));
+    // Numbers that are no ports bind nothing, rather than a port they wrap round to.
+    for (const auto& [low, high] : {std::pair{65536, 65536}, {-1, -1}, {taken, 65536 + taken}}) {
+      EXPECT_FALSE(factory.CreateUdpSocket(kLoopback, low, high)) << low << ".." << high;
+    }
     EXPECT_FALSE(
         factory.CreateServerTcpSocket(TalkSocketAddress(IpAddress(0x01020304), 0), 0, 0, false));
   });

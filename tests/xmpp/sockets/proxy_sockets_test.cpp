@@ -145,6 +145,30 @@ TEST(HttpProxySocket, SpeaksPlainlyToPort80UnlessForced) {
   EXPECT_EQ(forced.closes, std::vector<int>{ECONNRESET});
 }
 
+TEST(HttpProxySocket, ReadsAReplyLongerThanItsBufferThatCameAtOnce) {
+  const std::string leader = "HTTP/1.0 200 Connection established\r\n";
+  const std::string filler = "Via: " + std::string(60, 'v') + "\r\n";
+  // Headers of many buffers' length, and headers that end where the first buffer does, so that
+  // the tunnel's bytes are all still in the stream.
+  const std::string long_headers = leader + [&] {
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += filler;
+    return lines;
+  }() + "\r\n";
+  const std::string exact_headers =
+      leader + "Via: " + std::string(1024 - leader.size() - 9, 'v') + "\r\n\r\n";
+  ASSERT_EQ(exact_headers.size(), 1024U);
+  for (const std::string& headers : {long_headers, exact_headers}) {
+    HttpProxy proxy = MakeHttpProxy();
+    proxy.socket->Connect(TalkSocketAddress::Unresolved("h", 443));
+    Packets packets(std::move(proxy.owned));
+    proxy.far->Accept();
+    proxy.far->Deliver(headers + "\x00\x02\x41\x42"s);
+    EXPECT_EQ(packets.connects, 1) << headers.size();
+    EXPECT_EQ(packets.received, std::vector<std::string>{"AB"}) << headers.size();
+  }
+}
+
 // The replies to a greeting that offers a user name, to that user name, and to CONNECT.
 const std::string kSocksReplies =
     "\x05\x02"

@@ -68,6 +68,13 @@ TEST(ByteArrayPool, HandsOutArraysOfTheLengthAskedFor) {
   EXPECT_EQ(pool.Count(), 0);
   EXPECT_EQ(pool.ArrayLength(), 32);
   EXPECT_THROW(pool.Pop(-1), std::length_error);
+
+  // Arrays of another length go even when the pool's length is already the one asked for.
+  pool.Push(Bytes(8));
+  pool.Push(Bytes(32));
+  EXPECT_EQ(pool.Pop(32).size(), 32U);
+  EXPECT_EQ(pool.Count(), 0);
+  EXPECT_EQ(pool.ArrayLength(), 32);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "base/clock.h"
@@ -136,6 +137,8 @@ TEST(HelperFunctions, LabelsAMomentAsAChatWould) {
   EXPECT_EQ(HelperFunctions::GetTimeFormat(seconds({2026, 6, 7, 15, 7})), "7 Jun 3:07 PM");
   EXPECT_EQ(HelperFunctions::GetTimeFormat(seconds({2025, 12, 31, 23, 0})), "12/31/2025");
   EXPECT_EQ(HelperFunctions::GetTimeFormat(seconds({2026, 6, 18, 8, 0})), "12:00 PM");
+  EXPECT_EQ(HelperFunctions::GetTimeFormat(std::numeric_limits<std::int64_t>::max()), "12:00 PM");
+  EXPECT_FALSE(HelperFunctions::GetTimeFormat(std::numeric_limits<std::int64_t>::min()).empty());
 
   EXPECT_EQ(HelperFunctions::GetRandomNumber(0, "abc"), "");
   EXPECT_EQ(HelperFunctions::GetRandomNumber(8, ""), "");
