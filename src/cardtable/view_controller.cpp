@@ -413,9 +413,14 @@ TableStakes VonskGameViewController::Stakes() const {
   stakes.boot = TableHub().getChipsInFormat(m_bootValue);
   try {
     if (const auto level = TableHub().getVonskGameLevelInfoFromBootAmount(m_bootValue)) {
-      stakes.max_chaal = level->m_maxBet.value_or("");
+      // Amounts read as the pot does; a text that is no number stays as the server wrote it.
+      const auto chips = [](const std::optional<std::string>& text) {
+        const auto amount = base::ParseInt64(text.value_or(""));
+        return amount ? TableHub().getChipsInFormat(*amount) : text.value_or("");
+      };
+      stakes.max_chaal = chips(level->m_maxBet);
+      stakes.pot_limit = chips(level->m_potlimit);
       stakes.blinds = level->m_numBlinds.value_or("");
-      stakes.pot_limit = level->m_potlimit.value_or("");
     }
   } catch (const std::exception& error) {
     base::LogWarning("The table levels hold a boot that is no number: {}", error.what());

@@ -34,7 +34,7 @@ struct Guest {
 };
 
 constexpr Guest kGuests[] = {{"ada", "Adaeze", "fox", "12,400"},
-                             {"bo", "Bruno Esteves", "bear", "8,250"},
+                             {"bo", "Bruno Esteves", "owl", "8,250"},
                              {"cy", "Cyrielle", "cat", "31,000"},
                              {"di", "Dimitri", "frog", "5,600"}};
 
@@ -95,8 +95,8 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   OpenTableScene(game);
   game.Shot("empty");
   support::OpenCardTable(game, 5, 3);
+  game.Back();  // The table's information, which a newcomer is shown first.
   game.Shot("seat-mine", 1.2s);
-  Dialogs().closeTableInfoDialog();
   for (int i = 0; i < 4; ++i) {
     Join(game, std::array{4, 5, 1, 2}[i], kGuests[i]);
     game.Shot("seat-filling-" + std::to_string(i + 2));
@@ -125,7 +125,11 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
 
 const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}, [](Visit& game) {
   OpenTableScene(game);
-  support::OpenCardTable(game, 5, 1);
+  // The stakes that the back menu tells, once the boot has been collected.
+  TableHub().OnGetVonskGameLevelsListSuccess({records::VonskGameLevelStruct{
+      .m_bootVal = "500", .m_numBlinds = "4", .m_maxBet = "64000", .m_potlimit = "512000"}});
+  support::OpenCardTable(game, 5, 1, {{3, "cy", "Cyrielle"}, {4, "di", "Dimitri"}});
+  Boot(game);
   game.RunFor(1s);
   Dialogs().closeTableInfoDialog();
   Dialogs().showTableInfoDialog();
@@ -143,7 +147,9 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Shot("invite", 2s);
   game.Tap("Search");
   game.Type("an");
-  game.Shot("invite-search", 2s);
+  game.RunFor(2s);
+  game.Tap("Noor Anand");
+  game.Shot("invite-search", 0.5s);
 });
 
 const Tour kLobby("table-lobby", {.network = support::Network::kSocial}, [](Visit& game) {

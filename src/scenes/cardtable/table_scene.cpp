@@ -131,7 +131,10 @@ void BuildMarkers(Node& scene) {
     const Vec3 place = kPositions[i - 1];
     const std::string n = std::to_string(i);
     scene.AddChild("Pos" + n).SetLocalPosition(place);
-    const Vec3 felt{place.x * 0.62f, art::kFeltHeight, place.z * 0.58f};
+    Vec3 felt{place.x * 0.62f, art::kFeltHeight, place.z * 0.58f};
+    // My picture at the front would hide the stack behind it, so it stands at my right hand.
+    constexpr float kBesideMySeat = 1.5f;
+    if (i == 1) felt.x += kBesideMySeat;
     scene.AddChild(Const::GO_CHIPS_POS + n).SetLocalPosition(felt);
     // Out of sight until someone sits there.
     art::AddPart(scene, Const::GO_PLAYER_CHIPS_STACK + n, MeshOf(PlayerStack, i))
