@@ -216,22 +216,12 @@ void VonskGameViewController::setVonskDemoGame(const TableModelPtr& model) {
   TableTimeout = model->TableTimeout();
   if (!playerTurnInfo) playerTurnInfo = std::make_shared<records::VonskGamePlayerTurnStruct>();
   m_resultTimeoutTime = model->getResultTimeoutTime();
-  {
-    const records::VonskGamePlayerTurnStruct* turn = &model->getCurrentPlayerTurnInfo();
-    playerTurnInfo->m_tableId = turn->m_tableId;
-    playerTurnInfo->m_player = turn->m_player;
-    playerTurnInfo->m_index = turn->m_index;
-    playerTurnInfo->m_incChaal = turn->m_incChaal;
-    playerTurnInfo->m_maxChaal = turn->m_maxChaal;
-    playerTurnInfo->m_minChaal = turn->m_minChaal;
-    playerTurnInfo->m_dealerMoney = turn->m_dealerMoney;
-    playerTurnInfo->m_timeoutStartTime = turn->m_timeoutStartTime;
-    playerTurnInfo->m_timeoutEndTime = turn->m_timeoutEndTime;
-    playerTurnInfo->m_showSideShowState = turn->m_showSideShowState;
-    playerTurnInfo->m_chipsInfo = turn->m_chipsInfo;
-    playerTurnInfo->m_chipsState = turn->m_chipsState;
-    playerTurnInfo->m_previousPlayer = turn->m_previousPlayer;
-  }
+  // The whole turn: what a turn update copies, and the player with the chips too.
+  const records::VonskGamePlayerTurnStruct& turn = model->getCurrentPlayerTurnInfo();
+  setTurnInfo(turn);
+  playerTurnInfo->m_player = turn.m_player;
+  playerTurnInfo->m_chipsInfo = turn.m_chipsInfo;
+  playerTurnInfo->m_chipsState = turn.m_chipsState;
   if (gameUi_) gameUi_->setVonskGameViewController(*this);
   checkTableState();
   waiting_.Stop();

@@ -88,9 +88,16 @@ std::optional<std::string> Script(local_server::LocalServer& server, const std::
 }  // namespace
 
 std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
-                                      TableCommands& tables) {
+                                      TableCommands& tables, local_server::LocalServer* server) {
   const std::string_view text = base::Trim(line);
   const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
+  if (name == "hold" || name == "release" || name == "reply") {
+    if (!server) return name + ": only the local server takes it";
+    if (name == "hold") return server->HoldTableReplies(), std::nullopt;
+    if (name == "release") return server->ReleaseTableReplies(), std::nullopt;
+    auto why = Script(*server, std::string(text.substr(name.size())));
+    return why ? std::optional(name + ": " + *why) : std::nullopt;
+  }
   if (!tables.Knows(name)) return harness.Run(line);
   Words words;
   for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
@@ -125,15 +132,7 @@ int RunOnHub(const HubRunSetup& setup) {
   auto deadline = std::chrono::steady_clock::time_point::max();
   while (true) {
     if (auto line = input.Next()) {
-      const std::string_view text = base::Trim(*line);
-      const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
-      if (name == "hold" || name == "release") {
-        name == "hold" ? game.server().HoldTableReplies() : game.server().ReleaseTableReplies();
-      } else if (name == "reply") {
-        if (auto why = Script(game.server(), std::string(text.substr(name.size())))) {
-          fmt::print(stderr, "card-table: reply: {}\n", *why);
-        }
-      } else if (auto why = RunCommand(*line, harness, tables)) {
+      if (auto why = RunCommand(*line, harness, tables, &game.server())) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     } else if (input.Ended()) {

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace local_server {
+class LocalServer;
+}
+
 namespace card_table {
 
 struct HubRunSetup {
@@ -20,9 +24,10 @@ class TableCommands;
 // Reads the commands from standard input until it ends. Returns the exit code.
 int RunOnHub(const HubRunSetup& setup);
 
-// Carries out one line: a command of the table's views, or else one of the facade. Gives why it
-// could not be, with the command's name.
+// Carries out one line: a script for the local server's tables (hold, release, reply), a command
+// of the table's views, or else one of the facade. Gives why it could not be, with the command's
+// name.
 std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
-                                      TableCommands& tables);
+                                      TableCommands& tables, local_server::LocalServer* server);
 
 }  // namespace card_table

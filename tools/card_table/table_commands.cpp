@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/service.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
+#include "hub/ports.h"
 #include "hub/table/vonsk_demo_game.h"
 
 namespace card_table {
@@ -99,6 +101,19 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
       });
   Add<Text>("MainApp.getLeaderboardFriendTableInfo",
             [](const Text& friend_jid) { hub::Hub().getLeaderboardFriendTableInfo(friend_jid); });
+  // What the table's own pushes and the hub would bring, where no listener of the game hears them.
+  Add<Text, Text>("VonskDemoGame.bootInfoReceived", [](const Text& dealer, const Text& boot) {
+    const auto table = OpenTable();
+    table->addOnIncomingNetworkEvent(
+        {.m_event = hub::IncomingNetworkEventForGame::BOOT_INFO_RECEIVED,
+         .item = records::BootInfo{
+             .tableId_ = table->getTableId(), .dealerIndex_ = dealer, .bootValue_ = boot}});
+  });
+  Add<>("TableControllerPort.HandleLoggedOut", [] {
+    auto* scene = base::Find<hub::TableControllerPort>();
+    if (!scene) throw std::runtime_error("no table is on screen");
+    scene->HandleLoggedOut();
+  });
   Add<int>("pass", [pass](const int& milliseconds) { pass(milliseconds); });
 }
 

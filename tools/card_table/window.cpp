@@ -55,6 +55,7 @@ int PlayAtTable(const app::Options& options) {
   // Time runs by itself in the window, so a wait is nothing to do here.
   TableCommands tables([](int) {});
   bool table_opened = false;
+  bool announced = false;
   local_server::LocalServer* server = nullptr;
   // To every player logged in to the local server, which is the game's own.
   const auto push = [&server](const std::string& stanza) -> std::optional<std::string> {
@@ -69,9 +70,14 @@ int PlayAtTable(const app::Options& options) {
       engine::Scenes().Load(scenes::kTableScene);
       fmt::print(stderr, "card-table: at the table; type the harness's commands\n");
     }
+    // The player's address, which a pushed table names to seat the player, comes a little later.
+    if (const auto& me = hub::Hub().CurrentUser(); !announced && me && me->FriendJid()) {
+      announced = true;
+      fmt::print(stderr, "card-table: you are {}\n", me->FriendJid()->BareJid().Str());
+    }
     if (!harness) harness.emplace(hub::Hub().Facade(), Print, push);
     while (const auto line = input->Take()) {
-      if (auto why = RunCommand(*line, *harness, tables)) {
+      if (auto why = RunCommand(*line, *harness, tables, server)) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     }

@@ -156,6 +156,8 @@ const Tour kLobby("table-lobby", {.network = support::Network::kSocial}, [](Visi
   OpenTableScene(game);
   Named("LobbyPanel")->SetActive(true);
   game.Shot("panel");
+  Named("LobbyPanel")->Get<cardtable::LoadingPanel>().setInfo("");
+  game.Shot("panel-waiting");
 });
 
 }  // namespace

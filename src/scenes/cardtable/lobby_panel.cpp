@@ -25,7 +25,8 @@ LoadingPanel& BuildLobbyPanel(Node& canvas) {
   chips.node().Add<shell::Loading>();
   lobby.goRotatingChips = chips.node();
 
-  auto& info = art::Glass(column).Named("TextBg").Padding({art::kWideGap, art::kGap});
+  // Out of sight until there is something to wait for.
+  auto& info = art::Glass(column).Named("TextBg").Padding({art::kWideGap, art::kGap}).Hidden();
   lobby.goTextBg = info.node();
   lobby.goTextInfo = art::OutlinedText(info, "Finding you a seat at a table...", art::kBodySize)
                          .Named("TextInfo")
