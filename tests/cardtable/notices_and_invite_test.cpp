@@ -6,6 +6,7 @@
 #include "cardtable/table_test.h"
 #include "engine/ui/label.h"
 #include "hub/main_app.h"
+#include "local_server/local_server.h"
 #include "state/util/time_parser.h"
 
 namespace cardtable {
@@ -188,6 +189,14 @@ TEST_F(InviteList, SendsAndClosesWithItsFlagsAndTheBackKeyLeadsOut) {
   EXPECT_FALSE(Dialogs().isInviteFriendDialogActive);
   EXPECT_FALSE(Dialogs().inviteFriendsDialog->Active());
   EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
+  // The invitation went out with the friend, though the dialog closed at once and forgot them.
+  game.RunFor(1s);
+  std::vector<std::string> invites;
+  for (const std::string& request : game.server().TableRequests()) {
+    if (request.find("zarbo:iq:invitefriend") != std::string::npos) invites.push_back(request);
+  }
+  ASSERT_EQ(invites.size(), 1);
+  EXPECT_THAT(invites[0], testing::HasSubstr("bjorn@game.example"));
 }
 
 TEST_F(InviteList, TheBackKeyCanKeepTheChoicesForLater) {

@@ -8,8 +8,10 @@
 #include "cardtable/table_ui.h"
 #include "cardtable/table_util.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
 #include "platform/preferences.h"
 #include "records/card_table/results.h"
+#include "shell/canvas/string_literals.h"
 #include "state/util/const.h"
 
 namespace cardtable {
@@ -315,6 +317,17 @@ TEST_F(TableScene, ANewTableReplacesTheOneOnScreenAtOnce) {
   EXPECT_EQ(Controller().m_maxPlayers, 4);
   EXPECT_FALSE(Named("Seat5").Active());
   EXPECT_EQ(Controller().gameUi()->getVonskGameTable().getPlayerAtIndex(4), nullptr);
+}
+
+TEST_F(TableScene, TheTableStopsListeningOnceItsSceneIsLeft) {
+  OpenTable(5, 3, kFour);
+  engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
+  game.RunFor(1s);
+  ASSERT_EQ(VonskGameViewController::getInstance(), nullptr);
+  // The table hub still raises its notices; nothing of the scene that is gone may hear them.
+  TableHub().showMessageNotification("Bruno has left the table.");
+  TableHub().OnShowNotification.Raise("hello", true);
+  game.RunFor(0.5s);
 }
 
 TEST_F(TableScene, AChatMessageIsNeverTakenByTheTable) {
