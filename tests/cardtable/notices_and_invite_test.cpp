@@ -4,6 +4,7 @@
 #include "cardtable/invite/infinite_list_populator.h"
 #include "cardtable/invite/invite_friend_dialog.h"
 #include "cardtable/table_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -138,8 +139,12 @@ class InviteList : public TableTest {
 
 TEST_F(InviteList, ShowsThePlayersFirstAndFiltersByName) {
   SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}, {"Dana", "dana"}, {"Ivan", ""}, {"Zed", "zed"}});
+  hub::Hub().FriendStore.RealBuddyList()[1]->setStatus("online");
   Open();
   EXPECT_THAT(Shown(), ElementsAre("Bjorn", "Dana", "Zed", "Anna", "Ivan"));
+  // Who is on line shows on the row's dot.
+  EXPECT_GT(Row(0).status->tint.g, Row(0).status->tint.r);
+  EXPECT_GT(Row(1).status->tint.r, Row(1).status->tint.g);
   Search("  An ");
   EXPECT_THAT(Shown(), ElementsAre("Dana", "Anna", "Ivan"));
 }

@@ -143,6 +143,11 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   Dialogs().hideWaitingNetworkDialog();
   cardtable::VonskGameViewController::getInstance()->isWaitingDialogEnable = false;
   AddNonPlayers();
+  // Two friends who play are on line now.
+  for (const auto& person : hub::Hub().FriendStore.RealBuddyList()) {
+    if (person->FriendName() == "Ada" || person->FriendName() == "Cyra")
+      person->setStatus("online");
+  }
   game.Tap("Invite");
   game.Shot("invite", 2s);
   game.Tap("Search");

@@ -84,7 +84,7 @@ bool InfiniteItemBehavior::saveImage(const std::string& path, std::string_view b
 }
 
 void InfiniteItemBehavior::setUserStatus(float red, float green, float blue, float alpha) {
-  if (status) status->ink = engine::Color{red, green, blue, alpha};
+  if (status) status->tint = engine::Color{red, green, blue, alpha};
 }
 
 }  // namespace cardtable

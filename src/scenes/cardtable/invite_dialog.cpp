@@ -33,8 +33,11 @@ void BuildInviteRow(Node& node) {
   row.thisCollider = node;
   auto& avatar = art::Avatar(node, 64).Named("UserImage");
   row.userImage = avatar;
-  row.status = art::Image(avatar, Picture::kTick, 22).Anchor(ui::kBottomRight).Named("Status");
-  row.status->SetSprite(ui::Sprite::Asset("pictures/ring.svg"));
+  // A coloured dot in a white rim at the picture's corner: online or not.
+  auto& rim = art::Image(avatar, Picture::kTick, 24).Anchor(ui::kBottomRight).Named("StatusRim");
+  rim.SetSprite(ui::Sprite::Asset("pictures/dot.svg"));
+  row.status = art::Image(rim.node(), Picture::kTick, 16).Anchor(ui::kCenter).Named("Status");
+  row.status->SetSprite(ui::Sprite::Asset("pictures/dot.svg"));
   auto& texts = art::RowTexts(node);
   row.userName = art::RowTitle(texts).Named("UserName");
   row.facebookIcon = art::RowDetail(texts, "Not playing yet").Named("NotPlaying").node();
