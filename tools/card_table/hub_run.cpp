@@ -4,13 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <deque>
-#include <iostream>
-#include <mutex>
 #include <thread>
 
 #include "base/text.h"
 #include "card_table/harness.h"
+#include "card_table/lines.h"
 #include "card_table/table_commands.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -21,41 +19,6 @@ namespace card_table {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Lines of standard input, read on a thread of their own so that the game runs meanwhile.
-class Input {
- public:
-  Input() : reader_([this] { Read(); }) {}
-  ~Input() { reader_.detach(); }
-
-  // The next line, if one has come.
-  std::optional<std::string> Next() {
-    const std::lock_guard lock(mutex_);
-    if (lines_.empty()) return std::nullopt;
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
-    return line;
-  }
-  bool Ended() {
-    const std::lock_guard lock(mutex_);
-    return ended_ && lines_.empty();
-  }
-
- private:
-  void Read() {
-    for (std::string line; std::getline(std::cin, line);) {
-      const std::lock_guard lock(mutex_);
-      lines_.push_back(std::move(line));
-    }
-    const std::lock_guard lock(mutex_);
-    ended_ = true;
-  }
-
-  std::mutex mutex_;
-  std::deque<std::string> lines_;
-  bool ended_ = false;
-  std::thread reader_;
-};
 
 void Print(const std::string& text) {
   fmt::print("{}\n", text);
@@ -128,7 +91,7 @@ int RunOnHub(const HubRunSetup& setup) {
       [&](const std::string& stanza) { return game.server().PushFromTable(stanza, me); });
   TableCommands tables(
       [&](int milliseconds) { game.RunFor(std::chrono::duration<float>(milliseconds / 1000.f)); });
-  Input input;
+  Lines input;
   auto deadline = std::chrono::steady_clock::time_point::max();
   while (true) {
     if (auto line = input.Next()) {

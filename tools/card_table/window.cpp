@@ -2,15 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <deque>
-#include <iostream>
-#include <memory>
-#include <mutex>
-#include <thread>
-
 #include "app/desktop.h"
 #include "card_table/harness.h"
 #include "card_table/hub_run.h"
+#include "card_table/lines.h"
 #include "card_table/table_commands.h"
 #include "engine/scene/scenes.h"
 #include "hub/main_app.h"
@@ -20,20 +15,6 @@
 namespace card_table {
 namespace {
 
-// The lines typed so far, which a thread of their own reads.
-struct Input {
-  std::mutex mutex;
-  std::deque<std::string> lines;
-
-  std::optional<std::string> Take() {
-    const std::lock_guard lock(mutex);
-    if (lines.empty()) return std::nullopt;
-    std::string line = std::move(lines.front());
-    lines.pop_front();
-    return line;
-  }
-};
-
 void Print(const std::string& text) {
   fmt::print("{}\n", text);
   std::fflush(stdout);
@@ -42,15 +23,7 @@ void Print(const std::string& text) {
 }  // namespace
 
 int PlayAtTable(const app::Options& options) {
-  auto input = std::make_shared<Input>();
-  // It owns nothing but its share of the lines, so it may outlive the game, blocked on a read.
-  std::thread([input] {
-    for (std::string line; std::getline(std::cin, line);) {
-      const std::lock_guard lock(input->mutex);
-      input->lines.push_back(std::move(line));
-    }
-  }).detach();
-
+  Lines input;
   std::optional<Harness> harness;
   // Time runs by itself in the window, so a wait is nothing to do here.
   TableCommands tables([](int) {});
@@ -75,8 +48,20 @@ int PlayAtTable(const app::Options& options) {
       announced = true;
       fmt::print(stderr, "card-table: you are {}\n", me->FriendJid()->BareJid().Str());
     }
-    if (!harness) harness.emplace(hub::Hub().Facade(), Print, push);
-    while (const auto line = input->Take()) {
+    // As headless: each event once the hub has handled it, and the open table's state after it.
+    if (!harness) {
+      harness.emplace(
+          hub::Hub().Facade(),
+          [](const std::string& line) {
+            if (line.starts_with("pushed ")) return Print(line);
+            hub::Hub().BeginInvoke([line] {
+              Print(line);
+              Print(TableCommands::StateLine());
+            });
+          },
+          push);
+    }
+    while (const auto line = input.Next()) {
       if (auto why = RunCommand(*line, *harness, tables, server)) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
