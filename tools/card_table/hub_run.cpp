@@ -50,6 +50,14 @@ std::optional<std::string> Script(local_server::LocalServer& server, const std::
 
 }  // namespace
 
+void PrintBehindTheHub(const std::string& line) {
+  if (line.starts_with("pushed ")) return Print(line);
+  hub::Hub().BeginInvoke([line] {
+    Print(line);
+    Print(TableCommands::StateLine());
+  });
+}
+
 std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
                                       TableCommands& tables, local_server::LocalServer* server) {
   const std::string_view text = base::Trim(line);
@@ -78,17 +86,9 @@ int RunOnHub(const HubRunSetup& setup) {
   const std::string me = hub::Hub().CurrentUser() && hub::Hub().CurrentUser()->FriendJid()
                              ? hub::Hub().CurrentUser()->FriendJid()->BareJid().Str()
                              : std::string();
-  // An event is printed on the main thread, behind the hub's own handling of it.
-  Harness harness(
-      hub::Hub().Facade(),
-      [](const std::string& line) {
-        if (line.starts_with("pushed ")) return Print(line);
-        hub::Hub().BeginInvoke([line] {
-          Print(line);
-          Print(TableCommands::StateLine());
-        });
-      },
-      [&](const std::string& stanza) { return game.server().PushFromTable(stanza, me); });
+  Harness harness(hub::Hub().Facade(), PrintBehindTheHub, [&](const std::string& stanza) {
+    return game.server().PushFromTable(stanza, me);
+  });
   TableCommands tables(
       [&](int milliseconds) { game.RunFor(std::chrono::duration<float>(milliseconds / 1000.f)); });
   Lines input;

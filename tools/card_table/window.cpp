@@ -13,14 +13,6 @@
 #include "scenes/cardtable/table_scene.h"
 
 namespace card_table {
-namespace {
-
-void Print(const std::string& text) {
-  fmt::print("{}\n", text);
-  std::fflush(stdout);
-}
-
-}  // namespace
 
 int PlayAtTable(const app::Options& options) {
   Lines input;
@@ -48,19 +40,7 @@ int PlayAtTable(const app::Options& options) {
       announced = true;
       fmt::print(stderr, "card-table: you are {}\n", me->FriendJid()->BareJid().Str());
     }
-    // As headless: each event once the hub has handled it, and the open table's state after it.
-    if (!harness) {
-      harness.emplace(
-          hub::Hub().Facade(),
-          [](const std::string& line) {
-            if (line.starts_with("pushed ")) return Print(line);
-            hub::Hub().BeginInvoke([line] {
-              Print(line);
-              Print(TableCommands::StateLine());
-            });
-          },
-          push);
-    }
+    if (!harness) harness.emplace(hub::Hub().Facade(), PrintBehindTheHub, push);
     while (const auto line = input.Next()) {
       if (auto why = RunCommand(*line, *harness, tables, server)) {
         fmt::print(stderr, "card-table: {}\n", *why);
