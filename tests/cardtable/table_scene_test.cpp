@@ -2,6 +2,7 @@
 
 #include "base/service.h"
 #include "cardtable/back_menu_controller.h"
+#include "cardtable/invite/invite_friend_dialog.h"
 #include "cardtable/seat_view.h"
 #include "cardtable/table_3d.h"
 #include "cardtable/table_test.h"
@@ -13,6 +14,7 @@
 #include "records/card_table/results.h"
 #include "shell/canvas/string_literals.h"
 #include "state/util/const.h"
+#include "state/util/util.h"
 
 namespace cardtable {
 namespace {
@@ -334,6 +336,37 @@ TEST_F(TableScene, AChatMessageIsNeverTakenByTheTable) {
   OpenTable(5, 3);
   EXPECT_FALSE(TableHub().FireOnChatMessageReceived(records::Jid("ada@game.example"), "hi",
                                                     records::MessageReceivedType{}, false));
+}
+
+// The scene shown before the hub has a table for it.
+class TableSceneWithoutATable : public TableTest {};
+
+TEST_F(TableSceneWithoutATable, DropsTheLoadingOverlayAndWaitsQuietly) {
+  state::Util::ShowSceneLoadingDialog();
+  ASSERT_NE(engine::FindByName("SceneLoadingPrefab"), nullptr);
+  OpenScene();
+  game.RunFor(1s);
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
+
+  VonskGameViewController& controller = Controller();
+  EXPECT_EQ(controller.gameUi(), nullptr);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
+  EXPECT_TRUE(controller.m_animationArray->empty());
+  // What the views ask of a table that is not there answers its default.
+  EXPECT_EQ(controller.getAnimatingPlayerKey(), -1);
+  EXPECT_EQ(controller.getMyChaalValue(), 0);
+  EXPECT_EQ(controller.getVonskGamePlayerForId("ada@game.example"), nullptr);
+  controller.setShowSideShowInfo({});
+  controller.clearShowSideShowInfo();
+  auto& menu = controller.backMenu->Get<BackMenuController>();
+  menu.OnStandupBtnClick();
+  menu.OnNextRoundChekedBtnCLick();
+  EXPECT_EQ(menu.getPlayer(), nullptr);
+  auto& invite = Dialogs().inviteFriendsDialog->Get<InviteFriendDialog>();
+  invite.selectedGameFriendJids.push_back(records::Jid("bo@game.example"));
+  invite.OnSendInviteClicked();
+  game.RunFor(0.5s);
+  EXPECT_EQ(TableModel(), nullptr);
 }
 
 TEST(SeatNames, AreCutByCharacters) {
