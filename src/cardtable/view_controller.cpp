@@ -122,6 +122,8 @@ void VonskGameViewController::setVonskGame(std::shared_ptr<VonskDemoGame> model)
   game_ = model;
   // A table shown while the scene is up replaces the one on screen at once.
   if (!model || !m_animationArray) return;
+  // The lobby covers the change to the table, which here is no change of scene.
+  StartRoutine(HideSceneLoading());
   if (started_) return setVonskDemoGame(model);
   BeginTable();
 }
@@ -186,6 +188,8 @@ void VonskGameViewController::Subscribe() {
 void VonskGameViewController::OnDisable() { subscriptions_.Clear(); }
 
 void VonskGameViewController::OnDestroy() {
+  // An overlay put up for this table would otherwise stay over the next scene.
+  state::Util::HideSceneLoadingDialog();
   subscriptions_.Clear();
   gameUi_.reset();
   provided_.reset();

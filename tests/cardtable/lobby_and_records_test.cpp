@@ -3,9 +3,13 @@
 #include "cardtable/invite/friend_pictures.h"
 #include "cardtable/loading_panel.h"
 #include "cardtable/table_test.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "hub/main_app.h"
 #include "platform/server_settings.h"
+#include "shell/canvas/string_literals.h"
 #include "shell/launch/main_application.h"
+#include "state/util/util.h"
 
 namespace cardtable {
 namespace {
@@ -36,6 +40,22 @@ TEST_F(Lobby, APlayerAtNoTableGoesToTheMainPanelAndAFailedJoinStopsTheWait) {
 
   hub::Hub().OnActiveTableRetrieveSuccess.Raise(records::Jid("t9@tables.game.example"));
   EXPECT_EQ(lobby.jidForRejoin, records::Jid("t9@tables.game.example"));
+}
+
+TEST_F(Lobby, ATableShownFromTheLobbyTakesItsLoadingOverlayAway) {
+  game.RunFor(1s);
+  OpenTable(5, 3);
+  EXPECT_FALSE(Named("LobbyPanel").Active());
+  game.RunFor(1s);
+  Dialogs().closeTableInfoDialog();
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
+  EXPECT_TRUE(game.CanTap("Invite"));
+
+  // Nor does an overlay put up for the table stay over the game once the table is left.
+  state::Util::ShowSceneLoadingDialog();
+  engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
+  game.RunFor(0.2s);
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
 }
 
 TEST_F(Lobby, APrivateTableWaitsForTheLevels) {
