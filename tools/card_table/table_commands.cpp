@@ -8,6 +8,7 @@
 #include "base/service.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
+#include "hub/ports.h"
 #include "hub/table/vonsk_demo_game.h"
 #include "social/leaderboard/card_table_port.h"
 
@@ -115,6 +116,19 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
   Add<records::Jid>("CardTablePort.setToJoinTableId",
                     [](const records::Jid& table) { Leaderboard().setToJoinTableId(table); });
   Add<>("CardTablePort.LeaveOpenTable", [] { Leaderboard().LeaveOpenTable(); });
+  // What the table's own pushes and the hub would bring, where no listener of the game hears them.
+  Add<Text, Text>("VonskDemoGame.bootInfoReceived", [](const Text& dealer, const Text& boot) {
+    const auto table = OpenTable();
+    table->addOnIncomingNetworkEvent(
+        {.m_event = hub::IncomingNetworkEventForGame::BOOT_INFO_RECEIVED,
+         .item = records::BootInfo{
+             .tableId_ = table->getTableId(), .dealerIndex_ = dealer, .bootValue_ = boot}});
+  });
+  Add<>("TableControllerPort.HandleLoggedOut", [] {
+    auto* scene = base::Find<hub::TableControllerPort>();
+    if (!scene) throw std::runtime_error("no table is on screen");
+    scene->HandleLoggedOut();
+  });
   Add<int>("pass", [pass](const int& milliseconds) { pass(milliseconds); });
 }
 
