@@ -1,5 +1,7 @@
 #include "card_table/window.h"
 
+#include <chrono>
+
 #include <fmt/core.h>
 
 #include "app/desktop.h"
@@ -17,8 +19,12 @@ namespace card_table {
 int PlayAtTable(const app::Options& options) {
   Lines input;
   std::optional<Harness> harness;
-  // Time runs by itself in the window, so a wait is nothing to do here.
-  TableCommands tables([](int) {});
+  // Time runs by itself in the window: a wait holds the next lines back until it has passed, so
+  // that a file of commands plays out at the pace it was written for.
+  auto read_on = std::chrono::steady_clock::now();
+  TableCommands tables([&read_on](int milliseconds) {
+    read_on = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  });
   bool table_opened = false;
   bool announced = false;
   local_server::LocalServer* server = nullptr;
@@ -41,7 +47,9 @@ int PlayAtTable(const app::Options& options) {
       fmt::print(stderr, "card-table: you are {}\n", me->FriendJid()->BareJid().Str());
     }
     if (!harness) harness.emplace(hub::Hub().Facade(), PrintBehindTheHub, push);
-    while (const auto line = input.Next()) {
+    while (std::chrono::steady_clock::now() >= read_on) {
+      const auto line = input.Next();
+      if (!line) break;
       if (auto why = RunCommand(*line, *harness, tables, server)) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
