@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/service.h"
 #include "cardtable/back_menu_controller.h"
 #include "cardtable/invite/invite_friend_dialog.h"
@@ -186,6 +188,36 @@ TEST_F(TableScene, ABadStepIsSkippedAndMyMoneyGrowsOnlyWithMySeat) {
   Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::string("250"));
   game.RunFor(0.5s);
   EXPECT_TRUE(Controller().m_animationArray->empty());
+}
+
+TEST_F(TableScene, MoneyAndThePotHoldAtTheEndsOfTheRange) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  OpenTable(5, 3, kFour);
+  game.RunFor(1s);
+  Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::to_string(kMost));
+  game.RunFor(0.5s);
+  VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), kMost);
+  table.updatePlayermoney(*table.myPlayer, kMost);
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), kMost);
+  table.IncreasePotMoney(kMost);
+  table.IncreasePotMoney(kMost);
+  EXPECT_EQ(Controller().m_moneyInPot, kMost);
+
+  // Counted up again and again, the pot closes in on the largest sum without passing it.
+  for (int count = 0; count < 5; ++count) {
+    Controller().animatePotCounter(kMost);
+    game.RunUntil([&] { return !Controller().isPotAnimating; }, 5s);
+  }
+  EXPECT_EQ(PotText(), TableHub().getChipsInFormat(kMost));
+  EXPECT_GT(Controller().currentChipsValue, kMost - 8);
+
+  // A pot whose text goes while it counts stops showing, and nothing breaks.
+  Controller().currentChipsValue = 0;
+  Controller().animatePotCounter(1000);
+  game.Frame();
+  Controller().potValueTextDisplay->Destroy();
+  game.RunUntil([&] { return !Controller().isPotAnimating; }, 5s);
 }
 
 TEST_F(TableScene, LeaveNoticesFollowTheSeatAndTheSetting) {
