@@ -343,6 +343,18 @@ TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
   EXPECT_FALSE(Controller().isWaitingDialogEnable);
 }
 
+TEST_F(TableScene, AGiftFlagWithoutItsDialogDoesNotHoldTheBackKey) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  Dialogs().isGiftDialogActive = true;  // As other views of the table may set it.
+  game.Back();
+  game.Frame();
+  EXPECT_FALSE(Dialogs().isGiftDialogActive);
+  game.Back();
+  game.RunFor(0.2s);
+  EXPECT_TRUE(Dialogs().isBackMenuOpen);
+}
+
 TEST_F(TableScene, ANewTableReplacesTheOneOnScreenAtOnce) {
   OpenTable(5, 3, kFour);
   EXPECT_EQ(Controller().m_myIndex, 3);
