@@ -86,6 +86,17 @@ TEST_F(TableScene, SittingDownTurnsTheSeatsAndEveryoneWhoSitsShows) {
   EXPECT_EQ(table.getPlayerAtIndex(1)->contact->FriendName(), "Cyrielle");
 }
 
+TEST_F(TableScene, OnlyMySeatIsCalledYou) {
+  OpenTable(5, 3, {{5, "bo", "Bruno"}});
+  Join({4, "ada", ""});  // The table may seat someone without a name.
+  game.RunFor(1s);
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  ASSERT_NE(table.getPlayerAtIndex(4), nullptr);
+  EXPECT_EQ(table.get3DPlayerAtIndex(4)->nameText->text, "");
+  EXPECT_EQ(table.get3DPlayerAtIndex(5)->nameText->text, "Bruno");
+  EXPECT_FALSE(table.get3DPlayerAtIndex(4)->isMe());
+}
+
 TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {
   OpenTable(9, 3, {{9, "ada", "Adaeze"}, {4, "bo", "Bruno"}});
   EXPECT_EQ(Util::getRelativeIndex(4), 2);
@@ -374,6 +385,19 @@ TEST_F(TableScene, TheTableStopsListeningOnceItsSceneIsLeft) {
   TableHub().showMessageNotification("Bruno has left the table.");
   TableHub().OnShowNotification.Raise("hello", true);
   game.RunFor(0.5s);
+}
+
+TEST_F(TableScene, MySeatIsMineOnlyWhileISitThere) {
+  OpenTable(5, 3, kFour);
+  OpenTable(5, 1, {{3, "ada", "Adaeze"}});
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_FALSE(table.get3DPlayerAtIndex(3)->isMe());
+  EXPECT_EQ(table.get3DPlayerAtIndex(3)->state(), SEAT_STATE::STATE_PLAYER_SEATED);
+  EXPECT_TRUE(table.get3DPlayerAtIndex(1)->isMe());
+  OpenTable(5, 0, {{3, "ada", "Adaeze"}});
+  EXPECT_FALSE(table.get3DPlayerAtIndex(1)->isMe());
+  EXPECT_EQ(table.get3DPlayerAtIndex(1)->state(), SEAT_STATE::STATE_SIT_HERE);
+  EXPECT_EQ(table.getMyPlayer(), nullptr);
 }
 
 TEST_F(TableScene, AChatMessageIsNeverTakenByTheTable) {
