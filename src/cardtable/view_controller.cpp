@@ -214,7 +214,7 @@ void VonskGameViewController::setVonskDemoGame(const TableModelPtr& model) {
   m_tableId = model->getTableId();
   m_myIndex = model->getMyIndex();
   m_maxPlayers = model->getMaxPlayers();
-  SetTableState(model->getGameState());
+  setTableState(model->getGameState());
   TableType = model->TableType();
   m_moneyInPot = model->getMoneyInPot();
   TableTimeout = model->TableTimeout();
@@ -237,7 +237,7 @@ void VonskGameViewController::syncGame(const TableModelPtr& model, const std::st
   setVonskDemoGame(model);
 }
 
-void VonskGameViewController::SetTableState(hub::VonskGameState state) {
+void VonskGameViewController::setTableState(hub::VonskGameState state) {
   using enum hub::VonskGameState;
   using View = VonskGameTableState;
   // The model's other states leave the view's as it is.
