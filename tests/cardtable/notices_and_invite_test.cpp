@@ -181,6 +181,20 @@ TEST_F(InviteList, ARowsTickFollowsItsFriend) {
   EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
 }
 
+TEST_F(InviteList, ATickNeedsTheDialogsChoicesBehindIt) {
+  SetFriends({{"Bjorn", "bjorn"}});
+  Open();
+  InfiniteItemBehavior& row = Row(0);
+  const auto dialog = Dialogs().inviteFriendsDialog;
+  Dialogs().inviteFriendsDialog = nullptr;
+  row.OnTapped();
+  EXPECT_FALSE(row.getSelectedStatus());
+  Dialogs().inviteFriendsDialog = dialog;
+  row.OnTapped();
+  EXPECT_TRUE(row.getSelectedStatus());
+  EXPECT_THAT(Dialog().selectedGameFriendJids, ElementsAre(records::Jid("bjorn@game.example")));
+}
+
 TEST_F(InviteList, SendsAndClosesWithItsFlagsAndTheBackKeyLeadsOut) {
   SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
   Open();
