@@ -87,8 +87,9 @@ void DialogManager::hideWaitingNetworkDialog() {
 }
 
 void DialogManager::closeGiftDialog() {
-  if (!goGiftDialog) return;
+  // The flag goes even without a dialog, or the back key would stop at it for good.
   isGiftDialogActive = false;
+  if (!goGiftDialog) return;
   DestroyNow(goGiftDialog);
   render::UnloadUnusedAssets();
 }

@@ -26,6 +26,7 @@ void VonskGame3DPlayer::setPlayer(TablePlayer player) {
 void VonskGame3DPlayer::setIsMe(bool me) {
   isMe_ = me;
   if (myRing) myRing->SetActive(me && player_);
+  ShowName();
 }
 
 void VonskGame3DPlayer::initPlayer() {
@@ -68,15 +69,19 @@ void VonskGame3DPlayer::clearLastState() {
 void VonskGame3DPlayer::ShowPlayer() {
   if (seatedParts) seatedParts->SetActive(player_ != nullptr);
   if (emptyParts) emptyParts->SetActive(player_ == nullptr);
-  if (nameText) {
-    const auto& contact = player_ ? player_->contact : nullptr;
-    const std::string name = contact ? contact->FriendName() : "";
-    // A guest who has given no name is still told which seat is theirs.
-    nameText->text = name.empty() && player_ ? "You" : getFomattedPlayerName(name, kNameLength);
-  }
+  ShowName();
   updateMoneyInPlayerSprite();
   updateAvtarImage();
   setIsMe(isMe_);
+}
+
+void VonskGame3DPlayer::ShowName() {
+  if (!nameText) return;
+  const auto& contact = player_ ? player_->contact : nullptr;
+  const std::string name = contact ? contact->FriendName() : "";
+  // A guest who has given no name is still told which seat is theirs; another stays nameless.
+  nameText->text =
+      name.empty() && player_ && isMe_ ? "You" : getFomattedPlayerName(name, kNameLength);
 }
 
 void VonskGame3DPlayer::OnEnable() {

@@ -58,6 +58,7 @@ class VonskGame3DPlayer : public engine::Component {
 
   void setState(SEAT_STATE state) { state_ = state; }
   void ShowPlayer();
+  void ShowName();
   void OnTapped();
 
   int index_ = 0;

@@ -208,13 +208,13 @@ bool VonskGame3DTable::isItMe(const records::Friend& person) {
 
 void VonskGame3DTable::updatePlayermoney(VonskGame3DPlayer& view, std::int64_t won) {
   if (!view.Player()) return;
-  view.Player()->setTotalChips(view.Player()->getTotalChips() + won);
+  view.Player()->setTotalChips(base::SaturatingAdd64(view.Player()->getTotalChips(), won));
   view.updateMoneyInPlayerSprite();
 }
 
 void VonskGame3DTable::IncreasePotMoney(std::int64_t chips) {
   if (!controller) return;
-  controller->m_moneyInPot += chips;
+  controller->m_moneyInPot = base::SaturatingAdd64(controller->m_moneyInPot, chips);
   updatePotMoneyChips(controller->m_moneyInPot);
 }
 

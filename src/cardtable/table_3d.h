@@ -78,6 +78,7 @@ class VonskGame3DTable {
   void stopPlayerWinAnimation() {}
   void setPlayerSprites() {}
   void clearPlayersHandsAndStates() {}
+  void Update() {}
 
  private:
   // Seats 1 to the table's count, and never more than the scene has.

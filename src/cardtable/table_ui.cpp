@@ -88,7 +88,7 @@ void VonskGameUi::animatePlayerMoneyUpdate(const std::string& money) {
   const auto amount = base::ParseInt64(money);
   // A step without my seated player, or with no number, changes nobody's chips.
   if (!mine || !amount) return;
-  mine->setTotalChips(mine->getTotalChips() + *amount);
+  mine->setTotalChips(base::SaturatingAdd64(mine->getTotalChips(), *amount));
   if (gameTable.myPlayer) gameTable.myPlayer->updateMoneyInPlayerSprite();
 }
 

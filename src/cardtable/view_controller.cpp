@@ -214,7 +214,7 @@ void VonskGameViewController::setVonskDemoGame(const TableModelPtr& model) {
   m_tableId = model->getTableId();
   m_myIndex = model->getMyIndex();
   m_maxPlayers = model->getMaxPlayers();
-  SetTableState(model->getGameState());
+  setTableState(model->getGameState());
   TableType = model->TableType();
   m_moneyInPot = model->getMoneyInPot();
   TableTimeout = model->TableTimeout();
@@ -237,7 +237,7 @@ void VonskGameViewController::syncGame(const TableModelPtr& model, const std::st
   setVonskDemoGame(model);
 }
 
-void VonskGameViewController::SetTableState(hub::VonskGameState state) {
+void VonskGameViewController::setTableState(hub::VonskGameState state) {
   using enum hub::VonskGameState;
   using View = VonskGameTableState;
   // The model's other states leave the view's as it is.
@@ -382,14 +382,20 @@ void VonskGameViewController::animatePotCounter(std::int64_t chips) {
 
 engine::Routine VonskGameViewController::IncreasePotValue() {
   isPotAnimating = true;
-  auto* pot = potValueTextDisplay ? potValueTextDisplay->Find<render::Text3D>() : nullptr;
+  // Found anew after each wait: the pot's text may have gone meanwhile.
+  const auto show = [this](std::int64_t chips) {
+    auto* pot = potValueTextDisplay ? potValueTextDisplay->Find<render::Text3D>() : nullptr;
+    if (pot) pot->text = TableHub().getChipsInFormat(chips);
+  };
+  // The gap, in sums that hold at the ends of the range a server may send.
+  const auto gap = [this] { return base::SaturatingSub64(targetChipsValue, currentChipsValue); };
   for (int step = 0;;) {
-    currentChipsValue += (targetChipsValue - currentChipsValue) / kPotShare;
+    currentChipsValue += gap() / kPotShare;
     co_await engine::Wait(kPotStep);
-    if (pot) pot->text = TableHub().getChipsInFormat(currentChipsValue);
-    if (targetChipsValue < currentChipsValue + kPotShare || ++step >= kPotSteps) break;
+    show(currentChipsValue);
+    if (gap() < kPotShare || ++step >= kPotSteps) break;
   }
-  if (pot) pot->text = TableHub().getChipsInFormat(targetChipsValue);
+  show(targetChipsValue);
   isPotAnimating = false;
 }
 

@@ -185,7 +185,7 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   // Empties the seats and the pot of a table that has been hidden.
   void ClearTable();
   bool Is(VonskGameTableState state) const { return m_tableState == state; }
-  void SetTableState(hub::VonskGameState state);
+  void setTableState(hub::VonskGameState state);
   void checkTableState();
   bool applyAnimatedMoves();
   void Play(const TableStep& step);

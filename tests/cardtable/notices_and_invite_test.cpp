@@ -181,6 +181,20 @@ TEST_F(InviteList, ARowsTickFollowsItsFriend) {
   EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
 }
 
+TEST_F(InviteList, ATickNeedsTheDialogsChoicesBehindIt) {
+  SetFriends({{"Bjorn", "bjorn"}});
+  Open();
+  InfiniteItemBehavior& row = Row(0);
+  const auto dialog = Dialogs().inviteFriendsDialog;
+  Dialogs().inviteFriendsDialog = nullptr;
+  row.OnTapped();
+  EXPECT_FALSE(row.getSelectedStatus());
+  Dialogs().inviteFriendsDialog = dialog;
+  row.OnTapped();
+  EXPECT_TRUE(row.getSelectedStatus());
+  EXPECT_THAT(Dialog().selectedGameFriendJids, ElementsAre(records::Jid("bjorn@game.example")));
+}
+
 TEST_F(InviteList, SendsAndClosesWithItsFlagsAndTheBackKeyLeadsOut) {
   SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
   Open();
@@ -217,6 +231,45 @@ TEST_F(InviteList, TheBackKeyCanKeepTheChoicesForLater) {
   Dialogs().reOpenDialoguesAfterTurn();
   game.RunFor(0.6s);
   EXPECT_EQ(Dialog().selectedGameFriendJids.size(), 1);
+}
+
+// A row that is out of view while it shows the top of the list, as if scrolled past it.
+class HidingRow : public InfiniteItemBehavior {
+ public:
+  bool verifyVisibility() const override { return itemDataIndex != 0; }
+};
+
+TEST_F(InviteList, ARowOutOfViewIsSentOnAheadAsARowOrAHeader) {
+  std::vector<std::pair<std::string, std::string>> people;
+  for (char letter = 'a'; letter < 'a' + 10; ++letter) {
+    people.push_back({std::string("Friend ") + letter, std::string("p") + letter});
+  }
+  SetFriends(people);
+  Open();
+  InfiniteListPopulator& list = List();
+  list.itemPrefab = {"HidingRow", [](engine::Node& node) {
+                       node.tag = InfiniteListPopulator::kItemTag;
+                       node.Add<HidingRow>();
+                     }};
+  list.extraBuffer = 2;
+  for (const bool header_ahead : {false, true}) {
+    list.SetSectionIndices(header_ahead ? std::vector<int>{6} : std::vector<int>{});
+    list.RefreshTableView();
+    game.Frame();
+    const int slot = list.dataTracker.at(0);
+    list.StartRoutine(list.ItemIsInvisible(list.dataTracker.at(4)));
+    game.Frame();
+    EXPECT_FALSE(list.dataTracker.contains(0)) << header_ahead;
+    ASSERT_EQ(list.dataTracker.at(6), slot) << header_ahead;
+    const engine::Node& moved = *list.itemsPool[slot];
+    if (header_ahead) {
+      EXPECT_EQ(moved.tag, InfiniteListPopulator::kSectionTag);
+      EXPECT_EQ(moved.name, "item6");
+    } else {
+      EXPECT_EQ(moved.Get<HidingRow>().itemDataIndex, 6);
+      EXPECT_EQ(moved.name, "Friend_Friend gpg@game.example");
+    }
+  }
 }
 
 TEST_F(InviteList, SectionsShiftTheIndices) {

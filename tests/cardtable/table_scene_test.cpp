@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/service.h"
 #include "cardtable/back_menu_controller.h"
 #include "cardtable/invite/invite_friend_dialog.h"
@@ -82,6 +84,17 @@ TEST_F(TableScene, SittingDownTurnsTheSeatsAndEveryoneWhoSitsShows) {
   const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
   EXPECT_EQ(table.getMyPlayer()->getTotalChips(), 500);
   EXPECT_EQ(table.getPlayerAtIndex(1)->contact->FriendName(), "Cyrielle");
+}
+
+TEST_F(TableScene, OnlyMySeatIsCalledYou) {
+  OpenTable(5, 3, {{5, "bo", "Bruno"}});
+  Join({4, "ada", ""});  // The table may seat someone without a name.
+  game.RunFor(1s);
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  ASSERT_NE(table.getPlayerAtIndex(4), nullptr);
+  EXPECT_EQ(table.get3DPlayerAtIndex(4)->nameText->text, "");
+  EXPECT_EQ(table.get3DPlayerAtIndex(5)->nameText->text, "Bruno");
+  EXPECT_FALSE(table.get3DPlayerAtIndex(4)->isMe());
 }
 
 TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {
@@ -186,6 +199,36 @@ TEST_F(TableScene, ABadStepIsSkippedAndMyMoneyGrowsOnlyWithMySeat) {
   Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::string("250"));
   game.RunFor(0.5s);
   EXPECT_TRUE(Controller().m_animationArray->empty());
+}
+
+TEST_F(TableScene, MoneyAndThePotHoldAtTheEndsOfTheRange) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  OpenTable(5, 3, kFour);
+  game.RunFor(1s);
+  Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::to_string(kMost));
+  game.RunFor(0.5s);
+  VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), kMost);
+  table.updatePlayermoney(*table.myPlayer, kMost);
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), kMost);
+  table.IncreasePotMoney(kMost);
+  table.IncreasePotMoney(kMost);
+  EXPECT_EQ(Controller().m_moneyInPot, kMost);
+
+  // Counted up again and again, the pot closes in on the largest sum without passing it.
+  for (int count = 0; count < 5; ++count) {
+    Controller().animatePotCounter(kMost);
+    game.RunUntil([&] { return !Controller().isPotAnimating; }, 5s);
+  }
+  EXPECT_EQ(PotText(), TableHub().getChipsInFormat(kMost));
+  EXPECT_GT(Controller().currentChipsValue, kMost - 8);
+
+  // A pot whose text goes while it counts stops showing, and nothing breaks.
+  Controller().currentChipsValue = 0;
+  Controller().animatePotCounter(1000);
+  game.Frame();
+  Controller().potValueTextDisplay->Destroy();
+  game.RunUntil([&] { return !Controller().isPotAnimating; }, 5s);
 }
 
 TEST_F(TableScene, LeaveNoticesFollowTheSeatAndTheSetting) {
@@ -311,6 +354,18 @@ TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
   EXPECT_FALSE(Controller().isWaitingDialogEnable);
 }
 
+TEST_F(TableScene, AGiftFlagWithoutItsDialogDoesNotHoldTheBackKey) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  Dialogs().isGiftDialogActive = true;  // As other views of the table may set it.
+  game.Back();
+  game.Frame();
+  EXPECT_FALSE(Dialogs().isGiftDialogActive);
+  game.Back();
+  game.RunFor(0.2s);
+  EXPECT_TRUE(Dialogs().isBackMenuOpen);
+}
+
 TEST_F(TableScene, ANewTableReplacesTheOneOnScreenAtOnce) {
   OpenTable(5, 3, kFour);
   EXPECT_EQ(Controller().m_myIndex, 3);
@@ -330,6 +385,19 @@ TEST_F(TableScene, TheTableStopsListeningOnceItsSceneIsLeft) {
   TableHub().showMessageNotification("Bruno has left the table.");
   TableHub().OnShowNotification.Raise("hello", true);
   game.RunFor(0.5s);
+}
+
+TEST_F(TableScene, MySeatIsMineOnlyWhileISitThere) {
+  OpenTable(5, 3, kFour);
+  OpenTable(5, 1, {{3, "ada", "Adaeze"}});
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_FALSE(table.get3DPlayerAtIndex(3)->isMe());
+  EXPECT_EQ(table.get3DPlayerAtIndex(3)->state(), SEAT_STATE::STATE_PLAYER_SEATED);
+  EXPECT_TRUE(table.get3DPlayerAtIndex(1)->isMe());
+  OpenTable(5, 0, {{3, "ada", "Adaeze"}});
+  EXPECT_FALSE(table.get3DPlayerAtIndex(1)->isMe());
+  EXPECT_EQ(table.get3DPlayerAtIndex(1)->state(), SEAT_STATE::STATE_SIT_HERE);
+  EXPECT_EQ(table.getMyPlayer(), nullptr);
 }
 
 TEST_F(TableScene, AChatMessageIsNeverTakenByTheTable) {

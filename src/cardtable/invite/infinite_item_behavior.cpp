@@ -18,12 +18,15 @@ namespace {
 
 constexpr char kDefaultPicture[] = "pictures/avatar.svg";
 
+DialogManager* FindDialogs() {
+  const engine::Node* node = engine::FindByName(state::Const::GO_DIALOGS);
+  return node ? node->Find<DialogManager>() : nullptr;
+}
+
 }  // namespace
 
 void InfiniteItemBehavior::OnStart() {
-  if (const engine::Node* node = engine::FindByName(state::Const::GO_DIALOGS)) {
-    dialogues = node->Find<DialogManager>();
-  }
+  dialogues = FindDialogs();
   defaultTexture = render::Texture::Asset(kDefaultPicture);
 }
 
@@ -39,21 +42,23 @@ void InfiniteItemBehavior::OnPressed(bool down) {
 }
 
 void InfiniteItemBehavior::OnCheckMarkClicked() {
+  // A row tapped in the frame it was made has not looked for the dialogs yet.
+  if (!dialogues) dialogues = FindDialogs();
   const DialogManager* dialogs = dialogues.get();
   InviteFriendDialog* dialog = dialogs && dialogs->inviteFriendsDialog
                                    ? dialogs->inviteFriendsDialog->Find<InviteFriendDialog>()
                                    : nullptr;
-  if (dialog) {
-    auto& jids = dialog->selectedGameFriendJids;
-    auto& ids = dialog->selectedNonGameFriendIDs;
-    if (selectedStatus) {
-      if (friendJid) std::erase(jids, *friendJid);
-      if (!friendJid) std::erase(ids, friendID);
-    } else if (friendJid) {
-      if (std::ranges::find(jids, *friendJid) == jids.end()) jids.push_back(*friendJid);
-    } else if (std::ranges::find(ids, friendID) == ids.end()) {
-      ids.push_back(friendID);
-    }
+  // Without the dialog's lists to keep it, the tick would say what is not so.
+  if (!dialog) return;
+  auto& jids = dialog->selectedGameFriendJids;
+  auto& ids = dialog->selectedNonGameFriendIDs;
+  if (selectedStatus) {
+    if (friendJid) std::erase(jids, *friendJid);
+    if (!friendJid) std::erase(ids, friendID);
+  } else if (friendJid) {
+    if (std::ranges::find(jids, *friendJid) == jids.end()) jids.push_back(*friendJid);
+  } else if (std::ranges::find(ids, friendID) == ids.end()) {
+    ids.push_back(friendID);
   }
   setSelected(!selectedStatus);
 }

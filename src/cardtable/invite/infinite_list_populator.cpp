@@ -162,31 +162,22 @@ void InfiniteListPopulator::Place(engine::Node& row, int listIndex) const {
 }
 
 void InfiniteListPopulator::InitSection(engine::Node& row, int listIndex, int slot) {
-  row.Destroy();
-  itemsPool[slot] = nullptr;
-  if (!sectionPrefab || !table) return;
-  engine::Node& header = table->Instantiate(sectionPrefab);
-  if (auto* section = header.Find<InfiniteSectionBehavior>()) {
-    section->itemNumber = slot;
-    section->itemDataIndex = listIndex;
-    section->listPopulator = this;
-    if (section->title) {
-      section->title->SetText(GetTitleForSection(sections_.Before(listIndex) + 1));
-    }
-  }
-  header.name = "item" + std::to_string(listIndex);
-  Place(header, listIndex);
-  itemsPool[slot] = header;
-  dataTracker[listIndex] = slot;
+  ChangeItemToSection(row, listIndex, slot);
 }
 
 void InfiniteListPopulator::InitListItemWithIndex(engine::Node& row, int listIndex, int slot) {
   auto* item = row.Find<InfiniteItemBehavior>();
-  const auto& person = dataList[listIndex];
-  if (!item || !person) return;
+  if (!item || !dataList[listIndex]) return;
   item->itemDataIndex = listIndex;
   item->listPopulator = this;
   dataTracker[listIndex] = slot;
+  PopulateListItemWithIndex(row, listIndex);
+}
+
+void InfiniteListPopulator::PopulateListItemWithIndex(engine::Node& row, int listIndex) {
+  auto* item = row.Find<InfiniteItemBehavior>();
+  const auto& person = dataList[listIndex];
+  if (!item || !person) return;
   Place(row, listIndex);
   row.name = "Friend_" + person->FriendName();
   item->friendJid = person->FriendJid();
@@ -266,27 +257,53 @@ void InfiniteListPopulator::Move(int from, int to) {
   const int slot = dataTracker.at(from);
   dataTracker.erase(from);
   engine::Node* row = itemsPool[slot].get();
-  const bool header_now = row && row->tag == kSectionTag;
-  if (sections_.IsHeader(to) || header_now != sections_.IsHeader(to)) {
-    if (row) row->Destroy();
-    itemsPool[slot] = nullptr;
-    const engine::Template& made = sections_.IsHeader(to) ? sectionPrefab : itemPrefab;
-    if (!made || !table) return;
-    row = &table->Instantiate(made);
-    itemsPool[slot] = *row;
-    if (auto* entry = row->Find<InfiniteListEntry>()) {
-      entry->itemNumber = slot;
-      entry->itemDataIndex = to;
-      entry->listPopulator = this;
+  if (!row) return;
+  if (sections_.IsHeader(to)) return ChangeItemToSection(*row, to, slot);
+  if (row->tag == kSectionTag) return ChangeSectionToItem(*row, to, slot);
+  PrepareListItemWithIndex(*row, to, slot);
+}
+
+// An entry made from `made` takes the slot of `old`, which goes; none without a template.
+engine::Node* InfiniteListPopulator::Renew(engine::Node& old, const engine::Template& made,
+                                           int slot) {
+  old.Destroy();
+  itemsPool[slot] = nullptr;
+  if (!made || !table) return nullptr;
+  engine::Node& entry = table->Instantiate(made);
+  itemsPool[slot] = entry;
+  return &entry;
+}
+
+// Whatever stood in the slot, a header takes its place.
+void InfiniteListPopulator::ChangeItemToSection(engine::Node& row, int listIndex, int slot) {
+  engine::Node* header = Renew(row, sectionPrefab, slot);
+  if (!header) return;
+  if (auto* section = header->Find<InfiniteSectionBehavior>()) {
+    section->itemNumber = slot;
+    section->itemDataIndex = listIndex;
+    section->listPopulator = this;
+    if (section->title) {
+      section->title->SetText(GetTitleForSection(sections_.Before(listIndex) + 1));
     }
   }
-  dataTracker[to] = slot;
-  if (sections_.IsHeader(to)) {
-    row->name = "item" + std::to_string(to);
-    Place(*row, to);
-  } else {
-    InitListItemWithIndex(*row, to, slot);
+  header->name = "item" + std::to_string(listIndex);
+  Place(*header, listIndex);
+  dataTracker[listIndex] = slot;
+}
+
+void InfiniteListPopulator::ChangeSectionToItem(engine::Node& header, int listIndex, int slot) {
+  engine::Node* row = Renew(header, itemPrefab, slot);
+  if (!row) return;
+  if (auto* entry = row->Find<InfiniteListEntry>()) {
+    entry->itemNumber = slot;
+    entry->listPopulator = this;
   }
+  PrepareListItemWithIndex(*row, listIndex, slot);
+}
+
+void InfiniteListPopulator::PrepareListItemWithIndex(engine::Node& row, int listIndex, int slot) {
+  dataTracker[listIndex] = slot;
+  InitListItemWithIndex(row, listIndex, slot);
 }
 
 }  // namespace cardtable

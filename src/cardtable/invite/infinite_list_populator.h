@@ -76,7 +76,13 @@ class InfiniteListPopulator : public engine::Component {
   engine::Node* GetItemFromPool(int slot);
   void InitSection(engine::Node& row, int listIndex, int slot);
   void InitListItemWithIndex(engine::Node& row, int listIndex, int slot);
+  void PopulateListItemWithIndex(engine::Node& row, int listIndex);
+  // Sends the entry at list index `from` to `to`, as the kind of entry that `to` holds.
   void Move(int from, int to);
+  void ChangeItemToSection(engine::Node& row, int listIndex, int slot);
+  void ChangeSectionToItem(engine::Node& header, int listIndex, int slot);
+  void PrepareListItemWithIndex(engine::Node& row, int listIndex, int slot);
+  engine::Node* Renew(engine::Node& old, const engine::Template& made, int slot);
   bool IsVisible(int listIndex) const;
   engine::Node* Tracked(int listIndex) const;
   void Place(engine::Node& row, int listIndex) const;
