@@ -16,7 +16,9 @@ LoadingPanel& BuildLobbyPanel(Node& canvas) {
   Node& page = art::Layer(canvas, LoadingPanel::kName).Hidden();
   art::Backdrop(page);
   auto& lobby = page.Add<LoadingPanel>();
-  auto& column = art::Column(page, art::kWideGap).Anchor(ui::kCenter).Width(620);
+  // On a pane of its own, so that the table behind it does not read through the buttons.
+  auto& column = art::Glass(page).Anchor(ui::kCenter).Width(720).Padding({40, 28});
+  column.Gap(art::kWideGap);
   art::Headline(column, "Card Tables");
 
   auto& waiting = art::Stack(column).Height(130);
