@@ -48,6 +48,10 @@ function(tazumo_tests)
   add_dependencies(all_tests ${folder}_tests)
   # Optimising test bodies costs far more build time than it saves.
   target_compile_options(${folder}_tests PRIVATE -O0)
+  # A suite whose name ends in "Peer" starts a real server that is not ours, and carries the label
+  # peers in place of the folder's: `ctest -L peers`.
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${folder})
+                       TEST_FILTER "-*Peer.*" PROPERTIES LABELS ${folder})
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       TEST_FILTER "*Peer.*" PROPERTIES LABELS peers)
 endfunction()

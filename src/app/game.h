@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/card_table_link.h"
 #include "engine/scene/stage.h"
 #include "platform/installation.h"
 #include "state/load_save_puzzle.h"
@@ -26,6 +27,7 @@ class Game {
   platform::Installation installation_;
   state::LoadSavePuzzle puzzle_state_;
   engine::Stage stage_;
+  CardTableLink card_table_;
 };
 
 }  // namespace app

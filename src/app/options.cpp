@@ -13,7 +13,8 @@ namespace {
 constexpr int kSmallestSide = 180;
 constexpr int kLargestSide = 8192;
 
-// "host", "host:port", a bare IPv6 address or "[address]:port".
+}  // namespace
+
 Options::Address ReadAddress(std::string_view text) {
   std::optional<int> port = platform::ServerSettings::kDefaultPort;
   const auto colon = text.rfind(':');
@@ -27,6 +28,8 @@ Options::Address ReadAddress(std::string_view text) {
   }
   return {std::string(text), static_cast<std::uint16_t>(*port)};
 }
+
+namespace {
 
 void ReadSize(std::string_view text, Options& options) {
   const auto sides = base::Split(text, 'x');

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace app {
@@ -28,6 +29,10 @@ struct Options {
   bool debug_keys = false;
   bool verbose = false;
 };
+
+// "host", "host:port", a bare IPv6 address or "[address]:port", as --server takes it. Throws a
+// CLI11 validation error for anything else.
+Options::Address ReadAddress(std::string_view text);
 
 // The options, or the exit code once the help text or a complaint has been printed.
 std::variant<Options, int> ReadOptions(int argc, const char* const* argv);

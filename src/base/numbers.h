@@ -27,6 +27,18 @@ T Saturate(long double value) {
 }
 
 inline int SaturatingAdd(int a, int b) { return Saturate<int>(std::int64_t{a} + b); }
+inline std::int64_t SaturatingAdd64(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
+inline std::int64_t SaturatingSub64(std::int64_t a, std::int64_t b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
 
 // Whether `index` names an item of `list`.
 template <class List>

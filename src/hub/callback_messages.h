@@ -20,6 +20,7 @@ enum class CallbackMessages {
   // The hub's own.
   MSG_TRY_LOGIN = 188,
   MSG_EXCEPTION = 189,
+  MSG_CALL = 216,  // Anything else that must run on the main thread.
 
   // The puzzle game.
   MSG_PLAYER_MONEY_UPDATE_RECEIVED = 31,

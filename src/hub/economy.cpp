@@ -1,5 +1,6 @@
 // Gems and what they buy. The server keeps the balances, and tells of each change by a push.
 #include "hub/main_app_impl.h"
+#include "state/app_data.h"
 
 namespace hub {
 
@@ -28,6 +29,7 @@ void MainApp::Impl::HandlePlayerMoneyUpdate(const records::PlayerInfoData& push)
   const bool was_enabled = std::exchange(hub.TournamentInfoData, push).enableTournament;
   if (push.enableTournament != was_enabled)
     hub.OnTournamentEnableChange.Raise(push.enableTournament);
+  if (push.IsVariationEnabled) m_jabber.getVariationModes(state::AppData::VERSION);
 }
 
 void MainApp::GetStoreInfo() { impl_->m_jabber.GetStoreInfo(); }

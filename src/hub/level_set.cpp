@@ -171,7 +171,11 @@ void MainApp::Impl::HandleCurrentLevelSetSuccess(
 }
 
 void MainApp::Impl::SaveLevelSet(const std::vector<records::DefaultPuzzleInfo>& levels) {
-  const DefaultPuzzles set{.savedPuzzles = levels, .Hash = tempCurrentLevelSetHash.value_or("")};
+  // Fetched again for a damaged file, the set is the one whose key the device holds.
+  const auto& held = AppSettings::CurrentLevelHashKey;
+  std::string hash = tempCurrentLevelSetHash.value_or("");
+  if (hash.empty() && held.Get() != held.fallback) hash = held.Get();
+  const DefaultPuzzles set{.savedPuzzles = levels, .Hash = std::move(hash)};
   const std::string path = AppData::CURRENT_LEVEL_SET_PATH();
   // The key says that the device holds the set, so it is stored only once that is so.
   if (!Serializer::Save(path, set)) return;

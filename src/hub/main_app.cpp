@@ -32,6 +32,7 @@ xmpp::XmppClientSettings InitNetworkConfiguration() {
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress(server.host, server.port),
       .Domain = server.domain,
       .GameService = records::Jid(server.ServiceDomain()),
+      .TableService = records::Jid(server.TableServiceDomain()),
       .UseTLS = false,
   };
 }
@@ -103,6 +104,12 @@ void MainApp::OnUpdate() {
 
 void MainApp::DispatchNextEvent() { impl_->queue.DispatchNext(); }
 
+session::VonskGameJabber& MainApp::Facade() { return impl_->m_jabber; }
+
+void MainApp::BeginInvoke(std::function<void()> handler) {
+  impl_->queue.BeginInvoke({MSG_CALL, std::move(handler)});
+}
+
 void MainApp::OnPause(bool paused) {
   IsApplicationRunningInBackground = paused;
   if (paused) {
@@ -130,7 +137,7 @@ void MainApp::QuitApp() {
 }
 
 MainApp::Impl::Impl(MainApp& owner) : hub(owner), m_config(InitNetworkConfiguration()) {
-  // One for each feature; the card table's will join them.
+  // One for each feature.
   ConnectLogin();
   ConnectReconnect();
   ConnectPlayer();
@@ -145,6 +152,7 @@ MainApp::Impl::Impl(MainApp& owner) : hub(owner), m_config(InitNetworkConfigurat
   ConnectGoals();
   ConnectAlerts();
   ConnectMessages();
+  ConnectCardTable();
 }
 
 // Joins the worker while this is still a whole CrashReporter.
@@ -163,6 +171,7 @@ void MainApp::Impl::StartAfresh() {
   m_loginRetryTimer.Stop();
   queue.Clear();
   m_appDelegate.emplace();
+  ClearCardTable();
   m_databaseManager.emplace();
   state::Util::StartMonitoringNetwork();
   CreateCacheFolders();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,19 @@
 #include "base/clock.h"
 #include "base/ordered_map.h"
 #include "base/signal.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "records/achievement_info.h"
 #include "records/admin_msg_data.h"
 #include "records/alert.h"
 #include "records/asset_bundle_info.h"
+#include "records/card_table/dealer.h"
+#include "records/card_table/gifts.h"
+#include "records/card_table/lobby.h"
+#include "records/card_table/players.h"
+#include "records/card_table/results.h"
+#include "records/card_table/table.h"
+#include "records/card_table/themes.h"
 #include "records/challenge_info.h"
 #include "records/chat.h"
 #include "records/current_user.h"
@@ -33,8 +42,8 @@
 #include "state/friend_store.h"
 #include "state/puzzle_store.h"
 
-namespace state {
-class AppDelegate;
+namespace session {
+class VonskGameJabber;
 }
 
 namespace xmpp {
@@ -42,6 +51,8 @@ enum class XmppState;
 }
 
 namespace hub {
+
+class AppDelegate;
 
 class MainApp : public engine::Component {
  public:
@@ -59,6 +70,10 @@ class MainApp : public engine::Component {
   void Init();
   // Handles the oldest network result, if one is waiting.
   void DispatchNextEvent();
+  // From any thread: `handler` runs on the main thread, after every result queued before it.
+  void BeginInvoke(std::function<void()> handler);
+  // The session's facade, for the developer's tools that drive it themselves.
+  session::VonskGameJabber& Facade();
   // Whether more will happen with no time passing: a login or logout, a request or a download is
   // under way, or a result waits in the queue.
   bool IsBusy();
@@ -449,9 +464,100 @@ class MainApp : public engine::Component {
   void MarkAlertsSeen(bool from_result_screen, bool from_sent_challenge_screen);
   base::Signal<> OnMarkAlertsSeen;
 
+  // --- The card table (card_table.cpp) ---
+  //
+  // Each request goes to the session as it stands; its answer reaches the table hub, or one of the
+  // events below. The requests that the session does not carry are dropped there.
+
+  void GetActiveTables();
+  void RejoinTable(const records::Jid& table_id, bool join);
+  void CreateVonskGameTable(const records::TableData& table);
+  void joinTable(const std::string& table_id);
+  void JoinTournamentTable(int level);
+  void JoinVariationTable();
+  void SelectVariation(const std::string& table_id, const std::string& variation);
+  void InviteFriendToPrivateTable(const std::string& table_id,
+                                  const std::vector<records::Jid>& friends);
+  void replyInviteToPrivateTable(const std::string& table_id, bool accept);
+  // Once between two logouts; false when it was asked for already.
+  bool GetGameInvitationsList();
+  void getTableLevels();
+  void leaveTable(const std::string& table_id);
+  void playerStandupFromTable(const std::string& table_id, bool now, int set);
+  void selectMySeatIndex(const std::string& table_id, const std::string& index);
+  void seeMyVonskGameCards(const std::string& table_id);
+  void sideShowReply(const records::ShowReplyData& reply);
+  void sideShow(const std::string& table_id, const std::string& bet);
+  void gameShow(const std::string& table_id, const std::string& bet);
+  void PlayerInfo(const records::Jid& table_id, const std::string& player);
+  void PlayerBetset(const std::string& table_id, const std::string& bet);
+  void changeDealer(const std::string& table_id, const std::string& dealer_cost, int index);
+  void tipDealer(const std::string& table_id, const std::string& tip_amount);
+  void setGameChatAction(const std::string& table_id, const std::string& player_id,
+                         const std::string& action);
+  void getDealerStoreHash();
+  void GetThemeStoreHash();
+  void GetThemeStoreItems(const std::string& theme_hash);
+  void PurchaseTheme(const std::string& table_id, int index);
+  void getGiftsStoreHash();
+  void getGiftsStoreItems(const std::string& gifts_hash);
+  void buyGiftItem(const records::SendGiftInfo& order);
+  // For an online friend the server is asked; otherwise the answer comes at once.
+  void getLeaderboardFriendTableInfo(const std::string& friend_jid);
+  void GetPdmsList();
+  // A logout that keeps the stored credentials, and so is followed by a retry.
+  void doDisconnect();
+
+  // The pending invitations to private tables, in the order they came: the list itself.
+  std::vector<std::shared_ptr<records::GameInvitationData>>& getGamesList();
+  // Whether the text is the player's bare address.
+  bool isCurrentUser(const std::string& jid) const;
+  bool IsVirtualGiftsAvailable() const;
+  // A blank picture, whatever the gift; null when none can be made.
+  static render::TexturePtr getGiftBitmap(int gift_index);
+  static bool createDealersBitmap() { return false; }
+  void DestroyDealers();
+  void DestroyGifts() {}
+  void CreateGifts() {}
+  void downloadDealersImage() {}
+  void setDealerImageWidthHeight();
+
+  // Nothing calls these four; they raise the events below.
+  void HandleRejoinTableSuccess(const records::Jid& table_id, bool rejoin);
+  void HandleRejoinTableError(const records::Jid& table_id, bool rejoin, const std::string& error);
+  void HandleVariationListSuccess(const std::vector<records::Variation>& variations);
+  void HandleVariationListError(const std::string&) {}
+  void FireOnJoinVariationTableInfoSuccess() { OnJoinVariationTableInfoSuccess.Raise(); }
+  void FireOnJoinVariationTableInfoError(const std::string& error) {
+    OnJoinVariationTableInfoError.Raise(error);
+  }
+
+  // The last buttons order that the server pushed; absent until one comes.
+  std::optional<std::vector<records::VonskGameButtonsOrderStruct>> ButtonOrder;
+  // The theme store as last received, with its links made whole; null after a logout.
+  std::shared_ptr<records::VirtualThemeStore> ThemeStore;
+  std::shared_ptr<records::VirtualGiftsStore> GiftStore;  // Nothing sets it but a logout.
+  std::vector<records::PDMMessage> PdmList;               // The ready-made chat messages.
+  std::optional<std::vector<records::Variation>> Variations;
+
+  base::Signal<std::optional<records::Jid>> OnActiveTableRetrieveSuccess;  // Absent: no table.
+  ErrorEvent OnActiveTableRetrieveError;
+  base::Signal<> OnJoinPublicTableSuccess;
+  base::Signal<> OnJoinPublicTableError;
+  base::Signal<records::TableData> OnCreateTableSuccess;
+  ErrorEvent OnCreateTableError;
+  base::Signal<std::string, std::string> OnJoinTournamentTableSuccess;  // Table id, level.
+  ErrorEvent OnJoinTournamentTableError;
+  base::Signal<> OnInvitationListRetrieveSuccess;
+  base::Signal<> OnInvitationListRetrieveError;
+  base::Signal<records::Jid, bool> OnRejoinTableSuccess;
+  ErrorEvent OnRejoinTableError;
+  base::Signal<> OnJoinVariationTableInfoSuccess;
+  ErrorEvent OnJoinVariationTableInfoError;
+
   // --- Messages (messages.cpp) ---
 
-  state::AppDelegate& getAppDelegate();
+  AppDelegate& getAppDelegate();
   base::Signal<records::AdminMsgData> OnAdminMsgReceived;
   void SendMessage(const records::Jid& recipient, const std::string& text);
   void showNotification(const std::string& text);

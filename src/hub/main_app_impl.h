@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/service.h"
+#include "hub/app_delegate.h"
 #include "hub/callback_queue.h"
 #include "hub/main_app.h"
 #include "hub/ports.h"
@@ -14,7 +15,6 @@
 #include "records/login_type.h"
 #include "requests/error_texts.h"
 #include "session/vonsk_game_jabber.h"
-#include "state/app_delegate.h"
 #include "state/files/data_base_manager.h"
 #include "state/ports.h"
 #include "state/util/timer_ex.h"
@@ -231,6 +231,38 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void ShowAvatar(const std::string& owner, const records::ImageBytes& picture);
   void HandlePromotionGamesSuccess(const std::vector<records::PromotionalGame>& games);
 
+  // --- card_table.cpp ---
+  void ConnectCardTable();
+  void ClearCardTable();
+  void ForgetCardTableAtLogout();
+  void HandleCreateTableSuccess(const records::TableData& table);
+  void HandleFriendInvitationReceived(const std::string& table_id,
+                                      const std::optional<std::string>& sender,
+                                      const std::optional<std::string>& table_type,
+                                      const std::optional<std::string>& boot_value,
+                                      const bool& destroy);
+  void HandleTableInformationReceived(const records::VonskGameTableInfoStruct& snapshot);
+  void HandleWinnerReceived(const records::VonskGameResultStruct& result);
+  void HandleInvitationListRetrieved(
+      const std::vector<std::shared_ptr<records::GameInvitationData>>& invitations);
+  void HandleBootReceived(const std::string& table_id, const std::string& dealer_index,
+                          const std::string& boot_value, const std::vector<std::string>& players);
+  void HandleBuyGiftSuccess(const std::optional<std::string>& cost);
+  void HandleReceivedGift(const std::optional<std::string>& sender,
+                          const std::optional<std::string>& receiver, const int& gift_index);
+  void HandleThemeStoreItemsSuccess(const std::string& hash,
+                                    const records::VirtualThemeStore& store);
+  void HandleBuyThemeSuccess(const int& index, const std::string& link, const std::string& cost,
+                             const std::string& hash);
+  void HandleBuyThemeError(const std::string& error);
+  void HandlePlayerLeaderBoardInfo(const records::PlayerTableInfo& info);
+  void HandlePdmsList(const std::vector<std::string>& messages);
+  void HandlePdmsListError(const std::string& error);
+  void HandleThemeStoreHashSuccess(const std::string& hash);
+  void HandleDealerStoreHash(const std::string& hash);
+  void HandleTableLevelListSuccess(const std::vector<records::VonskGameLevelStruct>& levels);
+  void HandleTableLevelListError(const std::string& error);
+
   // --- goals.cpp ---
   void ConnectGoals();
   void HandleAchievementListSuccess(const records::AchievementList& achievements);
@@ -261,7 +293,11 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   base::Provided<state::HubPort> as_hub_port{*this};
   base::Provided<xmpp::CrashReporter> as_crash_reporter{*this};
 
-  std::optional<state::AppDelegate> m_appDelegate;
+  std::optional<AppDelegate> m_appDelegate;
+  // Pending invitations to private tables, in the order they came.
+  std::vector<std::shared_ptr<records::GameInvitationData>> m_gameInvitationList;
+  bool gotinvitationList_ = false;  // Asked for since the last logout.
+  std::shared_ptr<records::GameDealerStoreStruct> m_dealersStore;  // Nothing sets it.
   std::optional<state::DataBaseManager> m_databaseManager;
   std::optional<records::GuestAvatarData> guestAvatarData_;
 

@@ -27,7 +27,7 @@ void MainApp::Impl::HandleAdminMessage(const AdminMsgData& message) {
   }
 }
 
-state::AppDelegate& MainApp::getAppDelegate() { return *impl_->m_appDelegate; }
+AppDelegate& MainApp::getAppDelegate() { return *impl_->m_appDelegate; }
 
 void MainApp::Impl::HandleMessageReceived(const session::MessageEventArgs& message) {
   m_appDelegate->OnMessageReceived(message.jid, message.text, message.type, message.delayed);

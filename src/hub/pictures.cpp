@@ -86,7 +86,11 @@ void MainApp::Impl::ConnectPictures() {
   Route(m_jabber.VCardError, MSG_FRIEND_VCARD_ERROR, &Impl::HandleFriendVCardError);
   Route(m_jabber.OnPromotionalGamesSuccess, MSG_PROMOTIONAL_GAMES_SUCCESS,
         &Impl::HandlePromotionGamesSuccess);
-  RouteLogged(m_jabber.OnPromotionalGamesError, MSG_PROMOTIONAL_GAMES_ERROR, "GetPromotionalGames");
+  Receive(m_jabber.OnPromotionalGamesError, MSG_PROMOTIONAL_GAMES_ERROR,
+          [this](const std::string& error) {
+            base::LogWarning("GetPromotionalGames failed: {}", error);
+            m_appDelegate->onPromotionalGamesListError(error);
+          });
   subscriptions += VCardManager::OnGetVCard.Subscribe(this, &Impl::OnGetVCard);
 }
 
@@ -177,6 +181,8 @@ void MainApp::Impl::HandleFriendVCard(const AvatarFetch& fetch, const ImageBytes
       AppSettings::SetAvatarTime(owner.Node());
   }
   ShowAvatar(fetch.owner, picture);
+  m_appDelegate->onPlayerImage(fetch.owner, picture,
+                               AvatarFile(Jid(fetch.owner).Node()).value_or(""));
 }
 
 void MainApp::Impl::ShowAvatar(const std::string& owner, const ImageBytes& picture) {
@@ -226,6 +232,7 @@ engine::Routine MainApp::downloadFacebookPic(std::shared_ptr<records::Friend> ow
 
 void MainApp::Impl::HandlePromotionGamesSuccess(
     const std::vector<records::PromotionalGame>& games) {
+  m_appDelegate->onPromotionalGamesList(games);
   const std::string folder = base::Use<platform::Device>().DataFolder();
   for (const auto& game : games) {
     if (!game.Name || !game.ImageUrl) continue;

@@ -3,7 +3,9 @@
 // holds a base::Provided of the port. The hub goes on without one that is absent. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@ enum class MenuState;
 }  // namespace records
 
 namespace hub {
+
+class VonskDemoGame;
+class VonskGamePlayer;
 
 // MenuController.
 class MenuPort {
@@ -109,6 +114,21 @@ class CountdownsPort {
   // RemoveTimer, if GetTimer finds one.
   virtual void RemoveReceivedCountdown(const std::string& challenger_id,
                                        const std::string& puzzle_id) = 0;
+};
+
+// VonskGameViewController: the card table's scene, while it exists.
+class TableControllerPort {
+ public:
+  virtual ~TableControllerPort() = default;
+  // Only stores the model; the table hub calls it when it shows a table.
+  virtual void setVonskGame(std::shared_ptr<VonskDemoGame> game) = 0;
+  // After a logout that the player did not ask for, in place of the main page.
+  virtual void HandleLoggedOut() = 0;
+  // After a gift bought at the table.
+  virtual void updateMyMoney(std::int64_t cost) = 0;
+  virtual bool IsTournament() const = 0;
+  // The player at my seat as the table's views show it; null without those views or that player.
+  virtual std::shared_ptr<VonskGamePlayer> MySeatPlayer() const = 0;
 };
 
 }  // namespace hub

@@ -1,12 +1,12 @@
 // How far the player has come, as the device and the server each know it, and where others stand
 // on the level map. Merging only ever raises a level.
 #include <algorithm>
-#include <vector>
 
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "hub/main_app_impl.h"
+#include "state/levels/built_in_levels.h"
 #include "state/load_save_puzzle.h"
 
 namespace hub {
@@ -83,23 +83,17 @@ void MainApp::Impl::HandlePlayerProgressReceive(const ProgressList& pushed) {
 void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
   const auto user = hub.CurrentUser();
   MergeSavedProgress();
-  ProgressList solved_unheard;  // Worlds in which the device is ahead of the server.
-  std::vector<int> open_on_server;
+  ProgressList solved_unheard;  // Pushed worlds in which the device is ahead of the server.
   for (const auto& entry : pushed) {
-    if (entry->IsLocked || entry->World < 0) continue;
-    open_on_server.push_back(entry->World);
+    if (entry->IsLocked) continue;
+    if (!state::IsProgressOfTheGame(*entry)) {
+      base::LogWarning("Skipping the pushed progress {}_{}", entry->World, entry->Level);
+      continue;
+    }
     MergeWorld(*entry);
     const PlayerProgressInfo& merged = *FindWorld(*user->Progress(), entry->World);
     if (merged.Level > entry->Level) {
       solved_unheard.push_back(std::make_shared<PlayerProgressInfo>(merged));
-    }
-  }
-  // A world that the device opened while offline, by winning the last level of the one before, is
-  // one that the server has never heard of.
-  for (const auto& held : *user->Progress()) {
-    if (held->World >= 0 &&
-        std::ranges::find(open_on_server, held->World) == open_on_server.end()) {
-      solved_unheard.push_back(std::make_shared<PlayerProgressInfo>(*held));
     }
   }
 

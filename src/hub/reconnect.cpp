@@ -62,20 +62,26 @@ void MainApp::Impl::HandleLoggedOut(const LoggedOutEventArgs& close) {
   if (was_logged_in) Tell(&SpinnerPort::DisableLoading);
   m_isLoggingIn = false;
   session::VCardManager::Clear();
-  if (hub.CurrentUser()) hub.CurrentUser()->SetFriendName("");
   hub.FriendStore.ClearStore();
+  ForgetCardTableAtLogout();
   m_loginRetryTimer.Stop();
 
   // A logout that a new login has overtaken finds the flag reset, but is no drop all the same.
   if (close.player_logged_out || m_jabber.GetDoLogout()) {
     m_jabber.SetDoLogout(false);
+    // The name outlives a drop: offline, the player's pending levels still show their creator.
+    if (hub.CurrentUser()) hub.CurrentUser()->SetFriendName("");
     EndSession(close, was_logged_in);
   } else if (close.checkMaintainance && DeviceNetworkInformation::IsNetworkAvailable()) {
     hub.Restart(maintenance_check, CheckMaintenance());
     return;  // Its answer leads here again.
   } else {
     StartRetryTimer();
-    hub.ShowMainPage();
+    if (auto* table = base::Find<TableControllerPort>()) {
+      table->HandleLoggedOut();
+    } else {
+      hub.ShowMainPage();
+    }
   }
   hub.OnUserLogout.Raise();
 }
@@ -114,8 +120,12 @@ void MainApp::Impl::HandleSignedInElsewhere() {
   base::LogWarning(kSignedInElsewhere);
   base::Use<platform::Preferences>().SetInt(state::Const::LOAD_PANEL, state::Const::PANEL_LOGIN);
   if (hub.isGuestLoggedIn()) {
+    // Two copies of one guest would replace each other at once, for ever: the next login waits
+    // for the timer, as after a refusal.
     hub.DoLogout(true);
-  } else if (IsMainSceneActive()) {
+    return StartRetryTimer();
+  }
+  if (IsMainSceneActive()) {
     if (PuzzleState().currentScene == records::CurrentScene::Play) {
       Tell(&SceneSwitcherPort::SwitchToMenuScene, false);
     }

@@ -35,6 +35,12 @@ std::vector<AccountId> Lobby::Online() const {
   return online;
 }
 
+std::vector<Client*> Lobby::Connected() const {
+  std::vector<Client*> connected;
+  for (const auto& [account, client] : clients_) connected.push_back(client);
+  return connected;
+}
+
 xmpp::XmlElement& Lobby::Push(AccountId player, std::string_view ns, std::string_view type) {
   xmpp::XmlElement& iq = outbox_.emplace_back(player, xmpp::XmlElement(xmpp::QN_IQ)).iq;
   iq.AddAttr(xmpp::QN_TYPE, type);

@@ -43,6 +43,8 @@ class Lobby {
   // Null unless the player is connected and available.
   Client* Find(AccountId player) const;
   std::vector<AccountId> Online() const;
+  // Every logged-in connection, available or not.
+  std::vector<Client*> Connected() const;
 
   // Queues an iq for `player` and gives its query, to be filled.
   xmpp::XmlElement& Push(AccountId player, std::string_view ns, std::string_view type = "result");

@@ -107,4 +107,43 @@ void LocalServer::SetLives(int count) {
                     [&](auto& query) { Put(query, "count", count); });
 }
 
+std::string LocalServer::TableDomain() const { return parts_->service.tables().TableDomain(); }
+
+std::optional<std::string> LocalServer::PushFromTable(const std::string& stanza,
+                                                      const std::string& player) {
+  std::optional<std::string> id;
+  parts_->listener.Run(
+      [&] { id = parts_->service.tables().Push(parts_->game.lobby, player, stanza); });
+  return id;
+}
+
+std::vector<std::string> LocalServer::AnswersToPush(const std::string& push_id) {
+  std::vector<std::string> answers;
+  parts_->listener.Run([&] { answers = parts_->service.tables().AnswersTo(push_id); });
+  return answers;
+}
+
+std::vector<std::string> LocalServer::TableRequests() {
+  std::vector<std::string> requests;
+  parts_->listener.Run([&] {
+    const auto& heard = parts_->service.tables().Requests();
+    requests.assign(heard.begin(), heard.end());
+  });
+  return requests;
+}
+
+bool LocalServer::SetTableReply(const std::string& ns, std::optional<TableReply> reply) {
+  bool set = false;
+  parts_->listener.Run([&] { set = parts_->service.tables().SetReply(ns, std::move(reply)); });
+  return set;
+}
+
+void LocalServer::HoldTableReplies() {
+  parts_->listener.Run([&] { parts_->service.tables().HoldReplies(true, parts_->game.lobby); });
+}
+
+void LocalServer::ReleaseTableReplies() {
+  parts_->listener.Run([&] { parts_->service.tables().HoldReplies(false, parts_->game.lobby); });
+}
+
 }  // namespace local_server

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ struct AdminMessage {
   bool block_game = false;
 };
 
+// What a card-table request gets in place of the table stand-in's own answer.
+struct TableReply {
+  // "result" or "error", or anything a server might send.
+  std::string type = "result";
+  // The reply's children as text, each declaring its namespace, such as
+  // "<query xmlns='zarbo:iq:levels'/>"; empty sends a reply without children.
+  std::string content;
+  // The sender, as a whole address; empty for the addressee of the request.
+  std::string from;
+};
+
 class LocalServer {
  public:
   // Listening when it returns. Throws when a port is taken or the data cannot be read.
@@ -68,6 +80,28 @@ class LocalServer {
   void RequestPost(const std::string& text);
   void AskToMigrate(const std::string& question);
   void SetLives(int count);
+
+  // The card tables are stood in for: every request to one is answered, and nothing else happens
+  // at a table unless these say so.
+
+  // "tables." + the domain; a table's address is any node there.
+  std::string TableDomain() const;
+  // A stanza as text, as a table sends it, to `player` (a node or an address), or to every player
+  // logged in when `player` is empty. Its `to` is the player's; a missing `from` is the table
+  // "t1@tables." + domain, and a missing `id` one of the server's, which this gives. Nothing when
+  // the text is no element.
+  std::optional<std::string> PushFromTable(const std::string& stanza,
+                                           const std::string& player = {});
+  // Each answer that the push of this id drew from the players, as text.
+  std::vector<std::string> AnswersToPush(const std::string& push_id);
+  // The card-table requests that players sent, as text, oldest first; the latest few hundred.
+  std::vector<std::string> TableRequests();
+  // Sets what every card-table request of the namespace gets, or with nothing, the stand-in's own
+  // answer again. False, and nothing changes, when the content is malformed.
+  bool SetTableReply(const std::string& ns, std::optional<TableReply> reply);
+  // Card-table replies wait, so that a push can overtake them, until they are released in order.
+  void HoldTableReplies();
+  void ReleaseTableReplies();
 
  private:
   struct Parts;

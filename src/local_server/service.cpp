@@ -24,7 +24,7 @@ constexpr const char* kServerError = "The server could not do that";
 
 }  // namespace
 
-Service::Service(Game& game) : game_(game) {
+Service::Service(Game& game) : game_(game), tables_(game.domain) {
   for (const Routes routes :
        {AlertRoutes(), ChallengeRoutes(), ContentRoutes(), FriendRoutes(), GoalRoutes(),
         LevelRoutes(), LivesRoutes(), NewcomerRoutes(), ProgressRoutes(), StoreRoutes()}) {
@@ -94,6 +94,7 @@ std::optional<std::string> Service::Transact(const std::function<void()>& work) 
 }
 
 void Service::HandleIq(Client& client, const XmlElement& iq) {
+  if (tables_.Handle(client, iq)) return;
   const std::string& type = iq.Attr(xmpp::QN_TYPE);
   if (type != xmpp::STR_GET && type != xmpp::STR_SET) return;
   const XmlElement* const query = iq.FirstElement();

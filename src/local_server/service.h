@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "local_server/request.h"
+#include "local_server/tables.h"
 
 namespace local_server {
 
@@ -32,6 +33,8 @@ class Service {
   // The one operation that is safe from any thread.
   bool InMaintenance() const { return in_maintenance_; }
 
+  Tables& tables() { return tables_; }
+
  private:
   // Gives the error's text when `work` was refused or failed, and so undone.
   std::optional<std::string> Transact(const std::function<void()>& work);
@@ -41,6 +44,7 @@ class Service {
 
   Game& game_;
   std::map<std::string_view, Route> routes_;
+  Tables tables_;
   std::atomic<bool> in_maintenance_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "platform/curl_setup.h"
 
 namespace platform {
 namespace {
@@ -24,15 +25,6 @@ class RefusedRequest : public HttpRequest {
  private:
   HttpResponse response_{.error = "Not an http or https address"};
 };
-
-// A proxy could not reach this machine's loopback; the user's own exceptions still hold.
-std::string HostsWithoutProxy() {
-  const char* users = std::getenv("no_proxy");
-  if (!users) users = std::getenv("NO_PROXY");
-  const std::string loopback = "localhost,127.0.0.0/8,::1";
-  if (!users) return loopback;
-  return std::string_view(users) == "*" ? users : loopback + "," + users;
-}
 
 // All running transfers. Requests share it, so that one may outlive the client that started it.
 class Transfers {
@@ -154,13 +146,25 @@ class CurlHttp : public Http {
 
 }  // namespace
 
+std::string HostsWithoutProxy() {
+  const char* users = std::getenv("no_proxy");
+  if (!users) users = std::getenv("NO_PROXY");
+  const std::string loopback = "localhost,127.0.0.0/8,::1";
+  if (!users) return loopback;
+  return std::string_view(users) == "*" ? users : loopback + "," + users;
+}
+
 std::unique_ptr<HttpRequest> Http::Get(const std::string& url, const HttpLimits& limits) {
   if (!base::IsWebAddress(url)) return std::make_unique<RefusedRequest>();
   return Start(url, limits);
 }
 
-std::unique_ptr<Http> MakeDesktopHttp() {
+void InitialiseCurl() {
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+std::unique_ptr<Http> MakeDesktopHttp() {
+  InitialiseCurl();
   return std::make_unique<CurlHttp>();
 }
 

@@ -24,6 +24,7 @@ struct ServerSettings {
   std::string GuestDomain() const { return "guest." + domain; }
   std::string GoogleDomain() const { return "google." + domain; }
   std::string ServiceDomain() const { return "svc." + domain; }
+  std::string TableServiceDomain() const { return "tables." + domain; }
 };
 
 }  // namespace platform

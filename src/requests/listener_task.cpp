@@ -1,20 +1,40 @@
 #include "requests/listener_task.h"
 
+#include "xmpp/protocol/xmpp_client.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace requests {
+namespace {
+
+bool Matches(std::string_view rule, const xmpp::XmlElement& stanza) {
+  return rule == PushKind::kAnyType || rule == stanza.Attr(xmpp::QN_TYPE);
+}
+
+}  // namespace
 
 ListenerTask::ListenerTask(xmpp::Task& parent, const PushKind& kind)
     : XmppTask(parent, xmpp::HL_TYPE), kind_(kind) {}
 
-bool ListenerTask::HandleStanza(const xmpp::XmlElement& stanza) {
+bool ListenerTask::IsPush(const xmpp::XmlElement& stanza) const {
   const xmpp::QName query(kind_.ns, "query");
-  if (!MatchPushIq(stanza, query)) return false;
-  const bool expected =
-      kind_.iq_type == PushKind::kAnyType || kind_.iq_type == stanza.Attr(xmpp::QN_TYPE);
-  if (kind_.acknowledged) QueueStanza(stanza);
-  if (expected) ReadPush(Reader(stanza.FirstNamed(query)));
-  return expected || kind_.acknowledged;
+  if (!kind_.any_stanza && stanza.Name() != xmpp::QN_IQ) return false;
+  if (!stanza.FirstNamed(query) || !Matches(kind_.takes, stanza)) return false;
+  if (IsTrustedSender(stanza)) return true;
+  return kind_.from_tables && GetClient() &&
+         GetClient()->IsTable(records::Jid(stanza.Attr(xmpp::QN_FROM)));
+}
+
+bool ListenerTask::HandleStanza(const xmpp::XmlElement& stanza) {
+  if (!IsPush(stanza)) return false;
+  if (kind_.acknowledged && Matches(kind_.acknowledges, stanza)) {
+    QueueStanza(stanza);
+  }
+  if (Matches(kind_.raises, stanza)) {
+    push_ = &stanza;
+    ReadPush(Reader(stanza.FirstNamed({kind_.ns, "query"})));
+    push_ = nullptr;
+  }
+  return true;
 }
 
 ListenerTask::TaskState ListenerTask::ProcessStart() {

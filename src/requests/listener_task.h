@@ -1,5 +1,5 @@
-// The pattern of every push listener: for as long as the connection lasts, take each IQ that has a
-// query in one namespace, raise an event for it and then acknowledge it. Worker thread only.
+// The pattern of every push listener: for as long as the connection lasts, take each push that has
+// a query in one namespace, raise an event for it and then acknowledge it. Worker thread only.
 #pragma once
 
 #include <string_view>
@@ -10,14 +10,23 @@
 
 namespace requests {
 
+// Three rules say what a listener does with a push: whether it takes it from the connection,
+// whether it reads it and raises its event, and whether it acknowledges it. Each names an IQ
+// type, or any type. A push that is not taken is left to other handlers.
 struct PushKind {
   static constexpr std::string_view kAnyType = "";
 
   std::string_view ns;
+  std::string_view takes = kAnyType;
   // Odd as it is, the game server sends nearly all its pushes as results.
-  std::string_view iq_type = "result";
-  // An acknowledged push of the wrong type is taken and not read; any other is left alone.
+  std::string_view raises = "result";
+  std::string_view acknowledges = kAnyType;
+  // Off: nothing taken is acknowledged.
   bool acknowledged = true;
+  // A push may come in any stanza, not only an IQ; each is acknowledged with an IQ result.
+  bool any_stanza = false;
+  // Card tables push from their own addresses, which nothing else trusts.
+  bool from_tables = false;
 };
 
 class ListenerTask : public xmpp::XmppTask {
@@ -28,11 +37,16 @@ class ListenerTask : public xmpp::XmppTask {
   ListenerTask(xmpp::Task& parent, const PushKind& kind);
 
   virtual void ReadPush(Reader query) = 0;
+  // The stanza being read, for the listeners that read its sender.
+  const xmpp::XmlElement& Push() const { return *push_; }
 
  private:
+  bool IsPush(const xmpp::XmlElement& stanza) const;
+
   TaskState ProcessStart() override;
 
   const PushKind kind_;
+  const xmpp::XmlElement* push_ = nullptr;
 };
 
 template <class... Payload>

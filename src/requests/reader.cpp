@@ -15,10 +15,21 @@ std::vector<Reader> Reader::Children(std::string_view name) const {
   return children;
 }
 
+std::vector<std::string> Reader::Texts(std::string_view name) const {
+  std::vector<std::string> texts;
+  for (const Reader child : Children(name)) texts.push_back(child.Text());
+  return texts;
+}
+
 std::string Reader::Text() const { return element_ ? element_->BodyText() : ""; }
 
 std::string Reader::Attribute(std::string_view name) const {
   return element_ ? element_->Attr({"", name}) : "";
+}
+
+std::optional<std::string> Reader::FindAttribute(std::string_view name) const {
+  if (!element_ || !element_->HasAttr({"", name})) return std::nullopt;
+  return element_->Attr({"", name});
 }
 
 std::optional<std::string> Reader::FindText(std::string_view name) const {
@@ -28,6 +39,14 @@ std::optional<std::string> Reader::FindText(std::string_view name) const {
 
 std::optional<int> Reader::FindInt(std::string_view name) const {
   return base::ParseInt(Text(name));
+}
+
+std::optional<std::int64_t> Reader::FindInt64(std::string_view name) const {
+  return base::ParseInt64(Text(name));
+}
+
+std::int64_t Reader::Int64(std::string_view name, std::int64_t fallback) const {
+  return FindInt64(name).value_or(fallback);
 }
 
 int Reader::Int(std::string_view name, int fallback) const {

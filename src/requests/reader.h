@@ -2,6 +2,7 @@
 // the default that the caller names, and everything below a missing element is missing too.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,15 +29,21 @@ class Reader {
   // The first child of that name.
   Reader Child(std::string_view name) const;
   std::vector<Reader> Children(std::string_view name) const;
+  // The texts of the children of that name, in order.
+  std::vector<std::string> Texts(std::string_view name) const;
 
   std::string Text() const;
   std::string Attribute(std::string_view name) const;
+  // Nothing when the element lacks the attribute.
+  std::optional<std::string> FindAttribute(std::string_view name) const;
 
   // The rest read the first child of that name.
   std::optional<std::string> FindText(std::string_view name) const;
   std::optional<int> FindInt(std::string_view name) const;
+  std::optional<std::int64_t> FindInt64(std::string_view name) const;
   std::string Text(std::string_view name) const { return Child(name).Text(); }
   int Int(std::string_view name, int fallback = 0) const;
+  std::int64_t Int64(std::string_view name, std::int64_t fallback = 0) const;
   double Number(std::string_view name, double fallback = 0) const;
   // The word "true" or "false".
   bool Bool(std::string_view name, bool fallback = false) const;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace requests {
@@ -14,7 +14,7 @@ RequestTask::RequestTask(xmpp::Task& parent, const RequestKind& kind)
 
 BuildStatus RequestTask::Build(const records::Jid& server, const Fields& fields) {
   if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
-  id_ = NextId(kind_.id_prefix);
+  id_ = xmpp::NextId(kind_.id_prefix);
   stanza_ = MakeIq(kind_.iq_type, server, id_);
   AppendFields(stanza_->AddChild(xmpp::QName(kind_.ns, "query")), fields);
   return xmpp::XMPP_RETURN_OK;

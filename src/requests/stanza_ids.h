@@ -1,11 +1,10 @@
+// The stack's stanza counter, by the name that the requests know it.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "xmpp/protocol/stanza_ids.h"
 
 namespace requests {
 
-// `prefix` and a number that counts from 0 for each prefix, across logins. Safe from any thread.
-std::string NextId(std::string_view prefix);
+using xmpp::NextId;
 
 }  // namespace requests

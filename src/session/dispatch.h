@@ -37,6 +37,29 @@ bool Jabber::Ask(xmpp::XmppReturnStatus (Request::*build)(const records::Jid&, P
   });
 }
 
+template <class Request, class... Params, class Success, class Error, class... Args>
+bool Jabber::AskTable(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success,
+                      Error& error, Args... args) {
+  return Post(
+      [this, build, &success, &error, ... args = std::move(args)](xmpp::XmppClient& client) {
+        auto& request = client.Spawn<Request>();
+        Relay(request.OnSuccess, success);
+        RelayError(request.OnError, error);
+        DisconnectOn(request.Timeout);
+        StayBusyDuring(request);
+        Launch(request, (request.*build)(args...));
+      });
+}
+
+template <class Request, class... Params, class... Args>
+bool Jabber::Tell(xmpp::XmppReturnStatus (Request::*build)(Params...), Args... args) {
+  return Post([this, build, ... args = std::move(args)](xmpp::XmppClient& client) {
+    auto& request = client.Spawn<Request>();
+    StayBusyDuring(request);
+    Launch(request, (request.*build)(args...));
+  });
+}
+
 template <class Listener, class Event>
 void Jabber::Listen(xmpp::XmppClient& client, Event& event) {
   auto& listener = client.Spawn<Listener>();

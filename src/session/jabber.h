@@ -85,6 +85,9 @@ class Jabber : private xmpp::MessageHandler {
   void StartSinglePing();
   void GetPromotionalGames(std::string platform);
   void GetPdmsList();
+  // Which card table the player still sits at, after a drop; and whether the player goes back.
+  void GetActiveTable();
+  void RejoinActiveTable(records::Jid tableId, bool join, std::string platform);
 
   // `stream_error` is the server's own account of an ERROR_STREAM.
   static std::string strerror(xmpp::XmppError error,
@@ -111,6 +114,10 @@ class Jabber : private xmpp::MessageHandler {
   base::Signal<std::string> OnPromotionalGamesError;
   base::Signal<std::vector<std::string>> OnGetPdmsListSuccess;
   base::Signal<std::string> OnGetPdmsListError;
+  base::Signal<std::optional<records::Jid>> OnActiveTableRetrieved;  // None when at no table.
+  base::Signal<std::string> OnActiveTableRetrieveError;              // Empty on a time-out.
+  base::Signal<records::Jid, bool> OnRejoinTableSuccess;             // The table, the choice.
+  base::Signal<records::Jid, bool, std::string> OnRejoinTableError;
 
  protected:
   // Starts the push listeners. Runs on the worker as a session opens, before presence is sent.
@@ -127,6 +134,17 @@ class Jabber : private xmpp::MessageHandler {
   // Starts a listener, whose pushes are raised as `event`.
   template <class Listener, class Event>
   static void Listen(xmpp::XmppClient& client, Event& event);
+
+  // For the card tables, whose builders take their addressee among `args`: has the worker make
+  // the request, build it with `args` and raise its outcome as `success` or `error`. Its time-out
+  // ends the connection. False when there is no worker.
+  template <class Request, class... Params, class Success, class Error, class... Args>
+  bool AskTable(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success, Error& error,
+                Args... args);
+  // The same for a request whose outcome comes as a push: nothing is raised, and its time-out
+  // leaves the connection alone.
+  template <class Request, class... Params, class... Args>
+  bool Tell(xmpp::XmppReturnStatus (Request::*build)(Params...), Args... args);
 
  private:
   // Something to do on the worker with the login's client, whose connection may have closed.

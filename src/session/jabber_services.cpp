@@ -1,6 +1,7 @@
 // What the session itself sends and hears, whatever game runs on it.
 #include <utility>
 
+#include "requests/card_table/active_table_tasks.h"
 #include "session/dispatch.h"
 #include "session/jabber.h"
 #include "session/tasks/device_token_task.h"
@@ -112,6 +113,16 @@ void Jabber::GetPromotionalGames(std::string platform) {
 
 void Jabber::GetPdmsList() {
   Ask(&GetPdmsTask::GetPdms, getGameServer(), OnGetPdmsListSuccess, OnGetPdmsListError);
+}
+
+void Jabber::GetActiveTable() {
+  AskTable(&requests::ActiveTableGetTask::GetActiveTables, OnActiveTableRetrieved,
+           OnActiveTableRetrieveError, getGameServer());
+}
+
+void Jabber::RejoinActiveTable(records::Jid tableId, bool join, std::string platform) {
+  AskTable(&requests::RejoinActiveTableTask::RejoinActiveTables, OnRejoinTableSuccess,
+           OnRejoinTableError, std::move(tableId), join, std::move(platform));
 }
 
 }  // namespace session

@@ -28,11 +28,12 @@
 #include "records/puzzle_info.h"
 #include "records/store.h"
 #include "requests/challenges/challenged_friends.h"
+#include "session/card_table_events.h"
 #include "session/jabber.h"
 
 namespace session {
 
-class VonskGameJabber final : public Jabber {
+class VonskGameJabber final : public Jabber, public CardTableEvents {
  public:
   using ErrorEvent = base::Signal<std::string>;
 
@@ -276,12 +277,61 @@ class VonskGameJabber final : public Jabber {
 
   base::Signal<std::shared_ptr<records::Alert>> OnAlertReceived;
 
+  // --- Card tables; their events are in CardTableEvents ---
+  //
+  // A table id is the table's bare address. Before the first login these drop the request
+  // silently, and the six that say so send nothing at all. Unlike the puzzle game's, a card-table
+  // request tells only what its table or the game service says: some tell nothing of a reply
+  // without a query or of a time-out, whose end of the connection follows all the same.
+
+  void PlayerInfo(records::Jid tableId, std::string player);
+  void InviteFriendToPrivateTable(std::string tableId, std::vector<records::Jid> frndList);
+  void CreateVonskGameTable(records::TableData data, std::string platform, std::string version);
+  void JoinPublicTable(std::string tableId, std::string platform);
+  void JoinTournament(int level, std::string version);
+  void getPlayerBetset(std::string tableId, std::string bet);  // Sends nothing.
+  void LeaveVonskGameTable(std::string tableId);
+  // At once, or after the hand `set`.
+  void PlayerStandupFromTable(std::string tableId, bool now, int set);
+  void replyInviteToPrivateTable(std::string tableId, bool accept);
+  void SelectMySeat(std::string tableId, std::string index);
+  void gameSideShowReply(records::ShowReplyData data);      // Sends nothing.
+  void gameSideShow(std::string tableId, std::string bet);  // Sends nothing.
+  void gameShow(std::string tableId, std::string bet);      // Sends nothing.
+  void SeeMyVonskGameCards(std::string tableId);
+  void getInvitationList();
+  void getTableLevels();
+  void getLeaderboardFriendTableInfo(std::string jabberId);
+  void getVariationModes(std::string version);
+  void joinVariationTable(std::string platform, std::string version);  // Sends nothing.
+  void selectVariation(std::string tableId, std::string variation, std::string platform,
+                       std::string version);  // Sends nothing.
+
+  // The dealer, the theme and gift stores, and chat at a table.
+  void tipDealer(std::string tableId, std::string tipAmount);
+  // `index` is decimal text; anything else counts as no dealer in particular.
+  void changeDealer(std::string tableId, std::string dealerCost, std::string index);
+  void setGameChatAction(std::string tableId, std::string playerId, std::string action);
+  void getDealerStoreHash();
+  void getDealerStoreItems(std::string storeHash);
+  void getThemeStoreHash();
+  void getThemeStoreItems(std::string themeHash);
+  void purchaseTheme(std::string tableId, int index);
+  // The gift store is the host's, not the game service's.
+  void getGiftsStoreHash();
+  void getGiftsStoreItems(std::string giftsHash);
+  // A push confirms the purchase; a lost reply leaves the connection open.
+  void buyGiftItem(records::SendGiftInfo sendGiftInfo);
+
  private:
   void InitListeners(xmpp::XmppClient& client) override;
 
   // Asks the game service. Defined in facade/send.h.
   template <class Builder, class Success, class Error, class... Args>
   void Send(Builder build, Success& success, Error& error, Args... args);
+  // Asks a table, or the game service, as the builder's arguments say. In facade/card_table.cpp.
+  template <class Builder, class Success, class Error, class... Args>
+  void SendToTable(Builder build, Success& success, Error& error, Args... args);
 
   const records::Jid GAME_SERVER;
 };

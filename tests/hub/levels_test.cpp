@@ -3,6 +3,9 @@
 
 #include "base/crypto.h"
 #include "hub/hub_test.h"
+#include "state/app_data.h"
+#include "state/files/serializer.h"
+#include "state/levels/puzzles.h"
 #include "support/log_watch.h"
 
 namespace hub {
@@ -83,6 +86,20 @@ TEST_F(Levels, ASetThatIsEmptyOrCannotBeSavedIsNotTakenAsHeldNorAskedForWithoutE
     EXPECT_LE(DownloadsAtLogin(), 2);
     EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "default");
   }
+}
+
+TEST_F(Levels, ADamagedSetIsFetchedAgainAndSavedWithItsKey) {
+  OfferLevelSet(Level("puzzles", "replaced", 0));
+  LogIn();
+  game.Write("LevelSet", "damaged");
+  Restart();
+  EXPECT_EQ(DownloadsAtLogin(), 1);
+  EXPECT_EQ(game->p.GetCurrentPuzzle(0, 0), "replaced");
+  const auto saved =
+      state::Serializer::Load<state::DefaultPuzzles>(state::AppData::CURRENT_LEVEL_SET_PATH());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Hash, "new");
+  EXPECT_EQ(AppSettings::CurrentLevelHashKey.Get(), "new");
 }
 
 TEST_F(Levels, TheSavedSetIsPlayedWhenTheServerFailsToNameOrSendItsOwn) {
@@ -230,6 +247,35 @@ TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
   EXPECT_EQ(StoredProgress(), "1_0_49|1_1_5");
   EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
   EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 5);
+}
+
+TEST_F(Worlds, APushOfOneWorldIsAnsweredOnlyForThatWorld) {
+  StoreProgress(0, 10);
+  StoreProgress(1, 5);
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_3")));
+  const std::string sent = peer.ReadStanzaWith("updatecurrentuser");
+  EXPECT_THAT(sent, HasSubstr(">1_0_10<"));
+  EXPECT_THAT(sent, testing::Not(HasSubstr("1_1_5")));
+}
+
+// Neither a push nor a stored row takes the player into a world that the game does not have.
+TEST_F(Worlds, ProgressOutsideTheGamesWorldsAndLevelsIsLeftOut) {
+  StoreProgress(0, 10);
+  StoreProgress(7, 3);
+  StoreProgress(1, 2147483647);
+  EXPECT_EQ(StoredProgress(), "1_0_10");
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress",
+       Tag("progress", Tag("world", "1_7_3") + Tag("world", "1_2147483647_2147483647") +
+                           Tag("world", "1_2_-2") + Tag("world", "1_0_12")));
+  EXPECT_EQ(Progress(), "1_0_12");
+  EXPECT_EQ(StoredProgress(), "1_0_12");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
+
+  // The world that the very last win opens is the game's.
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_3_-1")));
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 3);
 }
 
 TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {

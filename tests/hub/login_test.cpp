@@ -114,6 +114,16 @@ TEST_F(Login, AnotherAccountDoesNotInheritTheWorldsOfTheOneBefore) {
   EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
 }
 
+TEST_F(Login, ADropKeepsThePlayersName) {
+  LogIn();
+  peer.Close();
+  WaitForRetryTimer();
+  EXPECT_EQ(Hub().CurrentUser()->FriendName(), "guest_89abcdef");
+  Pass(2s);
+  AcceptLogin();
+  EXPECT_EQ(Hub().CurrentUser()->FriendName(), "guest_89abcdef");
+}
+
 TEST_F(Login, TicksThatPiledUpInAPauseCountOnce) {
   LogIn();
   const auto player = Hub().CurrentUser();
@@ -257,6 +267,7 @@ TEST_F(Login, SigningInElsewhereResetsASocialPlayerButNotAGuest) {
   RunUntil([] { return !Hub().isUserLoggedIn; });
   EXPECT_THAT(toasts.queued, IsEmpty());
   EXPECT_EQ(screens.menu, MenuState::SelectWorld);
+  ExpectPacedRetry();
 
   AcceptLogin(kSocialJid);
   game->currentScene = records::CurrentScene::Play;

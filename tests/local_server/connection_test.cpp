@@ -113,6 +113,13 @@ TEST_F(Server, BadInputEndsItsOwnConnectionAndNoOther) {
   EXPECT_THAT(Say(kHeader + "<iq type='set'><query xmlns='tazu:iq:gamestuff'/></iq>"),
               testing::AllOf(HasSubstr("<failure"), Not(HasSubstr("<iq"))));
   Say(kLogin + "<iq>" + std::string(9'000'000, 'x'));
+  EXPECT_THAT(Say(kLogin + "<iq>" + std::string(1'100'000, 'x')), HasSubstr("Stanza too large"));
+  // Also before a login, a tag that would have the reader compare attributes at length.
+  std::string wide = kHeader + "<iq";
+  for (int i = 0; i < 100'000; ++i) wide += " a" + std::to_string(i) + "=''";
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_THAT(Say(wide + "/>"), HasSubstr("<stream:error>"));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
   Say(kLogin +
       "<iq type='set' id='1' from='svc.game.example' to='ann@guest.game.example/Tazu'>"
       "<query xmlns='tazu:iq:updatemoney'><money>999</money></query></iq></stream:stream>");

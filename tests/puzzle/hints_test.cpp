@@ -98,6 +98,26 @@ TEST_F(Hints, TakeBackTheStockThatThePlayerSpendsElsewhere) {
   game.RunUntil([] { return IsShown("Winpanel"); });
 }
 
+// Answers of community levels come from other players: steps on the start, the home, a mine, a
+// shield, a dry or a breakable cube are skipped, and those cubes stay what they are.
+TEST_F(Hints, SkipStepsOnCubesThatTakeNoPower) {
+  std::string question = kQuestion;
+  question.replace(6 * kBoardSize, 4, "4523");
+  const std::string answer = "7,16U,41U,60U,61U,62U,63U,31U,;4,15,24,23,32,;0,;0,;0,;0,";
+  OpenCustom(question, answer);
+  Ask();
+  TimeUntil({3, 2}, "Portal");
+  game.RunFor(1s);
+  EXPECT_EQ(TagAt({3, 1}), "Up");
+  const std::pair<Cell, std::string> kept[] = {{{1, 6}, "Start"},     {{4, 1}, "Home"},
+                                               {{6, 0}, "Mine"},      {{6, 1}, "Shield"},
+                                               {{6, 2}, "NormalDry"}, {{6, 3}, "NormalBreak"}};
+  for (const auto& [cell, tag] : kept) EXPECT_EQ(TagAt(cell), tag) << tag;
+  EXPECT_EQ(game.TextOf("PowerBar"), "1|0");
+  game.Tap("Play");
+  game.RunUntil([] { return IsShown("Winpanel"); });
+}
+
 class TwoHints : public Playing {
  protected:
   TwoHints() : Playing({.server_data = R"({"purse": {"solve": 2}})"}) {

@@ -84,6 +84,8 @@ TEST_F(PlayScreen, TheMapOpensAfterTheVeryLastLevel) {
   game.UnlockLevels(2, 49);
   Open(2, 49);
   WinLevel(game);
+  game.RunUntilShown("Reward!");
+  EXPECT_FALSE(game.Shows("UpNext") || game.Shows("Up next:"));
   game.Back();
   game.RunFor(5s);
   EXPECT_EQ(Record(), "1_0_49|1_1_49|1_2_49|1_3_-1");
@@ -114,6 +116,10 @@ TEST_F(PlayScreen, APendingChallengeBarsTheNextLevel) {
   game.Tap("Next");
   game.RunUntilShown("Clear your pending challenge first to proceed.");
   EXPECT_EQ(game.TextOf("LevelNumber"), "Level :1");
+  EXPECT_TRUE(IsShown("Winpanel"));
+  game.Tap("Levels");
+  game.RunFor(2s);
+  EXPECT_EQ(shell::MenuController::GetCurrentMenuState(), records::MenuState::SelectPuzzle);
 }
 
 TEST_F(PlayScreen, AListIsPlayedToItsEndWithoutTouchingProgress) {

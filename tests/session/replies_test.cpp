@@ -128,8 +128,9 @@ TEST_F(Replies, GameSettingsAreReadByNameAndForgiveJunk) {
   EXPECT_EQ(stuff.TnCURL, "tnc_url");
   EXPECT_EQ(stuff.KettoVideoRewardUnitId, "kettoAdUnitId");
   EXPECT_EQ(stuff.LocalNotificationTitle, "local_notification_title");
-  EXPECT_THAT(stuff.StoreTabs, ElementsAre(Lives, Hints, Gems));
+  EXPECT_THAT(stuff.StoreTabs, ElementsAre(Lives, Hints));
   EXPECT_TRUE(log.Saw("exception: \"Toys\""));
+  EXPECT_TRUE(log.Saw("exception: \"0\""));
 
   jabber.GetGameStuff();
   EXPECT_EQ(Answered(jabber.OnGameStuffSuccess, "gamestuff", "").WorldUnlockIosGems, 0);

@@ -93,6 +93,7 @@ class SessionTest : public testing::Test {
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress("127.0.0.1", peer.port()),
       .Domain = "game.example",
       .GameService = records::Jid("svc.game.example"),
+      .TableService = records::Jid("tables.game.example"),
   };
   VonskGameJabber jabber{settings};
   Heard<LoggedOutEventArgs> logged_out{jabber.LoggedOut};

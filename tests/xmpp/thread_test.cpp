@@ -77,6 +77,20 @@ TEST(TalkThread, StopDeliversWhatIsReadyJoinsAndThenRefusesSends) {
   EXPECT_THAT(recorder.ids, ElementsAre(2, 3));
 }
 
+TEST(TalkThread, ALoopSaysWhetherItsTimeRanOutOrItsQueueStopped) {
+  Recorder recorder;
+  const std::unique_ptr<TalkThread> thread = TalkThread::WrapCurrent();
+  thread->Post(&recorder, 1);
+  EXPECT_TRUE(thread->ProcessMessages(0));
+  EXPECT_TRUE(thread->ProcessMessages(5));
+  EXPECT_THAT(recorder.ids, ElementsAre(1));
+  thread->Post(&recorder, 2);
+  thread->Stop();
+  EXPECT_FALSE(thread->ProcessMessages(5));
+  EXPECT_FALSE(thread->ProcessMessages(TalkThread::kForever));
+  EXPECT_THAT(recorder.ids, ElementsAre(1, 2));
+}
+
 TEST(TalkThread, TwoThreadsSendingToEachOtherBothGoOn) {
   Worker a, b;
   std::latch both_busy(2), both_served(2);

@@ -1,7 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "base/text.h"
 
 #include "xmpp/xml/base64.h"
 #include "xmpp/xml/stanza_error.h"
+#include "xmpp/xml/xml_tokenizer.h"
 #include "xmpp/xml/xmpp_stanza_parser.h"
 
 namespace xmpp {
@@ -179,6 +185,40 @@ TEST(StanzaParser, ReportsMalformedInputOnceAndThenNothing) {
     EXPECT_FALSE(stream.parser.Parse("<later/>"));
   }
   EXPECT_FALSE(ParseXml("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>"));
+}
+
+// Each shape is fed byte by byte, the way a slow peer may send it.
+TEST(StanzaParser, ReadsInTimeThatGrowsWithTheSizeWhateverTheShape) {
+  const std::string many_closings(200'000, '>');
+  const std::pair<std::string, std::string> cases[] = {
+      {"<a k='" + many_closings + "'/>", "<a k=\"" + base::ReplaceAll(many_closings, ">", "&gt;")},
+      {"<a><!--" + many_closings + "--></a>", "<a/>"},
+      {"<a><?pi " + many_closings + "?></a>", "<a/>"},
+      {"<a><![CDATA[" + many_closings + "]]></a>", "<a>&gt;&gt;"},
+  };
+  for (const auto& [text, printed] : cases) {
+    Stream stream;
+    const auto began = std::chrono::steady_clock::now();
+    stream.Feed(std::string(Stream::kHeader) + text, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    ASSERT_THAT(stream.events, ElementsAre("start", testing::StartsWith(printed)));
+  }
+}
+
+TEST(StanzaParser, RefusesATagWithMoreAttributesThanAnyStanzaNeeds) {
+  const auto tag = [](int attributes) {
+    std::string text = "<a";
+    for (int i = 0; i < attributes; ++i) text += fmt::format(" k{}='{}'", i, i);
+    return text + "/>";
+  };
+  Stream stream;
+  stream.Feed(std::string(Stream::kHeader) + tag(XmlTokenizer::kMaxAttributes), 1000);
+  EXPECT_THAT(stream.events, ElementsAre("start", testing::StartsWith("<a k0=\"0\"")));
+
+  const auto began = std::chrono::steady_clock::now();
+  stream.Feed("<ok/>" + tag(100'000) + "<late/>", 1000);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+  EXPECT_THAT(stream.events, ElementsAre("start", testing::_, "<ok/>", "error"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 //   tazu:iq:getreward result world(1)rewards(gems(3))
 //
 // An input that begins with "<" is instead the server's whole side of the stream, login included.
+// A reply comes from the request's addressee; a push in a namespace that is not the puzzle game's
+// comes from the table "t1@tables.game.example", as card tables push.
 #include <fmt/core.h>
 
 #include <atomic>
@@ -29,6 +31,7 @@ using support::XmppPeer;
 using xmpp::XmlElement;
 
 constexpr std::string_view kGameNamespace = "tazu:iq:";
+constexpr std::string_view kTable = "t1@tables.game.example";
 // The client's chat message that tells the server that every request has been sent.
 constexpr std::string_view kOver = "Over to you";
 
@@ -79,11 +82,12 @@ struct Outline {
   }
 
   // The body begins inside the query, and one ")" too many leaves that.
-  XmlElement ToIq(std::string_view id) const {
+  XmlElement ToIq(std::string_view id, std::string_view from) const {
     constexpr std::size_t kDeepest = 16;
     XmlElement iq({"jabber:client", "iq"});
     iq.AddAttr({"", "type"}, type);
     iq.AddAttr({"", "id"}, id);
+    if (!from.empty()) iq.AddAttr({"", "from"}, from);
     std::vector<XmlElement*> open = {&iq, &iq.AddChild({ns, "query"})};
     std::string word;
     for (const char c : body) {
@@ -149,9 +153,11 @@ class ScriptedSocket final : public xmpp::XmppAsyncSocket, private xmpp::Message
   std::string Answer() const {
     const Outline outline(input_);
     const auto query = written_.find(fmt::format("<query xmlns=\"{}\"", outline.ns));
-    if (query == written_.npos) return outline.ToIq("push").Str();
-    return outline.ToIq(XmppPeer::AttrOf(written_.substr(written_.rfind("<iq", query)), "id"))
-        .Str();
+    if (query == written_.npos) {
+      return outline.ToIq("push", outline.ns.starts_with(kGameNamespace) ? "" : kTable).Str();
+    }
+    const std::string request = written_.substr(written_.rfind("<iq", query));
+    return outline.ToIq(XmppPeer::AttrOf(request, "id"), XmppPeer::AttrOf(request, "to")).Str();
   }
 
   std::string_view input_;
@@ -168,6 +174,53 @@ const support::GameRequest* FindRequest(std::string_view ns) {
   return nullptr;
 }
 
+const support::CardTableRequest* FindTableRequest(std::string_view ns) {
+  for (const support::CardTableRequest& request : support::EveryCardTableRequest()) {
+    if (request.ns == ns) return &request;
+  }
+  return nullptr;
+}
+
+// Replies and pushes of the card tables, one of each namespace, with the numbers and lists that
+// they are read for.
+Inputs CardTableSeeds() {
+  Inputs seeds = {
+      "zarbo:iq:tableinfo set type(classic)timeout(30000)current(current_timeout(5000)chaalmin(10)"
+      "show()needchips(5))dealer(2)",
+      "zarbo:iq:tableinfo set timeout()current()",
+      "zarbo:iq:updateseat set seat(player(bob)money(5))timedout()kill(bye)",
+      "zarbo:iq:updateseat get leave(bob@game.example)",
+      "zarbo:iq:invitation set sender(bob)tabletype(private)bootvalue(100)destroy()",
+      "zarbo:iq:broadcast:leader set player(bob)",
+      "zarbo:iq:broadcast:turn set player(bob)current(current_timeout(9)chaalmax(99))",
+      "zarbo:iq:broadcast:turnupdate set player(bob)current(chaalinc(x))",
+      "zarbo:iq:broadcast:winner set timeout(5000)player(index(1)cards(card(a)))",
+      "zarbo:iq:winners set seat(info(handinfo(pair)kickers(card(k))))",
+      "zarbo:iq:buttonorder get button1(index(2)claimurl(u))",
+      "zarbo:iq:broadcast:tournamentinfo set timeout(15000)message(m)bootvalue(5)",
+      "game:iq:broadcast:tablemoneyupdate set player(bob)money(5)",
+      "game:iq:buygiftRes set cost(10)",
+      "game:iq:recvgift set from_id(bob)to_id(cy)index(7)",
+      "zarbo:iq:createtable result bootvalue(100)index(2)fast()",
+      "zarbo:iq:invitations result invitation(tableid(t2@tables.game.example)time(5)bootvalue(1))",
+      "zarbo:iq:levels result levels(level(100)maxblinds(4))levels()",
+      "zarbo:iq:variationname result variation(name(joker)document(d))",
+      "tazu:iq:playerinfo result money(5)achievement(name(n)imageurl(u))blocked()",
+      "game:iq:playertableinfo result join()tableid(t2@tables.game.example)",
+      "game:iq:dealersitems result rowcount(4)dealeritem(index(1)tips(99))",
+      "game:iq:themeitems result count(3)category(themeitem(index(2)hash(h)))",
+      "game:iq:purchasetheme result index(2)url(u)",
+      "game:iq:giftitems result count(4)live_url(u)category(giftitem(index(7)))",
+      "game:iq:changedealer error error(no)",
+      "game:iq:activetable result table(t1@tables.game.example/x)",
+      "zarbo:iq:see error query(error(no))",
+  };
+  for (const support::CardTableRequest& request : support::EveryCardTableRequest()) {
+    seeds.push_back(fmt::format("{} result index(1)", request.ns));
+  }
+  return seeds;
+}
+
 void SendSessionRequest(session::Jabber& jabber, std::string_view ns) {
   if (ns == "vonsk:game:vcards") jabber.GetVCard("bob", "bob.png", "hash", "");
   if (ns == "game:iq:pdm") jabber.GetPdmsList();
@@ -179,7 +232,9 @@ void Run(std::string_view input) {
   const xmpp::XmppClientSettings settings{
       .User = "ann",
       .Server = xmpp::TalkSocketAddress::CreateTalkSocketAddress("127.0.0.1", 1),
+      .Domain = "game.example",
       .GameService = records::Jid("svc.game.example"),
+      .TableService = records::Jid("tables.game.example"),
   };
   std::latch closed(1);
   std::atomic<int> outcomes = 0;
@@ -198,6 +253,15 @@ void Run(std::string_view input) {
     });
     request->Send(jabber);
   }
+  // Some card-table requests are meant to tell nothing of some replies, so none is waited for.
+  const support::CardTableRequest* table_request = FindTableRequest(ns);
+  std::atomic<int> table_outcomes = 0;
+  base::Subscriptions table_watching;
+  if (table_request) {
+    table_watching =
+        table_request->Watch(jabber, [&](const support::Outcome&) { ++table_outcomes; });
+    table_request->Send(jabber);
+  }
   SendSessionRequest(jabber, ns);
   jabber.SendMessage(settings.GameService, std::string(kOver));
   closed.wait();
@@ -206,10 +270,12 @@ void Run(std::string_view input) {
   if (request) outcomes.wait(0);
   jabber.ClearJabber(false);
   Require(outcomes == (request ? 1 : 0), "a request has exactly one outcome");
+  Require(table_outcomes <= 1, "a card-table request has at most one outcome");
 }
 
 }  // namespace
 
 const Target kStanzas{"stanzas", Seeds, Run};
+const Target kCardTables{"card_tables", CardTableSeeds, Run};
 
 }  // namespace fuzz

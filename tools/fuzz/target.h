@@ -19,14 +19,19 @@ struct Target {
   void (*run)(std::string_view input);
 };
 
+extern const Target kBoshReplies;
+extern const Target kCardTables;
 extern const Target kDeepLinks;
 extern const Target kLevelStrings;
+extern const Target kPacketFraming;
+extern const Target kProxyReplies;
 extern const Target kRecordFiles;
 extern const Target kStanzas;
 extern const Target kXmlStream;
 
-inline constexpr const Target* kTargets[] = {&kXmlStream, &kStanzas, &kRecordFiles, &kLevelStrings,
-                                             &kDeepLinks};
+inline constexpr const Target* kTargets[] = {&kXmlStream,    &kStanzas,       &kCardTables,
+                                             &kRecordFiles,  &kLevelStrings,  &kDeepLinks,
+                                             &kProxyReplies, &kPacketFraming, &kBoshReplies};
 
 inline void Require(bool holds, const char* rule) {
   if (!holds) throw std::logic_error(std::string("Broken rule: ") + rule);

@@ -147,6 +147,7 @@ class Monkey {
       {"switches maintenance", 1, [this] { around_.SwitchMaintenance(); }},
       {"ends the outages", 50, [this] { around_.Mend(); }},
       {"pushes from the server", 16, [this] { around_.PushFromServer(); }},
+      {"pushes from a table", 24, [this] { around_.PushFromTable(); }},
       {"acts as a friend", 16, [this] { around_.ActAsFriend(); }},
       {"restarts", 3, [this] { around_.Restart(); }},
   };

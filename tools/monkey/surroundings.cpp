@@ -90,6 +90,58 @@ void Surroundings::PushFromServer() {
   }
 }
 
+void Surroundings::PushFromTable() {
+  if (!server_runs_ || !hub::MainApp::m_mainApp || !hub::Hub().CurrentUser() ||
+      !hub::Hub().CurrentUser()->FriendJid()) {
+    return;
+  }
+  const std::string me = hub::Hub().CurrentUser()->FriendJid()->BareJid().Str();
+  const std::string player = dice_.OneOf({me, std::string("bob@game.example")});
+  const int seat = dice_.Below(6);
+  const std::string query = [&]() -> std::string {
+    switch (dice_.Below(9)) {
+      case 0:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:tableinfo'><maxplayers>5</maxplayers><potvalue>{}</potvalue>"
+            "<tablestate>waiting_bet</tablestate><current index='{}'/></query>",
+            dice_.OneOf({"0", "1000", "x"}), seat);
+      case 1:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:updateseat'><seat index='{}' event='{}'><player>{}</player>"
+            "<name>Pat</name><money>500</money></seat></query>",
+            seat, dice_.OneOf({"join", "watch", "getchips"}), player);
+      case 2:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:broadcast:turn'><player>{}</player>"
+            "<playerindex>{}</playerindex><timeout>20000</timeout></query>",
+            player, seat);
+      case 3:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:broadcast:winner'><seat><player>{}</player>"
+            "<winamount>{}</winamount></seat></query>",
+            player, dice_.OneOf({"300", "", "9223372036854775807"}));
+      case 4:
+        return fmt::format(
+            "<query xmlns='game:iq:broadcast:tablemoneyupdate'><player>{}</player>"
+            "<money>50</money></query>",
+            player);
+      case 5:
+        return fmt::format("<query xmlns='zarbo:iq:broadcast:leader'><player>{}</player></query>",
+                           player);
+      case 6:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:invitation'><sender>{}</sender><bootvalue>{}</bootvalue>"
+            "{}</query>",
+            player, dice_.OneOf({"100", "x"}), dice_.OneIn(3) ? "<destroy/>" : "");
+      case 7:
+        return fmt::format("<query xmlns='zarbo:iq:updateseat'><leave>{}</leave></query>", player);
+      default:
+        return "<query xmlns='zarbo:iq:updateseat'><kill>Closed</kill></query>";
+    }
+  }();
+  game_.server().PushFromTable(fmt::format("<iq type='set'>{}</iq>", query));
+}
+
 void Surroundings::ActAsFriend() {
   if (!server_runs_ || in_maintenance_ || game_.setup.network != support::Network::kSocial) return;
   if (!hub::MainApp::m_mainApp || !hub::Hub().CurrentUser()) return;

@@ -22,6 +22,8 @@ class Surroundings {
   // Ends every outage, so that most of a run is spent with the server in reach.
   void Mend();
   void PushFromServer();
+  // What a card table would push: no screen shows a table, but its model follows them all.
+  void PushFromTable();
   void ActAsFriend();
 
  private:

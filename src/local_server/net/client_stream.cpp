@@ -12,8 +12,8 @@ namespace {
 
 using xmpp::XmlElement;
 
-// Room for an uploaded picture.
-constexpr std::size_t kLargestStanza = 8 * 1024 * 1024;
+// Room for an uploaded picture, and far more than any other stanza of the game.
+constexpr std::size_t kLargestStanza = 1024 * 1024;
 
 // PLAIN is an identity to act as (unused), the user and the password, with NUL between them.
 std::optional<Credentials> ReadCredentials(const XmlElement& login, records::LoginType type) {

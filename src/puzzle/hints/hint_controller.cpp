@@ -176,6 +176,10 @@ engine::Routine HintController::PlaceSteps(int steps) {
   for (std::size_t placed = 0; placed < placements.size(); ++placed) {
     const Placement& step = placements[placed];
     co_await engine::Wait(kStepTime);
+    if (!powers.Fits(step)) {
+      powers.Place(step);  // Which logs and skips it.
+      continue;
+    }
     // The player may have spent meanwhile what this step needs, on cells outside the answer.
     const int needed = step.power == Powers::Portal ? 2 : 1;
     powers.TakeBackStock(step.power, needed, std::span(placements).first(placed));

@@ -128,13 +128,23 @@ void PowerManager::PlacePortals(engine::Node& hit) {
   if (const auto pair = pairs_.AddEnd()) Finish(hit, {.kind = CubeKind::Portal, .pair = *pair});
 }
 
+bool PowerManager::Fits(const Placement& step) const {
+  const auto plain = [this](Cell cell) {
+    const engine::Node* cube = cubes_->FindCube(cell);
+    const auto face = cube ? FaceOf(*cube) : std::nullopt;
+    return face && (face->kind == CubeKind::Normal || PowerOf(face->kind));
+  };
+  if (step.power != Powers::Portal) return plain(step.cell);
+  return step.partner != step.cell && plain(step.cell) && plain(step.partner);
+}
+
 void PowerManager::Place(const Placement& step) {
+  if (!Fits(step)) {
+    return base::LogWarning("Skipping a {} that has no plain cube", base::NameOf(step.power));
+  }
   const bool portals = step.power == Powers::Portal;
   engine::Node* cube = cubes_->FindCube(step.cell);
   engine::Node* partner = portals ? cubes_->FindCube(step.partner) : nullptr;
-  if (!cube || (portals && (!partner || partner == cube))) {
-    return base::LogWarning("Skipping a {} that has no cube", base::NameOf(step.power));
-  }
   if (portals) return PlacePortals(*cube, *partner);
   if (step.power == Powers::Arrow) return PlaceArrows(*cube, step.direction);
   if (step.power == Powers::Slider) return PlaceSliders(*cube, step.direction);

@@ -64,9 +64,12 @@ class PowerManager : public engine::Component {
   void PlaceJumpers(engine::Node& hit, JumperType type);
   void PlacePortals(engine::Node& hit);
 
-  // A step of an answer, placed whatever the stock. One that names an empty cell is logged and
-  // skipped, as is a pair of portals too many.
+  // A step of an answer, placed whatever the stock. One that names an empty cell or a cube that
+  // takes no power (the start, the home, a mine...) is logged and skipped, as is a pair of portals
+  // too many.
   void Place(const Placement& step);
+  // Whether each cube that `step` names is a plain cube, with or without a power on it.
+  bool Fits(const Placement& step) const;
   void PlaceArrows(engine::Node& cube, Direction direction);
   void PlaceSliders(engine::Node& cube, Direction direction);
   void PlaceJumpers(engine::Node& cube, Direction direction, JumperType type);

@@ -50,6 +50,8 @@ void ButtonGamePlay::DisableWinpanel() {
 }
 
 void ButtonGamePlay::OnNextPuzzleButton() {
+  // A refusal leaves the win panel up, with its ways out.
+  if (!PuzzleState().isTempPuzzle && IsChallengePending()) return ShowChallengeError();
   DisableWinpanel();
   OnRightButton();
   ResetCounters();

@@ -59,12 +59,20 @@ void WinPanelManager::OnEnable() {
 }
 
 void WinPanelManager::ShowNextLevel() {
+  if (UpNext) UpNext->SetActive(true);
   const bool first_win = BestLevelIn(Question::currentWorld) < Question::currentLevel;
   NextLevelText->SetText(fmt::format("Level-{}", Question::currentLevel + 2));
   TitleText->SetText(first_win ? "Reward + Level Unlocked!" : "Reward!");
 }
 
 void WinPanelManager::ShowNextWorld() {
+  // The last world's last level leads to no world.
+  const bool last = Question::currentWorld + 1 >= PuzzleState().GetMaxWorlds();
+  if (UpNext) UpNext->SetActive(!last);
+  if (last) {
+    NextLevelText->SetText("");
+    return TitleText->SetText("Reward!");
+  }
   const bool first_win = hub::Hub().HighestUnlockedWorld <= Question::currentWorld;
   NextLevelText->SetText(fmt::format("World-{}", Question::currentWorld + 2));
   TitleText->SetText(first_win ? "Reward + World Unlocked!" : "Reward!");

@@ -19,6 +19,7 @@ class WinPanelManager : public engine::Component {
 
   engine::Handle<ui::Label> TitleText;
   engine::Handle<ui::Label> NextLevelText;
+  engine::Handle<engine::Node> UpNext;  // The row of NextLevelText, hidden when nothing is next.
   // Each badge is hidden unless the reward has some of it.
   engine::Handle<engine::Node> RewardLife, RewardGems, RewardHints;
   engine::Handle<ui::Label> LifeText, GemsText, HintText;

@@ -78,7 +78,8 @@ class GetGameStuffTask : public Request<records::GameStuff> {
     if (!list) return tabs;
     for (const std::string& piece : base::Split(list.Text(), ',')) {
       const std::string_view name = base::Trim(piece);
-      if (auto tab = MemberByNameOrNumber(name, base::ParseEnumIgnoreCase<records::StoreOptions>)) {
+      // By name only: a number names no tab.
+      if (auto tab = base::ParseEnumIgnoreCase<records::StoreOptions>(name)) {
         tabs.push_back(*tab);
       } else {
         base::LogError("exception: \"{}\" is not a store tab", name);

@@ -11,7 +11,7 @@ namespace requests {
 class PlayerUpdateMoneyListenerTask : public Listener<records::PlayerInfoData> {
  public:
   explicit PlayerUpdateMoneyListenerTask(xmpp::Task& parent)
-      : Listener(parent, {.ns = "tazu:iq:updatemoney", .iq_type = "set"}) {}
+      : Listener(parent, {.ns = "tazu:iq:updatemoney", .raises = "set"}) {}
 
  private:
   void ReadPush(Reader query) override {

@@ -58,6 +58,7 @@ Node& BuildLevelSetPanel(Node& panel, WinPanelManager::Leads leads) {
   auto& next = art::Row(card, art::kTightGap);
   art::Heading(next, "Up next:").Colored(art::palette::kSoftInk);
   win.NextLevelText = art::Title(next).Named("UpNext");
+  win.UpNext = next.node();
 
   auto& rewards = art::Row(card, 2 * art::kScreenMargin).Named("Rewards");
   win.LifeText = BuildReward(rewards, "RewardLife", Picture::kHeart);

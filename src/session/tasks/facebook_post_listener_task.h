@@ -10,7 +10,9 @@ namespace session {
 class FacebookPostListenerTask : public requests::Listener<std::string> {
  public:
   explicit FacebookPostListenerTask(xmpp::Task& parent)
-      : Listener(parent, {.ns = "game:iq:fbpost", .iq_type = "set", .acknowledged = false}) {}
+      : Listener(parent,
+                 {.ns = "game:iq:fbpost", .takes = "set", .raises = "set", .acknowledged = false}) {
+  }
 
  private:
   void ReadPush(requests::Reader query) override {

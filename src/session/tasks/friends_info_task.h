@@ -11,7 +11,7 @@ namespace session {
 class FriendsInfoTask : public requests::Listener<std::vector<records::FriendInfo>, bool> {
  public:
   explicit FriendsInfoTask(xmpp::Task& parent)
-      : Listener(parent, {.ns = "vonsk:game:contacts", .iq_type = requests::PushKind::kAnyType}) {}
+      : Listener(parent, {.ns = "vonsk:game:contacts", .raises = requests::PushKind::kAnyType}) {}
 
  private:
   void ReadPush(requests::Reader query) override {

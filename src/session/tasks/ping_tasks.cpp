@@ -1,6 +1,6 @@
 #include "session/tasks/ping_tasks.h"
 
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace session {
@@ -20,39 +20,21 @@ xmpp::XmlElement MakePing(std::string_view id) {
 
 }  // namespace
 
+PeriodicPingOutTask::PeriodicPingOutTask(xmpp::Task& parent)
+    : KeepAliveTask(parent, xmpp::QN_RELAY_QUERY) {}
+
 xmpp::XmppReturnStatus PeriodicPingOutTask::Send() {
   if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
   // Every connection skips a number, so the first ping that a server sees is "ping1".
-  last_id_ = requests::NextId(kPeriodicIdPrefix);
+  NextPingId();
   return xmpp::XMPP_RETURN_OK;
 }
 
-bool PeriodicPingOutTask::HandleStanza(const xmpp::XmlElement& stanza) {
-  if (!awaiting_reply_ || !MatchResponseIq(stanza, xmpp::JID_EMPTY, last_id_)) return false;
-  // A repeat of this reply must not be left in the queue to cut the pause short.
-  last_id_.clear();
-  QueueStanza(stanza);
-  return true;
-}
+std::string PeriodicPingOutTask::NextPingId() { return xmpp::NextId(kPeriodicIdPrefix); }
 
-PeriodicPingOutTask::TaskState PeriodicPingOutTask::ProcessStart() {
-  if (suspended_) return STATE_DONE;
-  awaiting_reply_ = !awaiting_reply_;
-  SetTimeoutSeconds(awaiting_reply_ && patient_ ? kPatientSeconds : kPhaseSeconds);
-  last_id_ = requests::NextId(kPeriodicIdPrefix);
-  return SendStanza(MakePing(last_id_)) == xmpp::XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
-}
+int PeriodicPingOutTask::ReplySeconds() const { return patient_ ? kPatientSeconds : kPhaseSeconds; }
 
-PeriodicPingOutTask::TaskState PeriodicPingOutTask::ProcessResponse() {
-  return NextStanza() ? STATE_START : STATE_BLOCKED;
-}
-
-PeriodicPingOutTask::TaskState PeriodicPingOutTask::OnTimeout() {
-  if (suspended_) return STATE_DONE;
-  if (!awaiting_reply_) return STATE_START;
-  Error.Raise();
-  return STATE_DONE;
-}
+int PeriodicPingOutTask::PauseSeconds() const { return kPhaseSeconds; }
 
 PingOutTask::PingOutTask(xmpp::Task& parent) : XmppTask(parent, xmpp::HL_SINGLE) {
   SetTimeoutSeconds(kSinglePingSeconds);

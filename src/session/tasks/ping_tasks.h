@@ -4,15 +4,15 @@
 #include <string>
 
 #include "base/signal.h"
+#include "xmpp/protocol/keep_alive_task.h"
 #include "xmpp/protocol/xmpp_task.h"
 
 namespace session {
 
-// The keep-alive. It alternates two phases, each of which begins with a ping: the first waits for
-// its reply and the second, which ignores its own, is only a pause. Call Send, then start it.
-class PeriodicPingOutTask : public xmpp::XmppTask {
+// The session's keep-alive, in the relay namespace. Call Send, then start it.
+class PeriodicPingOutTask : public xmpp::KeepAliveTask {
  public:
-  explicit PeriodicPingOutTask(xmpp::Task& parent) : XmppTask(parent, xmpp::HL_SINGLE) {}
+  explicit PeriodicPingOutTask(xmpp::Task& parent);
 
   xmpp::XmppReturnStatus Send();
   // Ends the task, without an error, when the present phase does.
@@ -20,18 +20,12 @@ class PeriodicPingOutTask : public xmpp::XmppTask {
   // Gives the server three minutes for each reply from now on, or the usual 30 s again.
   void changeTimeout(bool patient) { patient_ = patient; }
 
-  bool HandleStanza(const xmpp::XmlElement& stanza) override;
-
-  // A reply that was waited for did not come.
-  base::Signal<> Error;
-
  private:
-  TaskState ProcessStart() override;
-  TaskState ProcessResponse() override;
-  TaskState OnTimeout() override;
+  std::string NextPingId() override;
+  int ReplySeconds() const override;
+  int PauseSeconds() const override;
+  bool Ending() const override { return suspended_; }
 
-  std::string last_id_;
-  bool awaiting_reply_ = false;
   bool suspended_ = false;
   bool patient_ = false;
 };

@@ -9,8 +9,10 @@ namespace session {
 class ServerNotificationListenerTask : public requests::Listener<records::AdminMsgData> {
  public:
   explicit ServerNotificationListenerTask(xmpp::Task& parent)
-      : Listener(parent,
-                 {.ns = "vonsk:game:adminmessage", .iq_type = "set", .acknowledged = false}) {}
+      : Listener(parent, {.ns = "vonsk:game:adminmessage",
+                          .takes = "set",
+                          .raises = "set",
+                          .acknowledged = false}) {}
 
  private:
   void ReadPush(requests::Reader query) override {

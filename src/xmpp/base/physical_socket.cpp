@@ -1,6 +1,8 @@
 #include "xmpp/base/physical_socket.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <asio/executor_work_guard.hpp>
@@ -8,7 +10,11 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <cerrno>
+#include <cstring>
+#include <deque>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -18,19 +24,58 @@ namespace xmpp {
 
 using asio::ip::tcp;
 
+tcp::endpoint ToEndpoint(const IpAddress& ip, std::uint16_t port) {
+  return {asio::ip::make_address(ip.ToString()), port};
+}
+
+IpAddress FromEndpoint(const tcp::endpoint& endpoint) {
+  const asio::ip::address& address = endpoint.address();
+  if (address.is_v4()) return IpAddress(address.to_v4().to_uint());
+  const auto bytes = address.to_v6().to_bytes();
+  return IpAddress(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+}
+
+std::optional<tcp::endpoint> LocalEndpoint(int descriptor) {
+  tcp::endpoint local;
+  socklen_t size = static_cast<socklen_t>(local.capacity());
+  if (descriptor < 0 || ::getsockname(descriptor, local.data(), &size) != 0) return std::nullopt;
+  local.resize(size);
+  return local;
+}
+
+void CloseOnExec(int descriptor) {
+  // A browser that the game starts would inherit the connection, and keep it open past a logout.
+  fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
 // The platform socket and its thread. The public operations are for the owner's thread; the
 // private ones, and every member but the staged bytes, belong to the link's.
 class PhysicalSocket::Link {
  public:
-  Link(TalkThread& owner, MessageHandler& handler, const IpAddress& ip, std::uint16_t port)
-      : owner_(owner), handler_(handler) {
-    const tcp::endpoint endpoint(asio::ip::make_address(ip.ToString()), port);
-    socket_.open(endpoint.protocol());
-    // A browser that the game starts would inherit the connection, and keep it open past a logout.
-    fcntl(socket_.native_handle(), F_SETFD, FD_CLOEXEC);
+  // Connects from `bound`, when it is a descriptor, which the link then owns.
+  Link(TalkThread& owner, MessageHandler& handler, const tcp::endpoint& endpoint, int bound,
+       bool no_delay)
+      : owner_(owner), handler_(handler), no_delay_(no_delay) {
+    if (bound >= 0) {
+      socket_.assign(endpoint.protocol(), bound);
+    } else {
+      socket_.open(endpoint.protocol());
+      CloseOnExec(socket_.native_handle());
+    }
     socket_.async_connect(endpoint, [this](asio::error_code error) { OnConnected(error); });
     thread_ = std::thread([this] { io_.run(); });
   }
+
+  // Over a connection that is already made, which the link then owns.
+  Link(TalkThread& owner, MessageHandler& handler, const tcp::endpoint& remote, int connected,
+       bool no_delay, std::true_type /*connected*/)
+      : owner_(owner), handler_(handler), no_delay_(no_delay) {
+    socket_.assign(remote.protocol(), connected);
+    asio::post(io_, [this] { Prepare(); });
+    thread_ = std::thread([this] { io_.run(); });
+  }
+
+  int Descriptor() { return socket_.native_handle(); }
 
   // Goes behind the sends already asked for, so that last words still leave.
   ~Link() {
@@ -57,12 +102,19 @@ class PhysicalSocket::Link {
 
  private:
   void OnConnected(asio::error_code error) {
-    // Stanzas are small and each is awaited: never hold one back to fill a packet.
-    if (!error) socket_.set_option(tcp::no_delay(true), error);
-    if (!error) socket_.non_blocking(true, error);
+    if (!error) error = Prepare();
     if (error) return PostClose(error);
     owner_.Post(&handler_, MSG_CONNECT);
-    Receive();
+  }
+
+  asio::error_code Prepare() {
+    asio::error_code error;
+    // Stanzas are small and each is awaited: never hold one back to fill a packet.
+    socket_.set_option(tcp::no_delay(no_delay_), error);
+    if (!error) socket_.non_blocking(true, error);
+    if (error) PostClose(error);
+    if (!error) Receive();
+    return error;
   }
 
   void Receive() {
@@ -107,6 +159,7 @@ class PhysicalSocket::Link {
 
   TalkThread& owner_;
   MessageHandler& handler_;
+  const bool no_delay_;
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> keep_running_{io_.get_executor()};
   tcp::socket socket_{io_};
@@ -119,21 +172,173 @@ class PhysicalSocket::Link {
   std::thread thread_;
 };
 
+// Takes connections on the link's thread, and keeps them until the owner accepts them.
+class PhysicalSocket::Acceptor {
+ public:
+  struct Connection {
+    int descriptor;
+    tcp::endpoint remote;
+  };
+
+  Acceptor(TalkThread& owner, MessageHandler& handler) : owner_(owner), handler_(handler) {}
+
+  ~Acceptor() {
+    if (thread_.joinable()) {
+      asio::post(io_, [this] { io_.stop(); });
+      thread_.join();
+    }
+    for (const Connection& waiting : waiting_) ::close(waiting.descriptor);
+  }
+
+  // Owns `bound` from here on.
+  asio::error_code Listen(int bound, const tcp::endpoint& local, int backlog) {
+    asio::error_code error;
+    acceptor_.assign(local.protocol(), bound, error);
+    if (error) {
+      ::close(bound);
+      return error;
+    }
+    acceptor_.listen(backlog, error);
+    if (error) return error;
+    AcceptNext();
+    thread_ = std::thread([this] { io_.run(); });
+    return {};
+  }
+
+  std::optional<Connection> Take() {
+    const std::lock_guard lock(mutex_);
+    if (waiting_.empty()) return std::nullopt;
+    const Connection oldest = waiting_.front();
+    waiting_.pop_front();
+    return oldest;
+  }
+
+ private:
+  void AcceptNext() {
+    acceptor_.async_accept([this](asio::error_code error, tcp::socket peer) {
+      if (error == asio::error::operation_aborted) return;
+      if (error) {
+        // Out of descriptors, most likely: the socket says so once and takes no more.
+        owner_.Post(&handler_, MSG_CLOSE, MakePayload(error.value()));
+        return;
+      }
+      const tcp::endpoint remote = peer.remote_endpoint(error);
+      if (!error) {
+        CloseOnExec(peer.native_handle());
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back({peer.release(), remote});
+      }
+      owner_.Post(&handler_, MSG_READ);
+      AcceptNext();
+    });
+  }
+
+  TalkThread& owner_;
+  MessageHandler& handler_;
+  asio::io_context io_;
+  tcp::acceptor acceptor_{io_};
+  std::mutex mutex_;
+  std::deque<Connection> waiting_;
+  std::thread thread_;
+};
+
 PhysicalSocket::PhysicalSocket() : owner_(TalkThread::RequireCurrent()) {}
+
+PhysicalSocket::PhysicalSocket(int connected, TalkSocketAddress remote)
+    : owner_(TalkThread::RequireCurrent()), remote_(std::move(remote)), state_(CS_CONNECTED) {
+  MessageHandler& handler = *this;
+  link_ = std::make_unique<Link>(owner_, handler,
+                                 ToEndpoint(remote_.ip().value_or(IpAddress()), remote_.port()),
+                                 connected, no_delay_, std::true_type());
+  descriptor_ = connected;
+}
 
 PhysicalSocket::~PhysicalSocket() { Close(); }
 
+int PhysicalSocket::Fail(int error) {
+  error_ = error;
+  return -1;
+}
+
+void PhysicalSocket::ReleaseBound() {
+  if (bound_ >= 0) ::close(bound_);
+  bound_ = -1;
+}
+
+int PhysicalSocket::Bind(const TalkSocketAddress& address) {
+  if (link_ || acceptor_) return Fail(EISCONN);
+  ReleaseBound();
+  const tcp::endpoint local = ToEndpoint(address.ip().value_or(IpAddress()), address.port());
+  const int bound = ::socket(local.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (bound < 0) return Fail(errno);
+  if (::bind(bound, local.data(), static_cast<socklen_t>(local.size())) != 0) {
+    const int error = errno;
+    ::close(bound);
+    return Fail(error);
+  }
+  bound_ = bound;
+  descriptor_ = bound;
+  return 0;
+}
+
+int PhysicalSocket::Listen(int backlog) {
+  if (bound_ < 0) return Fail(EDESTADDRREQ);
+  const std::optional<tcp::endpoint> local = LocalEndpoint(bound_);
+  if (!local) return Fail(errno);
+  MessageHandler& handler = *this;
+  acceptor_ = std::make_unique<Acceptor>(owner_, handler);
+  const asio::error_code error = acceptor_->Listen(std::exchange(bound_, -1), *local, backlog);
+  if (error) {
+    acceptor_.reset();
+    descriptor_ = -1;
+    return Fail(error.value());
+  }
+  state_ = CS_CONNECTING;
+  return 0;
+}
+
+std::unique_ptr<AsyncSocket> PhysicalSocket::Accept(TalkSocketAddress& address) {
+  if (!acceptor_) return nullptr;
+  const auto connection = acceptor_->Take();
+  if (!connection) return nullptr;
+  const auto& remote = connection->remote;
+  address = TalkSocketAddress(FromEndpoint(remote), remote.port());
+  return std::unique_ptr<AsyncSocket>(new PhysicalSocket(connection->descriptor, address));
+}
+
+TalkSocketAddress PhysicalSocket::GetLocalAddress() const {
+  const std::optional<tcp::endpoint> local = LocalEndpoint(descriptor_);
+  if (!local) return {};
+  return {FromEndpoint(*local), local->port()};
+}
+
+int PhysicalSocket::GetOption(Option option, int& value) {
+  if (option != OPT_NODELAY) throw NotSupported("GetOption");
+  value = no_delay_ ? 1 : 0;
+  return 0;
+}
+
+int PhysicalSocket::SetOption(Option option, int value) {
+  if (option == OPT_NODELAY) no_delay_ = value != 0;
+  return 0;
+}
+
 int PhysicalSocket::Connect(const TalkSocketAddress& address) {
+  // The address that Bind took stays for the connection.
+  const int bound = std::exchange(bound_, -1);
   Close();
   remote_ = address;
   state_ = CS_CONNECTING;
   if (!address.ip()) {
+    if (bound >= 0) ::close(bound);
     owner_.Post(this, MSG_CLOSE, MakePayload(EHOSTUNREACH));
     return 0;
   }
   try {
     MessageHandler& handler = *this;
-    link_ = std::make_unique<Link>(owner_, handler, *address.ip(), address.port());
+    link_ = std::make_unique<Link>(owner_, handler, ToEndpoint(*address.ip(), address.port()),
+                                   bound, no_delay_);
+    descriptor_ = link_->Descriptor();
   } catch (const std::system_error& error) {
     // Out of descriptors or threads, or no network of that family.
     owner_.Post(this, MSG_CLOSE, MakePayload(error.code().value()));
@@ -153,6 +358,9 @@ int PhysicalSocket::Recv(std::span<char> buffer) {
 
 int PhysicalSocket::Close() {
   link_.reset();
+  acceptor_.reset();
+  ReleaseBound();
+  descriptor_ = -1;
   owner_.Clear(this);
   state_ = CS_CLOSED;
   return 0;
@@ -164,12 +372,6 @@ int PhysicalSocket::SendTo(std::string_view, const TalkSocketAddress&) {
 int PhysicalSocket::RecvFrom(std::span<char>, TalkSocketAddress&) {
   throw NotSupported("RecvFrom");
 }
-int PhysicalSocket::Listen(int) { throw NotSupported("Listen"); }
-std::unique_ptr<AsyncSocket> PhysicalSocket::Accept(TalkSocketAddress&) {
-  throw NotSupported("Accept");
-}
-int PhysicalSocket::GetOption(Option, int&) { throw NotSupported("GetOption"); }
-int PhysicalSocket::SetOption(Option, int) { throw NotSupported("SetOption"); }
 int PhysicalSocket::EstimateMTU(std::uint16_t&) { throw NotSupported("EstimateMTU"); }
 
 void PhysicalSocket::OnMessage(Message& message) {

@@ -37,6 +37,13 @@ TalkSocketAddress::TalkSocketAddress(std::string hostname, std::uint16_t port) :
   SetIP(std::move(hostname));
 }
 
+TalkSocketAddress TalkSocketAddress::Unresolved(std::string hostname, std::uint16_t port) {
+  TalkSocketAddress address;
+  address.hostname_ = std::move(hostname);
+  address.port_ = port;
+  return address;
+}
+
 TalkSocketAddress TalkSocketAddress::CreateTalkSocketAddress(const std::string& address,
                                                              std::uint16_t port) {
   if (const auto literal = IpAddress::Parse(address)) return {*literal, port};

@@ -25,6 +25,8 @@ class TalkSocketAddress {
   // Resolves the name, which blocks.
   explicit TalkSocketAddress(std::string hostname, std::uint16_t port = 0);
   TalkSocketAddress(const IpAddress& ip, std::uint16_t port) : ip_(ip), port_(port) {}
+  // A host name that is left for whoever connects to resolve, such as a proxy.
+  static TalkSocketAddress Unresolved(std::string hostname, std::uint16_t port);
 
   // `address` is an IP literal or a host name. A name is looked up only the first time that it is
   // asked for with this port.

@@ -31,7 +31,8 @@ struct TalkThread::PendingSend {
   std::shared_ptr<WakeEvent> sender_wake;
 };
 
-TalkThread::TalkThread(std::string name) : name_(std::move(name)) {}
+TalkThread::TalkThread(PhysicalSocketServer* socket_server, std::string name)
+    : socket_server_(socket_server), name_(std::move(name)) {}
 
 TalkThread::~TalkThread() {
   TalkThread::Stop();
@@ -116,7 +117,8 @@ bool TalkThread::ProcessMessages(int loop_ms) {
   const auto end = base::Monotonic() + base::Milliseconds(loop_ms);
   for (int wait_ms = loop_ms;;) {
     Message message;
-    if (!Get(message, wait_ms)) return false;
+    // Get gives nothing either when the time ran out or when the queue stopped.
+    if (!Get(message, wait_ms)) return !IsStopping();
     Dispatch(message);
     if (loop_ms == kForever) continue;
     const auto remaining = (end - base::Monotonic()).count();

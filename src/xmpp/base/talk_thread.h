@@ -12,11 +12,15 @@
 
 namespace xmpp {
 
+class PhysicalSocketServer;
+
 class TalkThread : public MessageQueue {
  public:
   enum ThreadPriority { PRIORITY_NORMAL, PRIORITY_IDLE, PRIORITY_CRITICAL };
 
-  explicit TalkThread(std::string name = {});
+  explicit TalkThread(std::string name = {}) : TalkThread(nullptr, std::move(name)) {}
+  // The socket server, which must outlive the thread, makes the sockets of factories built on it.
+  TalkThread(PhysicalSocketServer* socket_server, std::string name);
   // Stops the thread; never destroy one from inside its own loop.
   ~TalkThread() override;
 
@@ -41,10 +45,13 @@ class TalkThread : public MessageQueue {
   void Send(MessageHandler* handler, int id = MQID_ANY, MessagePayload data = {});
   void Clear(MessageHandler* handler, int id = MQID_ANY) override;
 
-  // The loop. False when the queue stopped or nothing came for the rest of `loop_ms`.
+  // The loop, for `loop_ms` (kForever: until the queue stops). True when the time ran out, false
+  // when the queue stopped.
   virtual bool ProcessMessages(int loop_ms);
 
   const std::string& GetThreadName() const { return name_; }
+  // Null unless one was given.
+  PhysicalSocketServer* socketserver() const { return socket_server_; }
   // False once the thread is started.
   bool SetName(std::string name);
   // Advisory: every thread runs at the system's normal priority.
@@ -62,6 +69,7 @@ class TalkThread : public MessageQueue {
   void Run();
   void MarkEnded();
 
+  PhysicalSocketServer* socket_server_;
   std::string name_;
   std::atomic<bool> started_ = false;
   std::mutex join_mutex_;

@@ -2,11 +2,15 @@
 // every other event passes its values as the plain arguments of a base::Signal.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/jid.h"
 #include "records/messenger.h"
 #include "records/status.h"
+#include "xmpp/base/talk_socket_address.h"
+#include "xmpp/xml/xml_element.h"
 
 namespace xmpp {
 
@@ -33,6 +37,20 @@ struct VCardErrorEventArgs {
 struct MucAuthenticationRequestEventArgs {
   records::Status status;
   std::string code;
+};
+
+struct ErrorMessageEventArgs {
+  XmlElement stanza;
+  QName name;
+  std::string type;
+  std::string text;
+  XmlElement elem;
+};
+
+struct RelayInfoEventArgs {
+  std::string relay_token;
+  std::vector<std::string> relay_hosts;
+  std::vector<TalkSocketAddress> stun_hosts;
 };
 
 }  // namespace xmpp

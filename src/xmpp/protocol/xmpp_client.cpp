@@ -45,7 +45,7 @@ XmppClient::~XmppClient() = default;
 
 XmppReturnStatus XmppClient::Connect(const XmppClientSettings& settings, std::string_view lang,
                                      std::unique_ptr<XmppAsyncSocket> socket,
-                                     std::unique_ptr<PreXmppAuth> pre_auth) {
+                                     std::unique_ptr<PreXmppAuth> pre_auth, bool /*in_reg*/) {
   if (!socket) return XMPP_RETURN_BADARGUMENT;
   if (socket_) return XMPP_RETURN_BADSTATE;
   settings_ = settings;
@@ -125,6 +125,10 @@ bool XmppClient::IsTrusted(const records::Jid& sender) const {
   }
   return sender.Node().empty() &&
          (LiesIn(sender.Domain(), settings_.Host) || LiesIn(sender.Domain(), settings_.Domain));
+}
+
+bool XmppClient::IsTable(const records::Jid& sender) const {
+  return settings_.TableService.IsValid() && sender.Domain() == settings_.TableService.Domain();
 }
 
 Task* XmppClient::GetParent(int code) {

@@ -30,10 +30,11 @@ class XmppClient final : public Task, public RegistrationEvents {
   explicit XmppClient(Task& parent);
   ~XmppClient() override;
 
-  // Prepares the login, which begins when the task is started.
+  // Prepares the login, which begins when the task is started. The login writes the same element
+  // whether or not it asks for a new account.
   XmppReturnStatus Connect(const XmppClientSettings& settings, std::string_view lang,
                            std::unique_ptr<XmppAsyncSocket> socket,
-                           std::unique_ptr<PreXmppAuth> pre_auth = {});
+                           std::unique_ptr<PreXmppAuth> pre_auth = {}, bool in_reg = false);
   // Closes the socket first, so an open stream ends with ERROR_CONNECTION_CLOSED.
   XmppReturnStatus Disconnect();
 
@@ -62,6 +63,8 @@ class XmppClient final : public Task, public RegistrationEvents {
 
   // Whether `sender` is the game service, the player, or has no node and lies in a trusted domain.
   bool IsTrusted(const records::Jid& sender) const;
+  // Whether `sender` is a card table, or the table service itself.
+  bool IsTable(const records::Jid& sender) const;
 
   using Task::GetParent;
   Task* GetParent(int code) override;

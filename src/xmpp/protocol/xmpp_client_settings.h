@@ -28,6 +28,9 @@ struct XmppClientSettings {
   // guest's Host is only one of them), and the game service.
   std::string Domain;
   records::Jid GameService;
+  // Where card tables live: every address of this domain, whatever its node, is a table. Only
+  // the card-table tasks trust it.
+  records::Jid TableService;
 
   // The game's login is PLAIN over TCP, whatever these say.
   bool UseTLS = true;

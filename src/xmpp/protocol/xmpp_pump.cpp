@@ -23,10 +23,10 @@ XmppPump::~XmppPump() {
 }
 
 void XmppPump::DoLogin(const XmppClientSettings& settings, std::unique_ptr<XmppAsyncSocket> socket,
-                       std::unique_ptr<PreXmppAuth> auth) {
+                       std::unique_ptr<PreXmppAuth> auth, bool register_new) {
   OnStateChange(XmppState::STATE_START);
   if (client_.IsDone()) return;
-  client_.Connect(settings, /*lang=*/"", std::move(socket), std::move(auth));
+  client_.Connect(settings, /*lang=*/"", std::move(socket), std::move(auth), register_new);
   client_.Start();
 }
 

@@ -36,8 +36,9 @@ class XmppPump final : public TaskRunner, public MessageHandler, public Registra
 
   XmppClient& client() { return client_; }
 
+  // `register_new` asks for an account to be made; the login is the same either way.
   void DoLogin(const XmppClientSettings& settings, std::unique_ptr<XmppAsyncSocket> socket,
-               std::unique_ptr<PreXmppAuth> auth = {});
+               std::unique_ptr<PreXmppAuth> auth = {}, bool register_new = false);
   void DoDisconnect();
   XmppReturnStatus SendStanza(const XmlElement& stanza);
 

@@ -121,8 +121,95 @@ XmlTokenizer::XmlTokenizer() {
 XmlTokenizer::~XmlTokenizer() { xmlFreeParserCtxt(context_); }
 
 XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
+  if (failed_) return {};
   tokens_.texts_.reserve(bytes.size());
   tokens_.pieces_.reserve(bytes.size() / kUsualPieceSize);
+  held_ += bytes;
+  const std::size_t complete = CompletePart();
+  Parse(std::string_view(held_).substr(0, complete));
+  if (attributes_ > kMaxAttributes) Fail("An element has too many attributes");
+  held_.erase(0, complete);
+  scanned_ -= complete;
+  markup_start_ -= std::min(markup_start_, complete);
+  return std::exchange(tokens_, {});
+}
+
+std::size_t XmlTokenizer::CompletePart() {
+  using enum Markup;
+  const std::string_view held = held_;
+  // Passes what ends with `end`, or stops short of the bytes that may begin it.
+  const auto skip_to = [&](std::string_view end) {
+    const auto found = held.find(end, scanned_);
+    if (found == std::string_view::npos) {
+      scanned_ = std::max(scanned_, held.size() - std::min(held.size(), end.size() - 1));
+      return false;
+    }
+    scanned_ = found + end.size();
+    markup_ = kNone;
+    return true;
+  };
+  while (scanned_ < held.size()) {
+    switch (markup_) {
+      case kNone:
+        scanned_ = std::min(held.find('<', scanned_), held.size());
+        if (scanned_ == held.size()) break;
+        markup_ = kOpening;
+        markup_start_ = scanned_++;
+        attributes_ = 0;
+        break;
+      case kOpening: {
+        const std::string_view opened = held.substr(markup_start_);
+        constexpr std::string_view kComment = "<!--", kCdata = "<![CDATA[", kProcessing = "<?";
+        if (opened.starts_with(kComment)) {
+          markup_ = Markup::kComment;
+          scanned_ = markup_start_ + kComment.size();
+        } else if (opened.starts_with(kCdata)) {
+          markup_ = Markup::kCdata;
+          scanned_ = markup_start_ + kCdata.size();
+        } else if (opened.starts_with(kProcessing)) {
+          markup_ = Markup::kProcessing;
+          scanned_ = markup_start_ + kProcessing.size();
+        } else if (kComment.starts_with(opened) || kCdata.starts_with(opened)) {
+          scanned_ = held.size();  // Not yet known.
+        } else {
+          markup_ = kTag;
+        }
+        break;
+      }
+      case kTag: {
+        const char c = held[scanned_++];
+        if (c == '\'' || c == '"') {
+          quote_ = c;
+          markup_ = kQuoted;
+        } else if (c == '=' && ++attributes_ > kMaxAttributes) {
+          return markup_start_;
+        } else if (c == '>') {
+          markup_ = kNone;
+        }
+        break;
+      }
+      case kQuoted:
+        scanned_ = std::min(held.find(quote_, scanned_), held.size());
+        if (scanned_ < held.size()) {
+          ++scanned_;
+          markup_ = kTag;
+        }
+        break;
+      case kComment:
+        if (!skip_to("-->")) return markup_start_;
+        break;
+      case kCdata:
+        if (!skip_to("]]>")) return markup_start_;
+        break;
+      case kProcessing:
+        if (!skip_to("?>")) return markup_start_;
+        break;
+    }
+  }
+  return markup_ == kNone ? held.size() : markup_start_;
+}
+
+void XmlTokenizer::Parse(std::string_view bytes) {
   while (!bytes.empty() && !failed_) {
     const std::string_view part = bytes.substr(0, kLargestFeed);
     bytes.remove_prefix(part.size());
@@ -132,7 +219,6 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
       Fail(error && error->message ? base::Trim(error->message) : "Malformed XML");
     }
   }
-  return std::exchange(tokens_, {});
 }
 
 void XmlTokenizer::FlushText() {

@@ -56,6 +56,9 @@ class XmlTokenizer {
  public:
   // Trees are copied, printed and freed by recursion, so a peer must not choose their depth.
   static constexpr int kMaxDepth = 256;
+  // libxml2 compares each attribute of a tag with all before it, so a peer must not choose their
+  // number either.
+  static constexpr int kMaxAttributes = 256;
 
   XmlTokenizer();
   ~XmlTokenizer();
@@ -68,10 +71,32 @@ class XmlTokenizer {
  private:
   struct Callbacks;
 
+  // What the bytes held back are in the middle of.
+  enum class Markup : std::uint8_t {
+    kNone,
+    kOpening,
+    kTag,
+    kQuoted,
+    kComment,
+    kCdata,
+    kProcessing
+  };
+
+  // How many of the held bytes end outside any tag, comment or instruction. libxml2 is given
+  // each of those whole: given a piece at a time, it reads one again from its start at each piece
+  // that holds a '>'.
+  std::size_t CompletePart();
+  void Parse(std::string_view bytes);
   void FlushText();
   void Fail(std::string_view reason);
 
   _xmlParserCtxt* context_;
+  std::string held_;
+  std::size_t scanned_ = 0;       // Of held_.
+  std::size_t markup_start_ = 0;  // Of held_, while in markup.
+  Markup markup_ = Markup::kNone;
+  char quote_ = 0;
+  int attributes_ = 0;  // Of the tag being read.
   XmlTokens tokens_;
   std::string text_;
   bool text_has_cdata_ = false;

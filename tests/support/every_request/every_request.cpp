@@ -122,7 +122,110 @@ std::vector<GameRequest> MakeAll() {
   };
 }
 
+template <class T>
+std::string TextOf(const T& value) {
+  if constexpr (std::is_convertible_v<T, std::string>) {
+    return value;
+  } else {
+    return "";
+  }
+}
+
+template <class Success, class Error, class Method, class... Args>
+CardTableRequest MakeTable(const char* ns, Success success, Error error, Method method,
+                           Args... args) {
+  const auto send = [=](J& jabber) { (jabber.*method)(args...); };
+  const auto watch = [=](J& jabber, const CardTableRequest::Observer& observer) {
+    base::Subscriptions watching;
+    watching += (jabber.*success).Subscribe([=](const auto&...) { observer({}); });
+    watching += (jabber.*error).Subscribe([=](const auto&... values) {
+      std::string text;
+      ((text = text.empty() ? TextOf(values) : text), ...);
+      observer({text});
+    });
+    return watching;
+  };
+  return {ns, true, send, watch};
+}
+
+std::vector<CardTableRequest> MakeAllTable() {
+  const std::string table = "t1@tables.game.example";
+  records::SendGiftInfo gift(table, "1", "10");
+  gift.addToId("bob");
+  std::vector<CardTableRequest> requests = {
+      MakeTable("tazu:iq:playerinfo", &J::OnPlayerInfoSuccess, &J::OnPlayerInfoError,
+                &J::PlayerInfo, records::Jid(table), std::string("bob")),
+      MakeTable("zarbo:iq:invitefriend", &J::OnInviteFriendsToPrivateTableSuccess,
+                &J::OnInviteFriendsToPrivateTableError, &J::InviteFriendToPrivateTable, table,
+                std::vector{records::Jid("bob@game.example/Tazu")}),
+      MakeTable("zarbo:iq:createtable", &J::OnCreatePriveteTableSuccess,
+                &J::OnCreatePriveteTableError, &J::CreateVonskGameTable,
+                records::TableData{.bootValue_ = "100",
+                                   .playerMoney_ = "5000",
+                                   .maxPlayers_ = "5",
+                                   .noLimitTable_ = true},
+                std::string("android"), std::string("1.36")),
+      MakeTable("zarbo:iq:jointable", &J::OnJoinSuccess, &J::OnJoinError, &J::JoinPublicTable,
+                table, std::string("android")),
+      MakeTable("zarbo:iq:jointournament", &J::OnJoinTournamentSuccess, &J::OnJoinTournamentError,
+                &J::JoinTournament, 3, std::string("1.36")),
+      MakeTable("zarbo:iq:leavetable", &J::OnPlayerLeaveTableSuccess, &J::OnPlayerLeaveTableError,
+                &J::LeaveVonskGameTable, table),
+      MakeTable("zarbo:iq:standup", &J::OnPlayerStandUpFromTableSuccess,
+                &J::OnPlayerStandUpFromTableError, &J::PlayerStandupFromTable, table, false, 1),
+      MakeTable("zarbo:iq:invitereply", &J::OnReplyInviteToPrivateTableSuccess,
+                &J::OnReplyInviteToPrivateTableError, &J::replyInviteToPrivateTable, table, true),
+      MakeTable("zarbo:iq:chooseindex", &J::OnSelectDesiredSeatSuccess,
+                &J::OnSelectDesiredSeatError, &J::SelectMySeat, table, std::string("2")),
+      MakeTable("zarbo:iq:see", &J::OnSeeMyCardsSuccess, &J::OnSeeMyCardsError,
+                &J::SeeMyVonskGameCards, table),
+      MakeTable("zarbo:iq:invitations", &J::OnGetInvitationListSuccess,
+                &J::OnGetInvitationListError, &J::getInvitationList),
+      MakeTable("zarbo:iq:levels", &J::OnLevelListSuccess, &J::OnLevelListError,
+                &J::getTableLevels),
+      MakeTable("game:iq:tipdealer", &J::OnTipDealerSuccess, &J::OnTipDealerError, &J::tipDealer,
+                table, std::string("50")),
+      MakeTable("game:iq:changedealer", &J::OnChangeDealerSuccess, &J::OnChangeDealerError,
+                &J::changeDealer, table, std::string("500"), std::string("3")),
+      MakeTable("game:iq:chatactions", &J::OnChatActionSuccess, &J::OnChatActionError,
+                &J::setGameChatAction, table, std::string("bob"), std::string("block")),
+      MakeTable("game:iq:dealershash", &J::OnDealerStoreHashSuccess, &J::OnDealerStoreHashError,
+                &J::getDealerStoreHash),
+      MakeTable("game:iq:dealersitems", &J::OnDealerStoreItemsRetrieveSuccess,
+                &J::OnDealerStoreItemsRetrieveError, &J::getDealerStoreItems,
+                std::string("dealers-1")),
+      MakeTable("game:iq:playertableinfo", &J::OnGetLeaderboardFriendInfoSuccess,
+                &J::OnGetLeaderboardFriendInfoError, &J::getLeaderboardFriendTableInfo,
+                std::string("bob@game.example/Tazu")),
+      MakeTable("game:iq:themehash", &J::OnThemeStoreHashSuccess, &J::OnThemeStoreHashError,
+                &J::getThemeStoreHash),
+      MakeTable("game:iq:themeitems", &J::OnThemeStoreItemsSuccess, &J::OnThemeStoreItemsError,
+                &J::getThemeStoreItems, std::string("themes-1")),
+      MakeTable("game:iq:purchasetheme", &J::OnBuyThemeSuccess, &J::OnBuyThemeError,
+                &J::purchaseTheme, table, 2),
+      MakeTable("game:iq:giftshash", &J::OnGetGiftsHashSuccess, &J::OnGetGiftsHashError,
+                &J::getGiftsStoreHash),
+      MakeTable("game:iq:giftitems", &J::OnGetGiftsItemsSuccess, &J::OnGetGiftsItemsError,
+                &J::getGiftsStoreItems, std::string("gifts-1")),
+      MakeTable("game:iq:giftbuy", &J::OnBuyGiftSuccess, &J::OnBuyGiftError, &J::buyGiftItem, gift),
+      MakeTable("zarbo:iq:variationname", &J::OnGetVariationModeSuccess,
+                &J::OnGetVariationModeError, &J::getVariationModes, std::string("1.36")),
+      MakeTable("game:iq:activetable", &J::OnActiveTableRetrieved, &J::OnActiveTableRetrieveError,
+                &J::GetActiveTable),
+      MakeTable("game:iq:joinactivetable", &J::OnRejoinTableSuccess, &J::OnRejoinTableError,
+                &J::RejoinActiveTable, records::Jid(table), true, std::string("android")),
+  };
+  // What confirms a purchase is the push, which no reply brings.
+  for (CardTableRequest& request : requests) request.answered = request.ns != "game:iq:giftbuy";
+  return requests;
+}
+
 }  // namespace
+
+const std::vector<CardTableRequest>& EveryCardTableRequest() {
+  static const std::vector<CardTableRequest> requests = MakeAllTable();
+  return requests;
+}
 
 const std::vector<GameRequest>& EveryRequest() {
   static const std::vector<GameRequest> requests = MakeAll();

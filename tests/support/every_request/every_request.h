@@ -35,4 +35,18 @@ struct GameRequest {
 
 const std::vector<GameRequest>& EveryRequest();
 
+// Each card-table request, to the table "t1@tables.game.example" where it concerns one.
+struct CardTableRequest {
+  using Observer = GameRequest::Observer;
+
+  std::string ns;
+  // False for the gift purchase, which a push confirms.
+  bool answered = true;
+  std::function<void(session::VonskGameJabber&)> Send;
+  // An error's text is its first value when that is a text, else empty.
+  std::function<base::Subscriptions(session::VonskGameJabber&, const Observer&)> Watch;
+};
+
+const std::vector<CardTableRequest>& EveryCardTableRequest();
+
 }  // namespace support

@@ -17,7 +17,8 @@ Player::Player(const LocalServer& server, std::string user, std::string password
           .Resource = "Tazu",
           .Server = xmpp::TalkSocketAddress(*xmpp::IpAddress::Parse("127.0.0.1"), server.port()),
           .Domain = "game.example",
-          .GameService = records::Jid("svc.game.example")} {
+          .GameService = records::Jid("svc.game.example"),
+          .TableService = records::Jid("tables.game.example")} {
   Listen();
   jabber.DoLogin();
   Until([](const Heard& heard) { return !heard.progress.empty() || heard.logged_out; });

@@ -1,4 +1,4 @@
-#include "requests/stanza_ids.h"
+#include "xmpp/protocol/stanza_ids.h"
 
 #include <cstdint>
 #include <map>
@@ -6,7 +6,7 @@
 
 #include "base/run_state.h"
 
-namespace requests {
+namespace xmpp {
 namespace {
 
 std::mutex counters_mutex;
@@ -20,4 +20,4 @@ std::string NextId(std::string_view prefix) {
   return key + std::to_string(counters[key]++);
 }
 
-}  // namespace requests
+}  // namespace xmpp

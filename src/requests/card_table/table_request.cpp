@@ -1,0 +1,86 @@
+#include "requests/card_table/table_request.h"
+
+#include <utility>
+
+#include "xmpp/protocol/stanza_ids.h"
+#include "xmpp/protocol/xmpp_client.h"
+#include "xmpp/xml/xmpp_constants.h"
+
+namespace requests {
+
+std::string BareText(std::string_view jid) { return records::Jid(jid).BareJid().Str(); }
+
+TableRequestTask::TableRequestTask(xmpp::Task& parent, const TableRequestKind& kind)
+    : XmppTask(parent, xmpp::HL_SINGLE), kind_(kind) {
+  SetTimeoutSeconds(kTimeoutSeconds);
+}
+
+BuildStatus TableRequestTask::Build(const records::Jid& to, const Fields& fields) {
+  if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
+  id_ = xmpp::NextId(kind_.id_prefix);
+  to_ = to;
+  stanza_ = MakeIq(kind_.iq_type, to, id_);
+  AppendFields(stanza_->AddChild(xmpp::QName(kind_.ns, "query")), fields);
+  return xmpp::XMPP_RETURN_OK;
+}
+
+BuildStatus TableRequestTask::Refuse(BuildStatus status) {
+  return GetState() == STATE_INIT ? status : xmpp::XMPP_RETURN_BADSTATE;
+}
+
+bool TableRequestTask::Settle() { return !std::exchange(settled_, true); }
+
+// A lobby request is answered by the game service, or from the table that it concerns.
+bool TableRequestTask::ComesFromAddressee(const xmpp::XmlElement& reply) const {
+  if (!reply.HasAttr(xmpp::QN_FROM)) return true;
+  const records::Jid sender(reply.Attr(xmpp::QN_FROM));
+  if (to_.IsValid() && to_.BareEquals(sender)) return true;
+  const xmpp::XmppClient* client = GetClient();
+  return client && client->Settings().GameService.IsValid() &&
+         to_.BareEquals(client->Settings().GameService) && client->IsTable(sender);
+}
+
+bool TableRequestTask::HandleStanza(const xmpp::XmlElement& stanza) {
+  if (settled_ || id_.empty() || stanza.Name() != xmpp::QN_IQ || stanza.Attr(xmpp::QN_ID) != id_ ||
+      !ComesFromAddressee(stanza)) {
+    return false;
+  }
+  QueueStanza(stanza);
+  ParseResponse(stanza);
+  return true;
+}
+
+void TableRequestTask::ParseResponse(const xmpp::XmlElement& reply) {
+  const bool has_sender = reply.HasAttr(xmpp::QN_FROM);
+  const std::string sender = has_sender ? reply.Attr(xmpp::QN_FROM) : to_.Str();
+  TableReply read{
+      .result = reply.Attr(xmpp::QN_TYPE) == xmpp::STR_RESULT,
+      .query = Reader(reply.FirstNamed({kind_.ns, "query"})),
+      .table_id = BareText(sender),
+      .sender = sender,
+  };
+  if (const Reader error{reply.FirstNamed({kind_.ns, "error"})}) read.error = error.Text();
+  ReadReply(read);
+  Settle();
+}
+
+TableRequestTask::TaskState TableRequestTask::ProcessStart() {
+  return stanza_ && SendStanza(*stanza_) == xmpp::XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
+}
+
+TableRequestTask::TaskState TableRequestTask::ProcessResponse() {
+  return NextStanza() ? STATE_DONE : STATE_BLOCKED;
+}
+
+TableRequestTask::TaskState TableRequestTask::OnTimeout() {
+  if (!settled_) ReadNoReply();
+  Settle();
+  return STATE_DONE;
+}
+
+void TableRequestTask::OnUnanswered() {
+  if (!settled_) ReadNoReply();
+  Settle();
+}
+
+}  // namespace requests

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/card_table/dealer.h"
+#include "requests/card_table/table_listener.h"
+
+namespace requests {
+
+// Hears a tip given to a table's dealer: who gave it and how much.
+class TipDealerListenerTask : public TableListener<records::GameDealerInfo> {
+ public:
+  explicit TipDealerListenerTask(xmpp::Task& parent)
+      : TableListener(parent, TablePush("game:iq:broadcast:tip")) {}
+
+ private:
+  void ReadPush(Reader query) override {
+    OnReceived.Raise({.m_tableId = TableId(),
+                      .m_playerid = query.FindText("playerid"),
+                      .m_playerName = query.FindText("name"),
+                      .m_tipValue = query.FindText("tip")});
+  }
+};
+
+}  // namespace requests

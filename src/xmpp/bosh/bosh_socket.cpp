@@ -1,0 +1,429 @@
+#include "xmpp/bosh/bosh_socket.h"
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/service.h"
+#include "platform/http_post.h"
+#include "xmpp/base/async_socket.h"
+#include "xmpp/base/talk_thread.h"
+#include "xmpp/xml/xml_printer.h"
+#include "xmpp/xml/xmpp_constants.h"
+
+namespace xmpp {
+namespace {
+
+using XmlPrinter::PrintAttr;
+using C = BoshConstants;
+
+constexpr std::string_view kStreamStart = "<stream:stream";
+constexpr std::string_view kStreamEnd = "</stream:stream>";
+constexpr int kMsPerSecond = 1000;
+
+// A stream header that leads a write is a text of its own, without the line end behind it; so is
+// a stream end that closes one.
+std::vector<std::string_view> SplitStreamTags(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  if (text.starts_with(kStreamStart)) {
+    const std::size_t end = text.find('>');
+    if (end == std::string_view::npos) return {text};
+    pieces.push_back(text.substr(0, end + 1));
+    text.remove_prefix(end + 1);
+    if (text.starts_with("\r\n")) text.remove_prefix(2);
+    if (text.starts_with('\n')) text.remove_prefix(1);
+  }
+  if (text.size() > kStreamEnd.size() && text.ends_with(kStreamEnd)) {
+    pieces.push_back(text.substr(0, text.size() - kStreamEnd.size()));
+    pieces.push_back(kStreamEnd);
+  } else if (!text.empty()) {
+    pieces.push_back(text);
+  }
+  return pieces;
+}
+
+std::string WithoutLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where the tag that opens at `start` ends, past quoted '>'; npos when it does not.
+std::size_t TagEnd(std::string_view text, std::size_t start) {
+  char quote = 0;
+  for (std::size_t i = start + 1; i < text.size(); ++i) {
+    if (quote) {
+      if (text[i] == quote) quote = 0;
+    } else if (text[i] == '\'' || text[i] == '"') {
+      quote = text[i];
+    } else if (text[i] == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+bool DeclaresDefault(std::string_view tag) {
+  for (std::size_t at = tag.find("xmlns="); at != std::string_view::npos;
+       at = tag.find("xmlns=", at + 1)) {
+    if (at > 0 && IsBlank(tag[at - 1])) return true;
+  }
+  return false;
+}
+
+// Inside the binding's body each stanza must name its namespace, or it would take the body's:
+// the stream that the client writes into declares it only once, in the header that is not sent.
+std::string QualifyStanzas(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 64);
+  int depth = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('<', i);
+    if (open == std::string_view::npos) break;
+    const bool cdata = text.substr(open, 9) == "<![CDATA[";
+    const std::size_t end = cdata ? text.find("]]>", open) : TagEnd(text, open);
+    if (end == std::string_view::npos) break;
+    const std::size_t after = end + (cdata ? 3 : 1);
+    out += text.substr(i, open - i);
+    const std::string_view tag = text.substr(open, after - open);
+    const char kind = tag.size() > 1 ? tag[1] : 0;
+    if (kind == '/') {
+      depth = std::max(0, depth - 1);
+    } else if (!cdata && kind != '?' && kind != '!') {
+      const bool empty = tag.ends_with("/>");
+      if (depth == 0 && !DeclaresDefault(tag)) {
+        std::size_t name_end = 1;
+        while (name_end < tag.size() && !IsBlank(tag[name_end]) && tag[name_end] != '/' &&
+               tag[name_end] != '>') {
+          ++name_end;
+        }
+        out += tag.substr(0, name_end);
+        out += " xmlns='";
+        out += ns_client;
+        out += '\'';
+        out += tag.substr(name_end);
+        if (!empty) ++depth;
+        i = after;
+        continue;
+      }
+      if (!empty) ++depth;
+    }
+    out += tag;
+    i = after;
+  }
+  out += text.substr(i);
+  return out;
+}
+
+// A time that the server may leave out, or give as something unusable, keeps its value. Beyond a
+// day it is unusable too: in milliseconds it would not fit the timers.
+void ReadSeconds(const Response& response, std::string_view name, int& value) {
+  constexpr int kMostSeconds = 24 * 60 * 60;
+  const std::optional<int> read = base::ParseInt(response.Attr(name));
+  if (read && *read > 0 && *read <= kMostSeconds) value = *read;
+}
+
+int ReadNumber(const Response& response, std::string_view name) {
+  return base::ParseInt(response.Attr(name)).value_or(0);
+}
+
+}  // namespace
+
+BoshSocket::BoshSocket(const XmppClientSettings& settings)
+    : BoshSocket(settings, base::Use<platform::HttpPoster>()) {}
+
+BoshSocket::BoshSocket(const XmppClientSettings& settings, platform::HttpPoster& poster)
+    : settings_(settings), monitoring_thread_(TalkThread::RequireCurrent()) {
+  for (auto& channel : m_connections) {
+    channel = std::make_unique<ConnectSession>(settings, poster, monitoring_thread_);
+    ConnectSession& session = *channel;
+    subscriptions_ += session.EventRead.Subscribe([this, &session] { OnReadEvent(session); });
+    subscriptions_ += session.Closed.Subscribe(this, &BoshSocket::OnCloseEvent);
+  }
+  m_connections[0]->SetState(PUSH_STATE);
+}
+
+BoshSocket::~BoshSocket() {
+  monitoring_thread_.Clear(this);
+  for (auto& channel : m_connections) channel.reset();
+  monitoring_thread_.Clear(this);
+}
+
+bool BoshSocket::Connect(const TalkSocketAddress&) {
+  if (settings_.BoshUrl.empty() || !m_connections[0]) return false;
+  state_ = SocketState::STATE_CONNECTING;
+  SendSessionCreateRequest();
+  return true;
+}
+
+bool BoshSocket::Read(std::span<char> buffer, std::size_t& length_read) {
+  const std::lock_guard lock(m_readCrit);
+  const std::size_t count = std::min(buffer.size(), m_readBuffer.Length());
+  if (count == 0) return false;
+  std::string bytes;
+  m_readBuffer.ReadBytes(bytes, count);
+  std::ranges::copy(bytes, buffer.begin());
+  m_readBuffer.Shift(m_readBuffer.available() - m_readBuffer.Length());
+  length_read = count;
+  return true;
+}
+
+bool BoshSocket::Write(std::string_view bytes) {
+  {
+    const std::lock_guard lock(m_crit);
+    for (const std::string_view piece : SplitStreamTags(bytes)) m_dataQueue.emplace_back(piece);
+  }
+  Send();
+  return true;
+}
+
+bool BoshSocket::Close() {
+  monitoring_thread_.Clear(this);
+  if (m_state == NONE_STATE) {
+    state_ = SocketState::STATE_CLOSED;
+    return true;
+  }
+  ConnectSession* const terminating = TerminateSession();
+  for (auto& channel : m_connections) {
+    if (channel) channel->Close(/*keep_terminate=*/channel.get() == terminating);
+  }
+  m_state = NONE_STATE;
+  state_ = SocketState::STATE_CLOSED;
+  Closed.Raise();
+  return true;
+}
+
+void BoshSocket::Destructor() {
+  Close();
+  for (auto& channel : m_connections) channel.reset();
+}
+
+bool BoshSocket::StartTls(std::string_view) { throw NotSupported("StartTls"); }
+
+void BoshSocket::OnMessage(Message& message) {
+  if (message.messageID != C::MSG_INACTIVITY_EXPIRE) return;
+  error_ = ECONNRESET;
+  Close();
+}
+
+ConnectSession* BoshSocket::GetConnectSession(CONNECTION_STATE state) const {
+  for (const auto& channel : m_connections) {
+    if (channel && channel->GetState() == state) return channel.get();
+  }
+  return nullptr;
+}
+
+int BoshSocket::StreamMessageType(std::string_view text) {
+  if (text == kStreamEnd) return -1;
+  return text.starts_with(kStreamStart) ? 1 : 0;
+}
+
+void BoshSocket::Send() {
+  const std::lock_guard lock(m_crit);
+  while (!m_dataQueue.empty()) {
+    ConnectSession* const channel = GetPushConnectSession();
+    if (!channel) return;
+    const std::string& head = m_dataQueue.front();
+    switch (StreamMessageType(head)) {
+      case -1:
+        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel);
+        break;
+      case 0:
+        if (m_state != SESSION_CREATED) return;
+        SendData(*channel, head);
+        break;
+      default:
+        if (!m_bStreamFeatures) {
+          m_bStreamFeatures = true;
+        } else {
+          if (m_state != SESSION_CREATED) return;
+          SendPollRequest(*channel, /*restart=*/true);
+          if (ConnectSession* const idle = GetConnectSession(NA)) idle->SetState(PUSH_STATE);
+        }
+        break;
+    }
+    m_dataQueue.pop_front();
+  }
+}
+
+std::string BoshSocket::BodyTag(std::string_view attributes) const {
+  std::string tag = "<body";
+  PrintAttr(tag, C::QN_NS, C::NS_BIND);
+  tag += attributes;
+  return tag;
+}
+
+void BoshSocket::SendSessionCreateRequest() {
+  m_state = SESSION_CREATE_INIT;
+  std::string attributes;
+  PrintAttr(attributes, C::QN_CONTENT, C::CONTENT_TYPE);
+  PrintAttr(attributes, C::QN_FROM, settings_.User + "@" + settings_.Host);
+  PrintAttr(attributes, C::QN_HOLD, std::to_string(m_settings.hold));
+  const std::uint32_t rid = IncrementRID();
+  PrintAttr(attributes, C::QN_RID, std::to_string(rid));
+  PrintAttr(attributes, C::QN_TO, settings_.Host);
+  PrintAttr(attributes, C::QN_XMPP_VER, "1.0");
+  PrintAttr(attributes, C::QN_WAIT, std::to_string(m_settings.wait));
+  PrintAttr(attributes, C::QN_ACK, std::to_string(m_settings.ack));
+  PrintAttr(attributes, C::QN_LANG, "en");
+  PrintAttr(attributes, C::QN_XMPP_NS, C::NS_XBOSH);
+  m_connections[0]->Send(BodyTag(attributes) + "/>", rid, /*wait=*/true);
+}
+
+void BoshSocket::SendPollRequest(ConnectSession& channel, bool restart) {
+  if (m_state != SESSION_CREATED) return;
+  std::string attributes;
+  const std::uint32_t rid = IncrementRID();
+  PrintAttr(attributes, C::QN_RID, std::to_string(rid));
+  PrintAttr(attributes, C::QN_SID, m_settings.sid);
+  if (restart) {
+    PrintAttr(attributes, C::QN_XMPP_NS, C::NS_XBOSH);
+    PrintAttr(attributes, C::QN_LANG, "en");
+    PrintAttr(attributes, C::QN_TO, settings_.Host);
+    PrintAttr(attributes, C::QN_XMPP_RESTART, "true");
+  }
+  channel.Send(BodyTag(attributes) + "/>", rid, /*wait=*/true);
+}
+
+void BoshSocket::SendData(ConnectSession& channel, std::string_view text) {
+  std::string attributes;
+  const std::uint32_t rid = IncrementRID();
+  PrintAttr(attributes, C::QN_RID, std::to_string(rid));
+  PrintAttr(attributes, C::QN_SID, m_settings.sid);
+  channel.Send(BodyTag(attributes) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>", rid,
+               /*wait=*/true);
+}
+
+void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
+  if (m_state != SESSION_CREATED) return;
+  m_state = TERMINATE_INIT;
+  std::string attributes;
+  const std::uint32_t rid = IncrementRID();
+  PrintAttr(attributes, C::QN_RID, std::to_string(rid));
+  PrintAttr(attributes, C::QN_SID, m_settings.sid);
+  PrintAttr(attributes, C::QN_TO, settings_.Host);
+  PrintAttr(attributes, C::QN_XMPP_NS, C::NS_XBOSH);
+  PrintAttr(attributes, C::QN_TYPE, "terminate");
+  channel.Send(BodyTag(attributes) + "/>", rid, /*wait=*/false);
+}
+
+ConnectSession* BoshSocket::TerminateSession() {
+  if (m_state != SESSION_CREATED) return nullptr;
+  ConnectSession* channel = GetPushConnectSession();
+  if (!channel) {
+    // Every channel in use has a request out: the terminate takes the place of one, which would
+    // otherwise be sent again in its stead.
+    channel = GetPullConnectSession();
+    if (channel) channel->SetResponseReceived();
+  }
+  if (channel) SendSessionTerminateRequest(*channel);
+  return channel;
+}
+
+void BoshSocket::OnReadEvent(ConnectSession& channel) {
+  std::optional<BoshReply> reply = channel.ReadData();
+  if (!reply) return;
+  HandleResponse(channel, Response(reply->body, m_state, reply->http_error));
+}
+
+void BoshSocket::HandleResponse(ConnectSession& channel, const Response& response) {
+  const RESP_TYPE type = response.GetResponseType();
+  if (type == RECOVERABLE_ERR_RESP) return HandleErrorResponse();
+  channel.SetResponseReceived();
+  monitoring_thread_.Clear(this, C::MSG_INACTIVITY_EXPIRE);
+  switch (type) {
+    case SESSION_CREATE_RESP:
+      HandleSessionCreateResponse(response);
+      break;
+    case TERMINATE_RESP:
+    case TERMINATE_ERR_RESP:
+      m_state = TERMINATED;
+      if (type == TERMINATE_ERR_RESP) error_ = ECONNRESET;
+      Close();
+      return;
+    case NODATA_RESP:
+    case DATA_RESP:
+      HandleDataResponse(response);
+      break;
+    default:
+      break;
+  }
+  if (m_state != SESSION_CREATED) return;
+  monitoring_thread_.PostDelayed(C::DATA_LATENCY + m_settings.inactivity * kMsPerSecond, this,
+                                 C::MSG_INACTIVITY_EXPIRE);
+  SendQueuedOrPoll();
+}
+
+void BoshSocket::HandleSessionCreateResponse(const Response& response) {
+  m_state = SESSION_CREATED;
+  SetBoshSettings(response);
+  for (auto& channel : m_connections) {
+    if (channel) channel->SetBoshSettings(m_settings);
+  }
+  WriteIncoming(response.GetXmppData(), /*with_header=*/true);
+  state_ = SocketState::STATE_OPEN;
+  Connected.Raise();
+  EventRead.Raise();
+}
+
+void BoshSocket::HandleDataResponse(const Response& response) {
+  if (response.IsEmpty()) return;
+  if (response.HasStreamFeatures()) m_bStreamFeatures = true;
+  WriteIncoming(response.GetXmppData(), response.HasStreamFeatures());
+  EventRead.Raise();
+}
+
+void BoshSocket::HandleErrorResponse() {
+  for (auto& channel : m_connections) {
+    if (channel && channel->GetDataToSend()) channel->Send(std::nullopt, /*wait=*/true);
+  }
+}
+
+void BoshSocket::SetBoshSettings(const Response& response) {
+  m_settings.hold = ReadNumber(response, C::HOLD_ATTR);
+  ReadSeconds(response, C::WAIT_ATTR, m_settings.wait);
+  ReadSeconds(response, C::INACTIVITY_ATTR, m_settings.inactivity);
+  m_settings.maxpause = ReadNumber(response, C::MAXPAUSE_ATTR);
+  m_settings.requests = ReadNumber(response, C::REQUESTS_ATTR);
+  m_settings.polling = ReadNumber(response, C::POLLING_ATTR);
+  m_settings.secure = response.Attr(C::SECURE_ATTR) == "true";
+  m_settings.sid = response.Attr(C::SID_ATTR);
+  m_settings.authid = response.Attr(C::AUTHID_ATTR);
+}
+
+// Keeps one request out at all times, so that the server always has a way to push.
+void BoshSocket::SendQueuedOrPoll() {
+  Send();
+  ConnectSession* const channel = GetPushConnectSession();
+  if (channel && !GetPullConnectSession()) SendPollRequest(*channel, /*restart=*/false);
+}
+
+void BoshSocket::OnCloseEvent(int error) {
+  error_ = error;
+  Closed.Raise();
+}
+
+void BoshSocket::WriteIncoming(std::string_view text, bool with_header) {
+  const std::lock_guard lock(m_readCrit);
+  if (with_header) {
+    std::string header(kStreamStart);
+    header += " xmlns='" + std::string(ns_client) + "' xmlns:stream='" + std::string(ns_stream) +
+              "' id='" + std::string(kStreamId) + "' from='" + settings_.Host +
+              "' version='1.0' xml:lang='en'>";
+    m_readBuffer.WriteString(header);
+  }
+  m_readBuffer.WriteString(text);
+}
+
+}  // namespace xmpp

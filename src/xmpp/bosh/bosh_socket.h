@@ -1,0 +1,113 @@
+// The XMPP byte stream over the HTTP binding: a drop-in for XmppSocket, for networks that let only
+// web requests through. What the client writes goes out as the content of HTTP POSTs to the
+// settings' BoshUrl, and the replies' contents come back as one stream, with a stream header of the
+// socket's own ahead of the first content and of every list of stream features, since the server
+// sends none. Two request channels take turns: one carries data while the other may hold a request
+// open for the server's pushes.
+//
+// Make it on the worker thread whose queue will run its timers, and use it only there. A login
+// through it still needs the settings' Server, which it does not use: give an IP address, so that
+// nothing is looked up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "xmpp/base/message.h"
+#include "xmpp/base/talk_socket_address.h"
+#include "xmpp/bosh/bosh_constants.h"
+#include "xmpp/bosh/connect_session.h"
+#include "xmpp/bosh/response.h"
+#include "xmpp/buffers/byte_buffer.h"
+#include "xmpp/protocol/xmpp_async_socket.h"
+#include "xmpp/protocol/xmpp_client_settings.h"
+
+namespace platform {
+class HttpPoster;
+}
+
+namespace xmpp {
+
+class TalkThread;
+
+class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
+ public:
+  // The stream header that the socket writes into what the client reads.
+  static constexpr std::string_view kStreamId = "2571493049";
+
+  explicit BoshSocket(const XmppClientSettings& settings);
+  BoshSocket(const XmppClientSettings& settings, platform::HttpPoster& poster);
+  // Aborts and waits for its requests, and drops its messages.
+  ~BoshSocket() override;
+
+  SocketState state() const override { return state_; }
+  int error() const override { return 0; }
+  int GetError() const override { return error_; }
+
+  // Asks the server for a session; false without a BoshUrl. The address is not used.
+  bool Connect(const TalkSocketAddress& address) override;
+  bool Read(std::span<char> buffer, std::size_t& length_read) override;
+  // A stream header is not sent but stands for a restart after the first; a stream end is a
+  // terminate.
+  bool Write(std::string_view bytes) override;
+  bool Close() override;
+  void Destructor() override;
+  // Throws NotSupported.
+  bool StartTls(std::string_view domain) override;
+
+  void OnMessage(Message& message) override;
+
+  std::uint32_t GetRID() const { return m_rid; }
+  SOCKET_STATE GetState() const { return m_state; }
+  void SetState(SOCKET_STATE state) { m_state = state; }
+  void SetError(int error) { error_ = error; }
+  std::uint32_t IncrementRID() { return ++m_rid; }
+  const BoshSettings& Settings() const { return m_settings; }
+
+  ConnectSession* GetConnectSession(CONNECTION_STATE state) const;
+  ConnectSession* GetPushConnectSession() const { return GetConnectSession(PUSH_STATE); }
+  ConnectSession* GetPullConnectSession() const { return GetConnectSession(PULL_STATE); }
+
+  // -1 for the stream's end, 1 for a stream header, 0 for anything else.
+  static int StreamMessageType(std::string_view text);
+
+ private:
+  void Send();
+  void SendSessionCreateRequest();
+  void SendPollRequest(ConnectSession& channel, bool restart);
+  void SendData(ConnectSession& channel, std::string_view text);
+  void SendSessionTerminateRequest(ConnectSession& channel);
+  // The channel that carries the terminate, or null when none is sent.
+  ConnectSession* TerminateSession();
+  void HandleResponse(ConnectSession& channel, const Response& response);
+  void HandleSessionCreateResponse(const Response& response);
+  void HandleDataResponse(const Response& response);
+  void HandleErrorResponse();
+  void SetBoshSettings(const Response& response);
+  void SendQueuedOrPoll();
+  void OnReadEvent(ConnectSession& channel);
+  void OnCloseEvent(int error);
+  void WriteIncoming(std::string_view text, bool with_header);
+  std::string BodyTag(std::string_view attributes) const;
+
+  std::deque<std::string> m_dataQueue;
+  std::array<std::unique_ptr<ConnectSession>, 2> m_connections;
+  std::recursive_mutex m_crit;
+  int error_ = 0;
+  XmppClientSettings settings_;
+  SOCKET_STATE m_state = NONE_STATE;
+  BoshSettings m_settings;
+  std::uint32_t m_rid = BoshConstants::START_RID;
+  bool m_bStreamFeatures = false;
+  TalkThread& monitoring_thread_;
+  SocketState state_ = SocketState::STATE_CLOSED;
+  std::mutex m_readCrit;
+  ByteBuffer m_readBuffer;
+  base::Subscriptions subscriptions_;
+};
+
+}  // namespace xmpp

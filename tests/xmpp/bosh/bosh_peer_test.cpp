@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "bosh_test_support.h"
+#include "support/prosody/prosody.h"
+#include "xmpp/xml/base64.h"
+
+namespace xmpp {
+namespace {
+
+using support::Prosody;
+using testing::HasSubstr;
+
+const std::string kHeader =
+    "<stream:stream to='localhost' version='1.0' xmlns='jabber:client' "
+    "xmlns:stream='http://etherx.jabber.org/streams'>\r\n";
+
+// One account's session through the binding, driven with standard XMPP written by hand.
+struct Account {
+  Account(Prosody& prosody, RecordingPoster& poster, std::string user)
+      : user(std::move(user)),
+        listened({.User = this->user, .Host = "localhost", .BoshUrl = prosody.BoshUrl()}, poster) {
+    prosody.AddAccount(this->user, this->user + "pw");
+  }
+
+  // Logs in and binds, answering each step of the server's as it comes; gives the bound address.
+  std::string Open(TestThread& test) {
+    listened.socket.Connected
+        .Subscribe([this] {
+          socket().Write(kHeader);
+          socket().Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
+                         Base64::encodeToString('\0' + user + '\0' + user + "pw") + "</auth>");
+        })
+        .Detach();
+    int step = 0;
+    listened.on_read = [&] {
+      if (step == 0 && listened.Heard("<success")) {
+        ++step;
+        socket().Write(kHeader);
+      } else if (step == 1 && listened.Heard("urn:ietf:params:xml:ns:xmpp-bind")) {
+        ++step;
+        socket().Write(
+            "<iq type='set' id='b'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
+            "<resource>Tazu</resource></bind></iq>");
+      }
+    };
+    EXPECT_TRUE(socket().Connect({}));
+    test.RunUntil([&] { return listened.Heard("</jid>"); });
+    listened.on_read = nullptr;
+    const std::size_t start = listened.heard.find("<jid>") + 5;
+    return listened.heard.substr(start, listened.heard.find("</jid>") - start);
+  }
+
+  BoshSocket& socket() { return listened.socket; }
+
+  std::string user;
+  Listened listened;
+};
+
+class BoshPeer : public testing::Test {
+ protected:
+  TestThread test;
+  Prosody prosody;
+  RecordingPoster poster;
+};
+
+TEST_F(BoshPeer, LogsInRestartsBindsAndTerminates) {
+  Account ann(prosody, poster, "ann");
+  EXPECT_THAT(ann.Open(test), testing::StartsWith("ann@localhost/"));
+
+  const std::vector<std::string> bodies = poster.Bodies();
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_THAT(bodies.front(), HasSubstr("rid=\"101\""));
+  // The first header is swallowed, the second is a restart, and neither goes out as text.
+  EXPECT_THAT(poster.With("<stream:stream"), testing::IsEmpty());
+  EXPECT_EQ(poster.With("xmpp:restart=\"true\"").size(), 1u);
+  // Each stream's features come behind a header of the socket's own.
+  EXPECT_THAT(ann.listened.heard, testing::StartsWith("<stream:stream"));
+  const std::size_t features = ann.listened.heard.rfind("<stream:features");
+  EXPECT_NE(ann.listened.heard.rfind("<stream:stream", features),
+            ann.listened.heard.find("<stream:stream"));
+  EXPECT_EQ(ann.socket().state(), XmppAsyncSocket::SocketState::STATE_OPEN);
+
+  ann.socket().Close();
+  EXPECT_EQ(ann.socket().state(), XmppAsyncSocket::SocketState::STATE_CLOSED);
+  EXPECT_EQ(ann.listened.closed, 1);
+  EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
+  test.RunUntil(
+      [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
+}
+
+TEST_F(BoshPeer, ALargeMessageAndOneThatNamesTheProtocolArriveIntact) {
+  Account ann(prosody, poster, "ann");
+  Account bob(prosody, poster, "bob");
+  ann.Open(test);
+  const std::string bob_address = bob.Open(test);
+
+  const std::string large(100'000, 'x');
+  for (const std::string& text : {large, std::string("HTTP_ERROR and <stream:features/>")}) {
+    std::string escaped;
+    for (const char c : text) escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    const std::string message =
+        "<message to='" + bob_address + "' type='chat'><body>" + escaped + "</body></message>";
+    bob.listened.heard.clear();
+    ann.socket().Write(message);
+    test.RunUntil([&] { return bob.listened.Heard("</message>"); });
+    // Not a word of it is cut, nor read as the binding's own.
+    const bool intact = bob.listened.Heard("<body>" + escaped + "</body>");
+    EXPECT_TRUE(intact) << bob.listened.heard.substr(0, 300);
+    EXPECT_EQ(bob.socket().state(), XmppAsyncSocket::SocketState::STATE_OPEN);
+  }
+  EXPECT_EQ(bob.listened.closed, 0);
+}
+
+}  // namespace
+}  // namespace xmpp

@@ -1,0 +1,279 @@
+#include "xmpp/bosh/bosh_socket.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <cerrno>
+#include <latch>
+
+#include "base/clock.h"
+#include "bosh_test_support.h"
+#include "xmpp/protocol/xmpp_pump.h"
+
+namespace xmpp {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr std::string_view kCreated =
+    "<body xmlns='http://jabber.org/protocol/httpbind' sid='s1' wait='5' inactivity='60' "
+    "hold='1' requests='2'/>";
+
+TEST(BoshResponse, IsClassifiedByItsAttributesAndTheSessionsState) {
+  const std::string features =
+      "<body xmlns='http://jabber.org/protocol/httpbind' "
+      "xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>";
+  const std::string mention =
+      "<body xmlns='http://jabber.org/protocol/httpbind'><message xmlns='jabber:client'>"
+      "<body>stream:features and HTTP_ERROR</body></message></body>";
+  const struct {
+    std::string reply;
+    SOCKET_STATE state;
+    RESP_TYPE type;
+  } cases[] = {
+      {std::string(kCreated), SESSION_CREATE_INIT, SESSION_CREATE_RESP},
+      {"<body sid=\"s1\" condition=\"host-unknown\"/>", SESSION_CREATE_INIT, NONE_TYPE},
+      {"<body type='terminate' condition='remote-stream-error'/>", SESSION_CREATED,
+       TERMINATE_ERR_RESP},
+      {"<body type='terminate'/>", TERMINATE_INIT, TERMINATE_RESP},
+      {"<body type='terminate'/>", SESSION_CREATED, TERMINATE_RESP},
+      {"<body sid='s1'/>", TERMINATE_INIT, NONE_TYPE},
+      {"<body type='error'/>", SESSION_CREATED, RECOVERABLE_ERR_RESP},
+      {"<body xmlns='http://jabber.org/protocol/httpbind'/>", SESSION_CREATED, NODATA_RESP},
+      {features, SESSION_CREATED, DATA_RESP},
+      {mention, SESSION_CREATED, DATA_RESP},
+      {"<body", SESSION_CREATED, NODATA_RESP},
+      // Cut off: the start tag is not believed.
+      {"<body type='error'><message", SESSION_CREATED, NODATA_RESP},
+      {"", NONE_STATE, NONE_TYPE},
+  };
+  for (const auto& [reply, state, type] : cases) {
+    EXPECT_EQ(Response(reply, state).GetResponseType(), type) << reply;
+  }
+  EXPECT_TRUE(Response(features, SESSION_CREATED).HasStreamFeatures());
+  EXPECT_FALSE(Response(mention, SESSION_CREATED).HasStreamFeatures());
+  EXPECT_EQ(Response(mention, SESSION_CREATED).GetXmppData(),
+            "<message xmlns='jabber:client'><body>stream:features and HTTP_ERROR</body></message>");
+  // A refusal is an error whatever its body says.
+  EXPECT_EQ(Response(features, SESSION_CREATED, 404).GetResponseType(), TERMINATE_ERR_RESP);
+}
+
+TEST(BoshResponse, ReadsItsStartTagAsXmlInEitherQuotes) {
+  const Response response("<body sid=\"a b\" wait='7' type='x'/>", SESSION_CREATED);
+  EXPECT_EQ(response.Attr("sid"), "a b");
+  EXPECT_EQ(response.Attr("wait"), "7");
+  EXPECT_EQ(response.Attr("type"), "x");
+  EXPECT_TRUE(response.IsEmpty());
+}
+
+TEST(BoshResponse, FindsTheBodyInRawText) {
+  const struct {
+    std::string_view text;
+    std::size_t begin;
+    std::size_t length;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\n\r\n<body sid='s'><a/></body>", 19, 25},
+      {"<body><body>x</body></body>tail", 0, 27},
+      {"  <body sid='s'/> <x>", 2, 15},
+      {"<body sid='s'", 0, 0},
+      {"no binding here", 0, 0},
+  };
+  for (const auto& [text, begin, length] : cases) {
+    std::size_t found = 99;
+    EXPECT_EQ(Response::ParseHTTPMessage(text, found), length) << text;
+    EXPECT_EQ(found, begin) << text;
+  }
+}
+
+TEST(BoshSocket, TellsStreamHeadersAndEndsFromText) {
+  EXPECT_EQ(BoshSocket::StreamMessageType("</stream:stream>"), -1);
+  EXPECT_EQ(BoshSocket::StreamMessageType("<stream:stream to='x'>"), 1);
+  for (const char* text : {"", "<message><body>&lt;stream:stream</body></message>",
+                           "<message><body>/stream:stream</body></message>", " <stream:stream>"}) {
+    EXPECT_EQ(BoshSocket::StreamMessageType(text), 0) << text;
+  }
+}
+
+// A binding server played by the test: it answers each session's creation with `created`, and
+// every other request with what `answer` gives, or holds it until the test ends when that is empty.
+class FakeBinding : public testing::Test {
+ protected:
+  FakeBinding() {
+    server.Post("/http-bind", [&](const httplib::Request& request, httplib::Response& reply) {
+      std::size_t index = 0;
+      {
+        const std::lock_guard lock(mutex);
+        index = bodies.size();
+        bodies.push_back(request.body);
+      }
+      const bool creating = request.body.find("xmpp:version") != std::string::npos;
+      const auto [status, body] = creating ? std::pair(200, created) : answer(index);
+      if (body.empty() && status == 200) return finished.wait();
+      reply.status = status;
+      reply.set_content(body, "text/xml; charset=utf-8");
+    });
+    settings.BoshUrl =
+        "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/http-bind";
+    serving = std::jthread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+
+  ~FakeBinding() override {
+    finished.count_down();
+    server.stop();
+  }
+
+  std::vector<std::string> Bodies() {
+    const std::lock_guard lock(mutex);
+    return bodies;
+  }
+
+  std::string created{kCreated};
+  std::function<std::pair<int, std::string>(std::size_t)> answer = [](std::size_t) {
+    return std::pair(200, std::string());
+  };
+  XmppClientSettings settings{.User = "ann", .Host = "game.example"};
+  TestThread test;
+  std::unique_ptr<platform::HttpPoster> owned_poster = platform::MakeDesktopHttpPoster();
+  platform::HttpPoster& poster = *owned_poster;
+  std::latch finished{1};
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  httplib::Server server;
+  std::jthread serving;
+};
+
+TEST_F(FakeBinding, NeedsAnAddressToConnect) {
+  settings.BoshUrl.clear();
+  BoshSocket socket(settings, poster);
+  EXPECT_FALSE(socket.Connect({}));
+}
+
+TEST_F(FakeBinding, ASessionWithoutFeaturesIsStillOpenedAndPolled) {
+  Listened listened(settings, poster);
+  ASSERT_TRUE(listened.socket.Connect({}));
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  EXPECT_EQ(listened.connected, 1);
+  EXPECT_THAT(listened.heard, testing::StartsWith("<stream:stream "));
+  EXPECT_THAT(listened.heard, HasSubstr("id='2571493049'"));
+  EXPECT_THAT(Bodies()[0], HasSubstr("rid=\"101\""));
+  EXPECT_THAT(Bodies()[1], HasSubstr("rid=\"102\" sid=\"s1\"/>"));
+  EXPECT_EQ(listened.socket.Settings().wait, 5);
+}
+
+TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
+  for (const char* times : {"wait='soon' inactivity='0'", "wait='8000000' inactivity='-5'"}) {
+    created = std::string("<body sid='s1' hold='x' ") + times + "/>";
+    Listened listened(settings, poster);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return listened.connected > 0; });
+    EXPECT_EQ(listened.socket.Settings().wait, 5) << times;
+    EXPECT_EQ(listened.socket.Settings().inactivity, 60) << times;
+    EXPECT_EQ(listened.socket.Settings().hold, 0);
+    EXPECT_EQ(listened.socket.Settings().sid, "s1");
+  }
+}
+
+TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
+  answer = [&](std::size_t index) {
+    const bool terminate = Bodies()[index].find("terminate") != std::string::npos;
+    return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  ASSERT_EQ(listened.socket.GetPushConnectSession(), nullptr);
+  listened.socket.Close();
+  test.RunUntil([&] { return Bodies().size() >= 3; });
+  EXPECT_THAT(Bodies()[2], HasSubstr("rid=\"103\" sid=\"s1\" to=\"game.example\""));
+  EXPECT_THAT(Bodies()[2], HasSubstr("type=\"terminate\""));
+  EXPECT_EQ(listened.closed, 1);
+}
+
+TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {
+  answer = [](std::size_t) { return std::pair(404, std::string("<html>gone</html>")); };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return listened.closed > 0; });
+  EXPECT_EQ(listened.socket.GetError(), ECONNRESET);
+  EXPECT_EQ(listened.socket.state(), XmppAsyncSocket::SocketState::STATE_CLOSED);
+}
+
+TEST_F(FakeBinding, QueuedTextWaitsForAFreeChannelAndEachStanzaNamesItsNamespace) {
+  answer = [](std::size_t index) {
+    if (index == 1) std::this_thread::sleep_for(200ms);
+    return std::pair(200, std::string(index <= 2 ? "<body/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  // The one channel in use holds the poll, so these wait for its reply, and then one another.
+  listened.socket.Write("<message to='bob@game.example'><body>1</body></message>");
+  listened.socket.Write("<presence/>\r\n<iq xmlns='jabber:client' type='get'/>");
+  EXPECT_EQ(Bodies().size(), 2u);
+  test.RunUntil([&] { return Bodies().size() >= 4; });
+  EXPECT_THAT(Bodies()[2], HasSubstr(">"
+                                     "<message xmlns='jabber:client' to='bob@game.example'>"
+                                     "<body>1</body></message></body>"));
+  EXPECT_THAT(Bodies()[3], HasSubstr("><presence xmlns='jabber:client'/>"
+                                     "<iq xmlns='jabber:client' type='get'/></body>"));
+}
+
+// The game's client on a pump of its own, on a clock that the test moves.
+TEST_F(FakeBinding, SendsTheLoginBehindTheHeaderAndCloses61SecondsIntoSilence) {
+  base::ManualClock clock;
+  // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
+  settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
+  settings.Pass = "secret";
+  XmppPump pump(*test.thread);
+  std::vector<XmppState> states;
+  pump.client().StateChange.Subscribe([&](XmppState state) { states.push_back(state); }).Detach();
+  pump.DoLogin(settings, std::make_unique<BoshSocket>(settings, poster));
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  // The header and the login came in one write; only the login goes out.
+  EXPECT_THAT(Bodies()[1], HasSubstr("vonskauth"));
+  EXPECT_THAT(Bodies()[1], testing::Not(HasSubstr("stream:stream")));
+
+  for (int second = 0; second < 60; ++second) {
+    clock.Advance(1s);
+    test.thread->ProcessMessages(0);
+  }
+  EXPECT_NE(states.back(), XmppState::STATE_CLOSED);
+  clock.Advance(2s);
+  test.RunUntil([&] { return states.back() == XmppState::STATE_CLOSED; });
+  int subcode = 0;
+  EXPECT_EQ(pump.client().GetError(&subcode), XmppError::ERROR_SOCKET);
+  EXPECT_EQ(subcode, ECONNRESET);
+}
+
+}  // namespace
+}  // namespace xmpp
+
+namespace xmpp {
+namespace {
+
+TEST(BoshRetries, ComeAfterDoublingPausesThatStopGrowingAtAMinute) {
+  TestThread test;
+  base::ManualClock clock;
+  RecordingPoster poster;
+  // Nothing listens on port 1, so every request fails to connect.
+  const XmppClientSettings settings{
+      .User = "ann", .Host = "game.example", .BoshUrl = "http://127.0.0.1:1/http-bind"};
+  BoshSocket socket(settings, poster);
+  ASSERT_TRUE(socket.Connect({}));
+  for (const int pause : {2, 4, 8, 16, 32, 64, 64}) {
+    const std::size_t sent = poster.Bodies().size();
+    std::this_thread::sleep_for(50ms);
+    test.thread->ProcessMessages(0);
+    clock.Advance(std::chrono::seconds(pause - 1));
+    test.thread->ProcessMessages(0);
+    EXPECT_EQ(poster.Bodies().size(), sent) << pause;
+    clock.Advance(1s);
+    test.RunUntil([&] { return poster.Bodies().size() > sent; });
+  }
+  EXPECT_THAT(poster.Bodies(), testing::Each(HasSubstr("rid=\"101\"")));
+}
+
+}  // namespace
+}  // namespace xmpp

@@ -1,0 +1,151 @@
+#include "card_table/hub_run.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "base/text.h"
+#include "card_table/harness.h"
+#include "card_table/table_commands.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
+#include "session/vonsk_game_jabber.h"
+#include "support/game/game_driver.h"
+
+namespace card_table {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Lines of standard input, read on a thread of their own so that the game runs meanwhile.
+class Input {
+ public:
+  Input() : reader_([this] { Read(); }) {}
+  ~Input() { reader_.detach(); }
+
+  // The next line, if one has come.
+  std::optional<std::string> Next() {
+    const std::lock_guard lock(mutex_);
+    if (lines_.empty()) return std::nullopt;
+    std::string line = std::move(lines_.front());
+    lines_.pop_front();
+    return line;
+  }
+  bool Ended() {
+    const std::lock_guard lock(mutex_);
+    return ended_ && lines_.empty();
+  }
+
+ private:
+  void Read() {
+    for (std::string line; std::getline(std::cin, line);) {
+      const std::lock_guard lock(mutex_);
+      lines_.push_back(std::move(line));
+    }
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+  }
+
+  std::mutex mutex_;
+  std::deque<std::string> lines_;
+  bool ended_ = false;
+  std::thread reader_;
+};
+
+void Print(const std::string& text) {
+  fmt::print("{}\n", text);
+  std::fflush(stdout);
+}
+
+std::string DeviceId() {
+  const char* given = std::getenv("TAZUMO_DEVICE_ID");
+  return given && *given ? given : "0123456789abcdef";
+}
+
+// "NAMESPACE [TYPE [CHILDREN...]]": what every table request of that namespace gets from now on;
+// the namespace alone gives the stand-in's own answer back.
+std::optional<std::string> Script(local_server::LocalServer& server, const std::string& rest) {
+  Words words;
+  for (const std::string& word : base::Split(rest, ' ')) {
+    if (!word.empty()) words.push_back(word);
+  }
+  if (words.empty()) return "a namespace is missing";
+  const std::string ns = words.front();
+  words.pop_front();
+  if (words.empty()) return server.SetTableReply(ns, std::nullopt), std::nullopt;
+  local_server::TableReply reply{.type = words.front()};
+  words.pop_front();
+  for (const std::string& word : words) reply.content += (reply.content.empty() ? "" : " ") + word;
+  if (!server.SetTableReply(ns, reply)) return "the children are no XML: " + reply.content;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunOnHub(const HubRunSetup& setup) {
+  support::GameDriver game(
+      {.network = setup.social ? support::Network::kSocial : support::Network::kGuest,
+       .device_id = DeviceId(),
+       .folder = setup.data_dir});
+  const std::string me = hub::Hub().CurrentUser() && hub::Hub().CurrentUser()->FriendJid()
+                             ? hub::Hub().CurrentUser()->FriendJid()->BareJid().Str()
+                             : std::string();
+  // An event is printed on the main thread, behind the hub's own handling of it.
+  Harness harness(
+      hub::Hub().Facade(),
+      [](const std::string& line) {
+        if (line.starts_with("pushed ")) return Print(line);
+        hub::Hub().BeginInvoke([line] {
+          Print(line);
+          Print(TableCommands::StateLine());
+        });
+      },
+      [&](const std::string& stanza) { return game.server().PushFromTable(stanza, me); });
+  TableCommands tables(
+      [&](int milliseconds) { game.RunFor(std::chrono::duration<float>(milliseconds / 1000.f)); });
+  Input input;
+  auto deadline = std::chrono::steady_clock::time_point::max();
+  while (true) {
+    if (auto line = input.Next()) {
+      const std::string_view text = base::Trim(*line);
+      const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
+      if (name == "hold" || name == "release") {
+        name == "hold" ? game.server().HoldTableReplies() : game.server().ReleaseTableReplies();
+      } else if (name == "reply") {
+        if (auto why = Script(game.server(), std::string(text.substr(name.size())))) {
+          fmt::print(stderr, "card-table: reply: {}\n", *why);
+        }
+      } else if (tables.Knows(name)) {
+        Words words;
+        for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
+          if (!word.empty()) words.push_back(word);
+        }
+        if (auto why = tables.Run(name, words))
+          fmt::print(stderr, "card-table: {}: {}\n", name, *why);
+      } else if (auto why = harness.Run(*line)) {
+        fmt::print(stderr, "card-table: {}\n", *why);
+      }
+    } else if (input.Ended()) {
+      if (deadline == std::chrono::steady_clock::time_point::max()) {
+        deadline = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(setup.linger_seconds));
+      }
+      const bool settled = harness.Pending() == 0 && !hub::Hub().IsBusy();
+      if (settled || std::chrono::steady_clock::now() > deadline) break;
+    }
+    game.Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  // As a player would, so that the server does not keep the player at its tables.
+  hub::Hub().DoLogout(true);
+  game.RunUntil([] { return !hub::Hub().IsLoggedIn(); });
+  return 0;
+}
+
+}  // namespace card_table

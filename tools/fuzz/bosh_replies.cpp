@@ -1,0 +1,154 @@
+// What a server of the HTTP binding answers, reply by reply, to a socket that the game's stream
+// runs through. An input is a script of replies, each to the oldest request still out, parted by
+// lines of "---". A piece may also be one of the script's words:
+//
+//   !connect  !timeout     the request failed so
+//   !404 BODY              refused with that status
+//   !write TEXT            the client writes TEXT
+//   !close                 the client closes the socket
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "fuzz/target.h"
+#include "platform/http_post.h"
+#include "xmpp/base/talk_thread.h"
+#include "xmpp/bosh/bosh_socket.h"
+
+namespace fuzz {
+namespace {
+
+using platform::HttpPostResult;
+using Outcome = HttpPostResult::Outcome;
+
+constexpr std::string_view kSeparator = "\n---\n";
+constexpr std::string_view kHeader =
+    "<stream:stream to='game.example' version='1.0' xmlns='jabber:client' "
+    "xmlns:stream='http://etherx.jabber.org/streams'>";
+
+Inputs Seeds() {
+  const std::string bind = "<body xmlns='http://jabber.org/protocol/httpbind'";
+  return {
+      bind +
+          " sid='s' wait='5' inactivity='60' hold='1' requests='2' "
+          "xmlns:stream='http://etherx.jabber.org/streams'><stream:features>"
+          "<mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>PLAIN</mechanism>"
+          "</mechanisms></stream:features></body>\n---\n!write <auth mechanism='PLAIN'>AGE=</auth>"
+          "\n---\n" +
+          bind +
+          "><success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/></body>"
+          "\n---\n!write " +
+          std::string(kHeader) + "\n---\n" + bind +
+          " xmlns:stream='http://etherx.jabber.org/streams'><stream:features><bind "
+          "xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features></body>",
+      bind + " sid=\"s\" wait=\"soon\"/>\n---\n" + bind +
+          "><message xmlns='jabber:client'><body>HTTP_ERROR stream:features</body></message>"
+          "</body>\n---\n!timeout\n---\n" +
+          bind + "/>\n---\n!close",
+      bind + " sid='s'/>\n---\n" + bind + " type='error'/>\n---\n!connect\n---\n" + bind +
+          " type='terminate' condition='remote-stream-error'/>",
+      bind + " sid='s'/>\n---\n!write <presence/></stream:stream>\n---\n!404 <html/>",
+      bind + " sid='s'/>\n---\n<body type='terminate'/>\n---\n" + bind + "/>",
+  };
+}
+
+// Holds each request until the script answers it.
+class ScriptedPoster final : public platform::HttpPoster {
+ public:
+  struct Request {
+    Completion done;
+    bool aborted = false;
+  };
+
+  class Handle final : public platform::HttpPost {
+   public:
+    explicit Handle(std::shared_ptr<Request> request) : request_(std::move(request)) {}
+    ~Handle() override { Handle::Abort(); }
+    void Abort() override { request_->aborted = true; }
+
+   private:
+    std::shared_ptr<Request> request_;
+  };
+
+  std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
+                                           Completion done) override {
+    Require(request.body.starts_with("<body"), "every request is a body element");
+    auto held = std::make_shared<Request>(Request{std::move(done)});
+    requests_.push_back(held);
+    return std::make_unique<Handle>(std::move(held));
+  }
+
+  // False when no request is out.
+  bool Answer(HttpPostResult result) {
+    for (auto& request : requests_) {
+      if (request->aborted || !request->done) continue;
+      std::exchange(request->done, nullptr)(std::move(result));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::shared_ptr<Request>> requests_;
+};
+
+HttpPostResult ResultOf(std::string_view piece) {
+  if (piece == "!connect") return {.outcome = Outcome::kConnectFailed};
+  if (piece == "!timeout") return {.outcome = Outcome::kTimedOut};
+  if (piece.starts_with("!404 ")) {
+    return {.outcome = Outcome::kAnswered, .status = 404, .body = std::string(piece.substr(5))};
+  }
+  return {.outcome = Outcome::kAnswered, .status = 200, .body = std::string(piece)};
+}
+
+void Run(std::string_view input) {
+  const std::unique_ptr<xmpp::TalkThread> thread = xmpp::TalkThread::WrapCurrent();
+  ScriptedPoster poster;
+  const xmpp::XmppClientSettings settings{
+      .User = "ann", .Host = "game.example", .BoshUrl = "http://127.0.0.1:1/http-bind"};
+  {
+    xmpp::BoshSocket socket(settings, poster);
+    std::string heard;
+    base::Subscriptions subscriptions;
+    subscriptions += socket.EventRead.Subscribe([&] {
+      std::array<char, 512> buffer;
+      std::size_t length = 0;
+      while (socket.Read(buffer, length)) {
+        Require(length > 0 && length <= buffer.size(), "a read fits its buffer");
+        heard.append(buffer.data(), length);
+      }
+    });
+    subscriptions += socket.Connected.Subscribe([&] { socket.Write(kHeader); });
+    Require(socket.Connect({}), "a socket with an address connects");
+
+    const auto settle = [&] {
+      // The loop answers true also when it merely ran out of time, so look before each turn.
+      while (thread->Peek(0) != nullptr) thread->ProcessMessages(0);
+    };
+    while (!input.empty()) {
+      const std::size_t end = input.find(kSeparator);
+      const std::string_view piece = input.substr(0, end);
+      input.remove_prefix(end == std::string_view::npos ? input.size() : end + kSeparator.size());
+      if (piece.starts_with("!write ")) {
+        socket.Write(piece.substr(7));
+      } else if (piece == "!close") {
+        socket.Close();
+        Require(socket.state() == xmpp::XmppAsyncSocket::SocketState::STATE_CLOSED,
+                "a closed socket says so");
+      } else {
+        poster.Answer(ResultOf(piece));
+      }
+      settle();
+      if (!heard.empty()) Require(heard.starts_with("<stream:stream"), "the stream opens first");
+    }
+    // A terminate still out would hold the socket's end for a moment.
+    while (poster.Answer(ResultOf("<body type='terminate'/>"))) settle();
+  }
+  thread->Clear(nullptr);
+}
+
+}  // namespace
+
+const Target kBoshReplies{"bosh_replies", Seeds, Run};
+
+}  // namespace fuzz
