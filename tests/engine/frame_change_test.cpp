@@ -39,14 +39,14 @@ TEST(FrameChange, TellsWhatPartOfThePictureDiffers) {
   // One square moves; the other stays out of the part.
   Change moved = CompareFrames(before, Picture({Square({56, 50}), Square({250, 120})}));
   EXPECT_FALSE(moved.whole);
-  EXPECT_NEAR(moved.farthest_move, 6, 1e-3);
+  EXPECT_NEAR(moved.farthest_travel, 6, 1e-3);
   EXPECT_TRUE(Holds(moved.area, {41, 41}) && Holds(moved.area, {65, 59}));
   EXPECT_FALSE(Holds(moved.area, {250, 120}));
 
   // A change of colour is a change of that square's pixels only, and moves nothing.
   Change tinted =
       CompareFrames(before, Picture({Square({50, 50}), Square({250, 120}, Unlit(engine::kBlack))}));
-  EXPECT_EQ(tinted.farthest_move, 0);
+  EXPECT_EQ(tinted.farthest_travel, 0);
   EXPECT_TRUE(Holds(tinted.area, {250, 120}));
   EXPECT_FALSE(Holds(tinted.area, {50, 50}));
 
@@ -56,6 +56,32 @@ TEST(FrameChange, TellsWhatPartOfThePictureDiffers) {
 
   // Something that goes leaves its pixels to what lies beneath.
   EXPECT_TRUE(Holds(CompareFrames(before, Picture({Square({50, 50})})).area, {250, 120}));
+}
+
+// Two triangles of the frame's own, the second at `second`, drawn by one call.
+Frame Triangles(Vec2 second, bool ambient) {
+  Frame frame = Picture({{.end_index = 6, .ambient = ambient}});
+  for (const Vec2 corner : {Vec2(10, 10), Vec2(30, 10), Vec2(10, 30)}) {
+    frame.geometry.vertices.push_back({.position = Vec3(corner, 0)});
+  }
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(20, 0), Vec2(0, 20)}) {
+    frame.geometry.vertices.push_back({.position = Vec3(second + corner, 0)});
+  }
+  frame.geometry.AddTriangle(0, 1, 2);
+  frame.geometry.AddTriangle(3, 4, 5);
+  return frame;
+}
+
+// Of a call's triangles, only those that changed count; particles, which come and go in any
+// order, change their part of the picture but are never motion to follow.
+TEST(FrameChange, OnlyTheTrianglesThatChangeCount) {
+  for (const bool ambient : {false, true}) {
+    const Change change =
+        CompareFrames(Triangles({200, 100}, ambient), Triangles({250, 100}, ambient));
+    EXPECT_EQ(change.farthest_travel, ambient ? 0 : 50);
+    EXPECT_TRUE(Holds(change.area, {205, 105}) && Holds(change.area, {255, 105}));
+    EXPECT_FALSE(Holds(change.area, {15, 15}));
+  }
 }
 
 TEST(FrameChange, AnotherSizeOrSkyIsTheWholePicture) {
@@ -93,8 +119,8 @@ TEST(FrameChange, ADriftUnderAPixelLagsUntilItComesToOne) {
 
 TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   const Change none;
-  const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_move = 10};
-  const Change slow{.area = {{0, 0}, {40, 40}}, .farthest_move = 1};
+  const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};
+  const Change slow{.area = {{0, 0}, {40, 40}}, .farthest_travel = 1};
   const Change whole{.whole = true};
 
   Pacer pacer;

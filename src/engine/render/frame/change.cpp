@@ -51,7 +51,8 @@ struct Side {
   }
 };
 
-// The pixels that one call may change, and how far it moved.
+// The pixels that one call may change, how far any corner of it moved, and how far it travelled:
+// a wheel that turns in place moves its rim, but travels nowhere.
 class Patch {
  public:
   // False, and the whole picture changes, for a point that lies behind the eye.
@@ -78,6 +79,7 @@ class Patch {
   void Include(const Patch& other) {
     whole = whole || other.whole;
     move = std::max(move, other.move);
+    travel = std::max(travel, other.travel);
     if (!other.any) return;
     Include(other.area.min);
     Include(other.area.max);
@@ -118,6 +120,7 @@ class Patch {
   bool looks_other = false;  // It changed in more than its place.
   Rect area;
   float move = 0;
+  float travel = 0;
 };
 
 Patch CompareMeshes(const Side& before, const DrawCall& old_call, const Side& now,
@@ -138,6 +141,15 @@ Patch CompareMeshes(const Side& before, const DrawCall& old_call, const Side& no
   // A change of depth alone, as when the scene's depth range is fitted anew, moves no pixel.
   if (from == to) return patch;
   for (std::size_t i = 0; i < from.size(); ++i) patch.Moved(from[i], to[i]);
+  const Vec3 center = old_call.mesh->Center();
+  Vec2 old_center;
+  Vec2 new_center;
+  if (patch.Place(before.pass.view_projection * old_call.model * Vec4(center, 1), now.size,
+                  old_center) &&
+      patch.Place(now.pass.view_projection * new_call.model * Vec4(center, 1), now.size,
+                  new_center)) {
+    patch.travel = glm::length(new_center - old_center);
+  }
   return patch;
 }
 
@@ -166,6 +178,7 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
       }
     }
     if (same) continue;
+    Vec2 travel(0);
     for (std::size_t i = first; i < first + kCorners; ++i) {
       const Vertex& a = before.VertexOf(old_call, i);
       const Vertex& b = now.VertexOf(new_call, i);
@@ -176,8 +189,10 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
         return patch;
       }
       patch.Moved(from, to);
+      travel += (to - from) / static_cast<float>(kCorners);
       patch.looks_other = patch.looks_other || !SameLook(a, b);
     }
+    patch.travel = std::max(patch.travel, glm::length(travel));
   }
   return patch;
 }
@@ -229,9 +244,10 @@ class Comparison {
       if (!patch.any) continue;
       if (!patch.whole && !patch.looks_other && patch.move < least_move_) {
         lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
-      } else {
-        total_.Include(patch);
+        continue;
       }
+      if (new_call.ambient) patch.travel = 0;
+      total_.Include(patch);
     }
     for (std::size_t j = 0; j < old_calls.size() && !total_.whole; ++j) {
       if (matched[j]) continue;
@@ -249,7 +265,7 @@ class Comparison {
     if (!total_.any) return change;
     const Rect area = total_.area.Grown(kMargin).Intersection({{0, 0}, size_});
     if (!area.Empty()) change.area = {glm::floor(area.min), glm::ceil(area.max)};
-    change.farthest_move = total_.move;
+    change.farthest_travel = total_.travel;
     return change;
   }
 
@@ -306,8 +322,8 @@ bool Pacer::Draws(const Change& change) {
   const bool lively = lively_frames_ > 0;
   lively_frames_ = std::max(lively_frames_ - 1, 0);
   if (change.None()) return false;
-  const bool brisk =
-      change.whole || change.farthest_move >= kBriskStep * static_cast<float>(frames_since_drawn_);
+  const bool brisk = change.whole ||
+                     change.farthest_travel >= kBriskStep * static_cast<float>(frames_since_drawn_);
   if (brisk) lively_frames_ = kLivelyFrames;
   if (!brisk && !lively && frames_since_drawn_ < kAmbientFrames) return false;
   frames_since_drawn_ = 0;

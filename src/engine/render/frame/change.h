@@ -19,8 +19,9 @@ struct Change {
   bool whole = false;
   // The pixels that may differ, whole ones from the bottom left; empty when none do.
   Rect area;
-  // The farthest that a corner of anything in the area moved, in pixels.
-  float farthest_move = 0;
+  // The farthest that the middle of anything in the area travelled, in pixels, but for ambient
+  // calls; what turns in place travels nowhere.
+  float farthest_travel = 0;
   std::vector<Lag> lagging;
 
   bool None() const { return !whole && area.Empty(); }
@@ -47,7 +48,7 @@ class Pacer {
 
   static constexpr float kVisibleStep = 1;
   // A swipe, a run or a tween goes faster than this many pixels a frame; sails and clouds slower.
-  static constexpr float kBriskStep = 4;
+  static constexpr float kBriskStep = 2;
   // A quarter of a second.
   static constexpr int kLivelyFrames = 15;
   // Thirty times a second.
