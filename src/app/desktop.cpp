@@ -80,14 +80,16 @@ class Desktop {
       window_->Poll();
       const auto now = std::chrono::steady_clock::now();
       const engine::Seconds elapsed = now - std::exchange(last_frame, now);
+      bool drawn = false;
       if (!paused_) {
         const platform::PixelArea picture = window_->Picture();
         stage.screen_size = {picture.width, picture.height};
         stage.Step(elapsed);
         if (hooks_.each_frame) hooks_.each_frame(server_.get());
-        renderer_->Draw(stage);
+        drawn = renderer_->Draw(stage);
       }
-      window_->Present();
+      // A still screen rests: the window goes on showing its last picture.
+      window_->Present(drawn);
       if (first) base::LogInfo("The first frame is shown");
     }
   }

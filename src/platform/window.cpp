@@ -111,12 +111,13 @@ class SdlWindow : public Window {
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
   }
 
-  void Present() override {
-    glFinish();  // Frames that queue up behind a slow renderer cost memory, and answer late.
+  void Present(bool drawn) override {
+    // Frames that queue up behind a slow renderer cost memory, and answer late.
+    if (drawn) glFinish();
     if (hidden_) return;
     if (minimised_) {
       SDL_WaitEventTimeout(nullptr, kLongestDozeMs);
-    } else {
+    } else if (drawn) {
       SDL_GL_SwapWindow(window_.get());
     }
     // A late frame is not made up for by hurrying the next ones.
@@ -178,6 +179,15 @@ class SdlWindow : public Window {
       LetGo();
     }
     NoteMinimised(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+    // The system may have drawn over the window's pixels, or let them go.
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        PictureLost.Raise();
+    }
   }
 
   void LetGo() {

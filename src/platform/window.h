@@ -1,7 +1,7 @@
 // Where the game is shown and touched: a surface with a current OpenGL ES 3.1 context. A frame is
 //
 //   window.Poll();  stage.screen_size = the picture's;  stage.Step();  renderer.Draw(stage);
-//   window.Present();
+//   window.Present(whether anything was drawn);
 #pragma once
 
 #include <memory>
@@ -31,8 +31,8 @@ class Window : public Clipboard {
   // Raises the signals for all that has happened since the last call.
   virtual void Poll() = 0;
   // Shows what was drawn, and waits so that there are at most 60 frames a second. A hidden window
-  // only waits for the drawing to finish.
-  virtual void Present() = 0;
+  // only waits for the drawing to finish. Without `drawn`, it goes on showing what it showed.
+  virtual void Present(bool drawn = true) = 0;
   // The part of the surface that the game fills.
   virtual PixelArea Picture() const = 0;
   // Four bytes a pixel (red, green, blue, opacity), rows from the top.
@@ -40,6 +40,7 @@ class Window : public Clipboard {
 
   base::Signal<InputEvent> InputArrived;  // Pasting arrives as typed text.
   base::Signal<bool> PauseChanged;        // True when minimised.
+  base::Signal<> PictureLost;             // It must be drawn anew, as when uncovered or resized.
   base::Signal<> CloseRequested;
 };
 

@@ -257,6 +257,35 @@ TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown({169, 90}).first, ToPixel(kRed));
 }
 
+// Where little changes, only that part of the window is drawn anew, and it shows what a whole new
+// picture would; a screen that holds still is not drawn at all.
+TEST_F(Drawing, APartDrawnAnewShowsWhatTheWholeWould) {
+  Camera& camera = AddCamera();
+  AddSquare({-4, 2, 0}, Unlit(kRed));
+  engine::Node& moving = AddSquare({4, -2, 0}, Unlit(kGreen));
+  Paint([](DrawList& list) { list.AddText({10, 150}, "Part", {.size = 30, .color = kBlue}); });
+  const auto window_pixels = [] {
+    std::vector<Pixel> pixels(320 * 180);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Pixel& pixel : pixels) pixel.a = 255;
+    return pixels;
+  };
+
+  for (int frame = 0; frame < 3; ++frame) renderer->Draw(stage);
+  EXPECT_FALSE(renderer->Draw(stage));
+  for (const float x : {4.5f, 5.f, 5.5f}) {
+    moving.SetPosition({x, -2, 0});
+    EXPECT_TRUE(renderer->Draw(stage));
+  }
+  const std::vector<Pixel> part = window_pixels();
+  const Vec2 middle = camera.WorldToScreen({5.5f, -2, 0});
+  EXPECT_EQ(part[static_cast<int>(middle.y) * 320 + static_cast<int>(middle.x)], ToPixel(kGreen));
+  window->PictureLost.Raise();
+  EXPECT_TRUE(renderer->Draw(stage));
+  EXPECT_EQ(window_pixels(), part);
+}
+
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.
 TEST_F(Drawing, AnOverlayThatMovesLeavesTheStillOnesAboveItToTheSheet) {
   AddCamera();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "bench/floor.h"
 #include "bench/measures.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/stage.h"
 #include "shell/services/puzzle_state.h"
 #include "support/game/board.h"
+#include "support/game/editor.h"
 #include "support/game/walks.h"
 
 namespace bench {
@@ -26,9 +28,28 @@ constexpr engine::Seconds kSample = 4s;
 // Long enough for the goals that unlocking earns to be announced.
 constexpr engine::Seconds kSettling = 30s;
 
-void Draw() {
-  base::Use<render::Renderer>().Draw(engine::Stage::Current());
-  glFinish();
+// True when there was anything to draw.
+bool Draw() {
+  const bool drawn = base::Use<render::Renderer>().Draw(engine::Stage::Current());
+  if (drawn) glFinish();
+  return drawn;
+}
+
+// How many of the processor's cores a screen keeps busy while it is left alone, in real time at 60
+// frames a second as the window paces them, with every thread of the game counted.
+double CoresAtRest(GameDriver& game) {
+  constexpr engine::Seconds kRest = 3s;
+  auto next_frame = Clock::now();
+  base::Subscriptions watching;
+  watching += game.StepEnded.Subscribe([&] {
+    Draw();
+    next_frame += std::chrono::duration_cast<Clock::duration>(GameDriver::kFrame);
+    std::this_thread::sleep_until(next_frame);
+  });
+  const Seconds before = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
+  const auto start = Clock::now();
+  game.RunFor(kRest);
+  return (ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - before) / (Clock::now() - start);
 }
 
 // What each of a run of frames cost.
@@ -64,8 +85,12 @@ Costs Record(GameDriver& game, const std::function<void()>& play) {
   watching += game.StepBegan.Subscribe(&costs, &Costs::Begin);
   watching += game.StepEnded.Subscribe([&] {
     costs.EndLogic();
-    Draw();
-    costs.End();
+    // A frame that needs no drawing is left out of the figures, which are of drawing.
+    if (Draw()) {
+      costs.End();
+    } else {
+      costs.logic.pop_back();
+    }
   });
   play();
   return costs;
@@ -82,11 +107,16 @@ Costs RecordFloor(glm::ivec2 size) {
   return costs;
 }
 
-void PrintRow(std::string_view name, const Costs& costs, Seconds floor) {
-  fmt::print("{:24}{:8.1f}{:8.1f}{:8.1f}x{:13.1f}{:13.1f}{:8.2f}\n", name,
+void PrintRow(std::string_view name, const Costs& costs, Seconds floor, double cores_at_rest) {
+  if (costs.whole.empty()) {
+    fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}{:9.2f}\n", name, "-", "-", "-", "-", "-", "-",
+               cores_at_rest);
+    return;
+  }
+  fmt::print("{:24}{:8.1f}{:8.1f}{:8.1f}x{:13.1f}{:13.1f}{:8.2f}{:9.2f}\n", name,
              Median(costs.whole) / 1ms, Percentile(costs.whole, 99) / 1ms,
              Median(costs.whole) / floor, Median(costs.all_threads) / 1ms,
-             Median(costs.main_thread) / 1ms, Median(costs.logic) / 1ms);
+             Median(costs.main_thread) / 1ms, Median(costs.logic) / 1ms, cores_at_rest);
 }
 
 // Holds the pointer down and swings it to and fro about `middle`.
@@ -123,12 +153,15 @@ std::string WorldName(int world) { return fmt::format("World {}", world + 1); }
 void MeasureFrames() {
   GameDriver game({.network = support::Network::kSocial, .draw = true});
   const Costs floor = RecordFloor(game.setup.size);
-  fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}\n", "A frame, in ms", "median", "99%",
-             "/ floor", "all threads", "main thread", "logic");
-  PrintRow("Three layers (floor)", floor, Median(floor.whole));
+  fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}{:>9}\n", "A frame, in ms", "median", "99%",
+             "/ floor", "all threads", "main thread", "logic", "at rest");
+  PrintRow("Three layers (floor)", floor, Median(floor.whole), 0);
+  // The cores are those of the screen left alone before it moves, or after for a board.
   const auto measure = [&](const std::string& name, const std::function<void()>& play) {
     Draw();  // The first sight of a screen is among the hitches.
-    PrintRow(name, Record(game, play), Median(floor.whole));
+    game.RunFor(1s);
+    const double cores = CoresAtRest(game);
+    PrintRow(name, Record(game, play), Median(floor.whole), cores);
   };
 
   for (int world = 0; world < kWorlds; ++world) {
@@ -141,8 +174,10 @@ void MeasureFrames() {
     measure("Level map, " + WorldName(world), [&] { Swing(game, {640, 560}, {500, 0}); });
     game.OpenLevel(world, FullestLevel(world));
     PlaceAnswer(game);
-    game.Tap("Play");
-    measure("Fullest board, " + WorldName(world), [&] { game.RunFor(kSample); });
+    measure("Fullest board, " + WorldName(world), [&] {
+      game.Tap("Play");
+      game.RunFor(kSample);
+    });
   }
 
   game.Restart();
@@ -153,6 +188,9 @@ void MeasureFrames() {
   game.Tap("Hint");
   game.RunFor(1s);
   measure("Dialog over a board", [&] { game.RunFor(kSample); });
+  game.Restart();
+  support::OpenEditor(game);
+  measure("Editor", [] {});
 }
 
 void MeasureHitches() {

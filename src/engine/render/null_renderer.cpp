@@ -8,7 +8,10 @@ constexpr engine::Color kPlaceholder = engine::Rgb(0x8FB8DE);
 
 class NullRenderer : public Renderer {
  public:
-  void Draw(engine::Stage& stage) override { size_ = stage.screen_size; }
+  bool Draw(engine::Stage& stage) override {
+    size_ = stage.screen_size;
+    return false;
+  }
   Image Screenshot() override { return Image(size_.x, size_.y, kPlaceholder); }
   Image Capture(const engine::Camera&, int width, int height) override {
     return Image(width, height, kPlaceholder);

@@ -137,7 +137,8 @@ void Particles::Submit(ScenePass& pass) const {
   }
   pass.AddTriangles({.material = {.lit = emitter.solid,
                                   .blend = emitter.solid ? Blend::kOpaque : emitter.blend,
-                                  .two_sided = !emitter.solid}});
+                                  .two_sided = !emitter.solid},
+                     .ambient = true});
 }
 
 }  // namespace render

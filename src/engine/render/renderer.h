@@ -21,8 +21,10 @@ class Renderer {
   virtual ~Renderer() = default;
 
   // One frame of the stage's screen size: the running cameras in order, the overlays, and last the
-  // cover of a scene fade. The window shows it at its next Present.
-  virtual void Draw(engine::Stage& stage) = 0;
+  // cover of a scene fade. The window shows it at its next Present. False when the window needs no
+  // new picture, as what it shows is the same, or differs by less than the eye can follow: nothing
+  // was drawn then.
+  virtual bool Draw(engine::Stage& stage) = 0;
   // The screen as it now stands, at the size drawn last.
   virtual Image Screenshot() = 0;
   // What `camera` sees at this moment, without overlays. Keep the camera disabled (its node may be

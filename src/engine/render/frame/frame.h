@@ -28,6 +28,8 @@ struct DrawCall {
   float texture_zoom = 1;             // Screen pixels for each of the texture's.
   std::shared_ptr<GlyphPage> glyphs;  // In place of the material's texture.
   bool has_fringes = false;           // See WithFringes.
+  // Moves of its own, as particles do. Its motion alone never asks for every frame to be drawn.
+  bool ambient = false;
   bool tests_depth = false;
   bool writes_depth = false;
   std::optional<Rect> clip;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/frame/change.h"
 #include "engine/render/frame/fringe.h"
 #include "engine/render/frame/planner.h"
 #include "engine/render/gl/objects.h"
@@ -29,6 +30,9 @@ constexpr std::size_t kIndicesPerFlush = 30'000;
 // Of the picture's height. A layer that covers more, such as a dialog's shade, is drawn straight
 // into the picture: a sheet of it would hold megabytes.
 constexpr float kTallestSheet = 0.5f;
+// Where no more than this much of the picture changes, and the processor draws the pixels, only
+// that part is drawn anew.
+constexpr float kLargestPart = 0.5f;
 // A layer goes onto a sheet once it has held still for this many frames, which a layer in motion
 // seldom does...
 constexpr int kStillFramesForSheet = 2;
@@ -106,6 +110,7 @@ class GlRenderer : public Renderer {
  public:
   explicit GlRenderer(platform::Window& window)
       : window_(window), multisamples_window_(!DrawsOnProcessor()) {
+    window_lost_ = window.PictureLost.Subscribe([this] { shown_.reset(); });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What is drawn later over a surface at the same depth, such as a glaze, shows.
     glDepthFunc(GL_LEQUAL);
@@ -113,18 +118,38 @@ class GlRenderer : public Renderer {
     glReleaseShaderCompiler();  // The shaders are made, and it holds megabytes.
   }
 
-  void Draw(engine::Stage& stage) override {
+  bool Draw(engine::Stage& stage) override {
     screen_size_ = glm::max(glm::round(stage.screen_size), 1.f);
     const platform::PixelArea area = window_.Picture();
-    const Viewport window{.origin = {area.x, area.y}, .size = screen_size_};
+    const Viewport window{.origin = {area.x, area.y}, .size = screen_size_, .has_depth = true};
     // The first frame goes out at once. The game's first moment holds still, so the next frame
     // can take what the first scene would otherwise cost in the middle of its first motion.
-    if (++frames_drawn_ == 2) Rehearse(window);
-    Render(planner_.PlanScreen(screen_size_), window, true);
+    if (++frames_drawn_ == 2) {
+      Rehearse(window);
+      shown_.reset();
+    }
+    const Frame& frame = planner_.PlanScreen(screen_size_);
+    const Change change =
+        shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove()) : Change{.whole = true};
+    if (!pacer_.Draws(change)) {
+      FollowLayer(frame, true);
+      return false;
+    }
+    const engine::Vec2 part = change.area.Size();
+    if (!multisamples_window_ && !change.whole &&
+        part.x * part.y <= kLargestPart * screen_size_.x * screen_size_.y) {
+      // What lags stays as it was outside the part.
+      shown_ = DrawPart(frame, change.area, window) ? Overlaid(*shown_, frame, change) : frame;
+    } else {
+      Render(frame, window, true);
+      canvas_is_drawn_ = false;
+      shown_ = frame;
+    }
     // Only a photograph or a sheet needs them, which is seldom.
     if (!multisamples_window_) samples_.reset();
     meshes_.EndFrame();
     pictures_.EndFrame();
+    return true;
   }
 
   Image Screenshot() override { return Photograph(planner_.PlanScreen(screen_size_)); }
@@ -141,11 +166,38 @@ class GlRenderer : public Renderer {
     return film.Read();
   }
 
+  // Draws the part of the frame that differs from the canvas, or all of it into a new canvas, and
+  // shows the canvas. False when it drew all of it.
+  bool DrawPart(const Frame& frame, const Rect& part, const Viewport& window) {
+    if (!canvas_ || canvas_->size != window.size) {
+      canvas_.reset();
+      canvas_.emplace(window.size);
+      canvas_is_drawn_ = false;
+    }
+    Viewport view = canvas_->View();
+    const bool only_part = std::exchange(canvas_is_drawn_, true);
+    if (only_part) view.bounds = part;
+    Render(frame, view, true);
+    canvas_->CopyTo(window);
+    return only_part;
+  }
+
+  // The planner's memory of the layer may have moved on without this renderer, as it does for a
+  // screenshot, or for a frame that was not drawn.
+  void FollowLayer(const Frame& frame, bool keeps_layer) {
+    const bool is_still = frame.layer && frame.layer->unchanged;
+    if (frame.layer && !is_still) sheet_is_drawn_ = false;
+    if (keeps_layer || !is_still) {
+      still_frames_ = is_still ? std::min(still_frames_ + 1, kStillFramesForSheet) : 0;
+    }
+  }
+
   // With `keeps_layer`, a layer that holds still is drawn once and then laid again.
   void Render(const Frame& frame, const Viewport& picture, bool keeps_layer) {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
     picture.Bind();
-    if (picture.framebuffer == 0) {
+    if (picture.has_depth) {
+      ClipTo(std::nullopt, picture);
       glDepthMask(GL_TRUE);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -153,13 +205,8 @@ class GlRenderer : public Renderer {
     } else {
       Clear(engine::kBlack);
     }
-    // The planner's memory of the layer may have moved on without this renderer, as it does
-    // for a screenshot.
+    FollowLayer(frame, keeps_layer);
     const bool is_still = frame.layer && frame.layer->unchanged;
-    if (frame.layer && !is_still) sheet_is_drawn_ = false;
-    if (keeps_layer || !is_still) {
-      still_frames_ = is_still ? std::min(still_frames_ + 1, kStillFramesForSheet) : 0;
-    }
     const bool fits_sheet =
         frame.layer && frame.layer->sheet_height <= kTallestSheet * picture.size.y;
     const bool lays_sheet =
@@ -234,7 +281,7 @@ class GlRenderer : public Renderer {
   }
 
   void RenderScene(const Pass& pass, const Viewport& picture) {
-    if (picture.framebuffer == 0 && !multisamples_window_) {
+    if (picture.has_depth && !multisamples_window_) {
       RenderStraight(pass, picture);
       return;
     }
@@ -442,6 +489,12 @@ class GlRenderer : public Renderer {
   int idle_frames_of_sheet_ = 0;
   GLsync drawing_ = nullptr;  // The batch that the other threads may still be drawing.
   int frames_drawn_ = 0;
+  // What the window shows, while it still shows it.
+  std::optional<Frame> shown_;
+  Pacer pacer_;
+  std::optional<Canvas> canvas_;
+  bool canvas_is_drawn_ = false;
+  base::Subscription window_lost_;
 };
 
 }  // namespace

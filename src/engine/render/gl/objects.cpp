@@ -115,6 +115,28 @@ Offscreen::Offscreen(glm::ivec2 size) : size_(size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
 }
 
+Canvas::Canvas(glm::ivec2 size) : size(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
+void Canvas::CopyTo(const Viewport& window) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  const glm::ivec2 end = window.origin + size;
+  glBlitFramebuffer(0, 0, size.x, size.y, window.origin.x, window.origin.y, end.x, end.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  window.Bind();
+}
+
 Image Offscreen::Read() const {
   const int width = size_.x;
   const int height = size_.y;

@@ -61,8 +61,28 @@ struct Viewport {
   glm::ivec2 origin{0};
   glm::ivec2 size{1};
   std::optional<Rect> bounds;  // Of the picture, beyond which nothing is drawn.
+  // With one depth a pixel, as the window has, so that scenes may go straight into it.
+  bool has_depth = false;
 
   void Bind() const;
+};
+
+// A copy of the window's picture with its depths. Where little changes, only that part of it is
+// drawn anew, and the whole then copied into the window, whose own pixels are lost at each frame.
+class Canvas {
+ public:
+  explicit Canvas(glm::ivec2 size);
+
+  Viewport View() const { return {.framebuffer = framebuffer_, .size = size, .has_depth = true}; }
+  // Blackens the rest of the window.
+  void CopyTo(const Viewport& window) const;
+
+  const glm::ivec2 size;
+
+ private:
+  Object<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+  Object<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+  Object<glGenRenderbuffers, glDeleteRenderbuffers> depth_;
 };
 
 // A picture that is drawn to be read back.

@@ -1,0 +1,333 @@
+#include "engine/render/frame/change.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/matrix.hpp>
+#include <optional>
+#include <utility>
+
+namespace render {
+namespace {
+
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+// Soft edges and fringes reach a pixel or so beyond a shape's corners.
+constexpr float kMargin = 2;
+// A point nearer the eye than this has no sensible place on the picture.
+constexpr float kNearest = 1e-5f;
+constexpr std::size_t kCorners = 3;
+
+bool SameLook(const Vertex& a, const Vertex& b) {
+  return a.color == b.color && a.uv == b.uv && a.glow == b.glow && a.normal == b.normal;
+}
+
+// All but where the call stands, and where its triangles lie in the frame's geometry.
+bool SameLook(DrawCall a, const DrawCall& b) {
+  a.first_index = b.first_index;
+  a.end_index = b.end_index;
+  a.shown_parts = b.shown_parts;
+  a.model = b.model;
+  a.texture_zoom = b.texture_zoom;  // It follows the place.
+  return a == b;
+}
+
+bool SameLight(const Pass& a, const Pass& b) {
+  return a.background == b.background && a.eye == b.eye && a.to_sun == b.to_sun &&
+         a.daylight == b.daylight && a.footprint.has_value() == b.footprint.has_value();
+}
+
+// One side of the comparison: a pass of a frame, and the frame's triangles.
+struct Side {
+  const Pass& pass;
+  const Geometry& geometry;
+  Vec2 size;
+
+  const Vertex& VertexOf(const DrawCall& call, std::size_t corner) const {
+    return geometry.vertices[geometry.indices[call.first_index + corner]];
+  }
+};
+
+// The pixels that one call may change, how far any corner of it moved, and how far it travelled:
+// a wheel that turns in place moves its rim, but travels nowhere.
+class Patch {
+ public:
+  // False, and the whole picture changes, for a point that lies behind the eye.
+  bool Place(const Vec4& clip, Vec2 size, Vec2& place) {
+    if (clip.w < kNearest) {
+      whole = true;
+      return false;
+    }
+    place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    return true;
+  }
+
+  void Moved(Vec2 from, Vec2 to) {
+    move = std::max(move, glm::length(to - from));
+    Include(from);
+    Include(to);
+  }
+
+  void Include(Vec2 place) {
+    area = any ? Rect{glm::min(area.min, place), glm::max(area.max, place)} : Rect{place, place};
+    any = true;
+  }
+
+  void Include(const Patch& other) {
+    whole = whole || other.whole;
+    move = std::max(move, other.move);
+    travel = std::max(travel, other.travel);
+    if (!other.any) return;
+    Include(other.area.min);
+    Include(other.area.max);
+  }
+
+  // All that the call covers.
+  void Cover(const Side& side, const DrawCall& call) {
+    Vec2 place;
+    if (call.mesh) {
+      for (const Vec4& corner : Corners(side.pass, call)) {
+        if (!Place(corner, side.size, place)) return;
+        Include(place);
+      }
+      return;
+    }
+    const Mat4 to_clip = side.pass.view_projection * call.model;
+    for (std::size_t i = 0; i < call.end_index - call.first_index; ++i) {
+      if (!Place(to_clip * Vec4(side.VertexOf(call, i).position, 1), side.size, place)) return;
+      Include(place);
+    }
+  }
+
+  // The corners of the box that holds the mesh, in the frame's clip space.
+  static std::array<Vec4, 8> Corners(const Pass& pass, const DrawCall& call) {
+    const Mat4 to_clip = pass.view_projection * call.model;
+    const Vec3 center = call.mesh->Center();
+    const Vec3 half = call.mesh->HalfSize();
+    std::array<Vec4, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec3 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+      corners[i] = to_clip * Vec4(center + side * half, 1);
+    }
+    return corners;
+  }
+
+  bool whole = false;
+  bool any = false;
+  bool looks_other = false;  // It changed in more than its place.
+  Rect area;
+  float move = 0;
+  float travel = 0;
+};
+
+Patch CompareMeshes(const Side& before, const DrawCall& old_call, const Side& now,
+                    const DrawCall& new_call) {
+  Patch patch;
+  if (old_call.model == new_call.model && before.pass.view_projection == now.pass.view_projection)
+    return patch;
+  const auto old_corners = Patch::Corners(before.pass, old_call);
+  const auto new_corners = Patch::Corners(now.pass, new_call);
+  std::array<Vec2, 8> from;
+  std::array<Vec2, 8> to;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (!patch.Place(old_corners[i], now.size, from[i]) ||
+        !patch.Place(new_corners[i], now.size, to[i])) {
+      return patch;
+    }
+  }
+  // A change of depth alone, as when the scene's depth range is fitted anew, moves no pixel.
+  if (from == to) return patch;
+  for (std::size_t i = 0; i < from.size(); ++i) patch.Moved(from[i], to[i]);
+  const Vec3 center = old_call.mesh->Center();
+  Vec2 old_center;
+  Vec2 new_center;
+  if (patch.Place(before.pass.view_projection * old_call.model * Vec4(center, 1), now.size,
+                  old_center) &&
+      patch.Place(now.pass.view_projection * new_call.model * Vec4(center, 1), now.size,
+                  new_center)) {
+    patch.travel = glm::length(new_center - old_center);
+  }
+  return patch;
+}
+
+Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side& now,
+                       const DrawCall& new_call) {
+  Patch patch;
+  const std::size_t count = new_call.end_index - new_call.first_index;
+  if (count != old_call.end_index - old_call.first_index) {
+    patch.Cover(before, old_call);
+    patch.Cover(now, new_call);
+    patch.looks_other = true;
+    return patch;
+  }
+  const Mat4 old_to_clip = before.pass.view_projection * old_call.model;
+  const Mat4 new_to_clip = now.pass.view_projection * new_call.model;
+  const bool same_places = old_to_clip == new_to_clip;
+  // Triangle by triangle, as a call holds many shapes, of which few may change.
+  for (std::size_t first = 0; first + kCorners <= count; first += kCorners) {
+    bool same = true;
+    for (std::size_t i = first; i < first + kCorners && same; ++i) {
+      const Vertex& a = before.VertexOf(old_call, i);
+      const Vertex& b = now.VertexOf(new_call, i);
+      same = SameLook(a, b) && (!same_places || a.position == b.position);
+      if (!same_places && same) {
+        same = old_to_clip * Vec4(a.position, 1) == new_to_clip * Vec4(b.position, 1);
+      }
+    }
+    if (same) continue;
+    Vec2 travel(0);
+    for (std::size_t i = first; i < first + kCorners; ++i) {
+      const Vertex& a = before.VertexOf(old_call, i);
+      const Vertex& b = now.VertexOf(new_call, i);
+      Vec2 from;
+      Vec2 to;
+      if (!patch.Place(old_to_clip * Vec4(a.position, 1), now.size, from) ||
+          !patch.Place(new_to_clip * Vec4(b.position, 1), now.size, to)) {
+        return patch;
+      }
+      patch.Moved(from, to);
+      travel += (to - from) / static_cast<float>(kCorners);
+      patch.looks_other = patch.looks_other || !SameLook(a, b);
+    }
+    patch.travel = std::max(patch.travel, glm::length(travel));
+  }
+  return patch;
+}
+
+class Comparison {
+ public:
+  Comparison(Vec2 size, float least_move) : size_(size), least_move_(least_move) {}
+
+  void ComparePasses(std::size_t pass, const Pass& old_pass, const Geometry& old_geometry,
+                     const Pass& new_pass, const Geometry& new_geometry) {
+    const Side before{old_pass, old_geometry, size_};
+    const Side now{new_pass, new_geometry, size_};
+    const std::vector<DrawCall>& old_calls = old_pass.calls;
+    const std::vector<DrawCall>& new_calls = new_pass.calls;
+    // Things that move past each other trade places in the order of drawing. Each call is
+    // compared with the same thing as it was, found at the nearest place.
+    std::vector<bool> matched(old_calls.size());
+    // How far the last one found lay from its place, as when something earlier went.
+    std::ptrdiff_t shift = 0;
+    for (std::size_t i = 0; i < new_calls.size() && !total_.whole; ++i) {
+      const DrawCall& new_call = new_calls[i];
+      std::optional<std::size_t> found;
+      for (std::size_t distance = 0; !found && distance < old_calls.size(); ++distance) {
+        for (const std::size_t j : {i - distance, i + distance}) {
+          if (j < old_calls.size() && !matched[j] && SameLook(old_calls[j], new_call)) {
+            found = j;
+            break;
+          }
+        }
+      }
+      Patch patch;
+      if (!found) {
+        patch.Cover(now, new_call);
+        total_.Include(patch);
+        continue;
+      }
+      matched[*found] = true;
+      const DrawCall& old_call = old_calls[*found];
+      patch = new_call.mesh ? CompareMeshes(before, old_call, now, new_call)
+                            : CompareTriangles(before, old_call, now, new_call);
+      const std::ptrdiff_t found_shift =
+          static_cast<std::ptrdiff_t>(*found) - static_cast<std::ptrdiff_t>(i);
+      if (std::exchange(shift, found_shift) != found_shift) {
+        // Where it overlaps those that it passed, one may now be drawn over the other.
+        patch.Cover(before, old_call);
+        patch.Cover(now, new_call);
+        patch.looks_other = true;
+      }
+      if (!patch.any) continue;
+      if (!patch.whole && !patch.looks_other && patch.move < least_move_) {
+        lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
+        continue;
+      }
+      if (new_call.ambient) patch.travel = 0;
+      total_.Include(patch);
+    }
+    for (std::size_t j = 0; j < old_calls.size() && !total_.whole; ++j) {
+      if (matched[j]) continue;
+      Patch patch;
+      patch.Cover(before, old_calls[j]);
+      total_.Include(patch);
+    }
+  }
+
+  void Whole() { total_.whole = true; }
+
+  Change Result() {
+    if (total_.whole) return {.whole = true};
+    Change change{.lagging = std::move(lagging_)};
+    if (!total_.any) return change;
+    const Rect area = total_.area.Grown(kMargin).Intersection({{0, 0}, size_});
+    if (!area.Empty()) change.area = {glm::floor(area.min), glm::ceil(area.max)};
+    change.farthest_travel = total_.travel;
+    return change;
+  }
+
+ private:
+  Vec2 size_;
+  float least_move_;
+  Patch total_;
+  std::vector<Change::Lag> lagging_;
+};
+
+}  // namespace
+
+Change CompareFrames(const Frame& before, const Frame& now, float least_move) {
+  Comparison comparison(now.size, least_move);
+  if (before.size != now.size || before.passes.size() != now.passes.size()) {
+    comparison.Whole();
+    return comparison.Result();
+  }
+  for (std::size_t i = 0; i < now.passes.size(); ++i) {
+    const Pass& old_pass = before.passes[i];
+    const Pass& new_pass = now.passes[i];
+    if (!SameLight(old_pass, new_pass)) {
+      comparison.Whole();
+      break;
+    }
+    comparison.ComparePasses(i, old_pass, before.geometry, new_pass, now.geometry);
+  }
+  return comparison.Result();
+}
+
+Frame Overlaid(const Frame& before, const Frame& now, const Change& change) {
+  Frame shown = now;
+  for (const Change::Lag& lag : change.lagging) {
+    const Pass& old_pass = before.passes[lag.pass];
+    const DrawCall& old_call = old_pass.calls[lag.old_call];
+    Pass& pass = shown.passes[lag.pass];
+    DrawCall& call = pass.calls[lag.call];
+    // Where it stood on the picture, whatever the pass's point of view is now.
+    call.model =
+        pass.view_projection == old_pass.view_projection
+            ? old_call.model
+            : glm::inverse(pass.view_projection) * old_pass.view_projection * old_call.model;
+    if (call.mesh) continue;
+    for (std::size_t i = 0; i < call.end_index - call.first_index; ++i) {
+      shown.geometry.vertices[shown.geometry.indices[call.first_index + i]] =
+          before.geometry.vertices[before.geometry.indices[old_call.first_index + i]];
+    }
+  }
+  return shown;
+}
+
+bool Pacer::Draws(const Change& change) {
+  ++frames_since_drawn_;
+  const bool lively = lively_frames_ > 0;
+  lively_frames_ = std::max(lively_frames_ - 1, 0);
+  if (change.None()) return false;
+  const bool brisk = change.whole ||
+                     change.farthest_travel >= kBriskStep * static_cast<float>(frames_since_drawn_);
+  if (brisk) lively_frames_ = kLivelyFrames;
+  if (!brisk && !lively && frames_since_drawn_ < kAmbientFrames) return false;
+  frames_since_drawn_ = 0;
+  return true;
+}
+
+}  // namespace render

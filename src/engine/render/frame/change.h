@@ -1,0 +1,62 @@
+// What differs between two planned frames, as the window that shows the older one sees it. A screen
+// that holds still needs no new picture, one where only a windmill turns needs new pixels only
+// around the windmill, and a cloud that has drifted by less than a pixel may stay where it is.
+#pragma once
+
+#include "engine/render/frame/frame.h"
+
+namespace render {
+
+struct Change {
+  // A call of the newer frame that moved too little to be drawn, and the same call in the older.
+  struct Lag {
+    std::size_t pass = 0;
+    std::size_t call = 0;
+    std::size_t old_call = 0;
+  };
+
+  // Beyond a part of the picture: another size, other passes, another light or sky.
+  bool whole = false;
+  // The pixels that may differ, whole ones from the bottom left; empty when none do.
+  Rect area;
+  // The farthest that the middle of anything in the area travelled, in pixels, but for ambient
+  // calls; what turns in place travels nowhere.
+  float farthest_travel = 0;
+  std::vector<Lag> lagging;
+
+  bool None() const { return !whole && area.Empty(); }
+};
+
+// Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they
+// are left out of the area.
+Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0);
+
+// What a picture shows where only the change's area of `now` was drawn over a picture of `before`:
+// `now`, with the lagging things where they stood before.
+Frame Overlaid(const Frame& before, const Frame& now, const Change& change);
+
+// Says which planned frames the window needs, and what may lag. Motion that a player follows, a
+// swipe, a run or a tween, is drawn in every frame, and to the last fraction of a pixel for a
+// moment after it slows. A screen that holds still is not drawn again. Slow motion about a still
+// screen, clouds drifting or sails turning, is drawn at half the pace, and only where it has gone a
+// pixel, which the eye cannot tell from smooth.
+class Pacer {
+ public:
+  float LeastMove() const { return lively_frames_ > 0 ? 0 : kVisibleStep; }
+  // For each frame planned, with how it differs from the last one drawn.
+  bool Draws(const Change& change);
+
+  static constexpr float kVisibleStep = 1;
+  // A swipe, a run or a tween goes faster than this many pixels a frame; sails and clouds slower.
+  static constexpr float kBriskStep = 2;
+  // A quarter of a second.
+  static constexpr int kLivelyFrames = 15;
+  // Thirty times a second.
+  static constexpr int kAmbientFrames = 2;
+
+ private:
+  int frames_since_drawn_ = 0;
+  int lively_frames_ = 0;
+};
+
+}  // namespace render

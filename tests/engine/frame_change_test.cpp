@@ -1,0 +1,143 @@
+#include "engine/render/frame/change.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace render {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kSize{320, 180};
+
+// A square 20 pixels wide, whose middle stands at `place` on the picture.
+DrawCall Square(Vec2 place, Material material = Unlit()) {
+  return {.mesh = QuadMesh(),
+          .model = glm::scale(glm::translate(engine::Mat4(1), Vec3(place, 0)), Vec3(20, 20, 1)),
+          .material = std::move(material)};
+}
+
+// One flat pass, in pixels, with those squares.
+Frame Picture(std::vector<DrawCall> calls) {
+  Frame frame{.size = kSize};
+  frame.passes.push_back({.view_projection = glm::ortho(0.f, kSize.x, 0.f, kSize.y, -1.f, 1.f),
+                          .calls = std::move(calls)});
+  return frame;
+}
+
+bool Holds(const Rect& area, Vec2 place) { return area.Contains(place); }
+
+TEST(FrameChange, TellsWhatPartOfThePictureDiffers) {
+  const Frame before = Picture({Square({50, 50}), Square({250, 120})});
+
+  EXPECT_TRUE(CompareFrames(before, before).None());
+
+  // One square moves; the other stays out of the part.
+  Change moved = CompareFrames(before, Picture({Square({56, 50}), Square({250, 120})}));
+  EXPECT_FALSE(moved.whole);
+  EXPECT_NEAR(moved.farthest_travel, 6, 1e-3);
+  EXPECT_TRUE(Holds(moved.area, {41, 41}) && Holds(moved.area, {65, 59}));
+  EXPECT_FALSE(Holds(moved.area, {250, 120}));
+
+  // A change of colour is a change of that square's pixels only, and moves nothing.
+  Change tinted =
+      CompareFrames(before, Picture({Square({50, 50}), Square({250, 120}, Unlit(engine::kBlack))}));
+  EXPECT_EQ(tinted.farthest_travel, 0);
+  EXPECT_TRUE(Holds(tinted.area, {250, 120}));
+  EXPECT_FALSE(Holds(tinted.area, {50, 50}));
+
+  // Two that trade places in the order of drawing may now cover each other differently.
+  Change swapped = CompareFrames(before, Picture({Square({250, 120}), Square({50, 50})}));
+  EXPECT_TRUE(Holds(swapped.area, {50, 50}) && Holds(swapped.area, {250, 120}));
+
+  // Something that goes leaves its pixels to what lies beneath.
+  EXPECT_TRUE(Holds(CompareFrames(before, Picture({Square({50, 50})})).area, {250, 120}));
+}
+
+// Two triangles of the frame's own, the second at `second`, drawn by one call.
+Frame Triangles(Vec2 second, bool ambient) {
+  Frame frame = Picture({{.end_index = 6, .ambient = ambient}});
+  for (const Vec2 corner : {Vec2(10, 10), Vec2(30, 10), Vec2(10, 30)}) {
+    frame.geometry.vertices.push_back({.position = Vec3(corner, 0)});
+  }
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(20, 0), Vec2(0, 20)}) {
+    frame.geometry.vertices.push_back({.position = Vec3(second + corner, 0)});
+  }
+  frame.geometry.AddTriangle(0, 1, 2);
+  frame.geometry.AddTriangle(3, 4, 5);
+  return frame;
+}
+
+// Of a call's triangles, only those that changed count; particles, which come and go in any
+// order, change their part of the picture but are never motion to follow.
+TEST(FrameChange, OnlyTheTrianglesThatChangeCount) {
+  for (const bool ambient : {false, true}) {
+    const Change change =
+        CompareFrames(Triangles({200, 100}, ambient), Triangles({250, 100}, ambient));
+    EXPECT_EQ(change.farthest_travel, ambient ? 0 : 50);
+    EXPECT_TRUE(Holds(change.area, {205, 105}) && Holds(change.area, {255, 105}));
+    EXPECT_FALSE(Holds(change.area, {15, 15}));
+  }
+}
+
+TEST(FrameChange, AnotherSizeOrSkyIsTheWholePicture) {
+  const Frame before = Picture({Square({50, 50})});
+  Frame larger = before;
+  larger.size = {640, 360};
+  Frame sky = before;
+  sky.passes[0].background = engine::kWhite;
+  Frame more = before;
+  more.passes.push_back(more.passes[0]);
+  for (const Frame& now : {larger, sky, more}) EXPECT_TRUE(CompareFrames(before, now).whole);
+}
+
+// A drift of less than a pixel is left where the picture shows it, until it comes to a pixel.
+TEST(FrameChange, ADriftUnderAPixelLagsUntilItComesToOne) {
+  const Frame shown = Picture({Square({50, 50}), Square({250, 120})});
+  const Frame drifted = Picture({Square({50.4f, 50}), Square({250, 126})});
+
+  const Change change = CompareFrames(shown, drifted, Pacer::kVisibleStep);
+  ASSERT_EQ(change.lagging.size(), 1u);
+  EXPECT_FALSE(Holds(change.area, {50, 50}));
+  EXPECT_TRUE(Holds(change.area, {250, 126}));
+  EXPECT_FALSE(CompareFrames(shown, drifted).lagging.size());
+
+  const Frame now_shown = Overlaid(shown, drifted, change);
+  EXPECT_EQ(now_shown.passes[0].calls[0].model, shown.passes[0].calls[0].model);
+  EXPECT_EQ(now_shown.passes[0].calls[1].model, drifted.passes[0].calls[1].model);
+  EXPECT_TRUE(CompareFrames(now_shown, Picture({Square({50.8f, 50}), Square({250, 126})}),
+                            Pacer::kVisibleStep)
+                  .None());
+  const Change at_last = CompareFrames(
+      now_shown, Picture({Square({51.2f, 50}), Square({250, 126})}), Pacer::kVisibleStep);
+  EXPECT_TRUE(Holds(at_last.area, {41, 50}) && Holds(at_last.area, {61, 50}));
+}
+
+TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
+  const Change none;
+  const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};
+  const Change slow{.area = {{0, 0}, {40, 40}}, .farthest_travel = 1};
+  const Change whole{.whole = true};
+
+  Pacer pacer;
+  EXPECT_TRUE(pacer.Draws(whole));
+  EXPECT_FALSE(pacer.Draws(none));
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(pacer.Draws(brisk));
+  // A swipe that slows is followed to the last fraction of a pixel...
+  int followed = 0;
+  for (; pacer.LeastMove() == 0 && followed < 100; ++followed) EXPECT_TRUE(pacer.Draws(slow));
+  EXPECT_EQ(followed, Pacer::kLivelyFrames);
+  // ...and after that, slow change is drawn in every other frame, where it has gone a pixel.
+  std::vector<bool> drawn;
+  for (int frame = 0; frame < 6; ++frame) drawn.push_back(pacer.Draws(slow));
+  EXPECT_EQ(std::ranges::count(drawn, true), 3);
+  EXPECT_FALSE(pacer.Draws(none));
+  EXPECT_FALSE(pacer.Draws(none));
+}
+
+}  // namespace
+}  // namespace render
