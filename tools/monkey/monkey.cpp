@@ -148,6 +148,7 @@ class Monkey {
       {"ends the outages", 50, [this] { around_.Mend(); }},
       {"pushes from the server", 16, [this] { around_.PushFromServer(); }},
       {"pushes from a table", 24, [this] { around_.PushFromTable(); }},
+      {"hears a busy table", 16, [this] { around_.PushManyFromTable(); }},
       {"acts as a friend", 16, [this] { around_.ActAsFriend(); }},
       {"restarts", 3, [this] { around_.Restart(); }},
   };
