@@ -64,7 +64,7 @@ std::unique_ptr<platform::Reachability> MakeReachability(const Options& options,
 // first.
 class Desktop {
  public:
-  explicit Desktop(const Options& options) : options_(options) {
+  Desktop(const Options& options, const DesktopHooks& hooks) : options_(options), hooks_(hooks) {
     const render::Image icon = render::Texture::Asset("shell/icon.svg")->Pixels();
     window_->SetIcon(icon.width, icon.height, icon.pixels.data());
     engine::Input().debug_keys = options.debug_keys;
@@ -84,6 +84,7 @@ class Desktop {
         const platform::PixelArea picture = window_->Picture();
         stage.screen_size = {picture.width, picture.height};
         stage.Step(elapsed);
+        if (hooks_.each_frame) hooks_.each_frame(server_.get());
         renderer_->Draw(stage);
       }
       window_->Present();
@@ -99,6 +100,7 @@ class Desktop {
   }
 
   const Options& options_;
+  const DesktopHooks& hooks_;
   platform::FolderLock lock_{options_.data_dir};
   std::unique_ptr<platform::Window> window_ =
       platform::OpenWindow({.title = "Tazumo", .width = options_.width, .height = options_.height});
@@ -125,14 +127,14 @@ class Desktop {
 
 }  // namespace
 
-int PlayOnDesktop(const Options& options) {
+int PlayOnDesktop(const Options& options, const DesktopHooks& hooks) {
   base::SetVerboseLog(options.verbose);
   // A peer that hangs up and a file that outgrows its quota are failed writes, not the game's end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   int exit_code = 0;
   try {
-    Desktop(options).Run();
+    Desktop(options, hooks).Run();
   } catch (const std::exception& error) {
     fmt::print(stderr, "Tazumo cannot run: {}\n", error.what());
     exit_code = 1;

@@ -21,8 +21,8 @@ void LevelByFriendsController::Fetch() {
   if (!shell::ConnectivityHelper::Instance().IfError()) RequestPuzzles();
 }
 
-records::PuzzleList LevelByFriendsController::LevelsAfterError(const std::string& error) {
-  return error == kNoLevels ? records::PuzzleList() : levels();
+records::PuzzleList LevelByFriendsController::LevelsAfterError(const std::string& /*error*/) {
+  return levels();
 }
 
 void LevelByFriendsController::ReportList() const {

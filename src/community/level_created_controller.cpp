@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/scene/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
 #include "hub/main_app.h"
 #include "shell/canvas/connectivity_helper.h"
@@ -26,6 +27,15 @@ LevelCreatedController::LevelCreatedController()
                    .logout_flag = &shell::ResetManager::ResetCreatedLevels,
                    .screen = "My Levels Created Screen"}) {}
 
+void LevelCreatedController::OnCreate() {
+  MyLevelsTab::OnCreate();
+  online_notice_ = OnEmptyText->Get<ui::Label>().Text();
+}
+
+void LevelCreatedController::SetNotice(bool online) {
+  OnEmptyText->Get<ui::Label>().SetText(online ? online_notice_ : kOfflineNotice);
+}
+
 void LevelCreatedController::OnEnable() {
   Listen(Hub().OnSyncCreatedLevelSuccess, &LevelCreatedController::OnSyncCreatedLevelSuccess);
   MyLevelsTab::OnEnable();
@@ -38,7 +48,9 @@ void LevelCreatedController::OnUpdate() {
 }
 
 void LevelCreatedController::Fetch() {
-  if (!shell::ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) return RequestPuzzles();
+  const bool online = !shell::ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt();
+  SetNotice(online);
+  if (online) return RequestPuzzles();
   shell::NotificationQueueManager::Instance().AddMessageToQueue(
       "Could not connect to internet, displaying locally saved puzzles");
   ShowLevels(FetchOfflinePuzzles());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "community/my_levels_tab.h"
 
 namespace community {
@@ -13,8 +15,14 @@ class LevelCreatedController : public MyLevelsTab {
   static records::PuzzleList FetchOfflinePuzzles();
 
  private:
+  // Offline the map offers no Create.
+  static constexpr char kOfflineNotice[] =
+      "Nothing saved on this device.\nGo online to build a level.";
+
+  void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
+  void SetNotice(bool online);
 
   void Fetch() override;
   void OnGetPuzzlesSuccess() override;
@@ -22,6 +30,8 @@ class LevelCreatedController : public MyLevelsTab {
   bool IsNothingToShow(const std::string& error) const override;
   void ReportList() const override;
   void OnSyncCreatedLevelSuccess(const records::PuzzleList& uploaded);
+
+  std::string online_notice_;
 };
 
 }  // namespace community

@@ -24,8 +24,11 @@ using shell::PuzzleState;
 
 void MyLevelsTab::OnCreate() {
   // Favourites change on the other tabs, the level preview and the play screen too, also while
-  // this tab is hidden, and none of them marks the records of the list that this one keeps.
-  const auto stale = [this] { Loaded() = false; };
+  // this tab is hidden, and none of them marks the records of the list that this one keeps. While
+  // it is shown, its own listeners tell its own changes, which keep the list, from the others.
+  const auto stale = [this] {
+    if (!Running()) Loaded() = false;
+  };
   ListenForLife(hub::Hub().OnAddPuzzleToFavouriteSuccess, stale);
   ListenForLife(hub::Hub().OnRemovePuzzleFromFavouriteSuccess, stale);
 }
@@ -66,8 +69,8 @@ void MyLevelsTab::OnGetPuzzlesError(const std::string& error) {
   Loaded() = false;
   ShowLevels(LevelsAfterError(error));
   const bool nothing_to_show = IsNothingToShow(error);
-  // Levels kept on the device are listed even when the server has none, and then nothing is empty.
-  ShowEmptyNotice(nothing_to_show && levels().empty());
+  // The notice stands over the levels that are still listed, such as those kept on the device.
+  ShowEmptyNotice(nothing_to_show);
   if (!nothing_to_show) NotificationQueueManager::Instance().DisplayDefaultErrorMessage(error);
 }
 

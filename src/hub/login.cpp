@@ -126,6 +126,7 @@ void MainApp::Impl::HandleStateChange() { hub.OnJabberStateChange.Raise(hub.GetJ
 void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   m_isLoggingIn = false;
   missing_level_set_requested = false;
+  progress_heard_since_login = false;
   Tell(&state::ToastPort::ClearMessageQueue);
   // A player without an id would be saved over the real one.
   const records::Jid jid = granted.Node().empty()
@@ -205,8 +206,14 @@ void MainApp::OfflineLoggedIn() {
 }
 
 void MainApp::Impl::RestoreOfflineUser() {
-  const auto saved =
+  auto saved =
       state::Serializer::Load<state::SerializedCurrentUser>(AppData::CURRENT_USER_DATA_PATH());
+  // A guest is its device's: one saved under another device id is not this player.
+  if (saved && saved->ConfigHost == AppData::HOST_GUEST() &&
+      saved->ConfigUserId != DeviceGuestUserId()) {
+    base::LogInfo("The saved guest belongs to another device");
+    saved.reset();
+  }
   // Without its password a saved account could never go online again.
   if (saved && !saved->ConfigPass.empty()) {
     m_config.User = saved->ConfigUserId;

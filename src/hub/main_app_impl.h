@@ -312,6 +312,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   // that set is saved.
   std::optional<std::string> tempCurrentLevelSetHash;
   bool missing_level_set_requested = false;  // Since the last login.
+  bool progress_heard_since_login = false;
   // The world that the last unlock asked for. The answer does not say.
   std::optional<int> world_being_bought;
 

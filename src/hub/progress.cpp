@@ -1,6 +1,7 @@
 // How far the player has come, as the device and the server each know it, and where others stand
 // on the level map. Merging only ever raises a level.
 #include <algorithm>
+#include <vector>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -83,17 +84,28 @@ void MainApp::Impl::HandlePlayerProgressReceive(const ProgressList& pushed) {
 void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
   const auto user = hub.CurrentUser();
   MergeSavedProgress();
-  ProgressList solved_unheard;  // Pushed worlds in which the device is ahead of the server.
+  ProgressList solved_unheard;  // Worlds in which the device is ahead of the server.
+  std::vector<int> named;
   for (const auto& entry : pushed) {
     if (entry->IsLocked) continue;
     if (!state::IsProgressOfTheGame(*entry)) {
       base::LogWarning("Skipping the pushed progress {}_{}", entry->World, entry->Level);
       continue;
     }
+    named.push_back(entry->World);
     MergeWorld(*entry);
     const PlayerProgressInfo& merged = *FindWorld(*user->Progress(), entry->World);
     if (merged.Level > entry->Level) {
       solved_unheard.push_back(std::make_shared<PlayerProgressInfo>(merged));
+    }
+  }
+  // The first push after a login is all that the server holds, and a world that the device opened
+  // while offline, by winning the last level of the one before, is missing from it. A later push
+  // may name only the world that changed.
+  const bool whole = !std::exchange(progress_heard_since_login, true);
+  for (const auto& held : *user->Progress()) {
+    if (whole && std::ranges::find(named, held->World) == named.end()) {
+      solved_unheard.push_back(std::make_shared<PlayerProgressInfo>(*held));
     }
   }
 

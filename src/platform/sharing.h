@@ -8,6 +8,10 @@ namespace platform {
 struct SharedMessage {
   std::string subject;
   std::string body;
+  // For a sheet that shows something other than an invitation: its title and what it asks of the
+  // player. Empty for sharing's own.
+  std::string title;
+  std::string note;
 };
 
 class Sharing {

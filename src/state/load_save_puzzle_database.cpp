@@ -12,6 +12,7 @@ namespace {
 using namespace records;
 
 constexpr char kNotSavedToast[] = "Something went wrong. Please try again later.";
+constexpr char kProgressNotKeptToast[] = "Your progress could not be saved on this device.";
 constexpr char kSavedToast[] =
     "Level has been saved locally. For challenging or adding puzzle to favourite, please go "
     "online.";
@@ -55,8 +56,15 @@ std::shared_ptr<ProgressList> LoadSavePuzzle::GetAllProgress(const std::string& 
 void LoadSavePuzzle::SaveUserProgress(const CurrentUser& user) {
   const auto rows = ConvertCurrentUserProgressToPlayerProgressTable(user);
   if (rows.empty()) return;
-  Attempt("Cannot store the progress",
-          [&] { dataService->SaveUserProgress(rows, user.FriendId()); });
+  NoteProgressKept(progress_rows_failing_, Attempt("Cannot store the progress", [&] {
+                     dataService->SaveUserProgress(rows, user.FriendId());
+                   }));
+}
+
+void LoadSavePuzzle::NoteProgressKept(bool& failing, bool kept) {
+  const bool told = progress_file_failing_ || progress_rows_failing_;
+  failing = !kept;
+  if (failing && !told) QueueToast(kProgressNotKeptToast);
 }
 
 void LoadSavePuzzle::ClearUserProgress(const std::string& user_id) {

@@ -97,7 +97,8 @@ void LoadSavePuzzle::SaveProgress(int world, int level, int c_world, int c_level
   if (level >= GetPuzzlesInWorld(world) - 1) {
     if (auto* map = base::Find<LevelMapPort>()) map->SetWorld(world + 1);
   }
-  FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level));
+  NoteProgressKept(progress_file_failing_,
+                   FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level)));
 }
 
 void LoadSavePuzzle::PrepareProgress(int world, int level, int c_world, int c_level) const {

@@ -52,11 +52,19 @@ TEST(CreatedTab, LevelsMadeOfflineArePendingUntilTheyAreUploaded) {
   EXPECT_FALSE(ShownTab().GetPuzzle(0)->IsFavourite || ShownTab().GetPuzzle(1)->IsFavourite);
 }
 
+TEST(CreatedTab, OfflineOffersNoCreateThatTheMapHides) {
+  GameDriver game({.network = Network::kOffline});
+  Open(game, "My Levels");
+  EXPECT_TRUE(ShowsEmptyNotice());
+  EXPECT_TRUE(game.Shows("Go online to build a level."));
+  EXPECT_FALSE(game.Shows("Tap Create on the map"));
+}
+
 TEST(CreatedTab, ALevelThatTheServerLacksIsListedButCannotBeSent) {
   GameDriver game;
   SaveOnDevice(3);
   Open(game, "My Levels");
-  EXPECT_FALSE(ShowsEmptyNotice()) << "the server has none, but one is listed";
+  EXPECT_TRUE(ShowsEmptyNotice()) << "the server has none, and the one kept here is listed too";
   EXPECT_EQ(game.TextOf("LevelName"), "Pending");
 
   Press(game, 0, "ButtonFavourite");
@@ -68,6 +76,11 @@ TEST(CreatedTab, ALevelThatTheServerLacksIsListedButCannotBeSent) {
   Hub().OnGetPuzzlesError.Raise("Timeout", PuzzleType::CREATED);
   game.RunUntilShown(kConnectionToast);
   EXPECT_FALSE(ShowsEmptyNotice());
+  EXPECT_EQ(game.TextOf("LevelName"), "Pending");
+
+  Hub().OnGetPuzzlesError.Raise("0 Puzzles", PuzzleType::CREATED);
+  game.RunFor(0.5s);
+  EXPECT_TRUE(ShowsEmptyNotice());
   EXPECT_EQ(game.TextOf("LevelName"), "Pending");
 }
 
@@ -132,6 +145,16 @@ TEST_F(Favourites, RowsMoveUpAfterARemovalAndActOnTheirOwnLevels) {
   EXPECT_TRUE(ShownTab().GetPuzzle(1)->IsFavourite);
 }
 
+TEST_F(Favourites, ARemovalKeepsTheRestOfTheListForTheNextShowing) {
+  Press(game, 0, "ButtonFavourite");
+  ASSERT_EQ(List().TotalCount(), 2);
+  EXPECT_FALSE(FetchesAnew(game, [&] {
+    Open(game, "Created");
+    Open(game, "Favourite");
+  }));
+  EXPECT_EQ(List().TotalCount(), 2);
+}
+
 TEST_F(Favourites, AFailedRemovalOrSomebodyElsesKeepsTheRows) {
   Hub().OnRemovePuzzleFromFavouriteSuccess.Raise(true);
   ShownTab().GetPuzzle(1)->PuzzleId = "unknown";
@@ -165,6 +188,23 @@ TEST(FriendsLevelsTab, RefreshesAtAShorterPullAndKeepsItsRowsOnAFailure) {
   Hub().OnGetPuzzlesError.Raise("Timeout", PuzzleType::BYFRIENDS);
   game.RunUntilShown(kConnectionToast);
   EXPECT_EQ(List().TotalCount(), count);
+  Hub().OnGetPuzzlesError.Raise("0 Puzzles", PuzzleType::BYFRIENDS);
+  game.RunFor(0.5s);
+  EXPECT_EQ(List().TotalCount(), count);
+  EXPECT_TRUE(ShowsEmptyNotice());
+}
+
+// A tab's own favourite change marks its rows, and costs no fetch at its next showing.
+TEST(FriendsLevelsTab, KeepsItsListThroughItsOwnFavourites) {
+  GameDriver game({.network = Network::kSocial});
+  Open(game, "My Levels");
+  Open(game, "By Friends");
+  Press(game, 0, "ButtonFavourite");
+  EXPECT_FALSE(FetchesAnew(game, [&] {
+    Open(game, "Created");
+    Open(game, "By Friends");
+  }));
+  EXPECT_TRUE(ShownTab().GetPuzzle(0)->IsFavourite);
 }
 
 TEST(FriendsLevelsTab, ShowsTheFavouritesMarkedOnOtherScreens) {

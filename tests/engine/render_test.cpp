@@ -404,6 +404,17 @@ TEST(Text, BreaksBetweenWordsAndInsideOnesThatAreTooLong) {
             "Dream…");
 }
 
+// A clock's digits: no pair of them stands apart, and a tick moves nothing.
+TEST(Text, FiguresShareOneWidth) {
+  for (const char* time : {"23:58:44", "11:11:11", "00:00:00", "19:47:06"}) {
+    EXPECT_FLOAT_EQ(TextWidth(Font::kBoldFigures, 20, time),
+                    TextWidth(Font::kBoldFigures, 20, "00:00:00"))
+        << time;
+  }
+  EXPECT_EQ(TextWidth(Font::kBoldFigures, 20, "Ab:"), TextWidth(Font::kBold, 20, "Ab:"));
+  EXPECT_NE(TextWidth(Font::kBold, 20, "44"), TextWidth(Font::kBold, 20, "00"));
+}
+
 TEST(Letterbox, KeepsSixteenToNineInTheMiddle) {
   EXPECT_EQ(platform::Letterbox(854, 480), (platform::PixelArea{0, 0, 854, 480}));
   EXPECT_EQ(platform::Letterbox(1280, 1000), (platform::PixelArea{0, 140, 1280, 720}));

@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "faults/kept.h"
+#include "hub/guest.h"
 #include "support/child_process.h"
+#include "support/game/board.h"
 #include "support/game/walks.h"
 #include "support/temp_folder.h"
 
@@ -61,6 +63,8 @@ class ReadOnlyFolder {
   std::string folder_;
 };
 
+constexpr char kProgressNotKept[] = "Your progress could not be saved on this device.";
+
 template <class Fault>
 class Disk : public testing::Test {};
 
@@ -82,7 +86,14 @@ TYPED_TEST(Disk, ThatTakesNothingMoreKeepsWhatItHasAndTheGamePlayable) {
     game.RunFor(1s);
     EXPECT_EQ(LevelsSolved(game), 1);
     EXPECT_EQ(LevelsAwaitingUpload(), 1);
+    WalkToLevelMap(game, 0);
+    WalkIntoLevel(game);
+    WinLevel(game);
+    game.RunUntilShown(kProgressNotKept);
+    game.RunUntil([&] { return !game.Shows(kProgressNotKept); });
+    WalkHome(game);
     WinNextLevel(game);
+    EXPECT_FALSE(game.Shows(kProgressNotKept)) << "Said once.";
 
     game.network.SetReachable(true);
     game.RunFor(2s);
@@ -116,6 +127,23 @@ TYPED_TEST(Disk, ThatNeverTookAnythingStillLetsANewPlayerWin) {
   WinNextLevel(game);
   EXPECT_EQ(LevelsSolved(game), 1);
   game.Quit();
+}
+
+// The folder of another device, brought over whole: the id given holds, and so does its guest.
+TYPED_TEST(Disk, ThatCameFromAnotherDeviceSignsInTheGivenDevicesGuest) {
+  GameDriver game;
+  game.RunFor(1s);
+  game.Quit();
+  const std::string before = game.DataFolder();
+  game.setup.device_id = "fedcba9876543210";
+  fs::copy(before, game.DataFolder(), fs::copy_options::recursive);
+  {
+    const TypeParam fault(game.DataFolder());
+    game.Start();
+    game.RunFor(2s);
+    EXPECT_EQ(hub::Hub().CurrentUser()->FriendId(), hub::DeviceGuestUserId());
+    game.Quit();
+  }
 }
 
 // A kill leaves the database as it was in play, with its newest rows not yet folded into the file.

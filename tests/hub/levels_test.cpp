@@ -249,10 +249,14 @@ TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
   EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 5);
 }
 
-TEST_F(Worlds, APushOfOneWorldIsAnsweredOnlyForThatWorld) {
+// The first push after a login holds all that the server knows, so a world that it lacks is one
+// that the device opened offline. A later push may name only the world that changed.
+TEST_F(Worlds, ALaterPushOfOneWorldIsAnsweredOnlyForThatWorld) {
   StoreProgress(0, 10);
   StoreProgress(1, 5);
   LogIn();
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_10")));
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_1_5<"));
   Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_3")));
   const std::string sent = peer.ReadStanzaWith("updatecurrentuser");
   EXPECT_THAT(sent, HasSubstr(">1_0_10<"));

@@ -6,11 +6,17 @@
 
 #include <limits>
 
+#include "base/text.h"
+#include "card_table/table_commands.h"
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
+#include "hub/ports.h"
 #include "hub/table/vonsk_demo_game.h"
 #include "local_server/local_server.h"
+#include "session/vcard_manager.h"
+#include "social/leaderboard/card_table_port.h"
+#include "state/app_settings.h"
 #include "state/util/time_parser.h"
 #include "support/game/board.h"
 #include "support/game/game_driver.h"
@@ -251,6 +257,24 @@ TEST_F(CardTable, AStandUpOnceConfirmedLetsPushesThrough) {
   EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup"));
 }
 
+TEST_F(CardTable, ARefusedSeatOrStandUpAlsoLetsPushesThrough) {
+  OpenTable();
+  for (const char* ns : {"zarbo:iq:chooseindex", "zarbo:iq:standup"}) {
+    ASSERT_TRUE(Server().SetTableReply(ns, local_server::TableReply{.type = "error"}));
+  }
+  std::vector<std::string> synced;
+  const auto listening = Tables().OnSyncVonskGameTable.Subscribe(
+      [&](const std::string& why) { synced.push_back(why); });
+  Tables().selectDesiredSeat(TableJid(), 2);
+  AwaitAnswers();
+  Tables().standUpFromTable(TableJid(), false, 0);
+  AwaitAnswers();
+  Turn(4, kStranger);
+  EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "4");
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  EXPECT_THAT(synced, ElementsAre("An error has occured while selecting seat"));
+}
+
 TEST_F(CardTable, ARequestThatWaitsLongerThanTwentySecondsLogsOutOnce) {
   OpenTable();
   game.frame_time = 0s;  // Only Skip moves the clocks.
@@ -373,6 +397,18 @@ TEST_F(CardTable, ANewSnapshotSendsWhatTheTableBeforeItStillHeld) {
   EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:chooseindex", "zarbo:iq:leavetable"));
 }
 
+TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {
+  auto* card_table = base::Find<social::CardTablePort>();
+  ASSERT_TRUE(card_table);
+  card_table->LeaveOpenTable();  // None is open.
+  OpenTable();
+  card_table->setToJoinTableId(records::Jid(TableJid("t5")));
+  card_table->LeaveOpenTable();
+  game.RunUntil([&] { return Heard().size() == 2; });
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:leavetable", "zarbo:iq:invitereply"));
+  EXPECT_THAT(Server().TableRequests().back(), HasSubstr(TableJid("t5")));
+}
+
 TEST_F(CardTable, ALeaveConfirmedWithNoTableOpenStillJoinsTheWaitingTable) {
   Tables().setToJoinTableId(records::Jid(TableJid("t5")));
   Hub().leaveTable(TableJid());
@@ -412,6 +448,55 @@ TEST_F(CardTable, APictureAndACrownFindTheWholePlayer) {
   EXPECT_FALSE(Table()->getPlayerAtIndex(2)->IsLeader);
 }
 
+TEST_F(CardTable, AStrangersPictureIsAskedForByTheBareAddress) {
+  std::vector<std::string> asked;
+  const auto listening = session::VCardManager::OnGetVCard.Subscribe(
+      [&](const records::VCardGetData& request) { asked.push_back(request.UserId); });
+  OpenTable();
+  Join(4, fmt::format("{}/Tazu", kStranger), "200");
+  game.RunUntil([&] { return !asked.empty(); });
+  EXPECT_THAT(asked, ElementsAre(kStranger));
+}
+
+// The table's scene as the hub and the table hub reach it.
+class FakeTableScene final : public hub::TableControllerPort {
+ public:
+  void setVonskGame(std::shared_ptr<VonskDemoGame> table) override {
+    tables.push_back(std::move(table));
+  }
+  void HandleLoggedOut() override { ++logged_out; }
+  void updateMyMoney(std::int64_t) override {}
+  bool IsTournament() const override { return tournament; }
+  std::shared_ptr<hub::VonskGamePlayer> MySeatPlayer() const override { return at_my_seat; }
+
+  std::vector<std::shared_ptr<VonskDemoGame>> tables;
+  int logged_out = 0;
+  bool tournament = false;
+  std::shared_ptr<hub::VonskGamePlayer> at_my_seat;
+
+ private:
+  base::Provided<hub::TableControllerPort> provided_{*this};
+};
+
+TEST_F(CardTable, TheTablesSceneGetsTheTableAndTheDroppedConnection) {
+  FakeTableScene scene;
+  Tables().setToJoinTableId(records::Jid(TableJid("t5")));
+  OpenTable();
+  EXPECT_THAT(scene.tables, ElementsAre(Table()));
+  EXPECT_FALSE(Tables().ToJoinTableId());
+
+  // On a tournament table my money is the chips at my seat.
+  scene.at_my_seat = std::make_shared<hub::VonskGamePlayer>(Hub().CurrentUser());
+  scene.at_my_seat->totalChips = 77;
+  EXPECT_EQ(Tables().getMoney(), Hub().CurrentUser()->Money());
+  scene.tournament = true;
+  EXPECT_EQ(Tables().getMoney(), 77);
+
+  game.StopServer();
+  game.RunUntil([&] { return logouts > 0; });
+  EXPECT_EQ(scene.logged_out, 1);
+}
+
 TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
   OpenTable();
   Tables().setBet(TableJid(), 100);
@@ -443,10 +528,13 @@ TEST_F(CardTable, AnInvitationWhoseBootIsNoNumberIsLostAlone) {
 }
 
 TEST_F(CardTable, TheInvitationsAreAskedForOnceBetweenLogouts) {
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", TableJid("t5"));
   EXPECT_TRUE(Hub().GetGameInvitationsList());
   EXPECT_FALSE(Hub().GetGameInvitationsList());
   Hub().DoLogout(false);
   game.RunUntil([&] { return logouts > 0; });
+  // A logout forgets the invitations too.
+  EXPECT_THAT(Hub().getGamesList(), IsEmpty());
   EXPECT_TRUE(Hub().GetGameInvitationsList());
 }
 
@@ -458,6 +546,184 @@ TEST_F(CardTable, AFriendWhoIsNotThereHasNoTableAtOnce) {
   ASSERT_THAT(told, SizeIs(1));
   EXPECT_EQ(told[0].m_player, kStranger);
   EXPECT_EQ(told[0].m_message, "");
+}
+
+TEST_F(CardTable, ASnapshotsStateWordGivesTheTablesState) {
+  using enum VonskGameState;
+  const std::pair<const char*, VonskGameState> cases[] = {
+      {"wait_for_players", GAMESTATE_TABLECREATED},
+      {"dealing_cards", GAMESTATE_DEALING_CARDS},
+      // A snapshot seats nobody, so a turn in it is never mine.
+      {"waiting_bet", GAMESTATE_OTHER_PLAYER_TURN},
+      {"notify_turn", GAMESTATE_OTHER_PLAYER_TURN},
+      {"waiting_for_sideshow", GAMESTATE_OTHER_PLAYER_TURN},
+      {"declare_winners", GAMESTATE_GAME_RESULT},
+      {"force_declare_winners", GAMESTATE_GAME_RESULT},
+      {"declare_winners_only_one_player_left", GAMESTATE_GAME_RESULT},
+      {"destroy", GAMESTATE_GAME_DESTROY},
+      {"reset_table", GAMESTATE_TABLECREATED},
+      {"Dealing_Cards", GAMESTATE_TABLECREATED},
+  };
+  for (const auto& [word, state] : cases) {
+    OpenTable(fmt::format("<tablestate>{}</tablestate><current index='0'/>", word));
+    EXPECT_EQ(Table()->getGameState(), state) << word;
+  }
+}
+
+TEST_F(CardTable, MyTurnIsMineUntilIStandUp) {
+  OpenTable();
+  Join(2, Me(), "500", "Me");
+  Join(4, kStranger, "200");
+  Turn(2, Me());
+  EXPECT_EQ(Table()->getGameState(), VonskGameState::GAMESTATE_TURN);
+
+  // An update of the turn counts only for me, at the seat whose turn it is.
+  for (const int seat : {4, 2}) {
+    Push("zarbo:iq:broadcast:turnupdate",
+         fmt::format("<player>{}</player><playerindex>{}</playerindex><sideshow/>"
+                     "<previousplayer>{}</previousplayer>",
+                     Me(), seat, kStranger));
+    EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_showSideShowState,
+              seat == 2 ? records::ShowSideShowState::SIDESHOW_BUTTON
+                        : records::ShowSideShowState::NO_BUTTON)
+        << seat;
+  }
+
+  Tables().standUpFromTable(TableJid(), true, 0);
+  AwaitAnswers();
+  EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "-1");
+  // The table tells that I only watch now; a leave takes me off the watchers.
+  Push("zarbo:iq:updateseat", "<seat index='2' event='watch'/>");
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  EXPECT_EQ(Seats(), "4 ");
+  ASSERT_THAT(Table()->WatchingPlayers(), SizeIs(1));
+  EXPECT_TRUE(Table()->isItMe(*Table()->WatchingPlayers()[0]->contact));
+  Push("zarbo:iq:updateseat", fmt::format("<leave>{}</leave>", Me()));
+  EXPECT_THAT(Table()->WatchingPlayers(), IsEmpty());
+}
+
+TEST_F(CardTable, TheBootComesFromThoseWhoSitAndPlay) {
+  OpenTable();
+  Join(1, Me(), "500", "Me");
+  Join(2, kStranger, "300");
+  Push("zarbo:iq:updateseat", "<seat index='2' event='watch'/>");
+  Table()->addOnIncomingNetworkEvent(
+      {hub::IncomingNetworkEventForGame::BOOT_INFO_RECEIVED,
+       records::BootInfo{.bootValue_ = "100", .playerIdsList_ = {Me(), kStranger}}});
+  EXPECT_EQ(Table()->myPlayer()->totalChips, 400);
+  EXPECT_EQ(Table()->getMoneyInPot(), 100);
+  // The watcher named in the notice plays, and pays nothing.
+  ASSERT_THAT(Table()->WatchingPlayers(), SizeIs(1));
+  EXPECT_TRUE(Table()->WatchingPlayers()[0]->isPlaying());
+  EXPECT_EQ(Table()->WatchingPlayers()[0]->totalChips, 300);
+}
+
+TEST_F(CardTable, WhileAJoinWaitsAClosingUpdateKeepsTheTable) {
+  OpenTable();
+  Tables().setToJoinTableId(records::Jid(TableJid("t5")));
+  Push("zarbo:iq:updateseat", "<kill>Closed</kill>");
+  EXPECT_TRUE(Table());
+  // An invitation for the table waiting to be joined, new or withdrawn, ends the wait.
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", TableJid("t5"));
+  EXPECT_FALSE(Tables().ToJoinTableId());
+  Push("zarbo:iq:updateseat", "<kill>Closed</kill>");
+  EXPECT_FALSE(Table());
+}
+
+TEST_F(CardTable, AnInvitationListIsAddedToWhatIsThere) {
+  const std::string table = TableJid("t5");
+  Push("zarbo:iq:invitation", "<bootvalue>100</bootvalue>", table);
+  ASSERT_TRUE(Server().SetTableReply(
+      "zarbo:iq:invitations",
+      local_server::TableReply{
+          .content = fmt::format("<query xmlns='zarbo:iq:invitations'><invitation><tableid>{}"
+                                 "</tableid></invitation></query>",
+                                 table)}));
+  int told = 0;
+  const auto listening = Hub().OnInvitationListRetrieveSuccess.Subscribe([&] { ++told; });
+  ASSERT_TRUE(Hub().GetGameInvitationsList());
+  game.RunUntil([&] { return told > 0; });
+  EXPECT_THAT(Hub().getGamesList(), SizeIs(2));
+  // A withdrawal takes the first copy only.
+  Push("zarbo:iq:invitation", "<destroy/>", table);
+  EXPECT_THAT(Hub().getGamesList(), SizeIs(1));
+}
+
+TEST_F(CardTable, TheHubKeepsWhatSomeTablePushesSay) {
+  // A round that ends counts for the rating, with no table open too.
+  const int games = state::AppSettings::GameCount.Get();
+  Push("zarbo:iq:broadcast:winner", "<timeout>5000</timeout>");
+  EXPECT_EQ(state::AppSettings::GameCount.Get(), games + 1);
+
+  Push("zarbo:iq:buttonorder", "<button1><index>2</index></button1>");
+  ASSERT_TRUE(Hub().ButtonOrder);
+  EXPECT_THAT(*Hub().ButtonOrder, SizeIs(1));
+  Push("zarbo:iq:buttonorder", "");
+  EXPECT_THAT(*Hub().ButtonOrder, IsEmpty());
+
+  // The join is told before the table is built.
+  std::optional<bool> built_when_told;
+  const auto listening =
+      Hub().OnJoinPublicTableSuccess.Subscribe([&] { built_when_told = Table() != nullptr; });
+  OpenTable();
+  EXPECT_EQ(built_when_told, false);
+}
+
+TEST_F(CardTable, TheTableHubsMoneyLevelAndSoundHelpers) {
+  using hub::AppDelegate;
+  EXPECT_EQ(AppDelegate::getChipsInFormat(-1500), AppDelegate::getChipsInFormat(1500));
+  EXPECT_EQ(AppDelegate::getChipsInFormat(std::numeric_limits<std::int64_t>::min()),
+            AppDelegate::getChipsInFormat(std::numeric_limits<std::int64_t>::max()));
+
+  Tables().setMyLevel("7");
+  EXPECT_EQ(Tables().m_level, "7");
+  EXPECT_EQ(Tables().getMyLevel(), std::to_string(Hub().CurrentUser()->Level()));
+  EXPECT_THROW(Tables().setMyLevel("seven"), std::invalid_argument);
+  EXPECT_EQ(Tables().m_level, "7");
+  Tables().setMyLevel(std::nullopt);
+  EXPECT_EQ(Tables().m_level, "0");
+
+  std::vector<int> sounds;
+  int promotions = 0;
+  const auto hearing =
+      Tables().OnPlaySoundEffect.Subscribe([&](int tag) { sounds.push_back(tag); });
+  const auto seeing = Tables().OnShowOtherGamePromotionsDialog.Subscribe([&] { ++promotions; });
+  Tables().isAllSoundsEnabled = false;
+  Tables().playSoundEffect(1);
+  Tables().isAllSoundsEnabled = true;
+  Tables().playSoundEffect(2);
+  EXPECT_THAT(sounds, ElementsAre(2));
+  Tables().showOtherGamePromotionsDialog();
+  Tables().onPromotionalGamesList({});
+  Tables().showOtherGamePromotionsDialog();
+  Tables().onPromotionalGamesList({records::PromotionalGame{}});
+  Tables().showOtherGamePromotionsDialog();
+  EXPECT_EQ(promotions, 1);
+}
+
+TEST_F(CardTable, TheHarnessPlaysATableAsItsViewsWouldAndTellsItsState) {
+  card_table::TableCommands commands(
+      [&](int milliseconds) { game.RunFor(std::chrono::milliseconds(milliseconds)); });
+  const auto run = [&](const std::string& line) {
+    card_table::Words words;
+    for (const std::string& word : base::Split(line, ' ')) words.push_back(word);
+    const std::string name = words.front();
+    words.pop_front();
+    return commands.Run(name, words);
+  };
+  EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
+  OpenTable("<maxplayers>5</maxplayers><potvalue>1000</potvalue>");
+  EXPECT_EQ(run("AppDelegate.selectDesiredSeat " + TableJid() + " 2"), std::nullopt);
+  AwaitAnswers();
+  Join(2, Me(), "500");
+  Join(4, kStranger, "200");
+  Turn(4, kStranger);
+  EXPECT_EQ(card_table::TableCommands::StateLine(),
+            fmt::format("table {} state=7 seat=2 chips=500 pot=1000 turn=4 seats=2,4", TableJid()));
+  EXPECT_THAT(run("AppDelegate.selectDesiredSeat " + TableJid()),
+              testing::Optional(HasSubstr("argument 2")));
+  EXPECT_EQ(run("AppDelegate.hideVonskGameTable Bye"), std::nullopt);
+  EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {

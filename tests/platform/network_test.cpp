@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/service.h"
 #include "base/text.h"
 #include "platform/links.h"
+#include "platform/sharing.h"
 #include "support/fake_network/fake_services.h"
 #include "support/temp_folder.h"
 
@@ -64,6 +66,27 @@ TEST(LinkOpener, GivesTheProgramItStartsNoneOfTheGamesSocketsOrFiles) {
   // Standard input, output and error, and the folder that `ls` reads.
   EXPECT_EQ(descriptors.size(), 4u);
   EXPECT_THAT(descriptors, Each(Lt(4)));
+}
+
+// Without a desktop opener nothing would happen, so the player is given the address to copy.
+TEST(LinkOpener, WithoutADesktopOpenerOffersTheAddressToCopy) {
+  struct Sheet : Sharing {
+    void ShowSheet(const std::string& /*apps*/, const SharedMessage& message) override {
+      shown.push_back(message.body);
+    }
+    bool SendTo(const std::string& /*package*/, const SharedMessage& /*message*/) override {
+      return false;
+    }
+    std::vector<std::string> shown;
+    base::Provided<Sharing> provided{*this};
+  } sheet;
+  const support::TempFolder nothing;
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", nothing.path().c_str(), 1);
+  EXPECT_FALSE(MakeDesktopLinkOpener()->Open("https://a.example/page"));
+  EXPECT_FALSE(MakeDesktopLinkOpener()->Open("mailto:help%40a.example?subject=Hi&body=x"));
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_THAT(sheet.shown, ElementsAre("https://a.example/page", "help@a.example"));
 }
 
 TEST(Reachability, ReportsEachChangeOnce) {

@@ -205,6 +205,23 @@ TEST(Toasts, KeepOffTheButtonsAndTitlesAsTheScreenChanges) {
   EXPECT_FALSE(hides_a_button()) << "Ask for help";
 }
 
+TEST(Toasts, KeepOffTheLineThatConfirmsAPurchase) {
+  GameDriver game;
+  Canvas().OnStoreButton("Lives");
+  game.RunUntilShown("of 5 lives");
+  Toasts().AddMessageToQueue("You do not have sufficient gems. Please buy gems and try again.");
+  game.RunUntilShown("You do not have sufficient gems");
+  game.RunFor(0.6s);
+  const ui::Area toast = ui::ScreenArea(Canvas().NotificationPanel->Child("Toast"));
+  int lines = 0;
+  for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
+    if (!label->Text().ends_with("of 5 lives")) continue;
+    ++lines;
+    EXPECT_TRUE(ui::VisibleArea(*label).Intersection(toast).Empty()) << label->Text();
+  }
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(Toasts, KeepOffTheDescriptionsInAList) {
   GameDriver game({.network = Network::kSocial});
   game.Tap("Goals");

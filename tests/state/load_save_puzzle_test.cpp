@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/files.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
@@ -111,6 +113,23 @@ TEST_F(PuzzleState, ADamagedProgressFileDoesNotStopAWin) {
     EXPECT_EQ(game.Read("progressF.txt"), "W,0,P,4;cW,0,cP0") << damaged;
     EXPECT_EQ(game->unlockedWorld, 0);
   }
+}
+
+// Also while the database, which takes the same progress, still takes it.
+TEST_F(PuzzleState, ProgressThatCannotBeKeptIsToldOnceAndWrittenAtTheNextSave) {
+  game.BlockSaving("progressF.txt");
+  hub.user->SetProgress(std::make_shared<records::ProgressList>(records::ProgressList{
+      std::make_shared<records::PlayerProgressInfo>(records::PlayerProgressInfo{"ada", 0, 3})}));
+  game->SaveProgress(0, 3, 0, 0);
+  game->SaveUserProgress(*hub.user);
+  game->SaveProgress(0, 4, 0, 0);
+  EXPECT_THAT(toasts.queued, ElementsAre("Your progress could not be saved on this device."));
+  EXPECT_EQ(game.Read("progressF.txt"), std::nullopt);
+
+  std::filesystem::remove(game.Path("progressF.txt") + ".tmp");
+  game->SaveProgress(0, 5, 0, 0);
+  EXPECT_EQ(game.Read("progressF.txt"), "W,0,P,6;cW,0,cP0");
+  EXPECT_EQ(toasts.queued.size(), 1);
 }
 
 TEST_F(PuzzleState, LogoutForgetsThePlayerEverywhereEvenOnAFullDisk) {

@@ -205,7 +205,7 @@ TEST(StanzaParser, ReadsInTimeThatGrowsWithTheSizeWhateverTheShape) {
   }
 }
 
-TEST(StanzaParser, RefusesATagWithMoreAttributesThanAnyStanzaNeeds) {
+TEST(StanzaParser, RefusesATagWithMoreAttributesOrBytesThanAnyStanzaNeeds) {
   const auto tag = [](int attributes) {
     std::string text = "<a";
     for (int i = 0; i < attributes; ++i) text += fmt::format(" k{}='{}'", i, i);
@@ -219,6 +219,13 @@ TEST(StanzaParser, RefusesATagWithMoreAttributesThanAnyStanzaNeeds) {
   stream.Feed("<ok/>" + tag(100'000) + "<late/>", 1000);
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
   EXPECT_THAT(stream.events, ElementsAre("start", testing::_, "<ok/>", "error"));
+
+  Stream endless;
+  endless.Feed(std::string(Stream::kHeader) + "<a k='", 1000);
+  for (int piece = 0; piece < 11 && endless.events.size() == 1; ++piece) {
+    endless.Feed(std::string(1'000'000, 'x'), 1'000'000);
+  }
+  EXPECT_THAT(endless.events, ElementsAre("start", "error"));
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ std::optional<std::string> Harness::Run(const std::string& line) {
   const std::size_t blank = std::min(text.find(' '), text.size());
   const std::string name(text.substr(0, blank));
   if (name == "push") {
-    const std::string stanza(base::Trim(text.substr(blank)));
+    std::string stanza(base::Trim(text.substr(blank)));
+    // A file of commands cannot know the player's address, so it writes {me}.
+    if (const auto me = jabber_.GetMyJid()) {
+      stanza = base::ReplaceAll(stanza, "{me}", me->BareJid().Str());
+    }
     const auto id = push_(stanza);
     if (!id) return "push: the local server could not push '" + stanza + "'";
     print_("pushed " + *id);
@@ -37,7 +41,8 @@ std::string Harness::Help() const {
       "is field=value words, a list values separated by commas, an empty text \"\".\n\n";
   for (const auto& [name, command] : commands_) help += "  " + command.usage + '\n';
   help +=
-      "  push STANZA   has the local server push the stanza, as a table would, to this player\n";
+      "  push STANZA   has the local server push the stanza, as a table would, to this player;\n"
+      "                {me} in it stands for the player's address\n";
   return help;
 }
 

@@ -4,13 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <deque>
-#include <iostream>
-#include <mutex>
 #include <thread>
 
 #include "base/text.h"
 #include "card_table/harness.h"
+#include "card_table/lines.h"
 #include "card_table/table_commands.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -21,41 +19,6 @@ namespace card_table {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Lines of standard input, read on a thread of their own so that the game runs meanwhile.
-class Input {
- public:
-  Input() : reader_([this] { Read(); }) {}
-  ~Input() { reader_.detach(); }
-
-  // The next line, if one has come.
-  std::optional<std::string> Next() {
-    const std::lock_guard lock(mutex_);
-    if (lines_.empty()) return std::nullopt;
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
-    return line;
-  }
-  bool Ended() {
-    const std::lock_guard lock(mutex_);
-    return ended_ && lines_.empty();
-  }
-
- private:
-  void Read() {
-    for (std::string line; std::getline(std::cin, line);) {
-      const std::lock_guard lock(mutex_);
-      lines_.push_back(std::move(line));
-    }
-    const std::lock_guard lock(mutex_);
-    ended_ = true;
-  }
-
-  std::mutex mutex_;
-  std::deque<std::string> lines_;
-  bool ended_ = false;
-  std::thread reader_;
-};
 
 void Print(const std::string& text) {
   fmt::print("{}\n", text);
@@ -87,6 +50,34 @@ std::optional<std::string> Script(local_server::LocalServer& server, const std::
 
 }  // namespace
 
+void PrintBehindTheHub(const std::string& line) {
+  if (line.starts_with("pushed ")) return Print(line);
+  hub::Hub().BeginInvoke([line] {
+    Print(line);
+    Print(TableCommands::StateLine());
+  });
+}
+
+std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
+                                      TableCommands& tables, local_server::LocalServer* server) {
+  const std::string_view text = base::Trim(line);
+  const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
+  if (name == "hold" || name == "release" || name == "reply") {
+    if (!server) return name + ": only the local server takes it";
+    if (name == "hold") return server->HoldTableReplies(), std::nullopt;
+    if (name == "release") return server->ReleaseTableReplies(), std::nullopt;
+    auto why = Script(*server, std::string(text.substr(name.size())));
+    return why ? std::optional(name + ": " + *why) : std::nullopt;
+  }
+  if (!tables.Knows(name)) return harness.Run(line);
+  Words words;
+  for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
+    if (!word.empty()) words.push_back(word);
+  }
+  auto why = tables.Run(name, words);
+  return why ? std::optional(name + ": " + *why) : std::nullopt;
+}
+
 int RunOnHub(const HubRunSetup& setup) {
   support::GameDriver game(
       {.network = setup.social ? support::Network::kSocial : support::Network::kGuest,
@@ -95,39 +86,16 @@ int RunOnHub(const HubRunSetup& setup) {
   const std::string me = hub::Hub().CurrentUser() && hub::Hub().CurrentUser()->FriendJid()
                              ? hub::Hub().CurrentUser()->FriendJid()->BareJid().Str()
                              : std::string();
-  // An event is printed on the main thread, behind the hub's own handling of it.
-  Harness harness(
-      hub::Hub().Facade(),
-      [](const std::string& line) {
-        if (line.starts_with("pushed ")) return Print(line);
-        hub::Hub().BeginInvoke([line] {
-          Print(line);
-          Print(TableCommands::StateLine());
-        });
-      },
-      [&](const std::string& stanza) { return game.server().PushFromTable(stanza, me); });
+  Harness harness(hub::Hub().Facade(), PrintBehindTheHub, [&](const std::string& stanza) {
+    return game.server().PushFromTable(stanza, me);
+  });
   TableCommands tables(
       [&](int milliseconds) { game.RunFor(std::chrono::duration<float>(milliseconds / 1000.f)); });
-  Input input;
+  Lines input;
   auto deadline = std::chrono::steady_clock::time_point::max();
   while (true) {
     if (auto line = input.Next()) {
-      const std::string_view text = base::Trim(*line);
-      const std::string name(text.substr(0, std::min(text.find(' '), text.size())));
-      if (name == "hold" || name == "release") {
-        name == "hold" ? game.server().HoldTableReplies() : game.server().ReleaseTableReplies();
-      } else if (name == "reply") {
-        if (auto why = Script(game.server(), std::string(text.substr(name.size())))) {
-          fmt::print(stderr, "card-table: reply: {}\n", *why);
-        }
-      } else if (tables.Knows(name)) {
-        Words words;
-        for (const std::string& word : base::Split(std::string(text.substr(name.size())), ' ')) {
-          if (!word.empty()) words.push_back(word);
-        }
-        if (auto why = tables.Run(name, words))
-          fmt::print(stderr, "card-table: {}: {}\n", name, *why);
-      } else if (auto why = harness.Run(*line)) {
+      if (auto why = RunCommand(*line, harness, tables, &game.server())) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     } else if (input.Ended()) {

@@ -3,7 +3,12 @@
 // with the open table's state on the line after.
 #pragma once
 
+#include <optional>
 #include <string>
+
+namespace local_server {
+class LocalServer;
+}
 
 namespace card_table {
 
@@ -13,7 +18,20 @@ struct HubRunSetup {
   double linger_seconds = 40;
 };
 
+class Harness;
+class TableCommands;
+
 // Reads the commands from standard input until it ends. Returns the exit code.
 int RunOnHub(const HubRunSetup& setup);
+
+// Prints a line of the harness: an event on the main thread, once the hub has handled it, with the
+// open table's state on the line after; a push's id at once.
+void PrintBehindTheHub(const std::string& line);
+
+// Carries out one line: a script for the local server's tables (hold, release, reply), a command
+// of the table's views, or else one of the facade. Gives why it could not be, with the command's
+// name.
+std::optional<std::string> RunCommand(const std::string& line, Harness& harness,
+                                      TableCommands& tables, local_server::LocalServer* server);
 
 }  // namespace card_table

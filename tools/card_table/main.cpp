@@ -16,6 +16,7 @@
 #include "card_table/harness.h"
 #include "card_table/hub_run.h"
 #include "card_table/table_commands.h"
+#include "card_table/window.h"
 #include "hub/guest.h"
 #include "local_server/local_server.h"
 #include "platform/installation.h"
@@ -33,6 +34,7 @@ constexpr auto kLogoutPatience = 5s;
 struct Line {
   app::Options options;
   double linger_seconds = 40;
+  bool window = false;
 };
 
 std::optional<Line> ReadLine(int argc, char** argv, int& exit_code) {
@@ -58,6 +60,8 @@ std::optional<Line> ReadLine(int argc, char** argv, int& exit_code) {
                "Have the local server sign you in as a social-network player")
       ->excludes(server);
   app.add_flag("--verbose", line.options.verbose, "Log routine steps too");
+  app.add_flag("--window", line.window,
+               "Play the game in a window, at the card table, on the same commands");
   app.add_option("--linger", line.linger_seconds,
                  "At the end of the input, how long to wait for what is on its way")
       ->type_name("SECONDS")
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
     }
     return exit_code;
   }
+  if (line->window) return card_table::PlayAtTable(line->options);
   base::SetVerboseLog(line->options.verbose);
   std::signal(SIGPIPE, SIG_IGN);
   try {

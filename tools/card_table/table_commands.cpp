@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/service.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
+#include "hub/ports.h"
 #include "hub/table/vonsk_demo_game.h"
+#include "social/leaderboard/card_table_port.h"
 
 namespace card_table {
 namespace {
@@ -21,6 +24,13 @@ std::shared_ptr<VonskDemoGame> OpenTable() {
   auto table = VonskDemoGame::getInstance();
   if (!table) throw std::runtime_error("no table is open");
   return table;
+}
+
+// The leaderboard rows' way to the card table.
+social::CardTablePort& Leaderboard() {
+  auto* port = base::Find<social::CardTablePort>();
+  if (!port) throw std::runtime_error("the game has no way from the leaderboard to a table");
+  return *port;
 }
 
 }  // namespace
@@ -99,6 +109,26 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
       });
   Add<Text>("MainApp.getLeaderboardFriendTableInfo",
             [](const Text& friend_jid) { hub::Hub().getLeaderboardFriendTableInfo(friend_jid); });
+  // What a leaderboard row's Info and Join do: Join hands the table over, then leaves the open one.
+  Add<Text>("CardTablePort.getLeaderboardFriendTableInfo", [](const Text& friend_jid) {
+    Leaderboard().getLeaderboardFriendTableInfo(friend_jid);
+  });
+  Add<records::Jid>("CardTablePort.setToJoinTableId",
+                    [](const records::Jid& table) { Leaderboard().setToJoinTableId(table); });
+  Add<>("CardTablePort.LeaveOpenTable", [] { Leaderboard().LeaveOpenTable(); });
+  // What the table's own pushes and the hub would bring, where no listener of the game hears them.
+  Add<Text, Text>("VonskDemoGame.bootInfoReceived", [](const Text& dealer, const Text& boot) {
+    const auto table = OpenTable();
+    table->addOnIncomingNetworkEvent(
+        {.m_event = hub::IncomingNetworkEventForGame::BOOT_INFO_RECEIVED,
+         .item = records::BootInfo{
+             .tableId_ = table->getTableId(), .dealerIndex_ = dealer, .bootValue_ = boot}});
+  });
+  Add<>("TableControllerPort.HandleLoggedOut", [] {
+    auto* scene = base::Find<hub::TableControllerPort>();
+    if (!scene) throw std::runtime_error("no table is on screen");
+    scene->HandleLoggedOut();
+  });
   Add<int>("pass", [pass](const int& milliseconds) { pass(milliseconds); });
 }
 

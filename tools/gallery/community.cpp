@@ -64,6 +64,10 @@ const Tour kMyLevels("my-levels", {.network = Network::kSocial}, [](Visit& game)
 });
 
 const Tour kOffline("my-levels-offline", {.network = Network::kOffline}, [](Visit& game) {
+  game.RunFor(6s);
+  game.Tap("My Levels");
+  game.Shot("empty", 1.5s);
+  game.Back();
   SaveOnDevice(0, 12);
   SaveOnDevice(1, 25);
   game.RunFor(6s);

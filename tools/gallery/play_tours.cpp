@@ -36,6 +36,10 @@ const Tour kWorlds("play", {}, [](Visit& game) {
   game.OpenLevel(0, 49);
   WinLevel(game);
   game.Shot("next-world", 1.2s);
+  // The very last level leads to no world.
+  game.OpenLevel(2, 49);
+  WinLevel(game);
+  game.Shot("last-of-all", 1.2s);
 });
 
 const Tour kTutorials("tutorial", {}, [](Visit& game) {

@@ -109,6 +109,8 @@ const Tour kHelp("ask-for-help", {.network = Network::kSocial}, [](Visit& game) 
 const Tour kHelpAsGuest("ask-for-help-guest", {}, [](Visit& game) {
   OpenAskForHelp(game);
   game.Shot("slides");
+  game.Tap("Challenge");
+  game.Shot("stakes");
 });
 
 const Tour kInvite("invite", {.network = Network::kSocial}, [](Visit& game) {

@@ -1,7 +1,9 @@
 // The store, the profile, the settings, and the stand-ins for what a desktop lacks.
+#include "base/service.h"
 #include "gallery/gallery.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
+#include "platform/links.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/services/web_view_manager.h"
 #include "shell/store/ad_helper.h"
@@ -91,6 +93,20 @@ const Tour kSettings("settings", {}, [](Visit& game) {
   game.Tap("OK");
   game.Tap("Sound");
   game.Shot("long-name");
+  game.Tap("Change name");
+  game.Tap("GuestName");
+  game.Type("Abcdefghijklmnopqrstu");
+  game.Tap("OK");
+  game.Shot("long-word");
+  game.links.fails = true;
+  game.Tap("Help and support");
+  game.Shot("no-mail-program");
+  game.Back();
+  base::Use<platform::LinkOpener>().Open(game.server().WebAddress() +
+                                         "/updates/latest?from=1.36&channel=desktop");
+  game.Shot("no-browser");
+  game.Back();
+  game.links.fails = false;
   game.Tap("How To Play");
   game.Shot("how-to-play");
   game.Back();

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   app.add_option("--patience", patience, "Seconds after which an action counts as a hang");
   app.add_flag("!--real-network", plan.instant_network, "Do not wait for the server's answers");
   app.add_flag("--draw", plan.draw, "Draw with OpenGL every now and then");
+  app.add_flag("--table", plan.at_table, "Play at the card table");
   app.add_flag("--verbose", verbose, "Log every action");
   CLI11_PARSE(app, argc, argv);
 

@@ -5,12 +5,16 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "hub/main_app.h"
 #include "monkey/hand.h"
 #include "monkey/surroundings.h"
 #include "monkey/wits.h"
+#include "scenes/cardtable/table_scene.h"
+#include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
+#include "support/game/card_table.h"
 #include "support/game/shortcuts.h"
 #include "support/game/walks.h"
 #include "support/log_watch.h"
@@ -69,6 +73,7 @@ class Monkey {
 
   void Act() {
     plan_.before_action();
+    if (plan_.at_table) SitAtTable();
     const Action& action = *dice_.Weighted(actions_, &Action::weight);
     base::LogInfo("Monkey: {} {}", ++outcome_.actions, action.name);
     action.perform();
@@ -82,9 +87,42 @@ class Monkey {
     if (const auto logged = log_.Exceptions(); !logged.empty()) throw std::runtime_error(logged[0]);
   }
 
+  bool AtTable() const { return engine::Scenes().ActiveName() == scenes::kTableScene; }
+
+  // Opens the table again whenever the game has left it, with a few players of its own.
+  void SitAtTable() {
+    if (AtTable() || !hub::MainApp::m_mainApp || !hub::Hub().IsLoggedIn()) return;
+    // From the world map, to which the table leads back.
+    const auto* menu = shell::MenuController::Find();
+    if (!menu || menu->GetCurrentMenuState() != records::MenuState::SelectWorld) return;
+    base::LogInfo("Monkey: sits at the table");
+    support::OpenTableScene(game_);
+    const int seats = dice_.OneOf({2, 5, 9});
+    support::OpenCardTable(
+        game_, seats, dice_.Below(seats + 1),
+        {{1, "ada", "Adaeze"}, {2, "bo", "Bruno Esteves"}, {5, "cy", "Cyrielle"}});
+  }
+
+  // At the table the back key must lead out of it, whatever is open: it closes each dialog, and
+  // then leaves the table, or opens the menu that leaves it.
+  void LeaveTable() {
+    constexpr int kEnoughPresses = 12;
+    for (int press = 0; press < kEnoughPresses && AtTable(); ++press) {
+      hand_.PressBack();
+      game_.RunFor(0.3s);
+      if (game_.CanTap("Back to lobby")) game_.Tap("Back to lobby");
+    }
+    if (!AtTable()) return;
+    std::string shown;
+    for (const std::string& text : game_.Texts()) shown += " | " + text;
+    throw std::runtime_error("The back key does not lead out of the card table, which shows" +
+                             shown);
+  }
+
   void GoHome() {
     base::LogInfo("Monkey: goes home");
     hand_.Lift();
+    if (plan_.at_table && AtTable()) LeaveTable();
     // Minutes of game time could pass before a real answer comes.
     game_.instant_network = true;
     WalkHome(game_);

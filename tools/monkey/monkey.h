@@ -16,6 +16,9 @@ struct Plan {
   bool instant_network = true;
   // Draws the screen every now and then, and the thumbnails.
   bool draw = false;
+  // Plays at the card table, which no screen of the game opens, and checks that the back key
+  // always leads out of it.
+  bool at_table = false;
   std::function<void()> before_action = [] {};
 };
 

@@ -191,6 +191,13 @@ Model Flat(const Outline& any_outline) {
   return Model(std::move(geometry));
 }
 
+Model PictureDisc() {
+  constexpr int kCorners = 24;
+  Geometry disc = Flat(Circle(0.5f, kCorners)).Triangles();
+  for (render::Vertex& vertex : disc.vertices) vertex.uv += Vec2(0.5f);
+  return Model(std::move(disc));
+}
+
 Model Extruded(const Outline& outline, float depth, float bevel) {
   return Slab(outline, depth, bevel, 1).Turned(-90, 0);
 }

@@ -38,6 +38,8 @@ Model Extruded(const Outline& outline, float depth, float bevel);
 // A disc of `color` that fades out from `core` of its radius to its rim. Draw it blended.
 Model Glow(float radius, engine::Color color, float core = 0, int sides = 16);
 inline Model Laid(const Model& model) { return model.Turned(90, 0); }
+// A disc of diameter 1 in the xy plane that shows the middle of its texture: a player's picture.
+Model PictureDisc();
 
 // A soft shadow on the plane y = 0 of `parent`, as a new child named "Shadow".
 engine::Node& AddShadow(engine::Node& parent, float radius, float strength = 0.35f);

@@ -63,13 +63,6 @@ Model ArrowBubble() {
          Flat(Circle(0.58f, 28)).At(0, 0, -kLayerGap);
 }
 
-// Of diameter 1, showing the middle of its texture.
-Model PictureDisc() {
-  render::Geometry disc = Flat(Circle(0.5f, 24)).Triangles();
-  for (render::Vertex& vertex : disc.vertices) vertex.uv += Vec2(0.5f);
-  return Model(std::move(disc));
-}
-
 Model MarkerBubble(int pictures) {
   const auto bubble = [pictures](float rim) {
     const float height = kPictureSize + 2 * rim;

@@ -32,14 +32,14 @@ std::function<bool()> IsSelected(ui::Button& button) {
 // A golden cap under the open tab, and a hint of one under the pointer.
 class TabLook : public ui::Element {
  public:
-  explicit TabLook(ui::Button& tab) : tab_(tab) {}
+  TabLook(ui::Button& tab, float sides) : tab_(tab), sides_(sides) {}
 
   void Restyle() {
     const render::TextStyle plain = TextOn(Tone::kBrand, kTabTextSize);
     tab_.label->style = tab_.Selected() ? TextOn(Tone::kGold, kTabTextSize) : plain;
     // The plain text's outline takes room that the chosen tab's text has not, and a tab that
     // changed its width would move the whole bar.
-    const float side = kWideGap + plain.outline - tab_.label->style.outline;
+    const float side = sides_ + plain.outline - tab_.label->style.outline;
     tab_.Padding({side, 0, side, kTabLip});
     if (tab_.image) tab_.image->ink = tab_.label->style.color;
     node().opacity = tab_.Interactable() ? 1 : 0.5f;
@@ -57,6 +57,7 @@ class TabLook : public ui::Element {
 
  private:
   ui::Button& tab_;  // On the same node.
+  float sides_;
 };
 
 }  // namespace
@@ -170,12 +171,12 @@ ui::Rect& TabBar(Node& parent) {
   return bar;
 }
 
-ui::Button& Tab(Node& bar, std::string text, Symbol symbol) {
+ui::Button& Tab(Node& bar, std::string text, Symbol symbol, float sides) {
   auto& tab = ui::Add<ui::Button>(bar, text).Height(kTabHeight).Grow();
   tab.Flowing(ui::Flow::kRow).Gap(kTightGap);
   if (symbol) tab.image = Image(tab, std::move(symbol), kTabSymbolSize);
   tab.label = ui::Add<ui::Label>(tab, "Label", std::move(text));
-  auto& look = tab.node().Add<TabLook>(tab);
+  auto& look = tab.node().Add<TabLook>(tab, sides);
   look.Restyle();
   ui::Connect(tab.LookChanged, look, &TabLook::Restyle);
   return tab;

@@ -43,7 +43,8 @@ void SetTone(ui::Button& button, Tone tone);
 
 // A trough for tabs.
 ui::Rect& TabBar(engine::Node& parent);
-ui::Button& Tab(engine::Node& bar, std::string text, Symbol symbol = {});
+// `sides` is the room on each side of its text, which stays the same whether it is open or not.
+ui::Button& Tab(engine::Node& bar, std::string text, Symbol symbol = {}, float sides = kWideGap);
 // Gives this tab the active look, and the others of its bar the normal one.
 void SelectTab(ui::Button& tab);
 

@@ -10,7 +10,9 @@ namespace render {
 
 // The two text fonts fall back on others for the scripts they lack. The characters of kIcons are
 // the Material icons, each filling an em square that is centred in its line.
-enum class Font { kBold, kMedium, kIcons };
+// kBoldFigures is kBold with digits of one width, for clocks: neither a pair of digits nor a tick
+// moves the rest.
+enum class Font { kBold, kMedium, kIcons, kBoldFigures };
 
 // Heights above the baseline, for size 1.
 struct FontMetrics {

@@ -5,6 +5,11 @@
 #include "scenes/store/parts.h"
 
 namespace scenes {
+namespace {
+
+constexpr float kClearOfTheTitleBelow = 72;
+
+}  // namespace
 
 void BuildAskForHelpStakes(engine::Node& buttons, engine::Node& panel) {
   using challenges::AskForHelpManager;
@@ -14,6 +19,8 @@ void BuildAskForHelpStakes(engine::Node& buttons, engine::Node& panel) {
       .OnClick([layer = engine::Handle(layer)] { layer->SetActive(true); });
 
   auto& card = art::Dialog(layer, "Challenge", 780, art::Tone::kPink);
+  // Low enough that its title clears that of the panel under it.
+  card.Margin({0, kClearOfTheTitleBelow, 0, 0});
   card.CloseButton().OnClick(stakes, &AskForHelpManager::OnClose);
   Showpiece(card, art::Picture::kChallenge, 124);
   art::Body(card, "Can your friends do better? Pick your stake.");

@@ -49,6 +49,7 @@ ChallengeRow& AddOpponent(Node& node, bool with_thumbnail) {
 
 void AddClock(ChallengeRow& row) {
   row.Clock = art::Amount(row.node(), Picture::kClock).Named("Clock").Width(kClockWidth);
+  row.Clock->style.font = render::Font::kBoldFigures;
 }
 
 void BuildReceivedRow(Node& node) {

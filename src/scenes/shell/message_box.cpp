@@ -79,8 +79,9 @@ class KeepsClear : public engine::Component {
       if (taker && taker->IsWithin(*control)) areas.push_back({whole, whole, 1});
     }
     // A title takes no touches, so nothing says whether it is covered: a card on top has its own.
+    // Nor does the line of what the player holds, which confirms a purchase.
     for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
-      if (label->node().name != "Title" || label->node().IsWithin(node())) continue;
+      if (!IsTitleOrHoldings(label->node()) || label->node().IsWithin(node())) continue;
       const ui::Area words = TextArea(*label);
       if (!ui::VisibleArea(*label).Empty()) areas.push_back({words, words, 1});
     }
@@ -98,6 +99,14 @@ class KeepsClear : public engine::Component {
       }
     }
     return areas;
+  }
+
+  static bool IsTitleOrHoldings(const engine::Node& label) {
+    if (label.name == "Title") return true;
+    for (const engine::Node* above = label.Parent(); above; above = above->Parent()) {
+      if (above->name == "Holdings") return true;
+    }
+    return false;
   }
 
   // A page's title stretches across its bar; only the words need to be seen.

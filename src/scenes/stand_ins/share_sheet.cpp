@@ -15,10 +15,15 @@ using shell::CommonCanvasManager;
 
 class ShareSheet : public engine::Component, public platform::Sharing {
  public:
-  engine::Handle<ui::Label> subject, body;
+  static constexpr char kTitle[] = "Share";
+  static constexpr char kNote[] = "Copy this message and paste it wherever your friends are.";
+
+  engine::Handle<ui::Label> title, subject, body, note;
   engine::Handle<ui::Button> copy;
 
   void ShowSheet(const std::string& /*apps*/, const platform::SharedMessage& message) override {
+    title->SetText(message.title.empty() ? kTitle : message.title);
+    note->SetText(message.note.empty() ? kNote : message.note);
     subject->SetText(message.subject);
     subject->SetVisible(!message.subject.empty());
     body->SetText(message.body);
@@ -54,7 +59,8 @@ void BuildShareSheet(engine::Node& panel) {
   ui::PointerEvents::Of(panel).Clicked.Subscribe(CloseSharedPanel).Detach();
 
   auto& sheet = panel.Add<ShareSheet>();
-  auto& card = art::Dialog(panel, "Share", 760, art::Tone::kSecondary);
+  auto& card = art::Dialog(panel, ShareSheet::kTitle, 760, art::Tone::kSecondary);
+  sheet.title = card.title;
   card.CloseButton().OnClick(CloseSharedPanel);
 
   auto& message = art::Card(card).Flowing(ui::Flow::kRow).AlignItems(ui::Align::kCenter);
@@ -63,7 +69,7 @@ void BuildShareSheet(engine::Node& panel) {
   sheet.subject = art::Heading(texts).AlignLeft();
   sheet.body = art::Body(texts).Named("SharedText").AlignLeft().MaxHeight(260);
 
-  art::Caption(card, "Copy this message and paste it wherever your friends are.");
+  sheet.note = art::Caption(card, ShareSheet::kNote);
   sheet.copy = art::SecondaryButton(art::Row(card), "Copy", art::Icon::kCopy)
                    .MinWidth(260)
                    .OnClick(sheet, &ShareSheet::Copy);

@@ -56,7 +56,8 @@ void BuildLivesItem(const records::LivesInfo& offer, Node& item) {
   auto& card = art::Card(item).Fill().MinHeight(384).AlignItems(ui::Align::kCenter);
   art::Highlight(card, refill);
   auto& hearts = Bunch(card, Picture::kHeart, refill ? kFullHand : offer.Count, 136);
-  art::Pill(hearts, refill ? "FULL" : fmt::format("+{} max", offer.Count),
+  // What the offer does, and not how many lives the player has.
+  art::Pill(hearts, refill ? "REFILL" : fmt::format("+{} max", offer.Count),
             refill ? Tone::kPink : Tone::kBrand)
       .Anchor(ui::kBottom)
       .Offset(0, -10);

@@ -3,6 +3,7 @@
 #include "scenes/store/parts.h"
 #include "scenes/store/store_screens.h"
 #include "shell/canvas/common_canvas_manager.h"
+#include "shell/canvas/load_user_info.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/audio_manager.h"
@@ -89,7 +90,7 @@ class Portrait : public engine::Component {
 
   void OnLateUpdate() override {
     const auto user = state::SignedInUser();
-    name->SetText(user ? user->GuestDisplayName() : "");
+    name->SetText(user ? shell::ShortName(user->GuestDisplayName()) : "");
     name->node().Parent()->SetActive(!sound_rows->ActiveSelf());
   }
 };

@@ -7,6 +7,12 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr float kTabSides = 14;
+
+}  // namespace
+
 void BuildStore(engine::Node& panel) {
   using art::Picture;
   using shell::StoreController;
@@ -25,9 +31,9 @@ void BuildStore(engine::Node& panel) {
                            void (StoreController::*on_click)(), void (*build)(engine::Node&)) {
     const std::string name(base::NameOf(option));
     StoreController::Tab& tab = store.tabs[option];
-    tab.button = art::Tab(bar, name, symbol).OnClick(store, on_click);
     // Each only as wide as its name, so that all six fit beside the purse.
-    tab.button->Grow(0).Padding({14, 0, 14, 4});
+    tab.button = art::Tab(bar, name, symbol, kTabSides).OnClick(store, on_click);
+    tab.button->Grow(0);
     if (!build) return;
     tab.page = art::AsColumn(art::Layer(pages, name + "Page")).Hidden().node();
     art::FadesIn(*tab.page);

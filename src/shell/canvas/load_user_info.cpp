@@ -23,8 +23,6 @@ namespace {
 constexpr char kUnknown[] = "-";
 constexpr char kNotForGuests[] = "NA";
 
-std::string ShortName(std::string_view name) { return base::Shorten(name, 15, 13, ".."); }
-
 std::string JidText(const records::Friend* user) {
   return user && user->FriendJid() ? user->FriendJid()->Str() : "";
 }
@@ -34,6 +32,8 @@ std::string CellName(const std::shared_ptr<records::AchievementInfo>& achievemen
 }
 
 }  // namespace
+
+std::string ShortName(std::string_view name) { return base::Shorten(name, 15, 13, ".."); }
 
 void LoadUserInfo::OnEnable() {
   CloseButton->SetActive(false);

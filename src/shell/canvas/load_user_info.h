@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "records/achievement_info.h"
@@ -19,6 +20,9 @@ class Label;
 }  // namespace ui
 
 namespace shell {
+
+// A player's name where it has one line to itself, as long names are cut.
+std::string ShortName(std::string_view name);
 
 class LoadUserInfo : public engine::Component {
  public:

@@ -52,20 +52,8 @@ void InfiniteListPopulatorLeaderBoard::RefreshTableView() {
 }
 
 void InfiniteListPopulatorLeaderBoard::PlaceSections() {
-  dataList = originalData;
-  sectionsIndices.clear();
-  for (const int index : wanted_sections_) {
-    if (!base::HasIndex(originalData, index)) {
-      base::LogWarning(
-          "InfiniteListPopulator.InitTableView() section index {} value is larger than last data "
-          "index and is ignored",
-          index);
-      continue;
-    }
-    const int position = index + static_cast<int>(sectionsIndices.size());
-    dataList.insert(dataList.begin() + position, nullptr);
-    sectionsIndices.push_back(position);
-  }
+  dataList =
+      sections_.Place<std::shared_ptr<records::Friend>>(originalData, wanted_sections_, nullptr);
 }
 
 void InfiniteListPopulatorLeaderBoard::RefreshPool() {
@@ -102,12 +90,8 @@ void InfiniteListPopulatorLeaderBoard::Bind(int slot, int position) {
   } else {
     element.name = "item" + std::to_string(position);
     element.Get<InfiniteSectionBehaviorLeaderBoard>().title->SetText(
-        GetTitleForSection(SectionsBefore(position) + 1));
+        GetTitleForSection(sections_.Before(position) + 1));
   }
-}
-
-std::string InfiniteListPopulatorLeaderBoard::GetTitleForSection(int section) {
-  return "Section " + std::to_string(section);
 }
 
 LeaderBoardElement* InfiniteListPopulatorLeaderBoard::ElementAt(int position) const {
@@ -131,11 +115,6 @@ void InfiniteListPopulatorLeaderBoard::RecycleBehind(int position, int direction
     if (ElementAt(from)->verifyVisibility() || !base::HasIndex(dataList, to)) continue;
     Bind(dataTracker.extract(from).mapped(), to);
   }
-}
-
-int InfiniteListPopulatorLeaderBoard::SectionsBefore(int position) const {
-  return static_cast<int>(
-      std::ranges::count_if(sectionsIndices, [position](int header) { return header < position; }));
 }
 
 void InfiniteListPopulatorLeaderBoard::itemIsPressed(int position, bool isDown) {

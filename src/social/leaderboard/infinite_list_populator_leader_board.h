@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "social/leaderboard/leader_board_item.h"
+#include "social/leaderboard/list_sections.h"
 
 namespace ui {
 class Rect;
@@ -39,9 +40,13 @@ class InfiniteListPopulatorLeaderBoard : public LeaderBoardItemOwner {
   void SetStartIndex(int data_index) { startIndex = GetJumpIndexForItem(data_index); }
   void RefreshTableView();
 
-  int GetRealIndexForItem(int position) const { return position - SectionsBefore(position); }
-  int GetJumpIndexForItem(int data_index) const { return data_index + SectionsBefore(data_index); }
-  static std::string GetTitleForSection(int section);
+  int GetRealIndexForItem(int position) const { return sections_.GetRealIndexForItem(position); }
+  int GetJumpIndexForItem(int data_index) const {
+    return sections_.GetJumpIndexForItem(data_index);
+  }
+  static std::string GetTitleForSection(int section) {
+    return ListSections::GetTitleForSection(section);
+  }
   // Null when no element of the pool stands there.
   LeaderBoardElement* ElementAt(int position) const;
 
@@ -61,14 +66,13 @@ class InfiniteListPopulatorLeaderBoard : public LeaderBoardItemOwner {
   void Replace(int slot, const engine::Template& source);
   void Bind(int slot, int position);
   void RecycleBehind(int position, int direction);
-  int SectionsBefore(int position) const;
 
   records::FriendList originalData;
   std::vector<int> wanted_sections_;
   int startIndex = 0;
 
-  records::FriendList dataList;      // By position, with null for a header.
-  std::vector<int> sectionsIndices;  // The headers' positions.
+  records::FriendList dataList;  // By position, with null for a header.
+  ListSections sections_;
   std::vector<engine::Handle<LeaderBoardElement>> itemsPool;
   std::unordered_map<int, int> dataTracker;  // From position to slot.
 };

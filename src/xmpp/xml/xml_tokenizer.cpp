@@ -13,8 +13,11 @@
 namespace xmpp {
 namespace {
 
-// libxml2 refuses to look further than ten million bytes ahead.
-constexpr std::size_t kLargestFeed = 64 * 1024;
+// libxml2 refuses to look further than ten million bytes ahead, and reads a tag that spans
+// several pieces again from its start at each of them, so the pieces are large.
+constexpr std::size_t kLargestFeed = 1024 * 1024;
+// What is held back for it is no longer than that either.
+constexpr std::size_t kLongestMarkup = 10'000'000;
 constexpr std::size_t kUsualPieceSize = 12;
 
 std::string_view View(const xmlChar* text) {
@@ -128,6 +131,7 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   const std::size_t complete = CompletePart();
   Parse(std::string_view(held_).substr(0, complete));
   if (attributes_ > kMaxAttributes) Fail("An element has too many attributes");
+  if (held_.size() - complete > kLongestMarkup) Fail("A tag is too long");
   held_.erase(0, complete);
   scanned_ -= complete;
   markup_start_ -= std::min(markup_start_, complete);

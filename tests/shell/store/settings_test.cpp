@@ -39,6 +39,23 @@ TEST(Settings, ShowAGuestsIdButNeverThePassword) {
   EXPECT_TRUE(Canvas().EditGuestNamePanel->ActiveSelf());
 }
 
+TEST(Settings, ShortenALongNameAsTheProfileDoes) {
+  GameDriver game;
+  hub::Hub().CurrentUser()->SetGuestDisplayName("Abcdefghijklmnopqrstu");
+  game.Tap("Settings");
+  game.RunUntilShown("Abcdefghijklm..");
+}
+
+TEST(Settings, HelpWithoutAMailProgramGivesTheAddressToCopy) {
+  GameDriver game;
+  game.links.fails = true;
+  game.Tap("Settings");
+  game.Tap("Help and support");
+  game.RunUntilShown("Write to us");
+  EXPECT_TRUE(game.Shows("support@game.example"));
+  EXPECT_TRUE(game.Shows("Copy the address and paste it into your mail program."));
+}
+
 TEST(Settings, OpenWithoutACurrentUser) {
   GameDriver game({.network = Network::kOffline});
   hub::Hub().SetCurrentUser(nullptr);

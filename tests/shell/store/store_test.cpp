@@ -50,6 +50,19 @@ TEST(Store, ShowsOnlyTheTabsThatTheServerLists) {
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
 }
 
+TEST(Store, ItsTabsStayInPlaceWhicheverIsOpen) {
+  GameDriver game;
+  game.Tap("Gems");
+  game.RunFor(0.5s);
+  const engine::Vec2 lives = game.PointOf("Lives"), hints = game.PointOf("Hints");
+  for (const char* tab : {"Lives", "Hints", "Lives"}) {
+    game.Tap(tab);
+    game.RunFor(0.5s);
+    EXPECT_NEAR(game.PointOf("Lives").x, lives.x, 0.5f) << tab;
+    EXPECT_NEAR(game.PointOf("Hints").x, hints.x, 0.5f) << tab;
+  }
+}
+
 TEST(Store, ShowsEachOfferOnceHoweverOftenTheCatalogueComes) {
   GameDriver game;
   Canvas().OnStoreButton("Hints");

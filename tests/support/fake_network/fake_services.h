@@ -26,9 +26,11 @@ class FakeReachability : public platform::SwitchedReachability {
 class FakeLinkOpener : public platform::LinkOpener {
  public:
   std::vector<std::string> opened;
+  bool fails = false;  // As on a machine without a desktop opener.
 
  private:
   bool Launch(const std::string& link) override {
+    if (fails) return false;
     opened.push_back(link);
     return true;
   }

@@ -119,8 +119,11 @@ void WalkHome(GameDriver& game) {
   for (engine::Seconds spent = 0s; !IsWorldMapUsable(game); spent += kGlance) {
     if (spent > kLongestWayHome) {
       throw std::runtime_error(fmt::format(
-          "There is no way back to the world map. The menu is at {}, and the screen shows: {}",
-          base::NameOf(MenuController::GetCurrentMenuState()), base::Join(game.Texts(), " | ")));
+          "There is no way back to the world map. The menu is at {} (time scale {}, spinner {}, "
+          "settings {}), and the screen shows: {}",
+          base::NameOf(MenuController::GetCurrentMenuState()), engine::TimeScale(),
+          shell::LoadingManager::Instance().isRotating, game.CanTap("Settings"),
+          base::Join(game.Texts(), " | ")));
     }
     StepHomewards(game);
     game.RunFor(kGlance);

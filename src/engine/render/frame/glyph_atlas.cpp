@@ -50,7 +50,8 @@ std::vector<GlyphQuad> GlyphAtlas::Typeset(std::string_view line, Font font, flo
     const GlyphQuad& glyph = Find(font, character, raster_size, outline_quarters);
     if (glyph.page) {
       const Rect rect{glyph.rect.min * texel, glyph.rect.max * texel};
-      quads.push_back({glyph.page, rect.Moved({pen, 0}), glyph.uv});
+      quads.push_back(
+          {glyph.page, rect.Moved({pen + OffsetOf(font, character) * size, 0}), glyph.uv});
     }
     pen += AdvanceOf(font, character) * size;
   }

@@ -16,12 +16,14 @@ namespace {
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
 constexpr float kFixedPointOne = 64;
+constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::kBoldFigures) + 1;
 
 // In the order they are asked for a character.
 std::vector<std::string_view> FilesOf(Font font) {
   constexpr std::string_view kOtherScripts = "droid/DroidSansFallbackFull.ttf";
   switch (font) {
     case Font::kBold:
+    case Font::kBoldFigures:
       return {"quicksand/Quicksand-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf", kOtherScripts};
     case Font::kMedium:
       return {"quicksand/Quicksand-Medium.ttf", "dejavu/DejaVuSans.ttf", kOtherScripts};
@@ -94,7 +96,7 @@ class Typefaces {
   FT_Library library_ = nullptr;
   FT_Stroker stroker_ = nullptr;
   std::map<std::string_view, FT_Face> faces_;
-  std::array<std::unordered_map<char32_t, Glyph>, 3> glyphs_;
+  std::array<std::unordered_map<char32_t, Glyph>, kFontCount> glyphs_;
 };
 
 GlyphBitmap Copy(const FT_BitmapGlyphRec& from) {
@@ -109,8 +111,23 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& from) {
 
 }  // namespace
 
+namespace {
+
+bool IsFigure(Font font, char32_t character) {
+  return font == Font::kBoldFigures && character >= U'0' && character <= U'9';
+}
+
+}  // namespace
+
 float AdvanceOf(Font font, char32_t character) {
+  if (IsFigure(font, character)) return Typefaces::Shared().Find(font, U'0').advance;
   return Typefaces::Shared().Find(font, character).advance;
+}
+
+// A figure stands in the middle of its room.
+float OffsetOf(Font font, char32_t character) {
+  if (!IsFigure(font, character)) return 0;
+  return (AdvanceOf(font, character) - Typefaces::Shared().Find(font, character).advance) / 2;
 }
 
 GlyphBitmap RasterizeGlyph(Font font, char32_t character, float pixel_size, float outline) {

@@ -18,6 +18,8 @@ struct GlyphBitmap {
 
 // For size 1.
 float AdvanceOf(Font font, char32_t character);
+// How far right of the pen the character is drawn, for size 1.
+float OffsetOf(Font font, char32_t character);
 // With an `outline`, the character grown by that many pixels all round.
 GlyphBitmap RasterizeGlyph(Font font, char32_t character, float pixel_size, float outline);
 

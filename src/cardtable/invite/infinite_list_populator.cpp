@@ -1,0 +1,292 @@
+#include "cardtable/invite/infinite_list_populator.h"
+#include "engine/scene/find.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "cardtable/dialog_manager.h"
+#include "cardtable/invite/infinite_item_behavior.h"
+#include "cardtable/invite/invite_friend_dialog.h"
+#include "cardtable/table_resources.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "hub/main_app.h"
+#include "state/friend_store.h"
+#include "state/util/const.h"
+
+namespace cardtable {
+namespace {
+
+constexpr auto kBeforeBuild = std::chrono::milliseconds(10);
+constexpr auto kBeforeReposition = std::chrono::milliseconds(100);
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// The invite dialog whose list this is, to read its choices.
+const InviteFriendDialog* DialogOf(const DialogManager* dialogs) {
+  if (!dialogs || !dialogs->inviteFriendsDialog) return nullptr;
+  return dialogs->inviteFriendsDialog->Find<InviteFriendDialog>();
+}
+
+}  // namespace
+
+void InfiniteListPopulator::OnEnable() {
+  if (const engine::Node* node = engine::FindByName(state::Const::GO_DIALOGS)) {
+    dialogues = node->Find<DialogManager>();
+  }
+  const TableResources* resources = TableResources::Find();
+  if (const engine::Template* row = resources ? resources->Template("FriendItemprefab") : nullptr) {
+    itemPrefab = *row;
+  }
+  Restart(building_, StartDemo(""));
+}
+
+void InfiniteListPopulator::OnStart() {
+  if (!itemPrefab) return base::LogWarning("InfiniteListPopulator:: itemPrefab is not assigned");
+  engine::Node probe(itemPrefab.name);
+  itemPrefab.build(probe);
+  if (probe.tag != kItemTag)
+    base::LogWarning("InfiniteListPopulator:: itemPrefab tag should be listItem");
+}
+
+void InfiniteListPopulator::OnDisable() { tablePosition = engine::Vec3(0); }
+
+void InfiniteListPopulator::searchFriends(std::string filter) {
+  Restart(building_, StartDemo(std::move(filter)));
+}
+
+engine::Routine InfiniteListPopulator::StartDemo(std::string filter) {
+  if (table) table->SetLocalPosition(engine::Vec3(0));
+  co_await engine::Wait(kBeforeBuild);
+  const std::string wanted = Lower(base::Trim(filter));
+  const records::FriendList& everyone = hub::Hub().FriendStore.RealBuddyList();
+  records::FriendList data = state::FriendStore::GetGameFriends(everyone);
+  const records::FriendList others = state::FriendStore::GetNonGameFriends(everyone);
+  data.insert(data.end(), others.begin(), others.end());
+  if (!wanted.empty()) {
+    std::erase_if(data, [&wanted](const auto& person) {
+      return !person || Lower(person->FriendName()).find(wanted) == std::string::npos;
+    });
+  }
+  InitTableViewImp(data, nullptr, 0);
+}
+
+void InfiniteListPopulator::InitTableView(const records::FriendList& data,
+                                          const std::vector<int>* sections, int start) {
+  InitTableViewImp(data, sections, start);
+}
+
+void InfiniteListPopulator::RefreshTableView() {
+  if (enableLog && originalData.empty()) {
+    base::LogWarning("InfiniteListPopulator.InitTableView() trying to refresh with no data");
+  }
+  const std::vector<int> wanted = wanted_sections_;
+  InitTableViewImp(originalData, &wanted, startIndex);
+}
+
+void InfiniteListPopulator::SetSectionIndices(std::vector<int> sections) {
+  numberOfSections = static_cast<int>(sections.size());
+  wanted_sections_ = std::move(sections);
+}
+
+void InfiniteListPopulator::InitTableViewImp(const records::FriendList& data,
+                                             const std::vector<int>* sections, int start) {
+  RefreshPool();
+  startIndex = std::max(start, 0);
+  dataTracker.clear();
+  originalData = data;
+  // Data indices, before each of which a header goes.
+  wanted_sections_ = sections ? *sections : std::vector<int>{};
+  dataList = sections_.Place<std::shared_ptr<records::Friend>>(data, wanted_sections_, nullptr);
+  sectionsIndices = sections_.Positions();
+  numberOfSections = static_cast<int>(sectionsIndices.size());
+
+  for (int position = startIndex, slot = 0; base::HasIndex(dataList, position);
+       ++position, ++slot) {
+    engine::Node* row = GetItemFromPool(slot);
+    if (!row) break;
+    if (sections_.IsHeader(position) && row->tag == kItemTag) {
+      InitSection(*row, position, slot);
+    } else {
+      InitListItemWithIndex(*row, position, slot);
+    }
+    if (enableLog && itemsPool[slot]) {
+      base::LogInfo("{}::{}", itemsPool[slot]->name, itemsPool[slot]->tag);
+    }
+  }
+  if (table) {
+    ui::Rect::Of(*table).Height(static_cast<float>(dataTracker.size()) * cellHeight);
+  }
+  StartRoutine(LaterReposition());
+}
+
+engine::Routine InfiniteListPopulator::LaterReposition() {
+  co_await engine::Wait(kBeforeReposition);
+  RepositionList();
+}
+
+// A new pool; the rows of the last build go with it.
+void InfiniteListPopulator::RefreshPool() {
+  if (enableLog) base::LogInfo("REFRESH POOL SIZE:::{}", poolSize);
+  for (const auto& row : itemsPool) {
+    if (row) row->Destroy();
+  }
+  itemsPool.clear();
+  if (!itemPrefab || !table) return;
+  for (int slot = 0; slot < poolSize; ++slot) {
+    engine::Node& row = table->Instantiate(itemPrefab);
+    row.SetActive(false);
+    row.name = "Friend" + std::to_string(slot);
+    if (auto* entry = row.Find<InfiniteListEntry>()) {
+      entry->itemNumber = slot;
+      entry->listPopulator = this;
+    }
+    itemsPool.emplace_back(row);
+  }
+}
+
+engine::Node* InfiniteListPopulator::GetItemFromPool(int slot) {
+  if (!base::HasIndex(itemsPool, slot) || !itemsPool[slot]) return nullptr;
+  itemsPool[slot]->SetActive(true);
+  return itemsPool[slot].get();
+}
+
+void InfiniteListPopulator::Place(engine::Node& row, int listIndex) const {
+  row.SetLocalPosition({0, static_cast<float>(startIndex - listIndex) * cellHeight, 0});
+}
+
+void InfiniteListPopulator::InitSection(engine::Node& row, int listIndex, int slot) {
+  row.Destroy();
+  itemsPool[slot] = nullptr;
+  if (!sectionPrefab || !table) return;
+  engine::Node& header = table->Instantiate(sectionPrefab);
+  if (auto* section = header.Find<InfiniteSectionBehavior>()) {
+    section->itemNumber = slot;
+    section->itemDataIndex = listIndex;
+    section->listPopulator = this;
+    if (section->title) {
+      section->title->SetText(GetTitleForSection(sections_.Before(listIndex) + 1));
+    }
+  }
+  header.name = "item" + std::to_string(listIndex);
+  Place(header, listIndex);
+  itemsPool[slot] = header;
+  dataTracker[listIndex] = slot;
+}
+
+void InfiniteListPopulator::InitListItemWithIndex(engine::Node& row, int listIndex, int slot) {
+  auto* item = row.Find<InfiniteItemBehavior>();
+  const auto& person = dataList[listIndex];
+  if (!item || !person) return;
+  item->itemDataIndex = listIndex;
+  item->listPopulator = this;
+  dataTracker[listIndex] = slot;
+  Place(row, listIndex);
+  row.name = "Friend_" + person->FriendName();
+  item->friendJid = person->FriendJid();
+  item->friendID = person->FriendId();
+  if (item->checkMarkBG) item->checkMarkBG->SetActive(true);
+  if (item->userName) item->userName->SetText(person->FriendName());
+  constexpr float kOnline[] = {0.572f, 0.823f, 0.227f, 1};
+  constexpr float kOffline[] = {0.91f, 0, 0, 1};
+  const float* colour = kOffline;
+  if (person->FriendJid()) {
+    row.name += person->FriendJid()->Str();
+    item->setUserImage(person->AvatarImage());
+    if (item->facebookIcon) item->facebookIcon->SetActive(false);
+    if (person->IsOnline()) colour = kOnline;
+  } else {
+    if (item->facebookIcon) item->facebookIcon->SetActive(true);
+    item->setUserImage();
+  }
+  item->setUserStatus(colour[0], colour[1], colour[2], colour[3]);
+  // The check mark follows the friend, not the row.
+  bool chosen = false;
+  if (const InviteFriendDialog* dialog = DialogOf(dialogues.get())) {
+    chosen = item->friendJid
+                 ? std::ranges::find(dialog->selectedGameFriendJids, *item->friendJid) !=
+                       dialog->selectedGameFriendJids.end()
+                 : std::ranges::find(dialog->selectedNonGameFriendIDs, item->friendID) !=
+                       dialog->selectedNonGameFriendIDs.end();
+  }
+  item->setSelected(chosen);
+}
+
+void InfiniteListPopulator::itemClicked(int listIndex) {
+  const int index = GetRealIndexForItem(listIndex);
+  if (enableLog) base::LogInfo("Clicked item {}", index);
+  InfiniteItemIsClickedEvent.Raise(index);
+}
+
+void InfiniteListPopulator::itemIsPressed(int listIndex, bool isDown) {
+  const int index = GetRealIndexForItem(listIndex);
+  if (enableLog) base::LogInfo("Pressed down item {} {}", index, isDown ? "True" : "False");
+  InfiniteItemIsPressedEvent.Raise(index, isDown);
+}
+
+engine::Node* InfiniteListPopulator::Tracked(int listIndex) const {
+  const auto found = dataTracker.find(listIndex);
+  if (found == dataTracker.end() || !base::HasIndex(itemsPool, found->second)) return nullptr;
+  return itemsPool[found->second].get();
+}
+
+bool InfiniteListPopulator::IsVisible(int listIndex) const {
+  const engine::Node* entry = Tracked(listIndex);
+  const auto* behaviour = entry ? entry->Find<InfiniteListEntry>() : nullptr;
+  return behaviour && behaviour->verifyVisibility();
+}
+
+engine::Routine InfiniteListPopulator::ItemIsInvisible(int slot) {
+  while (isUpdatingList) co_await engine::NextFrame();
+  isUpdatingList = true;
+  if (std::ssize(dataList) > poolSize && base::HasIndex(itemsPool, slot) && itemsPool[slot]) {
+    const auto* entry = itemsPool[slot]->Find<InfiniteListEntry>();
+    const int at = entry ? entry->itemDataIndex : 0;
+    if (Tracked(at + 1) && IsVisible(at + 1)) {
+      for (int from = at - extraBuffer / 2; from >= 0 && Tracked(from); --from) {
+        if (!IsVisible(from) && from + poolSize < std::ssize(dataList)) Move(from, from + poolSize);
+      }
+    }
+    if (Tracked(at - 1) && IsVisible(at - 1)) {
+      for (int from = at + extraBuffer / 2; from < std::ssize(dataList) && Tracked(from); ++from) {
+        if (!IsVisible(from) && from - poolSize >= 0) Move(from, from - poolSize);
+      }
+    }
+  }
+  isUpdatingList = false;
+}
+
+void InfiniteListPopulator::Move(int from, int to) {
+  const int slot = dataTracker.at(from);
+  dataTracker.erase(from);
+  engine::Node* row = itemsPool[slot].get();
+  const bool header_now = row && row->tag == kSectionTag;
+  if (sections_.IsHeader(to) || header_now != sections_.IsHeader(to)) {
+    if (row) row->Destroy();
+    itemsPool[slot] = nullptr;
+    const engine::Template& made = sections_.IsHeader(to) ? sectionPrefab : itemPrefab;
+    if (!made || !table) return;
+    row = &table->Instantiate(made);
+    itemsPool[slot] = *row;
+    if (auto* entry = row->Find<InfiniteListEntry>()) {
+      entry->itemNumber = slot;
+      entry->itemDataIndex = to;
+      entry->listPopulator = this;
+    }
+  }
+  dataTracker[to] = slot;
+  if (sections_.IsHeader(to)) {
+    row->name = "item" + std::to_string(to);
+    Place(*row, to);
+  } else {
+    InitListItemWithIndex(*row, to, slot);
+  }
+}
+
+}  // namespace cardtable

@@ -1,0 +1,91 @@
+// The invite dialog's list of friends: a small pool of rows reused for a long list, optional
+// section headers, and a filter by name. The friends who play come first, then the others, each
+// in the friend store's order.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "records/friend.h"
+#include "social/leaderboard/list_sections.h"
+
+namespace cardtable {
+
+class DialogManager;
+
+class InfiniteListPopulator : public engine::Component {
+ public:
+  static constexpr char kItemTag[] = "listItem";
+  static constexpr char kSectionTag[] = "listSection";
+
+  // A data index, and whether the row went down.
+  base::Signal<int, bool> InfiniteItemIsPressedEvent;
+  base::Signal<int> InfiniteItemIsClickedEvent;
+  engine::Handle<DialogManager> dialogues;
+  bool enableLog = true;
+  std::string listItemTag = kItemTag, listSectionTag = kSectionTag;
+  engine::Template itemPrefab, sectionPrefab;
+  engine::Vec3 tablePosition{0};
+  engine::Handle<engine::Node> scrollIndicator;
+  // Where the rows go.
+  engine::Handle<engine::Node> table;
+  float cellHeight = 100;
+  int poolSize = 6;
+  std::vector<engine::Handle<engine::Node>> itemsPool;
+  int extraBuffer = 10;
+  int startIndex = 0;
+  std::map<int, int> dataTracker;  // From list index to pool slot.
+  records::FriendList originalData;
+  records::FriendList dataList;  // With null where a header stands.
+  int numberOfSections = 0;
+  bool isUpdatingList = false;
+
+  void searchFriends(std::string filter);
+  void InitTableView(const records::FriendList& data, const std::vector<int>* sections, int start);
+  void RefreshTableView();
+  void SetOriginalData(const records::FriendList& data) { originalData = data; }
+  void SetSectionIndices(std::vector<int> sections);
+  void SetStartIndex(int dataIndex) { startIndex = sections_.GetJumpIndexForItem(dataIndex); }
+  const std::vector<int>& SectionIndices() const { return sectionsIndices; }
+
+  void itemClicked(int listIndex);
+  void itemIsPressed(int listIndex, bool isDown);
+  int GetRealIndexForItem(int index) const { return sections_.GetRealIndexForItem(index); }
+  int GetJumpIndexForItem(int index) const { return sections_.GetJumpIndexForItem(index); }
+  static std::string GetTitleForSection(int i) {
+    return social::ListSections::GetTitleForSection(i);
+  }
+  void PopulateListSectionWithIndex() {}
+  void RepositionList() {}
+  // When a row has left the view: sends the rows far behind it on ahead.
+  engine::Routine ItemIsInvisible(int slot);
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  engine::Routine StartDemo(std::string filter);
+  void InitTableViewImp(const records::FriendList& data, const std::vector<int>* sections,
+                        int start);
+  void RefreshPool();
+  engine::Node* GetItemFromPool(int slot);
+  void InitSection(engine::Node& row, int listIndex, int slot);
+  void InitListItemWithIndex(engine::Node& row, int listIndex, int slot);
+  void Move(int from, int to);
+  bool IsVisible(int listIndex) const;
+  engine::Node* Tracked(int listIndex) const;
+  void Place(engine::Node& row, int listIndex) const;
+  engine::Routine LaterReposition();
+
+  std::vector<int> sectionsIndices;   // Where the headers stand.
+  std::vector<int> wanted_sections_;  // The data indices they stand before.
+  social::ListSections sections_;
+  engine::RoutineSlot building_;
+};
+
+}  // namespace cardtable

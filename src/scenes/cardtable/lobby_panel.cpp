@@ -1,0 +1,60 @@
+// The card-table lobby's waiting panel, over the table scene.
+#include "art/ui/widgets.h"
+#include "cardtable/loading_panel.h"
+#include "scenes/cardtable/table_scene.h"
+#include "shell/launch/loading_manager.h"
+#include "shell/launch/main_application.h"
+
+namespace scenes {
+
+using art::Icon;
+using art::Tone;
+using cardtable::LoadingPanel;
+using engine::Node;
+
+LoadingPanel& BuildLobbyPanel(Node& canvas) {
+  Node& page = art::Layer(canvas, LoadingPanel::kName).Hidden();
+  art::Backdrop(page);
+  auto& lobby = page.Add<LoadingPanel>();
+  auto& column = art::Column(page, art::kWideGap).Anchor(ui::kCenter).Width(620);
+  art::Headline(column, "Card Tables");
+
+  auto& waiting = art::Stack(column).Height(130);
+  lobby.goChipsBg = art::Glass(waiting).Size(120).Named("ChipsBg").node();
+  auto& chips = art::Image(waiting, ui::Sprite::Asset("table/chip.svg"), 84).Named("RotatingChips");
+  chips.node().Add<shell::Loading>();
+  lobby.goRotatingChips = chips.node();
+
+  // Out of sight until there is something to wait for.
+  auto& info = art::Glass(column).Named("TextBg").Padding({art::kWideGap, art::kGap}).Hidden();
+  lobby.goTextBg = info.node();
+  lobby.goTextInfo = art::OutlinedText(info, "Finding you a seat at a table...", art::kBodySize)
+                         .Named("TextInfo")
+                         .node();
+
+  auto& choices = art::Row(column, art::kGap);
+  art::PrimaryButton(choices, "Play now", Icon::kPlay)
+      .OnClick(lobby, &LoadingPanel::OnClickJoinPublicTable);
+  art::SecondaryButton(choices, "Private table", Icon::kLock)
+      .OnClick(lobby, &LoadingPanel::OnPrivateTableBtnClick);
+  art::IconButton(choices, "Settings", Icon::kSettings)
+      .OnClick(lobby, &LoadingPanel::onClickSettingsBtn);
+
+  auto& rejoin = art::Card(column).Named("Rejoin").Hidden();
+  art::Body(rejoin, "You still have a seat at a table. Go back to it?");
+  auto& answers = art::Row(rejoin, art::kWideGap);
+  art::DangerButton(answers, "No").MinWidth(160).OnClick(lobby, &LoadingPanel::OnRejoinNoBtnClick);
+  art::PrimaryButton(answers, "Yes")
+      .MinWidth(160)
+      .OnClick(lobby, &LoadingPanel::OnRejoinYesBtnClick);
+  // The start-up panels that the game controller shows and hides for the lobby.
+  if (auto* app = shell::MainApplication::mApp.get()) {
+    app->loadingPanel = page;
+    app->mainPanel = choices.node();
+    app->dialogRejoin = rejoin.node();
+    app->dialogMsg = info.node();
+  }
+  return lobby;
+}
+
+}  // namespace scenes

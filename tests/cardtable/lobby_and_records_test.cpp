@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "cardtable/invite/friend_pictures.h"
+#include "cardtable/loading_panel.h"
+#include "cardtable/table_test.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "hub/main_app.h"
+#include "platform/server_settings.h"
+#include "shell/canvas/string_literals.h"
+#include "shell/launch/main_application.h"
+#include "state/util/util.h"
+
+namespace cardtable {
+namespace {
+
+class Lobby : public TableTest {
+ protected:
+  void SetUp() override {
+    OpenScene();
+    Named("LobbyPanel").SetActive(true);
+    game.Frame();
+  }
+
+  LoadingPanel& Panel() const { return Named("LobbyPanel").Get<LoadingPanel>(); }
+  bool Shown(const LoadingPanel::Part& part) const { return part && part->Active(); }
+};
+
+TEST_F(Lobby, APlayerAtNoTableGoesToTheMainPanelAndAFailedJoinStopsTheWait) {
+  LoadingPanel& lobby = Panel();
+  lobby.mainApplication->mainPanel->SetActive(false);
+  hub::Hub().OnActiveTableRetrieveSuccess.Raise(std::nullopt);
+  EXPECT_TRUE(lobby.mainApplication->mainPanel->Active());
+  EXPECT_FALSE(Shown(lobby.goTextInfo));
+
+  lobby.OnClickJoinPublicTable();
+  EXPECT_TRUE(Shown(lobby.goTextInfo));
+  hub::Hub().OnJoinPublicTableError.Raise();
+  EXPECT_FALSE(Shown(lobby.goTextInfo));
+
+  hub::Hub().OnActiveTableRetrieveSuccess.Raise(records::Jid("t9@tables.game.example"));
+  EXPECT_EQ(lobby.jidForRejoin, records::Jid("t9@tables.game.example"));
+}
+
+TEST_F(Lobby, ATableShownFromTheLobbyTakesItsLoadingOverlayAway) {
+  game.RunFor(1s);
+  OpenTable(5, 3);
+  EXPECT_FALSE(Named("LobbyPanel").Active());
+  game.RunFor(1s);
+  Dialogs().closeTableInfoDialog();
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
+  EXPECT_TRUE(game.CanTap("Invite"));
+
+  // Nor does an overlay put up for the table stay over the game once the table is left.
+  state::Util::ShowSceneLoadingDialog();
+  engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
+  game.RunFor(0.2s);
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
+}
+
+TEST_F(Lobby, APrivateTableWaitsForTheLevels) {
+  LoadingPanel& lobby = Panel();
+  auto* app = lobby.mainApplication.get();
+  ASSERT_NE(app, nullptr);
+  app->createPrivateTablePanel = Named("Rejoin");  // Any panel shows whether it was opened.
+  app->createPrivateTablePanel->SetActive(false);
+  lobby.OnPrivateTableBtnClick();
+  EXPECT_FALSE(app->createPrivateTablePanel->Active());
+  TableHub().OnGetVonskGameLevelsListSuccess({records::VonskGameLevelStruct{.m_bootVal = "100"}});
+  lobby.OnPrivateTableBtnClick();
+  EXPECT_EQ(app->createPrivateTablePanel->Active(), !hub::Hub().isGuestLoggedIn());
+}
+
+TEST(PictureRecords, ReadBackWhatTheyWroteAndNothingElse) {
+  const PictureRecord record{"id \"1\"", "http://pictures.example/a\"b.png?c=\\d", base::Now()};
+  const std::string text = WritePictureRecord(record);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+  const auto read = ReadPictureRecord(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->fbid, record.fbid);
+  EXPECT_EQ(read->hash, record.hash);
+  EXPECT_LE(std::chrono::abs(read->time - record.time), std::chrono::seconds(1));
+  for (const char* broken : {"", "{", "{\n\"fbid\" : \"1\",\n\"hash\" : \"h\"\n}",
+                             "{\n\"fbid\" : \"1\",\n\"hash\" : \"h\",\n\"time\" : \"soon\"\n}",
+                             "{\n\"fbid\" : 1,\n\"hash\" : 2,\n\"time\" : 3\n}", "[1, 2, 3]"}) {
+    EXPECT_FALSE(ReadPictureRecord(broken)) << broken;
+  }
+}
+
+TEST(PictureRecords, AskForTheFriendUnderAnEncodedName) {
+  platform::ServerSettings settings{.picture_url = "http://pictures.example/"};
+  const base::Provided<platform::ServerSettings> provided(settings);
+  EXPECT_EQ(LowResPictureRequest("../x y"),
+            "http://pictures.example/v2.1/..%2Fx%20y/picture?width=50&height=50&redirect=false");
+}
+
+}  // namespace
+}  // namespace cardtable

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include "cardtable/invite/infinite_item_behavior.h"
+#include "cardtable/invite/infinite_list_populator.h"
+#include "cardtable/invite/invite_friend_dialog.h"
+#include "cardtable/table_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
+#include "state/util/time_parser.h"
+
+namespace cardtable {
+namespace {
+
+using testing::ElementsAre;
+
+class TableNotices : public TableTest {
+ protected:
+  void SetUp() override {
+    OpenScene();
+    OpenTable(5, 3);
+    Dialogs().closeTableInfoDialog();
+  }
+
+  bool Up(const NotificationManager::Notice& notice) const { return notice->Active(); }
+};
+
+TEST_F(TableNotices, TopNoticesAreTakenOneAFrameInOrderAndBlankOnesNever) {
+  NotificationManager& notices = Notices();
+  for (const char* text : {"one", "  ", "two", "", "three"}) notices.showTopNotification(text);
+  notices.showTopNotification(std::nullopt);
+  EXPECT_THAT(notices.msgQue, ElementsAre("one", "two", "three"));
+  game.Frame();
+  EXPECT_EQ(notices.msgQue.size(), 2);
+  game.Frame();
+  game.Frame();
+  EXPECT_TRUE(notices.msgQue.empty());
+  EXPECT_EQ(TopNotice(), "one\ntwo\nthree");
+  game.RunFor(3.2s);
+  EXPECT_EQ(TopNotice(), "");
+}
+
+TEST_F(TableNotices, AMiddleNoticeHoldsThreeSecondsFromTheLastOne) {
+  NotificationManager& notices = Notices();
+  notices.showMiddleNotification("first");
+  game.RunFor(2s);
+  notices.showErrorNotification("second");
+  game.RunFor(2s);
+  EXPECT_TRUE(Up(notices.upperNotification));
+  EXPECT_EQ(notices.upperLabel->Text(), "second");
+  game.RunFor(1.2s);
+  EXPECT_FALSE(Up(notices.upperNotification));
+  notices.showMiddleNotification(" ");
+  game.Frame();
+  EXPECT_FALSE(Up(notices.upperNotification));
+}
+
+TEST_F(TableNotices, TheCountDownShowsTheSecondsLeft) {
+  NotificationManager& notices = Notices();
+  notices.showDelayedUpperNotification(state::TimeParser::getCurrentTime() + 999, "");
+  game.Frame();
+  EXPECT_FALSE(Up(notices.upperNotification));
+  notices.showDelayedUpperNotification(state::TimeParser::getCurrentTime() + 5500, "");
+  EXPECT_EQ(notices.upperLabel->Text(), "New round will start in 5 seconds.");
+  game.RunFor(5.9s);
+  EXPECT_TRUE(Up(notices.upperNotification));
+  EXPECT_EQ(notices.upperLabel->Text(), "New round will start in 0 seconds.");
+  game.RunFor(0.2s);
+  EXPECT_FALSE(Up(notices.upperNotification));
+}
+
+TEST_F(TableNotices, TheBottomNoticeGivesWayToTheLeaderboardAndStaysUntilHidden) {
+  NotificationManager& notices = Notices();
+  Dialogs().isLeaderBoardActive = true;
+  notices.showBottomNotification("dropped");
+  EXPECT_FALSE(notices.isBottomNotificationVisible);
+  Dialogs().isLeaderBoardActive = false;
+  notices.showBottomNotification("kept");
+  notices.showBottomNotification("not instead");
+  game.RunFor(10s);
+  EXPECT_TRUE(Up(notices.bottomNotification));
+  EXPECT_EQ(notices.bottomLabel->Text(), "kept");
+  notices.hideBottomNotification();
+  game.Frame();
+  game.Frame();
+  EXPECT_FALSE(notices.isBottomNotificationVisible);
+  EXPECT_FALSE(Up(notices.bottomNotification));
+}
+
+class InviteList : public TableTest {
+ protected:
+  void SetUp() override {
+    OpenScene();
+    OpenTable(5, 3);
+    Dialogs().closeTableInfoDialog();
+  }
+
+  // In name order, as the friend store keeps them; a node of "" makes one who does not play.
+  void SetFriends(const std::vector<std::pair<std::string, std::string>>& people) {
+    auto& friends = hub::Hub().FriendStore.RealBuddyList();
+    friends.clear();
+    for (const auto& [name, node] : people) {
+      friends.push_back(
+          std::make_shared<records::Friend>(records::Gender{}, name, node.empty() ? name : node,
+                                            node.empty() ? "" : node + "@game.example"));
+    }
+  }
+
+  InviteFriendDialog& Dialog() const {
+    return Dialogs().inviteFriendsDialog->Get<InviteFriendDialog>();
+  }
+  InfiniteListPopulator& List() const {
+    return *Dialogs().inviteFriendsDialog->FindBelow<InfiniteListPopulator>();
+  }
+  void Open() {
+    game.Tap("Invite");
+    game.RunFor(0.5s);
+  }
+  void Search(const std::string& text) {
+    List().searchFriends(text);
+    game.RunFor(0.5s);
+  }
+  // The friends' names on the rows that show, from the top.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    for (int position = 0; position < std::ssize(List().dataList); ++position) {
+      const auto found = List().dataTracker.find(position);
+      if (found == List().dataTracker.end()) continue;
+      const auto& row = List().itemsPool[found->second];
+      if (row && row->Active()) names.push_back(row->Get<InfiniteItemBehavior>().userName->Text());
+    }
+    return names;
+  }
+  InfiniteItemBehavior& Row(int position) const {
+    return List().itemsPool[List().dataTracker.at(position)]->Get<InfiniteItemBehavior>();
+  }
+};
+
+TEST_F(InviteList, ShowsThePlayersFirstAndFiltersByName) {
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}, {"Dana", "dana"}, {"Ivan", ""}, {"Zed", "zed"}});
+  hub::Hub().FriendStore.RealBuddyList()[1]->setStatus("online");
+  Open();
+  EXPECT_THAT(Shown(), ElementsAre("Bjorn", "Dana", "Zed", "Anna", "Ivan"));
+  // Who is on line shows on the row's dot.
+  EXPECT_GT(Row(0).status->tint.g, Row(0).status->tint.r);
+  EXPECT_GT(Row(1).status->tint.r, Row(1).status->tint.g);
+  Search("  An ");
+  EXPECT_THAT(Shown(), ElementsAre("Dana", "Anna", "Ivan"));
+}
+
+TEST_F(InviteList, ShowsAPoolOfRowsAndDropsTheOldOnesOnEachSearch) {
+  std::vector<std::pair<std::string, std::string>> people;
+  for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+    people.push_back({std::string("Friend ") + letter, std::string("p") + letter});
+  }
+  SetFriends(people);
+  Open();
+  EXPECT_EQ(Shown().size(), 6);
+  Search("");
+  Search("friend");
+  game.Frame();
+  EXPECT_EQ(Dialog().friendsListGrid->ChildCount(), 6);
+}
+
+TEST_F(InviteList, ARowsTickFollowsItsFriend) {
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}, {"Dana", "dana"}});
+  Open();
+  Row(0).OnTapped();
+  Row(0).OnTapped();
+  EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
+  Row(0).OnTapped();
+  Row(2).OnTapped();
+  EXPECT_THAT(Dialog().selectedGameFriendJids, ElementsAre(records::Jid("bjorn@game.example")));
+  EXPECT_THAT(Dialog().selectedNonGameFriendIDs, ElementsAre("Anna"));
+  Search("dana");
+  EXPECT_FALSE(Row(0).getSelectedStatus());
+  Search("bjorn");
+  EXPECT_TRUE(Row(0).getSelectedStatus());
+  Row(0).OnTapped();
+  EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
+}
+
+TEST_F(InviteList, SendsAndClosesWithItsFlagsAndTheBackKeyLeadsOut) {
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
+  Open();
+  ASSERT_TRUE(Dialogs().isInviteFriendDialogActive);
+  Row(1).OnTapped();
+  Dialog().OnSendInviteClicked();  // Only a friend who does not play: no request.
+  Row(0).OnTapped();
+  Dialog().OnSendInviteClicked();
+  game.Back();
+  game.Frame();
+  EXPECT_FALSE(Dialogs().isInviteFriendDialogActive);
+  EXPECT_FALSE(Dialogs().inviteFriendsDialog->Active());
+  EXPECT_TRUE(Dialog().selectedGameFriendJids.empty());
+  // The invitation went out with the friend, though the dialog closed at once and forgot them.
+  game.RunFor(1s);
+  std::vector<std::string> invites;
+  for (const std::string& request : game.server().TableRequests()) {
+    if (request.find("zarbo:iq:invitefriend") != std::string::npos) invites.push_back(request);
+  }
+  ASSERT_EQ(invites.size(), 1);
+  EXPECT_THAT(invites[0], testing::HasSubstr("bjorn@game.example"));
+}
+
+TEST_F(InviteList, TheBackKeyCanKeepTheChoicesForLater) {
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
+  Open();
+  Row(0).OnTapped();
+  Row(1).OnTapped();
+  Dialogs().onBackPressed(true);
+  game.Frame();
+  EXPECT_TRUE(Dialogs().wasInviteDialogClosedForcefully);
+  EXPECT_EQ(Dialogs().tempSelectedGameFriendJids.size(), 1);
+  EXPECT_EQ(Dialogs().tempSelectedNonGameFriendIDs.size(), 1);
+  Dialogs().reOpenDialoguesAfterTurn();
+  game.RunFor(0.6s);
+  EXPECT_EQ(Dialog().selectedGameFriendJids.size(), 1);
+}
+
+TEST_F(InviteList, SectionsShiftTheIndices) {
+  SetFriends({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}});
+  Open();
+  List().SetSectionIndices({0, 4, 40});
+  List().RefreshTableView();
+  EXPECT_THAT(List().SectionIndices(), ElementsAre(0, 5));
+  EXPECT_EQ(List().GetRealIndexForItem(7), 5);
+  EXPECT_EQ(List().GetJumpIndexForItem(5), 6);
+  EXPECT_EQ(List().GetRealIndexForItem(0), 0);
+}
+
+}  // namespace
+}  // namespace cardtable

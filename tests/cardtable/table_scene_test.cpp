@@ -1,0 +1,384 @@
+#include <gmock/gmock.h>
+
+#include "base/service.h"
+#include "cardtable/back_menu_controller.h"
+#include "cardtable/invite/invite_friend_dialog.h"
+#include "cardtable/seat_view.h"
+#include "cardtable/table_3d.h"
+#include "cardtable/table_test.h"
+#include "cardtable/table_ui.h"
+#include "cardtable/table_util.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
+#include "platform/preferences.h"
+#include "records/card_table/results.h"
+#include "shell/canvas/string_literals.h"
+#include "state/util/const.h"
+#include "state/util/util.h"
+
+namespace cardtable {
+namespace {
+
+using Event = VonskGameAnimationEvent;
+using state::Const;
+using testing::ElementsAre;
+
+const std::vector<Sitter> kFour{
+    {4, "ada", "Adaeze"}, {5, "bo", "Bruno"}, {1, "cy", "Cyrielle"}, {2, "di", "Dimitri"}};
+
+int LoadPanel() { return base::Use<platform::Preferences>().GetInt(Const::LOAD_PANEL, -1); }
+
+class TableScene : public TableTest {
+ protected:
+  void SetUp() override { OpenScene(); }
+
+  engine::Vec3 SeatPlace(int seat) const { return Named("Seat" + std::to_string(seat)).Position(); }
+  engine::Vec3 Place(int position) const {
+    return Named("Pos" + std::to_string(position)).Position();
+  }
+
+  // Steps the frames until the pot text changes, `count` times, and gives each value.
+  std::vector<std::string> PotSteps(int count) {
+    std::vector<std::string> seen;
+    std::string last = PotText();
+    while (std::ssize(seen) < count) {
+      game.RunUntil([&] { return PotText() != last; }, 2s);
+      seen.push_back(last = PotText());
+    }
+    return seen;
+  }
+};
+
+TEST_F(TableScene, DrawsMySeatInFrontAndTheOthersInSeatOrder) {
+  OpenTable(5, 3, kFour);
+  // Seats 3, 4, 5, 1 and 2 take positions 1 to 5.
+  for (const auto [seat, position] : {std::pair{3, 1}, {4, 2}, {5, 3}, {1, 4}, {2, 5}}) {
+    EXPECT_EQ(Util::getRelativeIndex(seat), position) << seat;
+    EXPECT_EQ(Util::getAbsoluteIndex(position), seat) << position;
+    EXPECT_EQ(SeatPlace(seat), Place(position)) << seat;
+  }
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_TRUE(table.myPlayer->isMe());
+  EXPECT_EQ(table.myPlayer->Index(), 3);
+  EXPECT_EQ(table.getPlayerAtIndex(4)->contact->FriendName(), "Adaeze");
+  EXPECT_EQ(table.getIndexForPlayerId("bo@game.example"), 5);
+  EXPECT_EQ(table.getIndexForPlayerId("nobody@game.example"), -1);
+  EXPECT_EQ(table.getIndexForPlayerId(std::nullopt), 0);
+}
+
+TEST_F(TableScene, SittingDownTurnsTheSeatsAndEveryoneWhoSitsShows) {
+  OpenTable(5, 0);
+  for (const Sitter& sitter : kFour) Join(sitter);
+  records::SeatInfoStruct mine;
+  mine.m_index = 3;
+  mine.m_playerJid = MyJid();
+  mine.m_playerName = "Me";
+  mine.m_money = "500";
+  mine.m_event = "join";
+  TableHub().OnTableSeatUpdateReceived(kTableId, mine, false);
+  game.RunFor(1s);
+  EXPECT_EQ(SeatPlace(3), Place(1));
+  EXPECT_EQ(SeatPlace(2), Place(5));
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), 500);
+  EXPECT_EQ(table.getPlayerAtIndex(1)->contact->FriendName(), "Cyrielle");
+}
+
+TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {
+  OpenTable(9, 3, {{9, "ada", "Adaeze"}, {4, "bo", "Bruno"}});
+  EXPECT_EQ(Util::getRelativeIndex(4), 2);
+  EXPECT_EQ(Util::getRelativeIndex(1), 8);
+  EXPECT_EQ(Util::getRelativeIndex(10), 0);
+  EXPECT_EQ(Util::getRelativeIndex(0), 0);
+  EXPECT_EQ(Util::getAbsoluteIndex(12), 0);
+  // Seats 1 and 2 fall on positions 8 and 9, which the scene does not have.
+  EXPECT_FALSE(Named("Seat1").Active());
+  EXPECT_TRUE(Named("Seat4").Active());
+  EXPECT_EQ(Controller().gameUi()->getVonskGameTable().zarbo3dPlayers.size(), 5);
+
+  OpenTable(5, 0, {{2, "bo", "Bruno"}});
+  for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(Util::getRelativeIndex(seat), seat);
+  EXPECT_EQ(SeatPlace(2), Place(2));
+  EXPECT_EQ(Controller().gameUi()->getVonskGameTable().getMyPlayer(), nullptr);
+}
+
+TEST_F(TableScene, PositionsHaveTheirCardAnglesAndClippings) {
+  OpenTable(5, 2);
+  const std::vector<std::tuple<int, int, float, float, float>> looks{
+      {1, 20, 0.73f, -0.47f, 0.47f},   {2, 30, 0.96f, -1.87f, -1.23f},
+      {3, 130, 2.18f, -1.69f, -1.04f}, {4, -130, 2.18f, 1.005f, 1.67f},
+      {5, -45, 0.96f, 1.21f, 1.83f},   {6, 0, 0, 0, 0}};
+  for (const auto& [position, angle, clipping, left, right] : looks) {
+    float got_left = 9, got_right = 9;
+    Util::getPlayerChipsNameClippingValue(position, got_left, got_right);
+    EXPECT_EQ(Util::getTableCardRotationAngle(position), angle);
+    EXPECT_FLOAT_EQ(Util::getCardClippingValue(position), clipping);
+    EXPECT_FLOAT_EQ(got_left, left);
+    EXPECT_FLOAT_EQ(got_right, right);
+  }
+  OpenTable(5, 0);
+  EXPECT_FLOAT_EQ(Util::getCardClippingValue(1), 0.84f);
+}
+
+TEST_F(TableScene, MovesChipsAndCardsOnlyWhenTheyAreThere) {
+  OpenTable(5, 1);
+  engine::Node& stack = Named("Player_Stack1");
+  Util::resetChipsPos(1, 4);
+  EXPECT_EQ(stack.Position(), Named("ChipsPos4").Position());
+  const engine::Vec3 kept = stack.Position();
+  Util::resetChipsPos(1, 7);
+  Util::resetChipsPos(8, 1);
+  EXPECT_EQ(stack.Position(), kept);
+  engine::Node& cards = Named("PlayerCards2");
+  const engine::Vec3 cards_were = cards.Position();
+  Util::resetCardPos(nullptr, &Named("PlayerCardsPos"), 2, 3);
+  Util::resetCardPos(&Named("PlayerCards"), &Named("PlayerCardsPos"), 2, 9);
+  EXPECT_EQ(cards.Position(), cards_were);
+  Util::resetCardPos(&Named("PlayerCards"), &Named("PlayerCardsPos"), 2, 3);
+  EXPECT_EQ(cards.Position(), Named("PlayerCardsPos3").Position());
+}
+
+TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
+  OpenTable(5, 3, kFour);
+  records::BootInfo boot;
+  boot.bootValue_ = "500";
+  Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
+  game.RunUntil([&] { return !TopNotice().empty(); });
+  EXPECT_EQ(TopNotice(), "Collecting boot amount of 500");
+  const engine::Seconds waited =
+      game.RunUntil([&] { return TopNotice().find("left") != std::string::npos; });
+  EXPECT_GE(waited, 0.95s);
+  EXPECT_LE(waited, 1.2s);
+  EXPECT_THAT(TopNotice(), testing::HasSubstr("Adaeze has left the table."));
+}
+
+TEST_F(TableScene, StepsPlayOneAFrameAndAFastOneFirst) {
+  OpenTable(5, 3, kFour);
+  game.RunFor(1s);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("bo@game.example"));
+  TableHub().FireOnFastUpdateUIOnNetworkEvent(hub::VonskGameAnimations(
+      Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("cy@game.example")));
+  ASSERT_EQ(Controller().m_animationArray->size(), 3);
+  game.Frame();
+  EXPECT_EQ(Controller().m_animationArray->size(), 2);
+  game.Frame();
+  EXPECT_EQ(Controller().m_animationArray->size(), 1);
+  game.RunFor(0.3s);
+  EXPECT_EQ(TopNotice(),
+            "Cyrielle has left the table.\nAdaeze has left the table.\nBruno has left the table.");
+}
+
+TEST_F(TableScene, ABadStepIsSkippedAndMyMoneyGrowsOnlyWithMySeat) {
+  OpenTable(5, 3, kFour);
+  game.RunFor(1s);
+  Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::string("lots"));
+  Raise(Event::ANIMATE_BOOT_INFO_RECEIVED);  // Without its payload.
+  Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::string("250"));
+  game.RunFor(0.5s);
+  EXPECT_TRUE(Controller().m_animationArray->empty());
+  const auto& table = Controller().gameUi()->getVonskGameTable();
+  EXPECT_EQ(table.getMyPlayer()->getTotalChips(), 25250);
+  EXPECT_EQ(table.myPlayer->chipsText->text, "25,250");
+
+  OpenTable(5, 0, kFour);
+  Raise(Event::ANIMATE_TABLE_PLAYER_MONEY_UPDATE_RECEIVED, std::string("250"));
+  game.RunFor(0.5s);
+  EXPECT_TRUE(Controller().m_animationArray->empty());
+}
+
+TEST_F(TableScene, LeaveNoticesFollowTheSeatAndTheSetting) {
+  OpenTable(5, 3, kFour);
+  game.RunFor(1s);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, MyJid());
+  game.RunFor(0.3s);
+  EXPECT_EQ(TopNotice(), "You leave the game.");
+  game.RunFor(4s);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("nobody@game.example"));
+  TableHub().playerActivityNotificationKey = false;
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("bo@game.example"));
+  game.RunFor(0.5s);
+  EXPECT_EQ(TopNotice(), "");
+}
+
+TEST_F(TableScene, ThePotCountsUpInEighthsOfTheGap) {
+  OpenTable(5, 3);
+  Controller().animatePotCounter(1000);
+  EXPECT_THAT(PotSteps(4), ElementsAre("125", "234", "329", "412"));
+  game.RunUntil([&] { return !Controller().isPotAnimating; });
+  EXPECT_EQ(PotText(), "1,000");
+  Controller().gameUi()->getVonskGameTable().updatePotMoneyChips(0);
+  EXPECT_EQ(PotText(), "");
+  EXPECT_EQ(Controller().currentChipsValue, 0);
+}
+
+TEST_F(TableScene, ATablesPotIsCountedUpToAsItIsShown) {
+  records::VonskGameTableInfoStruct table;
+  table.m_tableId = kTableId;
+  table.m_maxPlayers = "5";
+  table.m_potValue = "1000";
+  table.m_tableState = "wait_for_players";
+  TableHub().OnTableInformationReceived(table);
+  EXPECT_THAT(PotSteps(3), ElementsAre("125", "234", "329"));
+  game.RunFor(3s);
+  EXPECT_EQ(PotText(), "1,000");
+}
+
+TEST_F(TableScene, AnUnexpectedLogoutWaitsForTheTablesTimeOut) {
+  OpenTable(5, 3, kFour, 45000);
+  Controller().HandleLoggedOut();
+  EXPECT_TRUE(Dialogs().isDialogWaitingNetworkActive);
+  EXPECT_TRUE(Dialogs().dialogWaitingNetwork->Active());
+  Controller().HandleLoggedOut();  // Changes nothing while the dialog is up.
+  game.RunFor(44.5s);
+  EXPECT_TRUE(Dialogs().dialogWaitingNetwork->Active());
+  game.RunFor(1s);
+  EXPECT_FALSE(Dialogs().dialogWaitingNetwork->Active());
+  EXPECT_EQ(LoadPanel(), Const::PANEL_LOADING);
+
+  OpenTable(5, 3, kFour, 0);
+  Controller().HandleLoggedOut();
+  game.RunFor(119.5s);
+  EXPECT_TRUE(Dialogs().isDialogWaitingNetworkActive);
+  OpenTable(5, 3, kFour, 0);  // A table taken over takes the dialog down.
+  EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
+}
+
+TEST_F(TableScene, TheBackKeyClosesTheTopDialogThenOpensTheMenuThenLeaves) {
+  OpenTable(5, 3, kFour);
+  ASSERT_TRUE(Dialogs().isTableInfoDialogActive);  // A newcomer is shown the table first.
+  game.Back();
+  game.Frame();
+  EXPECT_FALSE(Dialogs().isTableInfoDialogActive);
+  EXPECT_FALSE(Dialogs().goTableInfoDialog->Active());
+  game.Back();
+  game.RunFor(0.2s);
+  EXPECT_TRUE(Dialogs().isBackMenuOpen);
+  EXPECT_TRUE(game.CanTap("Back to lobby"));
+  game.Back();
+  game.RunFor(0.2s);
+  EXPECT_FALSE(Dialogs().isBackMenuOpen);
+  EXPECT_FALSE(game.CanTap("Back to lobby"));
+
+  OpenTable(5, 0, kFour);  // Watching: back leaves the table.
+  game.Back();
+  game.Frame();
+  EXPECT_EQ(LoadPanel(), Const::PANEL_MAIN);
+}
+
+TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  auto& menu = Controller().backMenu->Get<BackMenuController>();
+  menu.OnStandupNextRoundBtnClick();
+  EXPECT_TRUE(Controller().m_standupNextRound);
+  menu.OnNextRoundChekedBtnCLick();
+  EXPECT_FALSE(Controller().m_standupNextRound);
+  Controller().TableType = Const::TABLE_TOURNAMENT;
+  menu.OnStandupNextRoundBtnClick();
+  EXPECT_FALSE(Controller().m_standupNextRound);
+  menu.OnNextRoundChekedBtnCLick();
+  EXPECT_TRUE(Controller().m_standupNextRound);
+
+  game.Back();
+  game.RunFor(0.2s);
+  game.Tap("Back to lobby");
+  game.RunFor(0.5s);
+  EXPECT_EQ(TableModel(), nullptr);
+  EXPECT_FALSE(Dialogs().isBackMenuOpen);
+  EXPECT_TRUE(game.CanTap("Play now"));
+  game.Back();
+  game.RunFor(2s);
+  EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
+}
+
+TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  Dialogs().isLeaderBoardActive = true;
+  EXPECT_TRUE(Dialogs().showTableInfoDialog());
+  Dialogs().closeTableInfoDialog();
+  Dialogs().isLeaderBoardActive = false;
+  Dialogs().showGameInvitationDialog();
+  EXPECT_FALSE(Dialogs().showTableInfoDialog());
+  Dialogs().hideGameInvitationDialog();
+  Controller().HandleLoggedOut();
+  game.Back();
+  game.Frame();
+  EXPECT_EQ(LoadPanel(), Const::PANEL_LOGIN);
+  EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
+  EXPECT_FALSE(Controller().isWaitingDialogEnable);
+}
+
+TEST_F(TableScene, ANewTableReplacesTheOneOnScreenAtOnce) {
+  OpenTable(5, 3, kFour);
+  EXPECT_EQ(Controller().m_myIndex, 3);
+  OpenTable(4, 1, {{2, "bo", "Bruno"}});
+  EXPECT_EQ(Controller().m_myIndex, 1);
+  EXPECT_EQ(Controller().m_maxPlayers, 4);
+  EXPECT_FALSE(Named("Seat5").Active());
+  EXPECT_EQ(Controller().gameUi()->getVonskGameTable().getPlayerAtIndex(4), nullptr);
+}
+
+TEST_F(TableScene, TheTableStopsListeningOnceItsSceneIsLeft) {
+  OpenTable(5, 3, kFour);
+  engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
+  game.RunFor(1s);
+  ASSERT_EQ(VonskGameViewController::getInstance(), nullptr);
+  // The table hub still raises its notices; nothing of the scene that is gone may hear them.
+  TableHub().showMessageNotification("Bruno has left the table.");
+  TableHub().OnShowNotification.Raise("hello", true);
+  game.RunFor(0.5s);
+}
+
+TEST_F(TableScene, AChatMessageIsNeverTakenByTheTable) {
+  OpenTable(5, 3);
+  EXPECT_FALSE(TableHub().FireOnChatMessageReceived(records::Jid("ada@game.example"), "hi",
+                                                    records::MessageReceivedType{}, false));
+}
+
+// The scene shown before the hub has a table for it.
+class TableSceneWithoutATable : public TableTest {};
+
+TEST_F(TableSceneWithoutATable, DropsTheLoadingOverlayAndWaitsQuietly) {
+  state::Util::ShowSceneLoadingDialog();
+  ASSERT_NE(engine::FindByName("SceneLoadingPrefab"), nullptr);
+  OpenScene();
+  game.RunFor(1s);
+  EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
+
+  VonskGameViewController& controller = Controller();
+  EXPECT_EQ(controller.gameUi(), nullptr);
+  Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
+  EXPECT_TRUE(controller.m_animationArray->empty());
+  // What the views ask of a table that is not there answers its default.
+  EXPECT_EQ(controller.getAnimatingPlayerKey(), -1);
+  EXPECT_EQ(controller.getMyChaalValue(), 0);
+  EXPECT_EQ(controller.getVonskGamePlayerForId("ada@game.example"), nullptr);
+  controller.setShowSideShowInfo({});
+  controller.clearShowSideShowInfo();
+  auto& menu = controller.backMenu->Get<BackMenuController>();
+  menu.OnStandupBtnClick();
+  menu.OnNextRoundChekedBtnCLick();
+  EXPECT_EQ(menu.getPlayer(), nullptr);
+  auto& invite = Dialogs().inviteFriendsDialog->Get<InviteFriendDialog>();
+  invite.selectedGameFriendJids.push_back(records::Jid("bo@game.example"));
+  invite.OnSendInviteClicked();
+  game.RunFor(0.5s);
+  EXPECT_EQ(TableModel(), nullptr);
+}
+
+TEST(SeatNames, AreCutByCharacters) {
+  for (const auto& [name, count, shown] :
+       std::vector<std::tuple<std::string, int, std::string>>{{"Cassandra", 8, "Cassandr.."},
+                                                              {"Bea", 8, "Bea"},
+                                                              {"Beatrice", 8, "Beatrice.."},
+                                                              {"Žofia Čížková", 6, "Žofia .."},
+                                                              {"", 0, ".."}}) {
+    EXPECT_EQ(VonskGame3DPlayer::getFomattedPlayerName(name, count), shown) << name;
+  }
+}
+
+}  // namespace
+}  // namespace cardtable

@@ -1,0 +1,30 @@
+// A card table as the server would describe it, for whoever opens the table scene by hand: the
+// tests, the gallery and the monkey. No screen of the game opens it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/game/game_driver.h"
+
+namespace support {
+
+inline constexpr char kCardTableId[] = "table-1@tables.game.example";
+
+struct Sitter {
+  int seat;
+  std::string node;  // At game.example.
+  std::string name;
+  std::string money = "1000";
+};
+
+// Opens the table scene, with no table yet.
+void OpenTableScene(GameDriver& game);
+// The server's snapshot of a table of `seats`, with me at `mine` (0: watching) and the others.
+void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others = {},
+                   std::int64_t timeout = 0);
+// The server's word that someone sat down.
+void JoinCardTable(const Sitter& sitter);
+
+}  // namespace support

@@ -1,0 +1,53 @@
+#include "card_table/window.h"
+
+#include <fmt/core.h>
+
+#include "app/desktop.h"
+#include "card_table/harness.h"
+#include "card_table/hub_run.h"
+#include "card_table/lines.h"
+#include "card_table/table_commands.h"
+#include "engine/scene/scenes.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
+#include "scenes/cardtable/table_scene.h"
+
+namespace card_table {
+
+int PlayAtTable(const app::Options& options) {
+  Lines input;
+  std::optional<Harness> harness;
+  // Time runs by itself in the window, so a wait is nothing to do here.
+  TableCommands tables([](int) {});
+  bool table_opened = false;
+  bool announced = false;
+  local_server::LocalServer* server = nullptr;
+  // To every player logged in to the local server, which is the game's own.
+  const auto push = [&server](const std::string& stanza) -> std::optional<std::string> {
+    if (!server) return std::nullopt;
+    return server->PushFromTable(stanza, "");
+  };
+  const app::DesktopHooks hooks{.each_frame = [&](local_server::LocalServer* local) {
+    server = local;
+    if (!hub::MainApp::m_mainApp || !hub::Hub().IsLoggedIn()) return;
+    if (!table_opened) {
+      table_opened = true;
+      engine::Scenes().Load(scenes::kTableScene);
+      fmt::print(stderr, "card-table: at the table; type the harness's commands\n");
+    }
+    // The player's address, which a pushed table names to seat the player, comes a little later.
+    if (const auto& me = hub::Hub().CurrentUser(); !announced && me && me->FriendJid()) {
+      announced = true;
+      fmt::print(stderr, "card-table: you are {}\n", me->FriendJid()->BareJid().Str());
+    }
+    if (!harness) harness.emplace(hub::Hub().Facade(), PrintBehindTheHub, push);
+    while (const auto line = input.Next()) {
+      if (auto why = RunCommand(*line, *harness, tables, server)) {
+        fmt::print(stderr, "card-table: {}\n", *why);
+      }
+    }
+  }};
+  return app::PlayOnDesktop(options, hooks);
+}
+
+}  // namespace card_table
