@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/scene/stage.h"
 #include "hub/main_app.h"
+#include "hub/table/vonsk_demo_game.h"
 #include "records/deep_link_data.h"
 #include "support/player/player.h"
 
@@ -179,13 +180,15 @@ void Surroundings::PushFromTable() {
                            player);
     }
   }();
-  // Mostly the table that every push names, now and then another one, the game service or a
-  // stranger, whose pushes the game must refuse.
-  const std::string from =
-      dice_.OneIn(4)
-          ? dice_.OneOf({" from='t2@tables.game.example/x'", " from='eve@game.example/x'",
-                         " from='svc.game.example'", " from=''"})
-          : "";
+  // Mostly the open table, or the one that the server names when none is open; now and then
+  // another one, the game service or a stranger, whose pushes the game must refuse.
+  std::string from;
+  if (dice_.OneIn(4)) {
+    from = dice_.OneOf({" from='t2@tables.game.example/x'", " from='eve@game.example/x'",
+                        " from='svc.game.example'", " from=''"});
+  } else if (const auto open = hub::VonskDemoGame::getInstance(); open) {
+    from = fmt::format(" from='{}'", open->getTableId());
+  }
   const std::string type = dice_.OneIn(6) ? dice_.OneOf({"get", "result", "error", "x"}) : "set";
   std::string stanza = fmt::format("<iq type='{}'{}>{}</iq>", type, from, query);
   if (dice_.OneIn(20)) {
