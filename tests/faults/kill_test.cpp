@@ -1,11 +1,15 @@
-// The game, with its local server, is killed again and again while it wins and saves levels.
-// Each repetition kills it at other moments: for 200 kills, run with --gtest_repeat=25.
+// The game, with its local server, is killed again and again while it wins and saves levels, and
+// a card table pushes its road at it all the while. Each repetition kills it at other moments: for
+// 200 kills, run with --gtest_repeat=25.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <random>
 #include <thread>
 
 #include "faults/kept.h"
+#include "local_server/local_server.h"
 #include "support/child_process.h"
 #include "support/game/board.h"
 #include "support/game/walks.h"
@@ -27,8 +31,83 @@ constexpr int kLongestDelayInMicroseconds = 25'000;
 // What the game tells of itself. The player has seen a win or a save by the time it is told.
 enum Step : char { kStarting, kAboutToWin, kWon, kAboutToSave, kSaved };
 
-void WinALevel(GameDriver& game, const ChildProcess::Tell& tell) {
+// A table's road, pushed from its own thread at moments of its own: a snapshot, seats, turns, a
+// winner, money, an invitation and its withdrawal, a kill, and a stranger's push among them.
+class TablePusher {
+ public:
+  explicit TablePusher(local_server::LocalServer& server)
+      : pushing_([this, &server](std::stop_token stop) { Push(server, stop); }) {}
+
+  // Called on the game's thread: once the player has logged in, pushes may name them.
+  void LookForPlayer() {
+    const auto& user = hub::Hub().CurrentUser();
+    if (!user || !user->FriendJid()) return;
+    const std::scoped_lock lock(mutex_);
+    player_ = user->FriendJid()->BareJid().Str();
+  }
+
+ private:
+  static constexpr int kLongestPauseInMicroseconds = 10'000;
+
+  void Push(local_server::LocalServer& server, const std::stop_token& stop) {
+    std::mt19937 chance(std::random_device{}());
+    for (int step = 0; !stop.stop_requested(); ++step) {
+      std::string player = "bob@game.example";
+      if (const std::scoped_lock lock(mutex_); !player_.empty() && chance() % 2) player = player_;
+      server.PushFromTable(Stanza(step, player));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(chance() % kLongestPauseInMicroseconds));
+    }
+  }
+
+  static std::string Stanza(int step, const std::string& player) {
+    const auto query = [&](std::string_view ns, const std::string& children) {
+      return fmt::format("<iq type='set'><query xmlns='{}'>{}</query></iq>", ns, children);
+    };
+    switch (step % 9) {
+      case 0:
+        return query("zarbo:iq:tableinfo",
+                     "<maxplayers>5</maxplayers><potvalue>1000</potvalue>"
+                     "<tablestate>waiting_bet</tablestate><current index='1'/>");
+      case 1:
+        return query("zarbo:iq:updateseat",
+                     fmt::format("<seat index='{}' event='join'><player>{}</player><name>Pat</name>"
+                                 "<money>500</money></seat>",
+                                 step % 5, player));
+      case 2:
+        return query("zarbo:iq:broadcast:turn",
+                     fmt::format("<player>{}</player><playerindex>{}</playerindex>"
+                                 "<timeout>20000</timeout>",
+                                 player, step % 5));
+      case 3:
+        return query(
+            "zarbo:iq:broadcast:winner",
+            fmt::format("<seat><player>{}</player><winamount>300</winamount></seat>", player));
+      case 4:
+        return query("game:iq:broadcast:tablemoneyupdate",
+                     fmt::format("<player>{}</player><money>50</money>", player));
+      case 5:
+        return query("zarbo:iq:invitation",
+                     "<sender>bob@game.example</sender><bootvalue>100</bootvalue>");
+      case 6:
+        return query("zarbo:iq:invitation",
+                     "<sender>bob@game.example</sender><bootvalue>100</bootvalue><destroy/>");
+      case 7:
+        return "<iq type='set' from='eve@game.example/x'><query xmlns='zarbo:iq:tableinfo'>"
+               "<maxplayers>5</maxplayers></query></iq>";
+      default:
+        return query("zarbo:iq:updateseat", "<kill>Closed</kill>");
+    }
+  }
+
+  std::mutex mutex_;
+  std::string player_;
+  std::jthread pushing_;  // Last, so that it stops first.
+};
+
+void WinALevel(GameDriver& game, TablePusher& table, const ChildProcess::Tell& tell) {
   WalkToLevelMap(game, 0);
+  table.LookForPlayer();
   WalkIntoLevel(game);
   PlaceAnswer(game);
   game.Tap("Play");
@@ -37,7 +116,8 @@ void WinALevel(GameDriver& game, const ChildProcess::Tell& tell) {
   tell(kWon);
 }
 
-void SaveALevel(GameDriver& game, int variant, const ChildProcess::Tell& tell) {
+void SaveALevel(GameDriver& game, TablePusher& table, int variant, const ChildProcess::Tell& tell) {
+  table.LookForPlayer();
   MakeLevel(game, variant);
   game.RunUntil([&] { return game.CanTap("Save") && game.TextOf("Toast").empty(); });
   tell(kAboutToSave);
@@ -52,10 +132,11 @@ void PlayOn(const GameSetup& setup, bool online, int day, const ChildProcess::Te
   game.frame_time = 0.1s;
   game.network.SetReachable(online);
   game.Skip(day * 24h);  // Lives that were lost with a kill come back.
+  TablePusher table(game.server());
   for (int round = 0; round < kRounds; ++round) {
-    WinALevel(game, tell);
+    WinALevel(game, table, tell);
     WalkHome(game);
-    SaveALevel(game, day * kRounds + round, tell);
+    SaveALevel(game, table, day * kRounds + round, tell);
     WalkHome(game);
   }
 }

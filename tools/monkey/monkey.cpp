@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <glm/geometric.hpp>
+#include <optional>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/render/renderer.h"
@@ -103,6 +106,20 @@ class Monkey {
         {{1, "ada", "Adaeze"}, {2, "bo", "Bruno Esteves"}, {5, "cy", "Cyrielle"}});
   }
 
+  // Taps `target` once it holds still, as a player would. While the server is away the dialog that
+  // waits for it may come back over the target at any frame; then the back key closes it again.
+  void TapUnlessCovered(std::string_view target) {
+    constexpr float kStill = 1.5f;
+    constexpr int kFrames = 60;
+    std::optional<engine::Vec2> point;
+    for (int frame = 0; frame < kFrames && game_.CanTap(target); ++frame) {
+      const engine::Vec2 now = game_.PointOf(target);
+      if (point && glm::distance(*point, now) < kStill) return game_.TapAt(now);
+      point = now;
+      game_.Frame();
+    }
+  }
+
   // At the table the back key must lead out of it, whatever is open: it closes each dialog, and
   // then leaves the table, or opens the menu that leaves it.
   void LeaveTable() {
@@ -110,7 +127,7 @@ class Monkey {
     for (int press = 0; press < kEnoughPresses && AtTable(); ++press) {
       hand_.PressBack();
       game_.RunFor(0.3s);
-      if (game_.CanTap("Back to lobby")) game_.Tap("Back to lobby");
+      TapUnlessCovered("Back to lobby");
     }
     if (!AtTable()) return;
     std::string shown;
@@ -186,6 +203,7 @@ class Monkey {
       {"ends the outages", 50, [this] { around_.Mend(); }},
       {"pushes from the server", 16, [this] { around_.PushFromServer(); }},
       {"pushes from a table", 24, [this] { around_.PushFromTable(); }},
+      {"hears a busy table", 16, [this] { around_.PushManyFromTable(); }},
       {"acts as a friend", 16, [this] { around_.ActAsFriend(); }},
       {"restarts", 3, [this] { around_.Restart(); }},
   };

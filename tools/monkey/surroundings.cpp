@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/scene/stage.h"
 #include "hub/main_app.h"
+#include "hub/table/vonsk_demo_game.h"
 #include "records/deep_link_data.h"
 #include "support/player/player.h"
 
@@ -99,7 +100,7 @@ void Surroundings::PushFromTable() {
   const std::string player = dice_.OneOf({me, std::string("bob@game.example")});
   const int seat = dice_.Below(6);
   const std::string query = [&]() -> std::string {
-    switch (dice_.Below(9)) {
+    switch (dice_.Below(18)) {
       case 0:
         return fmt::format(
             "<query xmlns='zarbo:iq:tableinfo'><maxplayers>5</maxplayers><potvalue>{}</potvalue>"
@@ -113,8 +114,9 @@ void Surroundings::PushFromTable() {
       case 2:
         return fmt::format(
             "<query xmlns='zarbo:iq:broadcast:turn'><player>{}</player>"
-            "<playerindex>{}</playerindex><timeout>20000</timeout></query>",
-            player, seat);
+            "<playerindex>{}</playerindex><timeout>20000</timeout>"
+            "<chaalmin>{}</chaalmin></query>",
+            player, seat, dice_.OneOf({"10", "x", "", "-9223372036854775808"}));
       case 3:
         return fmt::format(
             "<query xmlns='zarbo:iq:broadcast:winner'><seat><player>{}</player>"
@@ -135,11 +137,70 @@ void Surroundings::PushFromTable() {
             player, dice_.OneOf({"100", "x"}), dice_.OneIn(3) ? "<destroy/>" : "");
       case 7:
         return fmt::format("<query xmlns='zarbo:iq:updateseat'><leave>{}</leave></query>", player);
-      default:
+      case 8:
         return "<query xmlns='zarbo:iq:updateseat'><kill>Closed</kill></query>";
+      case 9:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:broadcast:turnupdate'><player>{}</player>"
+            "<timeout>{}</timeout></query>",
+            player, dice_.OneOf({"5000", "x", "99999999999999999999"}));
+      case 10:
+        return fmt::format(
+            "<query xmlns='zarbo:iq:winners'><seat index='{}'><amount>{}</amount></seat></query>",
+            dice_.OneOf({"0", "x", "-1"}), dice_.OneOf({"100", ""}));
+      case 11:
+        return fmt::format("<query xmlns='zarbo:iq:invitationreply'><friend>{}</friend>{}</query>",
+                           player, dice_.OneIn(2) ? "<accepted/>" : "");
+      case 12:
+        return fmt::format(
+            "<query xmlns='{}'><cost>{}</cost><from_id>{}</from_id><to_id>{}</to_id>"
+            "<index>{}</index></query>",
+            dice_.OneOf({"game:iq:buygiftRes", "game:iq:recvgift"}), dice_.OneOf({"20", "x"}),
+            player, me, dice_.OneOf({"1", "x", ""}));
+      case 13:
+        return fmt::format(
+            "<query xmlns='{}'><bootvalue>10</bootvalue><message>Hi</message>"
+            "<button index='{}'><type>buy</type></button></query>",
+            dice_.OneOf({"zarbo:iq:broadcast:tournamentinfo", "zarbo:iq:buttonorder",
+                         "game:iq:broadcast:dealermessage", "game:iq:broadcast:tip"}),
+            seat);
+      // What no table means to send: an empty snapshot, a huge one, and namespaces that no
+      // listener takes.
+      case 14:
+        return "<query xmlns='zarbo:iq:tableinfo'/>";
+      case 15:
+        return fmt::format("<query xmlns='zarbo:iq:tableinfo'><maxplayers>5</maxplayers>{}</query>",
+                           std::string(100'000, 'x'));
+      case 16:
+        return fmt::format("<query xmlns='{}'><player>{}</player></query>",
+                           dice_.OneOf({"zarbo:iq:broadcast:boot", "zarbo:iq:nonsense", ""}),
+                           player);
+      default:
+        return fmt::format("<nonsense xmlns='zarbo:iq:tableinfo'><player>{}</player></nonsense>",
+                           player);
     }
   }();
-  game_.server().PushFromTable(fmt::format("<iq type='set'>{}</iq>", query));
+  // Mostly the open table, or the one that the server names when none is open; now and then
+  // another one, the game service or a stranger, whose pushes the game must refuse.
+  std::string from;
+  if (dice_.OneIn(4)) {
+    from = dice_.OneOf({" from='t2@tables.game.example/x'", " from='eve@game.example/x'",
+                        " from='svc.game.example'", " from=''"});
+  } else if (const auto open = hub::VonskDemoGame::getInstance(); open) {
+    from = fmt::format(" from='{}'", open->getTableId());
+  }
+  const std::string type = dice_.OneIn(6) ? dice_.OneOf({"get", "result", "error", "x"}) : "set";
+  std::string stanza = fmt::format("<iq type='{}'{}>{}</iq>", type, from, query);
+  if (dice_.OneIn(20)) {
+    stanza = dice_.OneOf<std::string>(
+        {fmt::format("<message{}><body>Hi</body>{}</message>", from, query),
+         fmt::format("<presence{} type='unavailable'/>", from)});
+  }
+  game_.server().PushFromTable(stanza);
+}
+
+void Surroundings::PushManyFromTable() {
+  for (int pushes = 3 + dice_.Below(10); pushes > 0; --pushes) PushFromTable();
 }
 
 void Surroundings::ActAsFriend() {

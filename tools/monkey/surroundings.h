@@ -22,8 +22,11 @@ class Surroundings {
   // Ends every outage, so that most of a run is spent with the server in reach.
   void Mend();
   void PushFromServer();
-  // What a card table would push: no screen shows a table, but its model follows them all.
+  // What a card table would push, or a stranger in its place: no screen shows a table, but its
+  // model follows them all.
   void PushFromTable();
+  // Several at once, as a busy table sends them, which the game takes in one frame.
+  void PushManyFromTable();
   void ActAsFriend();
 
  private:
