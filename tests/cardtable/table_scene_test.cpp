@@ -336,6 +336,19 @@ TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
   EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
 }
 
+TEST_F(TableScene, TheBackKeyLeadsOutOfATableWhoseServerIsGone) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  game.StopServer();
+  game.RunFor(3s);  // Long enough for the waiting dialog and a try at logging in again.
+  for (int press = 0; press < 12 && VonskGameViewController::getInstance(); ++press) {
+    game.Back();
+    game.RunFor(0.3s);
+    if (game.CanTap("Back to lobby")) game.Tap("Back to lobby");
+  }
+  EXPECT_FALSE(VonskGameViewController::getInstance());
+}
+
 TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
   OpenTable(5, 3, kFour);
   Dialogs().closeTableInfoDialog();
