@@ -273,6 +273,7 @@ void VonskGameViewController::fastUpdateUIOnNetworkEvent(TableStep step) {
 }
 
 void VonskGameViewController::OnUpdate() {
+  if (waitingDismissed_ && hub::Hub().IsLoggedIn()) waitingDismissed_ = false;
   if (engine::Input().TakeBackKey()) backButtonFunctionality();
   if (m_nextItemProcessTime < Now()) applyAnimatedMoves();
 }
@@ -545,7 +546,7 @@ void VonskGameViewController::ClearTable() {
 }
 
 void VonskGameViewController::HandleLoggedOut() {
-  if (isWaitingDialogEnable) return;
+  if (isWaitingDialogEnable || waitingDismissed_) return;
   const std::int64_t seconds =
       TableTimeout < 1 ? kWaitingWithoutTimeout : TableTimeout / kMillisecondsPerSecond;
   Restart(waiting_, ShowWaitingDialog(seconds));
@@ -563,6 +564,7 @@ engine::Routine VonskGameViewController::ShowWaitingDialog(std::int64_t seconds)
 }
 
 void VonskGameViewController::StopWaitingForNetwork() {
+  waitingDismissed_ = true;
   waiting_.Stop();
   hideWaitingDialog();
 }

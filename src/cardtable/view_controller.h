@@ -91,6 +91,9 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   engine::Handle<engine::Node> PlaneBg;
   engine::Handle<engine::Node> potValueTextDisplay;
   bool isWaitingDialogEnable = false;
+  // The player closed the waiting dialog: the tries at logging in again that fail in the same
+  // outage do not bring it back. The next login ends the outage.
+  bool waitingDismissed_ = false;
   std::int64_t currentChipsValue = 0;
   bool isPotAnimating = false;
   std::int64_t targetChipsValue = 0;

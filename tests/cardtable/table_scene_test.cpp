@@ -12,6 +12,8 @@
 #include "cardtable/table_util.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
+#include "hub/main_app.h"
+#include "local_server/local_server.h"
 #include "platform/preferences.h"
 #include "records/card_table/results.h"
 #include "shell/canvas/string_literals.h"
@@ -347,6 +349,32 @@ TEST_F(TableScene, TheBackKeyLeadsOutOfATableWhoseServerIsGone) {
     if (game.CanTap("Back to lobby")) game.Tap("Back to lobby");
   }
   EXPECT_FALSE(VonskGameViewController::getInstance());
+}
+
+TEST_F(TableScene, AWaitingDialogThatThePlayerClosedStaysClosedForTheRestOfTheOutage) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  game.StopServer();
+  game.RunFor(1s);
+  ASSERT_TRUE(Dialogs().isDialogWaitingNetworkActive);
+  game.Back();
+  game.Frame();
+  EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
+  game.RunFor(6s);  // Tries at logging in again, each of which fails.
+  EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
+  game.Back();  // So the key reaches the menu, which leaves the table.
+  game.RunFor(0.3s);
+  EXPECT_TRUE(Dialogs().isBackMenuOpen);
+
+  game.StartServer();
+  game.RunUntil([] { return hub::Hub().IsLoggedIn(); });
+  game.Frame();
+  ASSERT_TRUE(VonskGameViewController::getInstance());
+  game.Back();  // The menu closes.
+  game.Frame();
+  game.StopServer();  // The next outage is told again.
+  game.RunFor(1s);
+  EXPECT_TRUE(Dialogs().isDialogWaitingNetworkActive);
 }
 
 TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
