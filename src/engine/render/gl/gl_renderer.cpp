@@ -109,7 +109,9 @@ void ClipTo(std::optional<Rect> clip, const Viewport& view) {
 class GlRenderer : public Renderer {
  public:
   explicit GlRenderer(platform::Window& window)
-      : window_(window), multisamples_window_(!DrawsOnProcessor()) {
+      : window_(window),
+        multisamples_window_(!DrawsOnProcessor()),
+        window_keeps_picture_(!multisamples_window_ && window.KeepPicture()) {
     window_lost_ = window.PictureLost.Subscribe([this] { shown_.reset(); });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What is drawn later over a surface at the same depth, such as a glaze, shows.
@@ -169,6 +171,15 @@ class GlRenderer : public Renderer {
   // Draws the part of the frame that differs from the canvas, or all of it into a new canvas, and
   // shows the canvas. False when it drew all of it.
   bool DrawPart(const Frame& frame, const Rect& part, const Viewport& window) {
+    if (window_keeps_picture_) {
+      // The window still holds the picture drawn last, and a copy of all of it would cost more
+      // than many a part does.
+      canvas_.reset();
+      Viewport view = window;
+      view.bounds = part;
+      Render(frame, view, true);
+      return true;
+    }
     if (!canvas_ || canvas_->size != window.size) {
       canvas_.reset();
       canvas_.emplace(window.size);
@@ -481,6 +492,8 @@ class GlRenderer : public Renderer {
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   const bool multisamples_window_;
+  // Where the window keeps its picture, parts are drawn straight into it.
+  const bool window_keeps_picture_;
   bool window_depth_is_clear_ = false;
   std::optional<Samples> samples_;
   std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
