@@ -27,7 +27,7 @@ constexpr float kCostOfAPart = 1.f / 32;
 // Beyond this many, the parts are merged with each other however far apart they lie.
 constexpr std::size_t kMostParts = 6;
 // Too many for sorting out.
-constexpr std::size_t kMostPatches = 512;
+constexpr std::size_t kMostPatches = 96;
 
 float SizeOf(const Rect& rect) {
   const Vec2 size = glm::max(rect.Size(), Vec2(0));
