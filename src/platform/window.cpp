@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
@@ -125,6 +126,8 @@ class SdlWindow : public Window {
     std::this_thread::sleep_until(next_frame_);
   }
 
+  bool KeepPicture() override { return !hidden_ && AskToKeepPicture(); }
+
   PixelArea Picture() const override {
     const SDL_Point size = SizeInPixels();
     return Letterbox(size.x, size.y);
@@ -235,6 +238,26 @@ class SdlWindow : public Window {
 
   void NoteMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) != minimised) PauseChanged.Raise(minimised);
+  }
+
+  // The window's surface is an EGL one; a driver that cannot keep its pixels says no.
+  static bool AskToKeepPicture() {
+    using CurrentDisplay = EGLDisplay (*)();
+    using CurrentSurface = EGLSurface (*)(EGLint);
+    using SetAttribute = EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint);
+    using GetAttribute = EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*);
+    const auto display =
+        reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+    const auto surface =
+        reinterpret_cast<CurrentSurface>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+    const auto set = reinterpret_cast<SetAttribute>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+    const auto get = reinterpret_cast<GetAttribute>(SDL_GL_GetProcAddress("eglQuerySurface"));
+    if (!display || !surface || !set || !get) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return display() != EGL_NO_DISPLAY && surface(EGL_DRAW) != EGL_NO_SURFACE &&
+           set(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           get(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
   }
 
   bool hidden_;

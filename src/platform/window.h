@@ -35,6 +35,9 @@ class Window : public Clipboard {
   virtual void Present(bool drawn = true) = 0;
   // The part of the surface that the game fills.
   virtual PixelArea Picture() const = 0;
+  // Asks that what was shown stay in the surface for the next frame, so that a frame may draw over
+  // only a part of it. True where the system promises it; it may cost a copy at each frame.
+  virtual bool KeepPicture() { return false; }
   // Four bytes a pixel (red, green, blue, opacity), rows from the top.
   virtual void SetIcon(int width, int height, const void* pixels) = 0;
 

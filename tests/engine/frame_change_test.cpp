@@ -58,6 +58,27 @@ TEST(FrameChange, TellsWhatPartOfThePictureDiffers) {
   EXPECT_TRUE(Holds(CompareFrames(before, Picture({Square({50, 50})})).area, {250, 120}));
 }
 
+// Changes far apart are drawn as parts of their own, and those close together as one.
+TEST(FrameChange, SplitsTheAreaWhereThatSparesPixels) {
+  const Change apart = CompareFrames(Picture({Square({20, 20}), Square({300, 160})}),
+                                     Picture({Square({24, 20}), Square({296, 160})}));
+  ASSERT_EQ(apart.parts.size(), 2u);
+  const auto held = [](const Change& change, Vec2 place) {
+    return std::ranges::any_of(change.parts, [&](const Rect& part) { return Holds(part, place); });
+  };
+  for (const Vec2 place : {Vec2(11, 11), Vec2(33, 29), Vec2(287, 151), Vec2(309, 169)}) {
+    EXPECT_TRUE(held(apart, place));
+  }
+  EXPECT_FALSE(held(apart, {160, 90}));
+  EXPECT_TRUE(Holds(apart.area, {160, 90}));
+  EXPECT_LT(apart.PartsSize(), 2000);
+
+  const Change close = CompareFrames(Picture({Square({50, 50}), Square({75, 50})}),
+                                     Picture({Square({52, 50}), Square({77, 50})}));
+  ASSERT_EQ(close.parts.size(), 1u);
+  EXPECT_EQ(close.parts[0], close.area);
+}
+
 // Two triangles of the frame's own, the second at `second`, drawn by one call.
 Frame Triangles(Vec2 second, bool ambient) {
   Frame frame = Picture({{.end_index = 6, .ambient = ambient}});
@@ -115,6 +136,12 @@ TEST(FrameChange, ADriftUnderAPixelLagsUntilItComesToOne) {
   const Change at_last = CompareFrames(
       now_shown, Picture({Square({51.2f, 50}), Square({250, 126})}), Pacer::kVisibleStep);
   EXPECT_TRUE(Holds(at_last.area, {41, 50}) && Holds(at_last.area, {61, 50}));
+
+  // What lies within the pixels that are drawn anew goes along with them.
+  const Frame carried = Picture({Square({50.4f, 50}), Square({250, 126}), Square({250, 120.4f})});
+  EXPECT_TRUE(CompareFrames(Picture({Square({50, 50}), Square({250, 120}), Square({250, 120})}),
+                            carried, Pacer::kVisibleStep)
+                  .lagging.size() == 1);
 }
 
 TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {

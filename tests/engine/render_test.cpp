@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame/change.h"
 #include "engine/render/frame/flat_pass.h"
 #include "engine/render/frame/planner.h"
 #include "engine/render/overlay.h"
@@ -316,6 +317,23 @@ TEST_F(Drawing, AnOverlayThatMovesLeavesTheStillOnesAboveItToTheSheet) {
   bar.sort_order = -1;
   EXPECT_FALSE(plan().unchanged);
   EXPECT_EQ(Shown({strip_left + 5, 45}), ToPixel(kGreen));
+}
+
+// Eyes that blink on a still face change the picture, but are no motion to follow.
+TEST_F(Drawing, WhatMovesOfItsOwnIsNeverFollowed) {
+  AddCamera();
+  engine::Node& eyes = AddSquare({0, 0, 0}, render::Unlit(kRed));
+  render::Planner planner;
+  const render::Frame open = planner.PlanScreen({320, 180});
+  for (const bool ambient : {false, true}) {
+    eyes.Get<render::MeshRenderer>().ambient = ambient;
+    eyes.SetScale({2, 0.3f, 1}).SetPosition({0, 3, 0});
+    const render::Frame shut = planner.PlanScreen({320, 180});
+    eyes.SetScale(2).SetPosition({0, 0, 0});
+    const render::Change change = render::CompareFrames(open, shut);
+    EXPECT_FALSE(change.None());
+    EXPECT_EQ(change.farthest_travel == 0, ambient);
+  }
 }
 
 TEST_F(Drawing, PicturesAndTextAreUpright) {

@@ -90,7 +90,10 @@ Rig BuildRig(Node& pimo, int world) {
   constexpr Vec3 kAnkle{0.15f, 0, 0};
   Node& whole = pimo.AddChild("Rig").SetLocalPosition({0, -kPimoFeetDepth, 0}).SetScale(kSize);
   Node& body = part(whole, "Body", PimoBody, {0, 0.43f, 0});
-  part(body, "Eyes", PimoEyes, kEyeJoint).Add<Blink>();
+  Node& eyes = part(body, "Eyes", PimoEyes, kEyeJoint);
+  eyes.Add<Blink>();
+  // A blink is no motion to follow; a step is, and the body takes the eyes along.
+  eyes.Get<render::MeshRenderer>().ambient = true;
   return {whole,
           body,
           part(body, "Crown", PimoCrown, kCrownJoint),

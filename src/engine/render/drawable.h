@@ -32,6 +32,9 @@ class Drawable : public engine::Listed<Drawable> {
   int sorting_order = 0;
   // A promise to cover the whole picture, which spares clearing it.
   bool fills_view = false;
+  // It moves of its own about something else, as blinking eyes do, so that its motion alone is
+  // never followed frame by frame. Whatever carries it is.
+  bool ambient = false;
 };
 
 class MeshRenderer : public Drawable {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,73 @@ constexpr float kMargin = 2;
 // A point nearer the eye than this has no sensible place on the picture.
 constexpr float kNearest = 1e-5f;
 constexpr std::size_t kCorners = 3;
+// Each part of the picture that is drawn anew costs all the frame's triangles again, which is
+// about what this share of the picture's pixels costs.
+constexpr float kCostOfAPart = 1.f / 32;
+// Beyond this many, the parts are merged with each other however far apart they lie.
+constexpr std::size_t kMostParts = 6;
+// Too many for sorting out.
+constexpr std::size_t kMostPatches = 96;
+
+float SizeOf(const Rect& rect) {
+  const Vec2 size = glm::max(rect.Size(), Vec2(0));
+  return size.x * size.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// Joins rectangles where one drawing of both costs less than two, and while there are too many.
+// Overlapping ones are drawn twice where they overlap, which only costs.
+std::vector<Rect> Merged(std::vector<Rect> parts, float cost_of_a_part) {
+  const auto gain = [&](const Rect& a, const Rect& b) {
+    return SizeOf(a) + SizeOf(b) + cost_of_a_part - SizeOf(Union(a, b));
+  };
+  // Each first into the part that it costs least to join, so that a cloud of particles is sorted
+  // out in one sweep...
+  std::vector<Rect> joined;
+  for (const Rect& piece : parts) {
+    std::optional<std::size_t> best;
+    float best_gain = 0;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      const float g = gain(joined[i], piece);
+      if (g >= best_gain) {
+        best = i;
+        best_gain = g;
+      }
+    }
+    if (best) {
+      joined[*best] = Union(joined[*best], piece);
+    } else {
+      joined.push_back(piece);
+    }
+  }
+  parts = std::move(joined);
+  // ...and then the few parts that are left, pair by pair.
+  for (bool merged = true; merged && parts.size() > 1;) {
+    merged = false;
+    std::size_t best_i = 0;
+    std::size_t best_j = 0;
+    float best = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const float g = gain(parts[i], parts[j]);
+        if (g > best) {
+          best = g;
+          best_i = i;
+          best_j = j;
+        }
+      }
+    }
+    if (best >= 0 || parts.size() > kMostParts) {
+      parts[best_i] = Union(parts[best_i], parts[best_j]);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best_j));
+      merged = true;
+    }
+  }
+  return parts;
+}
 
 bool SameLook(const Vertex& a, const Vertex& b) {
   return a.color == b.color && a.uv == b.uv && a.glow == b.glow && a.normal == b.normal;
@@ -89,6 +157,7 @@ class Patch {
   void Cover(const Side& side, const DrawCall& call) {
     Vec2 place;
     if (call.mesh) {
+      in_pieces = false;
       for (const Vec4& corner : Corners(side.pass, call)) {
         if (!Place(corner, side.size, place)) return;
         Include(place);
@@ -96,9 +165,15 @@ class Patch {
       return;
     }
     const Mat4 to_clip = side.pass.view_projection * call.model;
-    for (std::size_t i = 0; i < call.end_index - call.first_index; ++i) {
-      if (!Place(to_clip * Vec4(side.VertexOf(call, i).position, 1), side.size, place)) return;
-      Include(place);
+    const std::size_t count = call.end_index - call.first_index;
+    for (std::size_t first = 0; first + kCorners <= count; first += kCorners) {
+      Patch piece;
+      for (std::size_t i = first; i < first + kCorners; ++i) {
+        if (!Place(to_clip * Vec4(side.VertexOf(call, i).position, 1), side.size, place)) return;
+        Include(place);
+        piece.Include(place);
+      }
+      pieces.push_back(piece.area);
     }
   }
 
@@ -119,6 +194,10 @@ class Patch {
   bool any = false;
   bool looks_other = false;  // It changed in more than its place.
   Rect area;
+  // Of a call's triangles, those of each that changed; they hold all of the area while
+  // `in_pieces`.
+  std::vector<Rect> pieces;
+  bool in_pieces = true;
   float move = 0;
   float travel = 0;
 };
@@ -126,6 +205,7 @@ class Patch {
 Patch CompareMeshes(const Side& before, const DrawCall& old_call, const Side& now,
                     const DrawCall& new_call) {
   Patch patch;
+  patch.in_pieces = false;
   if (old_call.model == new_call.model && before.pass.view_projection == now.pass.view_projection)
     return patch;
   const auto old_corners = Patch::Corners(before.pass, old_call);
@@ -179,6 +259,7 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
     }
     if (same) continue;
     Vec2 travel(0);
+    Patch piece;
     for (std::size_t i = first; i < first + kCorners; ++i) {
       const Vertex& a = before.VertexOf(old_call, i);
       const Vertex& b = now.VertexOf(new_call, i);
@@ -189,10 +270,12 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
         return patch;
       }
       patch.Moved(from, to);
+      piece.Moved(from, to);
       travel += (to - from) / static_cast<float>(kCorners);
       patch.looks_other = patch.looks_other || !SameLook(a, b);
     }
     patch.travel = std::max(patch.travel, glm::length(travel));
+    patch.pieces.push_back(piece.area);
   }
   return patch;
 }
@@ -226,7 +309,7 @@ class Comparison {
       Patch patch;
       if (!found) {
         patch.Cover(now, new_call);
-        total_.Include(patch);
+        Include(patch);
         continue;
       }
       matched[*found] = true;
@@ -244,16 +327,17 @@ class Comparison {
       if (!patch.any) continue;
       if (!patch.whole && !patch.looks_other && patch.move < least_move_) {
         lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
+        lag_areas_.push_back(patch.area);
         continue;
       }
       if (new_call.ambient) patch.travel = 0;
-      total_.Include(patch);
+      Include(patch);
     }
     for (std::size_t j = 0; j < old_calls.size() && !total_.whole; ++j) {
       if (matched[j]) continue;
       Patch patch;
       patch.Cover(before, old_calls[j]);
-      total_.Include(patch);
+      Include(patch);
     }
   }
 
@@ -263,17 +347,59 @@ class Comparison {
     if (total_.whole) return {.whole = true};
     Change change{.lagging = std::move(lagging_)};
     if (!total_.any) return change;
-    const Rect area = total_.area.Grown(kMargin).Intersection({{0, 0}, size_});
-    if (!area.Empty()) change.area = {glm::floor(area.min), glm::ceil(area.max)};
+    const Rect area = OnPicture(total_.area);
+    if (area.Empty()) return change;
+    change.area = area;
     change.farthest_travel = total_.travel;
+    if (patches_.size() > kMostPatches) {
+      change.parts = {area};
+      return change;
+    }
+    std::vector<Rect> parts;
+    for (const Rect& patch : patches_) {
+      const Rect part = OnPicture(patch);
+      if (!part.Empty()) parts.push_back(part);
+    }
+    change.parts = Merged(std::move(parts), kCostOfAPart * size_.x * size_.y);
+    // What lies within a part that is drawn anew is drawn as it now stands, and lags no more. So
+    // the things that move together are drawn together, when the first of them has gone a pixel.
+    std::vector<Change::Lag> lagging;
+    for (std::size_t i = 0; i < change.lagging.size(); ++i) {
+      const Rect area = OnPicture(lag_areas_[i]);
+      const bool drawn = std::ranges::any_of(change.parts, [&](const Rect& part) {
+        return glm::all(glm::greaterThanEqual(area.min, part.min)) &&
+               glm::all(glm::lessThanEqual(area.max, part.max));
+      });
+      if (!drawn) lagging.push_back(change.lagging[i]);
+    }
+    change.lagging = std::move(lagging);
     return change;
   }
 
  private:
+  void Include(const Patch& patch) {
+    total_.Include(patch);
+    if (!patch.any || patches_.size() > kMostPatches) return;
+    if (!patch.in_pieces || patch.pieces.empty()) {
+      patches_.push_back(patch.area);
+    } else {
+      patches_.insert(patches_.end(), patch.pieces.begin(), patch.pieces.end());
+    }
+  }
+
+  // In whole pixels, with the soft edges about it.
+  Rect OnPicture(const Rect& area) const {
+    const Rect on_picture = area.Grown(kMargin).Intersection({{0, 0}, size_});
+    if (on_picture.Empty()) return {};
+    return {glm::floor(on_picture.min), glm::ceil(on_picture.max)};
+  }
+
   Vec2 size_;
   float least_move_;
   Patch total_;
+  std::vector<Rect> patches_;
   std::vector<Change::Lag> lagging_;
+  std::vector<Rect> lag_areas_;  // Of each that lags.
 };
 
 }  // namespace
@@ -315,6 +441,12 @@ Frame Overlaid(const Frame& before, const Frame& now, const Change& change) {
     }
   }
   return shown;
+}
+
+float Change::PartsSize() const {
+  float size = 0;
+  for (const Rect& part : parts) size += SizeOf(part);
+  return size;
 }
 
 bool Pacer::Draws(const Change& change) {

@@ -19,12 +19,17 @@ struct Change {
   bool whole = false;
   // The pixels that may differ, whole ones from the bottom left; empty when none do.
   Rect area;
+  // The same pixels in a few rectangles that may overlap, so that a cloud in one corner and a sail
+  // in the other need not have all between them drawn anew.
+  std::vector<Rect> parts;
   // The farthest that the middle of anything in the area travelled, in pixels, but for ambient
   // calls; what turns in place travels nowhere.
   float farthest_travel = 0;
   std::vector<Lag> lagging;
 
   bool None() const { return !whole && area.Empty(); }
+  // The pixels of all the parts.
+  float PartsSize() const;
 };
 
 // Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they

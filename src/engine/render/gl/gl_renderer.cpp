@@ -109,7 +109,9 @@ void ClipTo(std::optional<Rect> clip, const Viewport& view) {
 class GlRenderer : public Renderer {
  public:
   explicit GlRenderer(platform::Window& window)
-      : window_(window), multisamples_window_(!DrawsOnProcessor()) {
+      : window_(window),
+        multisamples_window_(!DrawsOnProcessor()),
+        window_keeps_picture_(!multisamples_window_ && window.KeepPicture()) {
     window_lost_ = window.PictureLost.Subscribe([this] { shown_.reset(); });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What is drawn later over a surface at the same depth, such as a glaze, shows.
@@ -135,11 +137,10 @@ class GlRenderer : public Renderer {
       FollowLayer(frame, true);
       return false;
     }
-    const engine::Vec2 part = change.area.Size();
     if (!multisamples_window_ && !change.whole &&
-        part.x * part.y <= kLargestPart * screen_size_.x * screen_size_.y) {
-      // What lags stays as it was outside the part.
-      shown_ = DrawPart(frame, change.area, window) ? Overlaid(*shown_, frame, change) : frame;
+        change.PartsSize() <= kLargestPart * screen_size_.x * screen_size_.y) {
+      // What lags stays as it was outside the parts.
+      shown_ = DrawParts(frame, change.parts, window) ? Overlaid(*shown_, frame, change) : frame;
     } else {
       Render(frame, window, true);
       canvas_is_drawn_ = false;
@@ -166,20 +167,26 @@ class GlRenderer : public Renderer {
     return film.Read();
   }
 
-  // Draws the part of the frame that differs from the canvas, or all of it into a new canvas, and
-  // shows the canvas. False when it drew all of it.
-  bool DrawPart(const Frame& frame, const Rect& part, const Viewport& window) {
+  // Draws the parts of the frame that differ from the window's picture. Where the window does not
+  // keep it, they go onto the canvas, or all of the frame into a new canvas, and the canvas is
+  // shown. False when it drew all of it.
+  bool DrawParts(const Frame& frame, std::span<const Rect> parts, const Viewport& window) {
+    if (window_keeps_picture_) {
+      // The window still holds the picture drawn last, and a copy of all of it would cost more
+      // than many a part does.
+      canvas_.reset();
+      Render(frame, window, true, parts);
+      return true;
+    }
     if (!canvas_ || canvas_->size != window.size) {
       canvas_.reset();
       canvas_.emplace(window.size);
       canvas_is_drawn_ = false;
     }
-    Viewport view = canvas_->View();
-    const bool only_part = std::exchange(canvas_is_drawn_, true);
-    if (only_part) view.bounds = part;
-    Render(frame, view, true);
+    const bool only_parts = std::exchange(canvas_is_drawn_, true);
+    Render(frame, canvas_->View(), true, only_parts ? parts : std::span<const Rect>());
     canvas_->CopyTo(window);
-    return only_part;
+    return only_parts;
   }
 
   // The planner's memory of the layer may have moved on without this renderer, as it does for a
@@ -192,19 +199,11 @@ class GlRenderer : public Renderer {
     }
   }
 
-  // With `keeps_layer`, a layer that holds still is drawn once and then laid again.
-  void Render(const Frame& frame, const Viewport& picture, bool keeps_layer) {
+  // With `keeps_layer`, a layer that holds still is drawn once and then laid again. Given `parts`,
+  // only those of the picture are drawn, each with all the frame.
+  void Render(const Frame& frame, const Viewport& picture, bool keeps_layer,
+              std::span<const Rect> parts = {}) {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
-    picture.Bind();
-    if (picture.has_depth) {
-      ClipTo(std::nullopt, picture);
-      glDepthMask(GL_TRUE);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      window_depth_is_clear_ = true;
-    } else {
-      Clear(engine::kBlack);
-    }
     FollowLayer(frame, keeps_layer);
     const bool is_still = frame.layer && frame.layer->unchanged;
     const bool fits_sheet =
@@ -212,11 +211,24 @@ class GlRenderer : public Renderer {
     const bool lays_sheet =
         keeps_layer && fits_sheet && is_still && still_frames_ >= kStillFramesForSheet;
     const auto passes = std::span(frame.passes);
-    for (const Pass& pass : passes.first(lays_sheet ? frame.layer->first_pass : passes.size())) {
-      Render(pass, frame.size, picture);
+    const std::size_t first_laid = lays_sheet ? frame.layer->first_pass : passes.size();
+    for (std::size_t i = 0; i < std::max<std::size_t>(parts.size(), 1); ++i) {
+      Viewport part = picture;
+      if (!parts.empty()) part.bounds = parts[i];
+      part.Bind();
+      if (part.has_depth) {
+        ClipTo(std::nullopt, part);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window_depth_is_clear_ = true;
+      } else {
+        Clear(engine::kBlack);
+      }
+      for (const Pass& pass : passes.first(first_laid)) Render(pass, frame.size, part);
+      if (lays_sheet) LaySheet(frame, part);
     }
     if (lays_sheet) {
-      LaySheet(frame, picture);
       idle_frames_of_sheet_ = 0;
     } else if (keeps_layer && sheet_ &&
                (!fits_sheet || ++idle_frames_of_sheet_ > kIdleFramesOfSheet)) {
@@ -481,6 +493,8 @@ class GlRenderer : public Renderer {
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   const bool multisamples_window_;
+  // Where the window keeps its picture, parts are drawn straight into it.
+  const bool window_keeps_picture_;
   bool window_depth_is_clear_ = false;
   std::optional<Samples> samples_;
   std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
