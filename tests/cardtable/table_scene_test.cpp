@@ -355,8 +355,7 @@ TEST_F(TableScene, AWaitingDialogThatThePlayerClosedStaysClosedForTheRestOfTheOu
   OpenTable(5, 3, kFour);
   Dialogs().closeTableInfoDialog();
   game.StopServer();
-  game.RunFor(1s);
-  ASSERT_TRUE(Dialogs().isDialogWaitingNetworkActive);
+  game.RunUntil([&] { return Dialogs().isDialogWaitingNetworkActive; });
   game.Back();
   game.Frame();
   EXPECT_FALSE(Dialogs().isDialogWaitingNetworkActive);
@@ -373,8 +372,7 @@ TEST_F(TableScene, AWaitingDialogThatThePlayerClosedStaysClosedForTheRestOfTheOu
   game.Back();  // The menu closes.
   game.Frame();
   game.StopServer();  // The next outage is told again.
-  game.RunFor(1s);
-  EXPECT_TRUE(Dialogs().isDialogWaitingNetworkActive);
+  game.RunUntil([&] { return Dialogs().isDialogWaitingNetworkActive; });
 }
 
 TEST_F(TableScene, TheTableInformationWaitsForOtherDialogs) {
