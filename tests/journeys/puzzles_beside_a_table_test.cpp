@@ -249,9 +249,12 @@ TEST(Journey, AGuestPlaysFiveLevelsUnmovedByATablePlayingItsWholeRoadAtThem) {
   EXPECT_NEAR(beside.frames, alone.frames, kFramesOfJitter);
   EXPECT_EQ(beside.slowed_frames, alone.slowed_frames);
   EXPECT_EQ(beside.messages, alone.messages);
-  // No frame that worked a push off came near the length of a frame.
+  // No frame that worked a push off came near the length of a frame; under the thread sanitizer,
+  // which slows every step many times over, that says nothing of the game.
+#ifndef __SANITIZE_THREAD__
   EXPECT_LT(table.slowest, std::chrono::duration_cast<std::chrono::nanoseconds>(
                                std::chrono::duration<double>(GameDriver::kFrame.count() / 2)));
+#endif
   EXPECT_EQ(beside.progress, alone.progress);
   EXPECT_THAT(alone.progress, testing::HasSubstr("level 5"));
 

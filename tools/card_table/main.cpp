@@ -12,6 +12,7 @@
 
 #include "app/options.h"
 #include "app/server_settings.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "card_table/harness.h"
 #include "card_table/hub_run.h"
@@ -222,12 +223,14 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     // The local server's game runs the whole hub; another server is spoken to by the facade alone.
-    if (!line->options.server) {
-      return card_table::RunOnHub({.data_dir = line->options.data_dir,
-                                   .social = line->options.social,
-                                   .linger_seconds = line->linger_seconds});
-    }
-    return Run(*line).Go();
+    const int code = line->options.server
+                         ? Run(*line).Go()
+                         : card_table::RunOnHub({.data_dir = line->options.data_dir,
+                                                 .social = line->options.social,
+                                                 .linger_seconds = line->linger_seconds});
+    // The settings saved as the game ended are still being made sure of on the disk.
+    base::WaitForFilesToReachTheDisk();
+    return code;
   } catch (const std::exception& error) {
     fmt::print(stderr, "card-table cannot run: {}\n", error.what());
     return 1;
