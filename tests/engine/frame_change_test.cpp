@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -103,6 +104,74 @@ TEST(FrameChange, OnlyTheTrianglesThatChangeCount) {
     EXPECT_TRUE(Holds(change.area, {205, 105}) && Holds(change.area, {255, 105}));
     EXPECT_FALSE(Holds(change.area, {15, 15}));
   }
+}
+
+// Petals in five drifts across a large picture, each a small triangle of one call, that fall by
+// two pixels.
+TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {
+  constexpr Vec2 kLarge{1280, 720};
+  const auto petal = [](int i) {
+    constexpr std::array kDrifts{Vec2(40, 40), Vec2(1100, 40), Vec2(580, 300), Vec2(40, 560),
+                                 Vec2(1100, 560)};
+    return kDrifts[i % 5] + Vec2((i * 37) % 120, (i * 53) % 120);
+  };
+  const auto petals = [&](float fall) {
+    Frame frame{.size = kLarge};
+    frame.passes.push_back({.view_projection = glm::ortho(0.f, kLarge.x, 0.f, kLarge.y, -1.f, 1.f),
+                            .calls = {{.ambient = true}}});
+    for (int i = 0; i < 250; ++i) {
+      const std::uint32_t first = frame.geometry.NextIndex();
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(4, 0), Vec2(0, 4)}) {
+        frame.geometry.vertices.push_back({.position = Vec3(petal(i) - Vec2(0, fall) + corner, 0)});
+      }
+      frame.geometry.AddTriangle(first, first + 1, first + 2);
+    }
+    frame.passes[0].calls[0].end_index = frame.geometry.indices.size();
+    return frame;
+  };
+  const Change change = CompareFrames(petals(0), petals(2), 0, /*fine=*/true);
+  EXPECT_LE(change.parts.size(), 32u);
+  EXPECT_LT(change.PartsSize(), 0.15f * kLarge.x * kLarge.y);
+  for (int i = 0; i < 250; ++i) {
+    EXPECT_TRUE(std::ranges::any_of(change.parts, [&](const Rect& part) {
+      return Holds(part, petal(i) + Vec2(1, 1)) && Holds(part, petal(i) + Vec2(1, -1));
+    })) << i;
+  }
+  // Motion followed in every frame leaves the main thread less time for parts.
+  EXPECT_LE(CompareFrames(petals(0), petals(2)).parts.size(), 6u);
+}
+
+// One mesh of two clusters far apart: as it moves, what lies between them is left alone.
+TEST(FrameChange, AMeshThatMovesChangesOnlyThePixelsAboutItsParts) {
+  Geometry clusters;
+  for (int i = 0; i < 2 * 96; ++i) {
+    const Vec2 at(i < 96 ? 20 : 280, 40 + i % 96);
+    const std::uint32_t first = clusters.NextIndex();
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(10, 0), Vec2(0, 1)}) {
+      clusters.vertices.push_back({.position = Vec3(at + corner, 0)});
+    }
+    clusters.AddTriangle(first, first + 1, first + 2);
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::move(clusters));
+  ASSERT_EQ(mesh->Parts().size(), 2u);
+  const auto placed = [&](float x) {
+    return Picture({{.mesh = mesh, .model = glm::translate(engine::Mat4(1), Vec3(x, 0, 0))}});
+  };
+  const Change change = CompareFrames(placed(0), placed(3));
+  EXPECT_TRUE(Holds(change.area, {160, 90}));
+  ASSERT_EQ(change.parts.size(), 2u);
+  EXPECT_LT(change.PartsSize(), 2 * 20 * 100);
+}
+
+// Two that look alike and trade places in the order of drawing are not taken for each other, so
+// a hand that passes the other is not motion across the picture.
+TEST(FrameChange, LookAlikesAreTakenForTheNearestOfThem) {
+  const Frame before = Picture({Square({50, 50}), Square({250, 120})});
+  EXPECT_EQ(CompareFrames(before, Picture({Square({250, 120}), Square({50, 50})})).farthest_travel,
+            0);
+  EXPECT_NEAR(
+      CompareFrames(before, Picture({Square({250, 126}), Square({50, 50})})).farthest_travel, 6,
+      1e-3);
 }
 
 TEST(FrameChange, AnotherSizeOrSkyIsTheWholePicture) {

@@ -70,6 +70,15 @@ class Drawing : public StageFixture {
     return seen;
   }
 
+  // All that the window shows.
+  static std::vector<Pixel> WindowPixels() {
+    std::vector<Pixel> pixels(320 * 180);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Pixel& pixel : pixels) pixel.a = 255;
+    return pixels;
+  }
+
   std::unique_ptr<platform::Window> window =
       platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
   std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
@@ -265,13 +274,6 @@ TEST_F(Drawing, APartDrawnAnewShowsWhatTheWholeWould) {
   AddSquare({-4, 2, 0}, Unlit(kRed));
   engine::Node& moving = AddSquare({4, -2, 0}, Unlit(kGreen));
   Paint([](DrawList& list) { list.AddText({10, 150}, "Part", {.size = 30, .color = kBlue}); });
-  const auto window_pixels = [] {
-    std::vector<Pixel> pixels(320 * 180);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (Pixel& pixel : pixels) pixel.a = 255;
-    return pixels;
-  };
 
   for (int frame = 0; frame < 3; ++frame) renderer->Draw(stage);
   EXPECT_FALSE(renderer->Draw(stage));
@@ -279,12 +281,62 @@ TEST_F(Drawing, APartDrawnAnewShowsWhatTheWholeWould) {
     moving.SetPosition({x, -2, 0});
     EXPECT_TRUE(renderer->Draw(stage));
   }
-  const std::vector<Pixel> part = window_pixels();
+  const std::vector<Pixel> part = WindowPixels();
   const Vec2 middle = camera.WorldToScreen({5.5f, -2, 0});
   EXPECT_EQ(part[static_cast<int>(middle.y) * 320 + static_cast<int>(middle.x)], ToPixel(kGreen));
   window->PictureLost.Raise();
   EXPECT_TRUE(renderer->Draw(stage));
-  EXPECT_EQ(window_pixels(), part);
+  EXPECT_EQ(WindowPixels(), part);
+}
+
+// A strip of thin columns across the view, each of its own colour, in many runs of triangles.
+MeshPtr Columns(float low, float high, int shade) {
+  Geometry strip;
+  for (int column = 0; column < 400; ++column) {
+    const float x = -10 + column * 0.05f;
+    const Pixel color{static_cast<std::uint8_t>(column / 2), static_cast<std::uint8_t>(shade),
+                      static_cast<std::uint8_t>(255 - column / 2), 255};
+    const std::uint32_t first = strip.NextIndex();
+    for (const Vec2 corner : {Vec2(0, low), Vec2(0, high), Vec2(0.05f, high), Vec2(0.05f, low)}) {
+      strip.vertices.push_back({.position = {x + corner.x, corner.y, 0}, .color = color});
+    }
+    strip.AddQuad(first, first + 1, first + 2, first + 3);
+  }
+  return std::make_shared<const Mesh>(std::move(strip));
+}
+
+// Two things that move in far corners are drawn anew apart, each with only what reaches into it:
+// a sky and a band in many runs of triangles, of which a part needs few, and text.
+TEST_F(Drawing, PartsFarApartShowWhatTheWholeWould) {
+  AddCamera();
+  const MeshPtr sky = Columns(-6, 6, 40);
+  const MeshPtr band = Columns(-1, 1.5f, 200);
+  ASSERT_GT(sky->Parts().size(), 4u);
+  engine::SceneRoot().AddChild().Add<MeshRenderer>(sky, Unlit(engine::kWhite)).sorting_layer =
+      SortingLayer::kBackground;
+  engine::SceneRoot().AddChild().Add<MeshRenderer>(band, Unlit(engine::kWhite));
+  engine::Node& left = AddSquare({-7, 3, -1}, Unlit(kRed));
+  engine::Node& right = AddSquare({7, -3, -1}, Unlit(kGreen));
+  right.SetScale(0.5f);
+  Paint([](DrawList& list) { list.AddText({120, 20}, "Parts", {.size = 24, .color = kBlue}); });
+
+  for (int frame = 0; frame < 3; ++frame) renderer->Draw(stage);
+  for (int frame = 1; frame <= 4; ++frame) {
+    left.SetPosition({-7 + 0.3f * frame, 3 - 0.1f * frame, -1});
+    right.SetPosition({7, -3 + 0.3f * frame, -1});
+    EXPECT_TRUE(renderer->Draw(stage));
+  }
+  const std::vector<Pixel> parts = WindowPixels();
+  window->PictureLost.Raise();
+  EXPECT_TRUE(renderer->Draw(stage));
+  const std::vector<Pixel> whole = WindowPixels();
+  // The canvas that a hidden window draws on rounds its blended edges a little otherwise.
+  const auto near = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+  };
+  std::size_t far_off = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) far_off += !near(parts[i], whole[i]);
+  EXPECT_EQ(far_off, 0u);
 }
 
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
+
+#include "engine/render/frame/reach.h"
 
 namespace render {
 namespace {
@@ -16,18 +19,22 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-// Soft edges and fringes reach a pixel or so beyond a shape's corners.
-constexpr float kMargin = 2;
-// A point nearer the eye than this has no sensible place on the picture.
-constexpr float kNearest = 1e-5f;
 constexpr std::size_t kCorners = 3;
-// Each part of the picture that is drawn anew costs all the frame's triangles again, which is
-// about what this share of the picture's pixels costs.
-constexpr float kCostOfAPart = 1.f / 32;
-// Beyond this many, the parts are merged with each other however far apart they lie.
-constexpr std::size_t kMostParts = 6;
-// Too many for sorting out.
-constexpr std::size_t kMostPatches = 96;
+// Each part of the picture that is drawn anew is sent what reaches into it, and costs the main
+// thread about what this share of the picture's pixels costs the others. Beyond the number of
+// parts, they are merged with each other however far apart they lie. Motion followed at the full
+// pace can spare the main thread less than slow change drawn at half of it.
+struct Splitting {
+  float cost_of_a_part;
+  std::size_t most_parts;
+};
+constexpr Splitting kFewParts{1.f / 32, 6};
+constexpr Splitting kFineParts{1.f / 400, 32};
+// How much farther along the order of drawing than the first thing that looks the same another may
+// lie and still be taken for it, if it stood nearer.
+constexpr std::size_t kLookAround = 4;
+// Beyond this many, the pieces are first gathered into the cells of a grid.
+constexpr std::size_t kMostGathered = 48;
 
 float SizeOf(const Rect& rect) {
   const Vec2 size = glm::max(rect.Size(), Vec2(0));
@@ -38,9 +45,27 @@ Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+// Petals or sparkles all over the picture are each a small piece. They are gathered by the cell of
+// a grid that their middle falls in, a coarser grid while there are still too many, so that joining
+// them takes little time however many there are. The finest cell is a square that costs about as
+// much as a part.
+std::vector<Rect> Gathered(std::vector<Rect> pieces, float cost_of_a_part) {
+  for (float cell = 4.f / 3 * std::sqrt(cost_of_a_part); pieces.size() > kMostGathered; cell *= 2) {
+    std::map<std::pair<int, int>, Rect> cells;
+    for (const Rect& piece : pieces) {
+      const glm::ivec2 at = glm::floor(piece.Center() / cell);
+      const auto [found, added] = cells.try_emplace({at.x, at.y}, piece);
+      if (!added) found->second = Union(found->second, piece);
+    }
+    pieces.clear();
+    for (const auto& [at, piece] : cells) pieces.push_back(piece);
+  }
+  return pieces;
+}
+
 // Joins rectangles where one drawing of both costs less than two, and while there are too many.
 // Overlapping ones are drawn twice where they overlap, which only costs.
-std::vector<Rect> Merged(std::vector<Rect> parts, float cost_of_a_part) {
+std::vector<Rect> Merged(std::vector<Rect> parts, float cost_of_a_part, std::size_t most_parts) {
   const auto gain = [&](const Rect& a, const Rect& b) {
     return SizeOf(a) + SizeOf(b) + cost_of_a_part - SizeOf(Union(a, b));
   };
@@ -80,7 +105,7 @@ std::vector<Rect> Merged(std::vector<Rect> parts, float cost_of_a_part) {
         }
       }
     }
-    if (best >= 0 || parts.size() > kMostParts) {
+    if (best >= 0 || parts.size() > most_parts) {
       parts[best_i] = Union(parts[best_i], parts[best_j]);
       parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best_j));
       merged = true;
@@ -125,7 +150,7 @@ class Patch {
  public:
   // False, and the whole picture changes, for a point that lies behind the eye.
   bool Place(const Vec4& clip, Vec2 size, Vec2& place) {
-    if (clip.w < kNearest) {
+    if (clip.w < kNearestToEye) {
       whole = true;
       return false;
     }
@@ -179,15 +204,55 @@ class Patch {
 
   // The corners of the box that holds the mesh, in the frame's clip space.
   static std::array<Vec4, 8> Corners(const Pass& pass, const DrawCall& call) {
-    const Mat4 to_clip = pass.view_projection * call.model;
-    const Vec3 center = call.mesh->Center();
-    const Vec3 half = call.mesh->HalfSize();
+    return Corners(pass.view_projection * call.model, call.mesh->Center(), call.mesh->HalfSize());
+  }
+
+  static std::array<Vec4, 8> Corners(const Mat4& to_clip, Vec3 center, Vec3 half) {
     std::array<Vec4, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
       const Vec3 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
       corners[i] = to_clip * Vec4(center + side * half, 1);
     }
     return corners;
+  }
+
+  // Each of a mesh's parts that it draws, where it was and where it is, as the pieces. False, and
+  // the whole picture changes, when a corner lies behind the eye.
+  bool AddPartsMoved(const Side& before, const DrawCall& old_call, const Side& now,
+                     const DrawCall& new_call) {
+    const std::vector<Bounds>& parts = new_call.mesh->Parts();
+    if (parts.size() < 2 || old_call.shown_parts != new_call.shown_parts) return true;
+    const Mat4 old_to_clip = before.pass.view_projection * old_call.model;
+    const Mat4 new_to_clip = now.pass.view_projection * new_call.model;
+    std::vector<Rect> moved;
+    const auto add = [&](const Bounds& bounds) {
+      Patch piece;
+      Vec2 place;
+      for (const Mat4* to_clip : {&old_to_clip, &new_to_clip}) {
+        for (const Vec4& corner : Corners(*to_clip, bounds.center, bounds.half_size)) {
+          if (!Place(corner, now.size, place)) return false;
+          piece.Include(place);
+        }
+      }
+      moved.push_back(piece.area);
+      return true;
+    };
+    const auto add_run = [&](std::size_t first, std::size_t end) {
+      for (std::size_t i = first; i < end && i < parts.size(); ++i) {
+        if (!add(parts[i])) return false;
+      }
+      return true;
+    };
+    bool placed = true;
+    if (new_call.shown_parts.empty()) {
+      placed = add_run(0, parts.size());
+    } else {
+      for (const PartRun run : new_call.shown_parts) placed = placed && add_run(run.first, run.end);
+    }
+    if (!placed) return false;
+    pieces = std::move(moved);
+    in_pieces = true;
+    return true;
   }
 
   bool whole = false;
@@ -221,6 +286,9 @@ Patch CompareMeshes(const Side& before, const DrawCall& old_call, const Side& no
   // A change of depth alone, as when the scene's depth range is fitted anew, moves no pixel.
   if (from == to) return patch;
   for (std::size_t i = 0; i < from.size(); ++i) patch.Moved(from[i], to[i]);
+  // The boxes of a large mesh's parts follow its shape, where the box of all of it holds much sky:
+  // a rocking island changes the pixels of the island, not of the square about it.
+  if (!patch.AddPartsMoved(before, old_call, now, new_call)) return patch;
   const Vec3 center = old_call.mesh->Center();
   Vec2 old_center;
   Vec2 new_center;
@@ -282,7 +350,8 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
 
 class Comparison {
  public:
-  Comparison(Vec2 size, float least_move) : size_(size), least_move_(least_move) {}
+  Comparison(Vec2 size, float least_move, bool fine)
+      : size_(size), least_move_(least_move), fine_(fine) {}
 
   void ComparePasses(std::size_t pass, const Pass& old_pass, const Geometry& old_geometry,
                      const Pass& new_pass, const Geometry& new_geometry) {
@@ -297,12 +366,19 @@ class Comparison {
     std::ptrdiff_t shift = 0;
     for (std::size_t i = 0; i < new_calls.size() && !total_.whole; ++i) {
       const DrawCall& new_call = new_calls[i];
+      // Of things that look the same, such as two hands, the one that stood nearest is it.
       std::optional<std::size_t> found;
-      for (std::size_t distance = 0; !found && distance < old_calls.size(); ++distance) {
+      float nearest = 0;
+      std::size_t last_distance = old_calls.size();
+      for (std::size_t distance = 0; distance < std::min(last_distance, old_calls.size());
+           ++distance) {
         for (const std::size_t j : {i - distance, i + distance}) {
-          if (j < old_calls.size() && !matched[j] && SameLook(old_calls[j], new_call)) {
+          if (j >= old_calls.size() || matched[j] || !SameLook(old_calls[j], new_call)) continue;
+          const float away = glm::distance(Vec3(old_calls[j].model[3]), Vec3(new_call.model[3]));
+          if (!found) last_distance = distance + kLookAround;
+          if (!found || away < nearest) {
             found = j;
-            break;
+            nearest = away;
           }
         }
       }
@@ -351,16 +427,15 @@ class Comparison {
     if (area.Empty()) return change;
     change.area = area;
     change.farthest_travel = total_.travel;
-    if (patches_.size() > kMostPatches) {
-      change.parts = {area};
-      return change;
-    }
     std::vector<Rect> parts;
     for (const Rect& patch : patches_) {
       const Rect part = OnPicture(patch);
       if (!part.Empty()) parts.push_back(part);
     }
-    change.parts = Merged(std::move(parts), kCostOfAPart * size_.x * size_.y);
+    const Splitting split = fine_ ? kFineParts : kFewParts;
+    const float cost_of_a_part = std::max(split.cost_of_a_part * size_.x * size_.y, 1.f);
+    change.parts =
+        Merged(Gathered(std::move(parts), cost_of_a_part), cost_of_a_part, split.most_parts);
     // What lies within a part that is drawn anew is drawn as it now stands, and lags no more. So
     // the things that move together are drawn together, when the first of them has gone a pixel.
     std::vector<Change::Lag> lagging;
@@ -379,7 +454,7 @@ class Comparison {
  private:
   void Include(const Patch& patch) {
     total_.Include(patch);
-    if (!patch.any || patches_.size() > kMostPatches) return;
+    if (!patch.any) return;
     if (!patch.in_pieces || patch.pieces.empty()) {
       patches_.push_back(patch.area);
     } else {
@@ -389,13 +464,14 @@ class Comparison {
 
   // In whole pixels, with the soft edges about it.
   Rect OnPicture(const Rect& area) const {
-    const Rect on_picture = area.Grown(kMargin).Intersection({{0, 0}, size_});
+    const Rect on_picture = area.Grown(kSoftEdges).Intersection({{0, 0}, size_});
     if (on_picture.Empty()) return {};
     return {glm::floor(on_picture.min), glm::ceil(on_picture.max)};
   }
 
   Vec2 size_;
   float least_move_;
+  bool fine_;
   Patch total_;
   std::vector<Rect> patches_;
   std::vector<Change::Lag> lagging_;
@@ -404,8 +480,8 @@ class Comparison {
 
 }  // namespace
 
-Change CompareFrames(const Frame& before, const Frame& now, float least_move) {
-  Comparison comparison(now.size, least_move);
+Change CompareFrames(const Frame& before, const Frame& now, float least_move, bool fine) {
+  Comparison comparison(now.size, least_move, fine);
   if (before.size != now.size || before.passes.size() != now.passes.size()) {
     comparison.Whole();
     return comparison.Result();

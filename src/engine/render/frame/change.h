@@ -33,8 +33,10 @@ struct Change {
 };
 
 // Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they
-// are left out of the area.
-Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0);
+// are left out of the area. With `fine`, the area is split into more and smaller parts, which
+// spares the other threads' pixels at some cost to this one.
+Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0,
+                     bool fine = false);
 
 // What a picture shows where only the change's area of `now` was drawn over a picture of `before`:
 // `now`, with the lagging things where they stood before.
@@ -48,6 +50,8 @@ Frame Overlaid(const Frame& before, const Frame& now, const Change& change);
 class Pacer {
  public:
   float LeastMove() const { return lively_frames_ > 0 ? 0 : kVisibleStep; }
+  // While motion is followed in every frame, the main thread has less time for each.
+  bool SplitsFinely() const { return lively_frames_ == 0; }
   // For each frame planned, with how it differs from the last one drawn.
   bool Draws(const Change& change);
 

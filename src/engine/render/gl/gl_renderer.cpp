@@ -14,6 +14,7 @@
 #include "engine/render/frame/change.h"
 #include "engine/render/frame/fringe.h"
 #include "engine/render/frame/planner.h"
+#include "engine/render/frame/reach.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/renderer.h"
@@ -132,7 +133,8 @@ class GlRenderer : public Renderer {
     }
     const Frame& frame = planner_.PlanScreen(screen_size_);
     const Change change =
-        shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove()) : Change{.whole = true};
+        shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(), pacer_.SplitsFinely())
+               : Change{.whole = true};
     if (!pacer_.Draws(change)) {
       FollowLayer(frame, true);
       return false;
@@ -212,6 +214,14 @@ class GlRenderer : public Renderer {
         keeps_layer && fits_sheet && is_still && still_frames_ >= kStillFramesForSheet;
     const auto passes = std::span(frame.passes);
     const std::size_t first_laid = lays_sheet ? frame.layer->first_pass : passes.size();
+    // A part is sent only what reaches into it, and what none of them needs is kept for later.
+    std::vector<std::vector<Reach>> reaches;
+    if (!parts.empty()) {
+      reaches = ReachOf(frame);
+      for (const Pass& pass : passes.first(first_laid)) {
+        for (const DrawCall& call : pass.calls) KeepCopies(call);
+      }
+    }
     for (std::size_t i = 0; i < std::max<std::size_t>(parts.size(), 1); ++i) {
       Viewport part = picture;
       if (!parts.empty()) part.bounds = parts[i];
@@ -220,12 +230,16 @@ class GlRenderer : public Renderer {
         ClipTo(std::nullopt, part);
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // A first sky covers the part, which need not be blackened first.
+        const bool sky_covers = !parts.empty() && !passes.empty() && passes[0].background;
+        glClear(sky_covers ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window_depth_is_clear_ = true;
       } else {
         Clear(engine::kBlack);
       }
-      for (const Pass& pass : passes.first(first_laid)) Render(pass, frame.size, part);
+      for (std::size_t p = 0; p < first_laid; ++p) {
+        Render(passes[p], frame.size, part, reaches.empty() ? nullptr : &reaches[p]);
+      }
       if (lays_sheet) LaySheet(frame, part);
     }
     if (lays_sheet) {
@@ -238,15 +252,16 @@ class GlRenderer : public Renderer {
     glDeleteSync(std::exchange(drawing_, nullptr));
   }
 
-  void Render(const Pass& pass, engine::Vec2 size, const Viewport& picture) {
+  void Render(const Pass& pass, engine::Vec2 size, const Viewport& picture,
+              const std::vector<Reach>* reaches = nullptr) {
     if (pass.background) {
       ClipTo(Rect{{0, 0}, size}, picture);
       Clear(*pass.background);
     }
     if (pass.footprint) {
-      RenderScene(pass, picture);
+      RenderScene(pass, picture, reaches);
     } else {
-      Render(pass, picture);
+      Render(pass, picture, reaches);
     }
   }
 
@@ -292,9 +307,9 @@ class GlRenderer : public Renderer {
     Render(layer.footprint, {}, copying_, picture);
   }
 
-  void RenderScene(const Pass& pass, const Viewport& picture) {
+  void RenderScene(const Pass& pass, const Viewport& picture, const std::vector<Reach>* reaches) {
     if (picture.has_depth && !multisamples_window_) {
-      RenderStraight(pass, picture);
+      RenderStraight(pass, picture, reaches);
       return;
     }
     // Thumbnails borrow a corner of the screen's samples, where the window keeps some.
@@ -313,14 +328,14 @@ class GlRenderer : public Renderer {
   }
 
   // Into the window, which has one depth a pixel for all of its scenes.
-  void RenderStraight(const Pass& pass, const Viewport& window) {
+  void RenderStraight(const Pass& pass, const Viewport& window, const std::vector<Reach>* reaches) {
     if (!std::exchange(window_depth_is_clear_, false)) {
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
       Wipe(*pass.footprint, window);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    Render(pass, window);
-    Flush();
+    Render(pass, window, reaches);
+    if (!reaches) Flush();
   }
 
   void PrepareSamples(glm::ivec2 capacity) {
@@ -388,11 +403,22 @@ class GlRenderer : public Renderer {
     glDepthFunc(GL_LEQUAL);
   }
 
-  void Render(const Pass& pass, const Viewport& view) {
+  // Given the reach of each call, only what touches the view's bounds is drawn.
+  void Render(const Pass& pass, const Viewport& view, const std::vector<Reach>* reaches = nullptr) {
     std::size_t unflushed_indices = 0;
-    for (const DrawCall& call : pass.calls) {
-      unflushed_indices += Render(call, pass, BindPicture(call) ? textured_ : plain_, view);
-      if (unflushed_indices >= kIndicesPerFlush) {
+    std::vector<PartRun> runs;
+    for (std::size_t i = 0; i < pass.calls.size(); ++i) {
+      const DrawCall& call = pass.calls[i];
+      const std::vector<PartRun>* only = nullptr;
+      if (reaches && view.bounds) {
+        const Reach& reach = (*reaches)[i];
+        if (!reach.parts.empty()) runs = reach.RunsWithin(call, *view.bounds);
+        if (!reach.Touches(*view.bounds) || (!reach.parts.empty() && runs.empty())) continue;
+        if (!reach.parts.empty()) only = &runs;
+      }
+      unflushed_indices += Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only);
+      // A part of the picture keeps only the few triangles that fall into it: it goes whole.
+      if (unflushed_indices >= kIndicesPerFlush && !reaches) {
         Flush();
         unflushed_indices = 0;
       }
@@ -401,7 +427,7 @@ class GlRenderer : public Renderer {
 
   // Gives the number of indices drawn.
   std::size_t Render(const DrawCall& call, const Pass& pass, const Shader& shader,
-                     const Viewport& view) {
+                     const Viewport& view, const std::vector<PartRun>* only = nullptr) {
     Switch(GL_BLEND, call.material.blend != Blend::kOpaque);
     Switch(GL_DEPTH_TEST, call.tests_depth);
     Switch(GL_CULL_FACE, !call.material.two_sided);
@@ -417,12 +443,13 @@ class GlRenderer : public Renderer {
       const Geometry& geometry = call.mesh->Triangles();
       copy.emplace().Upload(call.has_fringes ? WithFringes(geometry) : geometry, GL_STATIC_DRAW);
     });
-    if (call.shown_parts.empty()) {
+    const std::vector<PartRun>& shown = only ? *only : call.shown_parts;
+    if (shown.empty()) {
       store.Draw(0, store.IndexCount());
       return store.IndexCount();
     }
     std::size_t drawn = 0;
-    for (const PartRun run : call.shown_parts) {
+    for (const PartRun run : shown) {
       const std::size_t first = run.first * Mesh::kIndicesPerPart;
       const std::size_t end = std::min(run.end * Mesh::kIndicesPerPart, store.IndexCount());
       store.Draw(first, end);
@@ -458,6 +485,12 @@ class GlRenderer : public Renderer {
     constexpr float kLargestZoom = 64;
     zoom = std::fmin(std::fmax(zoom, 1 / kLargestZoom), texture.IsScalable() ? kLargestZoom : 1);
     return static_cast<int>(std::ceil(std::log2(zoom) * kSizesPerOctave - kTolerance));
+  }
+
+  // For a call that may lie outside the parts of the picture drawn anew.
+  void KeepCopies(const DrawCall& call) {
+    KeepPicture(call);
+    if (call.mesh) meshes_.Keep(call.mesh, call.has_fringes);
   }
 
   // For a call that is not drawn in this frame, but will be again.
