@@ -225,15 +225,22 @@ class Patch {
     const Mat4 old_to_clip = before.pass.view_projection * old_call.model;
     const Mat4 new_to_clip = now.pass.view_projection * new_call.model;
     std::vector<Rect> moved;
+    // The corners of the parts lie nearer the mesh than those of its box, which swing farther
+    // when it turns: it has gone a pixel when one of theirs has.
+    float farthest = 0;
     const auto add = [&](const Bounds& bounds) {
       Patch piece;
-      Vec2 place;
-      for (const Mat4* to_clip : {&old_to_clip, &new_to_clip}) {
-        for (const Vec4& corner : Corners(*to_clip, bounds.center, bounds.half_size)) {
-          if (!Place(corner, now.size, place)) return false;
-          piece.Include(place);
+      const auto from = Corners(old_to_clip, bounds.center, bounds.half_size);
+      const auto to = Corners(new_to_clip, bounds.center, bounds.half_size);
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        Vec2 old_place;
+        Vec2 new_place;
+        if (!Place(from[i], now.size, old_place) || !Place(to[i], now.size, new_place)) {
+          return false;
         }
+        piece.Moved(old_place, new_place);
       }
+      farthest = std::max(farthest, piece.move);
       moved.push_back(piece.area);
       return true;
     };
@@ -252,6 +259,7 @@ class Patch {
     if (!placed) return false;
     pieces = std::move(moved);
     in_pieces = true;
+    move = farthest;
     return true;
   }
 
