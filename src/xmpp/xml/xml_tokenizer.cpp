@@ -4,6 +4,8 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -19,6 +21,13 @@ constexpr std::size_t kLargestFeed = 1024 * 1024;
 // What is held back for it is no longer than that either.
 constexpr std::size_t kLongestMarkup = 10'000'000;
 constexpr std::size_t kUsualPieceSize = 12;
+
+// The bytes that change what the scan of a tag is in the middle of.
+constexpr auto kTagStops = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'\'', '"', '=', '>'}) stops[c] = true;
+  return stops;
+}();
 
 std::string_view View(const xmlChar* text) {
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -127,38 +136,57 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   if (failed_) return {};
   tokens_.texts_.reserve(bytes.size());
   tokens_.pieces_.reserve(bytes.size() / kUsualPieceSize);
-  held_ += bytes;
-  const std::size_t complete = CompletePart();
-  Parse(std::string_view(held_).substr(0, complete));
+  // Mostly nothing is held, and the bytes are read where they lie; only a markup that they leave
+  // open is kept for the next ones.
+  const bool holding = !held_.empty();
+  if (holding) held_ += bytes;
+  const std::string_view input = holding ? std::string_view(held_) : bytes;
+  const std::size_t complete = CompletePart(input);
+  Parse(input.substr(0, complete));
   if (attributes_ > kMaxAttributes) Fail("An element has too many attributes");
-  if (held_.size() - complete > kLongestMarkup) Fail("A tag is too long");
-  held_.erase(0, complete);
+  if (input.size() - complete > kLongestMarkup) Fail("A tag is too long");
+  if (holding) {
+    held_.erase(0, complete);
+  } else {
+    held_.assign(input.substr(complete));
+  }
   scanned_ -= complete;
   markup_start_ -= std::min(markup_start_, complete);
   return std::exchange(tokens_, {});
 }
 
-std::size_t XmlTokenizer::CompletePart() {
+std::size_t XmlTokenizer::CompletePart(std::string_view held) {
   using enum Markup;
-  const std::string_view held = held_;
-  // Passes what ends with `end`, or stops short of the bytes that may begin it.
-  const auto skip_to = [&](std::string_view end) {
-    const auto found = held.find(end, scanned_);
+  // Kept in locals in the loops: a member would be stored again before every byte read.
+  const char* const begin = held.data();
+  const char* const end = begin + held.size();
+  const char* at = begin + scanned_;
+  const auto find = [&](char wanted) {
+    const void* found = std::memchr(at, wanted, end - at);
+    return found ? static_cast<const char*>(found) : end;
+  };
+  // Passes what ends with `ending`, or stops short of the bytes that may begin it.
+  const auto skip_to = [&](std::string_view ending) {
+    const auto found = held.find(ending, at - begin);
     if (found == std::string_view::npos) {
-      scanned_ = std::max(scanned_, held.size() - std::min(held.size(), end.size() - 1));
+      at = std::max(at, end - std::min(held.size(), ending.size() - 1));
       return false;
     }
-    scanned_ = found + end.size();
+    at = begin + found + ending.size();
     markup_ = kNone;
     return true;
   };
-  while (scanned_ < held.size()) {
+  const auto stop_at = [&](std::size_t offset) {
+    scanned_ = at - begin;
+    return offset;
+  };
+  while (at < end) {
     switch (markup_) {
       case kNone:
-        scanned_ = std::min(held.find('<', scanned_), held.size());
-        if (scanned_ == held.size()) break;
+        at = find('<');
+        if (at == end) break;
         markup_ = kOpening;
-        markup_start_ = scanned_++;
+        markup_start_ = at++ - begin;
         attributes_ = 0;
         break;
       case kOpening: {
@@ -166,51 +194,53 @@ std::size_t XmlTokenizer::CompletePart() {
         constexpr std::string_view kComment = "<!--", kCdata = "<![CDATA[", kProcessing = "<?";
         if (opened.starts_with(kComment)) {
           markup_ = Markup::kComment;
-          scanned_ = markup_start_ + kComment.size();
+          at = begin + markup_start_ + kComment.size();
         } else if (opened.starts_with(kCdata)) {
           markup_ = Markup::kCdata;
-          scanned_ = markup_start_ + kCdata.size();
+          at = begin + markup_start_ + kCdata.size();
         } else if (opened.starts_with(kProcessing)) {
           markup_ = Markup::kProcessing;
-          scanned_ = markup_start_ + kProcessing.size();
+          at = begin + markup_start_ + kProcessing.size();
         } else if (kComment.starts_with(opened) || kCdata.starts_with(opened)) {
-          scanned_ = held.size();  // Not yet known.
+          at = end;  // Not yet known.
         } else {
           markup_ = kTag;
         }
         break;
       }
       case kTag: {
-        const char c = held[scanned_++];
+        while (at < end && !kTagStops[static_cast<unsigned char>(*at)]) ++at;
+        if (at == end) break;
+        const char c = *at++;
         if (c == '\'' || c == '"') {
           quote_ = c;
           markup_ = kQuoted;
         } else if (c == '=' && ++attributes_ > kMaxAttributes) {
-          return markup_start_;
+          return stop_at(markup_start_);
         } else if (c == '>') {
           markup_ = kNone;
         }
         break;
       }
       case kQuoted:
-        scanned_ = std::min(held.find(quote_, scanned_), held.size());
-        if (scanned_ < held.size()) {
-          ++scanned_;
+        at = find(quote_);
+        if (at < end) {
+          ++at;
           markup_ = kTag;
         }
         break;
       case kComment:
-        if (!skip_to("-->")) return markup_start_;
+        if (!skip_to("-->")) return stop_at(markup_start_);
         break;
       case kCdata:
-        if (!skip_to("]]>")) return markup_start_;
+        if (!skip_to("]]>")) return stop_at(markup_start_);
         break;
       case kProcessing:
-        if (!skip_to("?>")) return markup_start_;
+        if (!skip_to("?>")) return stop_at(markup_start_);
         break;
     }
   }
-  return markup_ == kNone ? held.size() : markup_start_;
+  return stop_at(markup_ == kNone ? held.size() : markup_start_);
 }
 
 void XmlTokenizer::Parse(std::string_view bytes) {
