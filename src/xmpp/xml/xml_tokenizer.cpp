@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -28,6 +30,28 @@ constexpr auto kTagStops = [] {
   for (const unsigned char c : {'\'', '"', '=', '>'}) stops[c] = true;
   return stops;
 }();
+
+// The first of the bytes from `at` on that is a tag stop, or `end`. Eight at a time, where the
+// first match in a word is found from its lowest byte.
+const char* SkipToTagStop(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    // The high bit of each byte that equals `c`, and perhaps of bytes above such a one.
+    const auto equal = [](std::uint64_t word, unsigned char c) {
+      const std::uint64_t x = word ^ (kOnes * c);
+      return (x - kOnes) & ~x & kHighs;
+    };
+    for (; end - at >= 8; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      const std::uint64_t found =
+          equal(word, '\'') | equal(word, '"') | equal(word, '=') | equal(word, '>');
+      if (found) return at + std::countr_zero(found) / 8;
+    }
+  }
+  while (at < end && !kTagStops[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
 
 std::string_view View(const xmlChar* text) {
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -183,11 +207,33 @@ std::size_t XmlTokenizer::CompletePart(std::string_view held) {
   while (at < end) {
     switch (markup_) {
       case kNone:
-        at = find('<');
-        if (at == end) break;
-        markup_ = kOpening;
-        markup_start_ = at++ - begin;
-        attributes_ = 0;
+      case kTag:
+        // The usual road, from text to a tag and on to the next text, in one loop.
+        while (true) {
+          if (markup_ == kNone) {
+            at = find('<');
+            if (at == end) break;
+            markup_start_ = at++ - begin;
+            attributes_ = 0;
+            if (at == end || *at == '!' || *at == '?') {
+              markup_ = kOpening;
+              break;
+            }
+            markup_ = kTag;
+          }
+          at = SkipToTagStop(at, end);
+          if (at == end) break;
+          const char c = *at++;
+          if (c == '>') {
+            markup_ = kNone;
+          } else if (c == '=') {
+            if (++attributes_ > kMaxAttributes) return stop_at(markup_start_);
+          } else {
+            quote_ = c;
+            markup_ = kQuoted;
+            break;
+          }
+        }
         break;
       case kOpening: {
         const std::string_view opened = held.substr(markup_start_);
@@ -205,20 +251,6 @@ std::size_t XmlTokenizer::CompletePart(std::string_view held) {
           at = end;  // Not yet known.
         } else {
           markup_ = kTag;
-        }
-        break;
-      }
-      case kTag: {
-        while (at < end && !kTagStops[static_cast<unsigned char>(*at)]) ++at;
-        if (at == end) break;
-        const char c = *at++;
-        if (c == '\'' || c == '"') {
-          quote_ = c;
-          markup_ = kQuoted;
-        } else if (c == '=' && ++attributes_ > kMaxAttributes) {
-          return stop_at(markup_start_);
-        } else if (c == '>') {
-          markup_ = kNone;
         }
         break;
       }
