@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 
+#include "xmpp/base/talk_thread.h"
 #include "xmpp/xml/base64.h"
 #include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xml_tokenizer.h"
@@ -26,6 +27,8 @@ std::string OnTheWire(const XmlElement& stanza) {
 struct Stream : XmppStanzaParseHandler {
   static constexpr std::string_view kHeader = "<s xmlns='jabber:client'>";
 
+  explicit Stream(XmlDelivery delivery = XmlDelivery::kInline) : parser{*this, delivery} {}
+
   void StartStream(const XmlElement&) override { events.push_back("start"); }
   void Stanza(const XmlElement& stanza) override { events.push_back(OnTheWire(stanza)); }
   void EndStream() override { events.push_back("end"); }
@@ -36,7 +39,7 @@ struct Stream : XmppStanzaParseHandler {
   }
 
   std::vector<std::string> events;
-  XmppStanzaParser parser{*this, XmlDelivery::kInline};
+  XmppStanzaParser parser;
 };
 
 TEST(Jid, TakesTheResourceFirstAndThenTheNode) {
@@ -173,6 +176,32 @@ TEST(StanzaParser, GivesEachStanzaWithItsLastByteHoweverTheStreamIsSplit) {
     }
     stream.Feed("</s>", piece);
     EXPECT_EQ(stream.events.back(), "end");
+  }
+}
+
+// As a connection reads: on a thread of its own, while the worker lets the bytes pile up.
+TEST(StanzaParser, DeliversFromItsOwnThreadWhatItReadsInline) {
+  std::string first_half(Stream::kHeader), second_half;
+  for (int i = 0; i < 100; ++i) {
+    (i < 50 ? first_half : second_half) +=
+        fmt::format("<m id='{}'><b>{}</b>{}</m>", i, std::string(1000, 'x'), i % 7 ? "" : " &amp;");
+  }
+  second_half += "</s>";
+  Stream inline_reading;
+  inline_reading.Feed(first_half + second_half, 1);
+  ASSERT_EQ(inline_reading.events.size(), 102);
+
+  for (const std::size_t piece : {7, 4096, 100'000}) {
+    const auto thread = TalkThread::WrapCurrent();
+    Stream stream(XmlDelivery::kPosted);
+    std::size_t delivered_before_half = 0;
+    stream.Feed(first_half, piece);
+    stream.parser.WhenDrained([&] { delivered_before_half = stream.events.size(); });
+    stream.Feed(second_half, piece);
+    stream.parser.WhenDrained([&] { thread->Stop(); });
+    thread->ProcessMessages(TalkThread::kForever);
+    EXPECT_EQ(delivered_before_half, 51) << "in pieces of " << piece;
+    EXPECT_EQ(stream.events, inline_reading.events) << "in pieces of " << piece;
   }
 }
 

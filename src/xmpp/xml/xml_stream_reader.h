@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "xmpp/base/talk_thread.h"
@@ -18,7 +19,8 @@ class XmlStreamReader final : private MessageHandler {
   ~XmlStreamReader() override;
 
   void Parse(std::string_view bytes);
-  // Calls `done` once everything given to Parse so far has been delivered.
+  // Calls `done` once everything given to Parse so far has been delivered, and before anything
+  // given later.
   void WhenDrained(std::function<void()> done);
 
  private:
@@ -26,10 +28,13 @@ class XmlStreamReader final : private MessageHandler {
   enum MessageId { MSG_BYTES, MSG_DRAIN, MSG_TOKENS, MSG_DRAINED };
 
   void OnMessage(Message& message) override;
+  void Read(std::string_view bytes);
 
   XmlTokenHandler& handler_;
   TalkThread& xmpp_thread_;
   XmlTokenizer tokenizer_;
+  // The bytes of several messages, read at once; kept for its memory.
+  std::string gathered_;
   TalkThread parser_thread_{"Parser Thread"};
 };
 

@@ -4,6 +4,10 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -19,6 +23,35 @@ constexpr std::size_t kLargestFeed = 1024 * 1024;
 // What is held back for it is no longer than that either.
 constexpr std::size_t kLongestMarkup = 10'000'000;
 constexpr std::size_t kUsualPieceSize = 12;
+
+// The bytes that change what the scan of a tag is in the middle of.
+constexpr auto kTagStops = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'\'', '"', '=', '>'}) stops[c] = true;
+  return stops;
+}();
+
+// The first of the bytes from `at` on that is a tag stop, or `end`. Eight at a time, where the
+// first match in a word is found from its lowest byte.
+const char* SkipToTagStop(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    // The high bit of each byte that equals `c`, and perhaps of bytes above such a one.
+    const auto equal = [](std::uint64_t word, unsigned char c) {
+      const std::uint64_t x = word ^ (kOnes * c);
+      return (x - kOnes) & ~x & kHighs;
+    };
+    for (; end - at >= 8; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      const std::uint64_t found =
+          equal(word, '\'') | equal(word, '"') | equal(word, '=') | equal(word, '>');
+      if (found) return at + std::countr_zero(found) / 8;
+    }
+  }
+  while (at < end && !kTagStops[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
 
 std::string_view View(const xmlChar* text) {
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -127,90 +160,119 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   if (failed_) return {};
   tokens_.texts_.reserve(bytes.size());
   tokens_.pieces_.reserve(bytes.size() / kUsualPieceSize);
-  held_ += bytes;
-  const std::size_t complete = CompletePart();
-  Parse(std::string_view(held_).substr(0, complete));
+  // Mostly nothing is held, and the bytes are read where they lie; only a markup that they leave
+  // open is kept for the next ones.
+  const bool holding = !held_.empty();
+  if (holding) held_ += bytes;
+  const std::string_view input = holding ? std::string_view(held_) : bytes;
+  const std::size_t complete = CompletePart(input);
+  Parse(input.substr(0, complete));
   if (attributes_ > kMaxAttributes) Fail("An element has too many attributes");
-  if (held_.size() - complete > kLongestMarkup) Fail("A tag is too long");
-  held_.erase(0, complete);
+  if (input.size() - complete > kLongestMarkup) Fail("A tag is too long");
+  if (holding) {
+    held_.erase(0, complete);
+  } else {
+    held_.assign(input.substr(complete));
+  }
   scanned_ -= complete;
   markup_start_ -= std::min(markup_start_, complete);
   return std::exchange(tokens_, {});
 }
 
-std::size_t XmlTokenizer::CompletePart() {
+std::size_t XmlTokenizer::CompletePart(std::string_view held) {
   using enum Markup;
-  const std::string_view held = held_;
-  // Passes what ends with `end`, or stops short of the bytes that may begin it.
-  const auto skip_to = [&](std::string_view end) {
-    const auto found = held.find(end, scanned_);
+  // Kept in locals in the loops: a member would be stored again before every byte read.
+  const char* const begin = held.data();
+  const char* const end = begin + held.size();
+  const char* at = begin + scanned_;
+  const auto find = [&](char wanted) {
+    const void* found = std::memchr(at, wanted, end - at);
+    return found ? static_cast<const char*>(found) : end;
+  };
+  // Passes what ends with `ending`, or stops short of the bytes that may begin it.
+  const auto skip_to = [&](std::string_view ending) {
+    const auto found = held.find(ending, at - begin);
     if (found == std::string_view::npos) {
-      scanned_ = std::max(scanned_, held.size() - std::min(held.size(), end.size() - 1));
+      at = std::max(at, end - std::min(held.size(), ending.size() - 1));
       return false;
     }
-    scanned_ = found + end.size();
+    at = begin + found + ending.size();
     markup_ = kNone;
     return true;
   };
-  while (scanned_ < held.size()) {
+  const auto stop_at = [&](std::size_t offset) {
+    scanned_ = at - begin;
+    return offset;
+  };
+  while (at < end) {
     switch (markup_) {
       case kNone:
-        scanned_ = std::min(held.find('<', scanned_), held.size());
-        if (scanned_ == held.size()) break;
-        markup_ = kOpening;
-        markup_start_ = scanned_++;
-        attributes_ = 0;
+      case kTag:
+        // The usual road, from text to a tag and on to the next text, in one loop.
+        while (true) {
+          if (markup_ == kNone) {
+            at = find('<');
+            if (at == end) break;
+            markup_start_ = at++ - begin;
+            attributes_ = 0;
+            if (at == end || *at == '!' || *at == '?') {
+              markup_ = kOpening;
+              break;
+            }
+            markup_ = kTag;
+          }
+          at = SkipToTagStop(at, end);
+          if (at == end) break;
+          const char c = *at++;
+          if (c == '>') {
+            markup_ = kNone;
+          } else if (c == '=') {
+            if (++attributes_ > kMaxAttributes) return stop_at(markup_start_);
+          } else {
+            quote_ = c;
+            markup_ = kQuoted;
+            break;
+          }
+        }
         break;
       case kOpening: {
         const std::string_view opened = held.substr(markup_start_);
         constexpr std::string_view kComment = "<!--", kCdata = "<![CDATA[", kProcessing = "<?";
         if (opened.starts_with(kComment)) {
           markup_ = Markup::kComment;
-          scanned_ = markup_start_ + kComment.size();
+          at = begin + markup_start_ + kComment.size();
         } else if (opened.starts_with(kCdata)) {
           markup_ = Markup::kCdata;
-          scanned_ = markup_start_ + kCdata.size();
+          at = begin + markup_start_ + kCdata.size();
         } else if (opened.starts_with(kProcessing)) {
           markup_ = Markup::kProcessing;
-          scanned_ = markup_start_ + kProcessing.size();
+          at = begin + markup_start_ + kProcessing.size();
         } else if (kComment.starts_with(opened) || kCdata.starts_with(opened)) {
-          scanned_ = held.size();  // Not yet known.
+          at = end;  // Not yet known.
         } else {
           markup_ = kTag;
         }
         break;
       }
-      case kTag: {
-        const char c = held[scanned_++];
-        if (c == '\'' || c == '"') {
-          quote_ = c;
-          markup_ = kQuoted;
-        } else if (c == '=' && ++attributes_ > kMaxAttributes) {
-          return markup_start_;
-        } else if (c == '>') {
-          markup_ = kNone;
-        }
-        break;
-      }
       case kQuoted:
-        scanned_ = std::min(held.find(quote_, scanned_), held.size());
-        if (scanned_ < held.size()) {
-          ++scanned_;
+        at = find(quote_);
+        if (at < end) {
+          ++at;
           markup_ = kTag;
         }
         break;
       case kComment:
-        if (!skip_to("-->")) return markup_start_;
+        if (!skip_to("-->")) return stop_at(markup_start_);
         break;
       case kCdata:
-        if (!skip_to("]]>")) return markup_start_;
+        if (!skip_to("]]>")) return stop_at(markup_start_);
         break;
       case kProcessing:
-        if (!skip_to("?>")) return markup_start_;
+        if (!skip_to("?>")) return stop_at(markup_start_);
         break;
     }
   }
-  return markup_ == kNone ? held.size() : markup_start_;
+  return stop_at(markup_ == kNone ? held.size() : markup_start_);
 }
 
 void XmlTokenizer::Parse(std::string_view bytes) {

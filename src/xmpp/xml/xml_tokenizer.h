@@ -85,15 +85,15 @@ class XmlTokenizer {
   // How many of the held bytes end outside any tag, comment or instruction. libxml2 is given
   // each of those whole: given a piece at a time, it reads one again from its start at each piece
   // that holds a '>'.
-  std::size_t CompletePart();
+  std::size_t CompletePart(std::string_view held);
   void Parse(std::string_view bytes);
   void FlushText();
   void Fail(std::string_view reason);
 
   _xmlParserCtxt* context_;
   std::string held_;
-  std::size_t scanned_ = 0;       // Of held_.
-  std::size_t markup_start_ = 0;  // Of held_, while in markup.
+  std::size_t scanned_ = 0;       // Of what is held.
+  std::size_t markup_start_ = 0;  // Of what is held, while in markup.
   Markup markup_ = Markup::kNone;
   char quote_ = 0;
   int attributes_ = 0;  // Of the tag being read.
