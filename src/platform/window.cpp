@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -62,6 +65,18 @@ void TuneAllocator() {
   mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
   mallopt(M_ARENA_MAX, 2);
+}
+
+// The software renderer starts a thread for each core. Beyond eight, a frame of the game's size
+// comes no sooner, and each further one costs processor time at every frame. A player's own choice
+// stands. Set once, before the first window: the driver reads it as it starts.
+void LimitRendererThreads() {
+  constexpr unsigned kMostRendererThreads = 8;
+  static std::once_flag limited;
+  std::call_once(limited, [] {
+    if (std::thread::hardware_concurrency() <= kMostRendererThreads) return;
+    setenv("LP_NUM_THREADS", std::to_string(kMostRendererThreads).c_str(), /*overwrite=*/0);
+  });
 }
 
 class Video {
@@ -282,6 +297,7 @@ PixelArea Letterbox(int width, int height) {
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
   TuneAllocator();
+  LimitRendererThreads();
   const QuietProbe quiet;
   return std::make_unique<SdlWindow>(options);
 }
