@@ -3,13 +3,17 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -79,6 +83,84 @@ void LimitRendererThreads() {
   });
 }
 
+// Where the window's context is a GLX one whose driver can copy a part of what was drawn into the
+// window, as the software renderer's can, each frame is shown by copying only what it drew anew. A
+// whole window is megabytes for the display to take at every frame, most of them as they were. The
+// frame drawn stays where it was drawn, for the next to draw over.
+class PartShow {
+  using Library = std::unique_ptr<void, int (*)(void*)>;
+
+  template <typename Function>
+  static Function Find(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+  }
+
+ public:
+  // Null unless the current context can.
+  static std::unique_ptr<PartShow> OfCurrentContext() {
+    // SDL loads the library only where it chose GLX.
+    Library library(dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD), dlclose);
+    if (!library) return nullptr;
+    // Of the X types: a display and a context are pointers, a drawable is a number.
+    using CurrentPointer = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    using FindFunction = void* (*)(const unsigned char*);
+    const auto context = Find<CurrentPointer>(library.get(), "glXGetCurrentContext");
+    const auto display = Find<CurrentPointer>(library.get(), "glXGetCurrentDisplay");
+    const auto drawable = Find<CurrentDrawable>(library.get(), "glXGetCurrentDrawable");
+    const auto query_context = Find<QueryContext>(library.get(), "glXQueryContext");
+    const auto extensions = Find<QueryExtensions>(library.get(), "glXQueryExtensionsString");
+    const auto find_function = Find<FindFunction>(library.get(), "glXGetProcAddressARB");
+    if (!context || !display || !drawable || !query_context || !extensions || !find_function ||
+        !context() || !display() || !drawable()) {
+      return nullptr;
+    }
+    constexpr int kScreenOfContext = 0x800C;
+    int screen = 0;
+    if (query_context(display(), context(), kScreenOfContext, &screen) != 0) return nullptr;
+    const char* offered = extensions(display(), screen);
+    if (!offered || !HasWord(offered, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    const auto copy = reinterpret_cast<CopyPart>(
+        find_function(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    if (!copy) return nullptr;
+    return std::unique_ptr<PartShow>(new PartShow(std::move(library), display(), drawable(), copy));
+  }
+
+  // Each area is cut to the window; what lies outside all of them is not sent.
+  void Show(std::span<const PixelArea> areas, int width, int height) const {
+    for (const PixelArea& area : areas) {
+      const int left = std::clamp(area.x, 0, width);
+      const int bottom = std::clamp(area.y, 0, height);
+      const int right = std::clamp(area.x + area.width, left, width);
+      const int top = std::clamp(area.y + area.height, bottom, height);
+      if (right > left && top > bottom)
+        copy_(display_, drawable_, left, bottom, right - left, top - bottom);
+    }
+  }
+
+ private:
+  using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+
+  PartShow(Library library, void* display, unsigned long drawable, CopyPart copy)
+      : library_(std::move(library)), display_(display), drawable_(drawable), copy_(copy) {}
+
+  static bool HasWord(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' ')) return true;
+    }
+    return false;
+  }
+
+  Library library_;
+  void* display_;
+  unsigned long drawable_;
+  CopyPart copy_;
+};
+
 class Video {
  public:
   explicit Video(bool hidden) {
@@ -88,7 +170,6 @@ class Video {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game cannot open a window");
     // With no display SDL falls back on this driver, and the game would run unseen.
     if (!hidden && !SDL_getenv("SDL_VIDEODRIVER") &&
@@ -120,6 +201,7 @@ class SdlWindow : public Window {
     if (hidden_) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
+    part_show_ = PartShow::OfCurrentContext();
     SDL_StartTextInput();
   }
 
@@ -133,15 +215,24 @@ class SdlWindow : public Window {
     if (hidden_) return;
     if (minimised_) {
       SDL_WaitEventTimeout(nullptr, kLongestDozeMs);
+    } else if (drawn && part_show_) {
+      const SDL_Point size = SizeInPixels();
+      const PixelArea whole{0, 0, size.x, size.y};
+      part_show_->Show(drawn_only_ ? std::span(*drawn_only_) : std::span(&whole, 1), size.x,
+                       size.y);
     } else if (drawn) {
       SDL_GL_SwapWindow(window_.get());
     }
+    drawn_only_.reset();
     // A late frame is not made up for by hurrying the next ones.
     next_frame_ = std::max(next_frame_ + kFrameTime, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(next_frame_);
   }
 
-  bool KeepPicture() override { return !hidden_ && AskToKeepPicture(); }
+  // Where a frame is shown by copying what it drew, the picture never leaves the surface.
+  bool KeepPicture() override { return !hidden_ && (part_show_ || AskToKeepPicture()); }
+
+  void DrawnOnly(std::vector<PixelArea> areas) override { drawn_only_ = std::move(areas); }
 
   PixelArea Picture() const override {
     const SDL_Point size = SizeInPixels();
@@ -204,6 +295,9 @@ class SdlWindow : public Window {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The driver looks at the window's size again only after a swap, and copying parts never
+        // swaps. What this one shows is drawn over in the next frame.
+        if (part_show_) SDL_GL_SwapWindow(window_.get());
         PictureLost.Raise();
     }
   }
@@ -255,8 +349,14 @@ class SdlWindow : public Window {
     if (std::exchange(minimised_, minimised) != minimised) PauseChanged.Raise(minimised);
   }
 
-  // The window's surface is an EGL one; a driver that cannot keep its pixels says no.
+  // Where the window's surface is an EGL one; a driver that cannot keep its pixels says no.
   static bool AskToKeepPicture() {
+    // SDL loads the library only where it chose EGL.
+    if (void* library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(library);
+    } else {
+      return false;
+    }
     using CurrentDisplay = EGLDisplay (*)();
     using CurrentSurface = EGLSurface (*)(EGLint);
     using SetAttribute = EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint);
@@ -283,6 +383,8 @@ class SdlWindow : public Window {
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+  std::unique_ptr<PartShow> part_show_;
+  std::optional<std::vector<PixelArea>> drawn_only_;
 };
 
 }  // namespace

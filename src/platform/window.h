@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "base/signal.h"
 #include "platform/clipboard.h"
@@ -38,6 +39,10 @@ class Window : public Clipboard {
   // Asks that what was shown stay in the surface for the next frame, so that a frame may draw over
   // only a part of it. True where the system promises it; it may cost a copy at each frame.
   virtual bool KeepPicture() { return false; }
+  // Of the frame drawn since the last Present, only these areas of the surface differ from what it
+  // shows. Where it keeps its picture, the next Present need send only them to the screen. Told
+  // nothing, it sends all.
+  virtual void DrawnOnly(std::vector<PixelArea> areas) { (void)areas; }
   // Four bytes a pixel (red, green, blue, opacity), rows from the top.
   virtual void SetIcon(int width, int height, const void* pixels) = 0;
 

@@ -178,6 +178,7 @@ class GlRenderer : public Renderer {
       // than many a part does.
       canvas_.reset();
       Render(frame, window, true, parts);
+      window_.DrawnOnly(InWindow(parts, window));
       return true;
     }
     if (!canvas_ || canvas_->size != window.size) {
@@ -189,6 +190,20 @@ class GlRenderer : public Renderer {
     Render(frame, canvas_->View(), true, only_parts ? parts : std::span<const Rect>());
     canvas_->CopyTo(window);
     return only_parts;
+  }
+
+  // The whole pixels of the window that the parts touch.
+  static std::vector<platform::PixelArea> InWindow(std::span<const Rect> parts,
+                                                   const Viewport& window) {
+    std::vector<platform::PixelArea> areas;
+    for (const Rect& part : parts) {
+      const glm::ivec2 low = glm::floor(glm::max(part.min, engine::Vec2(0)));
+      const glm::ivec2 high = glm::ceil(glm::min(part.max, engine::Vec2(window.size)));
+      if (glm::any(glm::lessThanEqual(high, low))) continue;
+      const glm::ivec2 at = window.origin + low;
+      areas.push_back({at.x, at.y, high.x - low.x, high.y - low.y});
+    }
+    return areas;
   }
 
   // The planner's memory of the layer may have moved on without this renderer, as it does for a
