@@ -82,6 +82,8 @@ class Drawing : public StageFixture {
   std::unique_ptr<platform::Window> window =
       platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
   std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
+
+  void ExpectPartsToShowTheWhole(bool sky_fills_view);
 };
 
 TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
@@ -306,24 +308,26 @@ MeshPtr Columns(float low, float high, int shade) {
 }
 
 // Two things that move in far corners are drawn anew apart, each with only what reaches into it:
-// a sky and a band in many runs of triangles, of which a part needs few, and text.
-TEST_F(Drawing, PartsFarApartShowWhatTheWholeWould) {
+// a sky and a band in many runs of triangles, of which a part needs few, and text. One moves off
+// the band, which must show again where it stood.
+void Drawing::ExpectPartsToShowTheWhole(bool sky_fills_view) {
   AddCamera();
   const MeshPtr sky = Columns(-6, 6, 40);
   const MeshPtr band = Columns(-1, 1.5f, 200);
   ASSERT_GT(sky->Parts().size(), 4u);
-  engine::SceneRoot().AddChild().Add<MeshRenderer>(sky, Unlit(engine::kWhite)).sorting_layer =
-      SortingLayer::kBackground;
+  auto& behind = engine::SceneRoot().AddChild().Add<MeshRenderer>(sky, Unlit(engine::kWhite));
+  behind.sorting_layer = SortingLayer::kBackground;
+  behind.fills_view = sky_fills_view;
   engine::SceneRoot().AddChild().Add<MeshRenderer>(band, Unlit(engine::kWhite));
   engine::Node& left = AddSquare({-7, 3, -1}, Unlit(kRed));
-  engine::Node& right = AddSquare({7, -3, -1}, Unlit(kGreen));
+  engine::Node& right = AddSquare({7, 0, -1}, Unlit(kGreen));
   right.SetScale(0.5f);
   Paint([](DrawList& list) { list.AddText({120, 20}, "Parts", {.size = 24, .color = kBlue}); });
 
   for (int frame = 0; frame < 3; ++frame) renderer->Draw(stage);
   for (int frame = 1; frame <= 4; ++frame) {
     left.SetPosition({-7 + 0.3f * frame, 3 - 0.1f * frame, -1});
-    right.SetPosition({7, -3 + 0.3f * frame, -1});
+    right.SetPosition({7, 0.3f * frame, -1});
     EXPECT_TRUE(renderer->Draw(stage));
   }
   const std::vector<Pixel> parts = WindowPixels();
@@ -337,6 +341,13 @@ TEST_F(Drawing, PartsFarApartShowWhatTheWholeWould) {
   std::size_t far_off = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) far_off += !near(parts[i], whole[i]);
   EXPECT_EQ(far_off, 0u);
+}
+
+TEST_F(Drawing, PartsFarApartShowWhatTheWholeWould) { ExpectPartsToShowTheWhole(false); }
+
+// Such a sky lays the farthest depth as it is drawn, and no part is cleared first.
+TEST_F(Drawing, PartsUnderASkyThatFillsTheViewShowWhatTheWholeWould) {
+  ExpectPartsToShowTheWhole(true);
 }
 
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.

@@ -28,6 +28,7 @@ struct DrawCall {
   float texture_zoom = 1;             // Screen pixels for each of the texture's.
   std::shared_ptr<GlyphPage> glyphs;  // In place of the material's texture.
   bool has_fringes = false;           // See WithFringes.
+  bool fills_picture = false;         // Solid, over every pixel: a sky.
   // Moves of its own, as particles do. Its motion alone never asks for every frame to be drawn.
   bool ambient = false;
   bool tests_depth = false;

@@ -154,6 +154,7 @@ void ScenePass::Queue(DrawCall call, Vec3 center) {
     material.blend = Blend::kAlpha;
   const bool is_solid = material.blend == Blend::kOpaque;
   if (is_solid && drawable_->fills_view) {
+    call.fills_picture = true;
     covers_picture_ = true;
     pass_.background.reset();
   }

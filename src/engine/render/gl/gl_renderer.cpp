@@ -92,9 +92,16 @@ bool DrawsOnProcessor() {
       [&](std::string_view soft) { return renderer.find(soft) != std::string_view::npos; });
 }
 
-void Clear(engine::Color color) {
+void Clear(engine::Color color, bool with_depth = false) {
   glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (with_depth) glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | (with_depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+// It covers the picture before anything else, as a sky does.
+bool CoversFirst(const Pass& pass) {
+  return !pass.footprint &&
+         (pass.background || std::ranges::any_of(pass.calls, &DrawCall::fills_picture));
 }
 
 void ClipTo(std::optional<Rect> clip, const Viewport& view) {
@@ -241,19 +248,22 @@ class GlRenderer : public Renderer {
       Viewport part = picture;
       if (!parts.empty()) part.bounds = parts[i];
       part.Bind();
-      if (part.has_depth) {
+      // A part's clear costs the other threads as much as drawing a shape over it. Where a first
+      // sky covers the part, it lays the farthest depth as it is drawn, and nothing is cleared.
+      sky_clears_depth_ = part.has_depth && !parts.empty() && !passes.empty() && first_laid > 0 &&
+                          CoversFirst(passes[0]);
+      if (sky_clears_depth_) {
+        window_depth_is_clear_ = true;
+      } else if (part.has_depth) {
         ClipTo(std::nullopt, part);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        // A first sky covers the part, which need not be blackened first.
-        const bool sky_covers = !parts.empty() && !passes.empty() && passes[0].background;
-        glClear(sky_covers ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Clear(engine::kBlack, true);
         window_depth_is_clear_ = true;
       } else {
         Clear(engine::kBlack);
       }
       for (std::size_t p = 0; p < first_laid; ++p) {
         Render(passes[p], frame.size, part, reaches.empty() ? nullptr : &reaches[p]);
+        sky_clears_depth_ = false;
       }
       if (lays_sheet) LaySheet(frame, part);
     }
@@ -271,7 +281,7 @@ class GlRenderer : public Renderer {
               const std::vector<Reach>* reaches = nullptr) {
     if (pass.background) {
       ClipTo(Rect{{0, 0}, size}, picture);
-      Clear(*pass.background);
+      Clear(*pass.background, std::exchange(sky_clears_depth_, false));
     }
     if (pass.footprint) {
       RenderScene(pass, picture, reaches);
@@ -425,6 +435,16 @@ class GlRenderer : public Renderer {
     for (std::size_t i = 0; i < pass.calls.size(); ++i) {
       const DrawCall& call = pass.calls[i];
       const std::vector<PartRun>* only = nullptr;
+      if (sky_clears_depth_ && call.fills_picture) {
+        // All of it, at the farthest depth, whatever its own.
+        glDepthFunc(GL_ALWAYS);
+        glDepthRangef(1, 1);
+        Render(call, pass, BindPicture(call) ? textured_ : plain_, view, nullptr, true);
+        glDepthRangef(0, 1);
+        glDepthFunc(GL_LEQUAL);
+        sky_clears_depth_ = false;
+        continue;
+      }
       if (reaches && view.bounds) {
         const Reach& reach = (*reaches)[i];
         if (!reach.parts.empty()) runs = reach.RunsWithin(call, *view.bounds);
@@ -442,11 +462,12 @@ class GlRenderer : public Renderer {
 
   // Gives the number of indices drawn.
   std::size_t Render(const DrawCall& call, const Pass& pass, const Shader& shader,
-                     const Viewport& view, const std::vector<PartRun>* only = nullptr) {
+                     const Viewport& view, const std::vector<PartRun>* only = nullptr,
+                     bool lays_depth = false) {
     Switch(GL_BLEND, call.material.blend != Blend::kOpaque);
-    Switch(GL_DEPTH_TEST, call.tests_depth);
+    Switch(GL_DEPTH_TEST, call.tests_depth || lays_depth);
     Switch(GL_CULL_FACE, !call.material.two_sided);
-    glDepthMask(call.writes_depth);
+    glDepthMask(call.writes_depth || lays_depth);
     glFrontFace(glm::determinant(glm::mat3(call.model)) < 0 ? GL_CCW : GL_CW);
     ClipTo(call.clip, view);
     shader.Use(pass, call, view.size);
@@ -544,6 +565,8 @@ class GlRenderer : public Renderer {
   // Where the window keeps its picture, parts are drawn straight into it.
   const bool window_keeps_picture_;
   bool window_depth_is_clear_ = false;
+  // While a part is drawn, until its first sky has laid the farthest depth over it.
+  bool sky_clears_depth_ = false;
   std::optional<Samples> samples_;
   std::optional<Sheet> sheet_;  // The screen's layer, drawn apart.
   bool sheet_is_drawn_ = false;
