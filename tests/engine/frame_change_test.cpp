@@ -235,5 +235,34 @@ TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   EXPECT_FALSE(pacer.Draws(none));
 }
 
+// A frame that is not planned counts as a frame not drawn: slow change keeps its pace.
+TEST(FramePacer, AtTheSlowerPaceEveryOtherQuietFrameIsNotPlanned) {
+  const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};
+  const Change slow{.area = {{0, 0}, {40, 40}}, .farthest_travel = 1};
+
+  Pacer pacer;
+  EXPECT_TRUE(pacer.Draws(Change{.whole = true}));
+  for (int frame = 0; pacer.LeastMove() == 0 && frame < 100; ++frame) {
+    EXPECT_FALSE(pacer.Rests(true));
+    pacer.Draws(slow);
+  }
+  int rested = 0;
+  int drawn = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    if (pacer.Rests(true)) {
+      ++rested;
+    } else {
+      drawn += pacer.Draws(slow);
+    }
+  }
+  EXPECT_EQ(rested, 3);
+  EXPECT_EQ(drawn, 3);
+  // The player's touch is answered in its own frame, and the motion it sets off in every one.
+  EXPECT_TRUE(pacer.Rests(true));
+  EXPECT_FALSE(pacer.Rests(false));
+  EXPECT_TRUE(pacer.Draws(brisk));
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(pacer.Rests(true));
+}
+
 }  // namespace
 }  // namespace render

@@ -23,6 +23,7 @@ void InputState::BeginFrame() {
   pressed_ = released_ = back_ = false;
   wheel_ = 0;
   typing_.clear();
+  quiet_ = pending_.empty();
   while (!pending_.empty() && !pressed_ && !released_ && !back_) {
     Apply(pending_.front());
     pending_.pop_front();

@@ -26,6 +26,9 @@ class InputState {
   // This frame's text and editing keys, in order, for the focused text field.
   const std::vector<platform::InputEvent>& Typing() const { return typing_; }
 
+  // Nothing came in this frame, and the pointer is not held down.
+  bool Quiet() const { return quiet_ && !held_; }
+
   void Feed(platform::InputEvent event);
   bool HasPendingEvents() const { return !pending_.empty(); }
   void BeginFrame();
@@ -43,6 +46,7 @@ class InputState {
   bool held_ = false;
   bool released_ = false;
   bool back_ = false;
+  bool quiet_ = true;
 };
 
 InputState& Input();

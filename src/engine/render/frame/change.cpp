@@ -533,6 +533,13 @@ float Change::PartsSize() const {
   return size;
 }
 
+bool Pacer::Rests(bool quiet) {
+  if (lively_frames_ > 0 || !quiet || std::exchange(rested_, false)) return false;
+  rested_ = true;
+  ++frames_since_drawn_;
+  return true;
+}
+
 bool Pacer::Draws(const Change& change) {
   ++frames_since_drawn_;
   const bool lively = lively_frames_ > 0;

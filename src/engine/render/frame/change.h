@@ -54,6 +54,10 @@ class Pacer {
   bool SplitsFinely() const { return lively_frames_ == 0; }
   // For each frame planned, with how it differs from the last one drawn.
   bool Draws(const Change& change);
+  // For each frame, before it is planned. At the slower pace, every other frame in which the
+  // player did nothing is not planned at all: it could only be drawn for motion that sets off in
+  // it, which then shows one frame later.
+  bool Rests(bool quiet);
 
   static constexpr float kVisibleStep = 1;
   // A swipe, a run or a tween goes faster than this many pixels a frame; sails and clouds slower.
@@ -66,6 +70,7 @@ class Pacer {
  private:
   int frames_since_drawn_ = 0;
   int lively_frames_ = 0;
+  bool rested_ = false;  // In the frame before.
 };
 
 }  // namespace render

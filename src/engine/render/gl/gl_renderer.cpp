@@ -18,6 +18,7 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/input.h"
 #include "engine/scene/stage.h"
 #include "platform/window.h"
 
@@ -138,6 +139,7 @@ class GlRenderer : public Renderer {
       Rehearse(window);
       shown_.reset();
     }
+    if (shown_ && pacer_.Rests(engine::Input().Quiet())) return false;
     const Frame& frame = planner_.PlanScreen(screen_size_);
     const Change change =
         shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(), pacer_.SplitsFinely())
