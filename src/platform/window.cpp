@@ -229,8 +229,9 @@ class SdlWindow : public Window {
     std::this_thread::sleep_until(next_frame_);
   }
 
-  // Where a frame is shown by copying what it drew, the picture never leaves the surface.
-  bool KeepPicture() override { return !hidden_ && (part_show_ || AskToKeepPicture()); }
+  // A hidden window is never swapped, and where a frame is shown by copying what it drew, the
+  // picture never leaves the surface either.
+  bool KeepPicture() override { return hidden_ || part_show_ || AskToKeepPicture(); }
 
   void DrawnOnly(std::vector<PixelArea> areas) override { drawn_only_ = std::move(areas); }
 

@@ -33,6 +33,25 @@ struct Painter : Overlay {
   std::function<void(DrawList&)> paint;
 };
 
+// Does not keep its picture from one frame to the next, as some systems' windows do not: a frame
+// that changes in parts is drawn on a canvas, which is then copied into it.
+class ForgetfulWindow : public platform::Window {
+ public:
+  explicit ForgetfulWindow(platform::Window& window) : window_(window) {}
+
+  void Poll() override { window_.Poll(); }
+  void Present(bool drawn) override { window_.Present(drawn); }
+  platform::PixelArea Picture() const override { return window_.Picture(); }
+  void SetIcon(int width, int height, const void* pixels) override {
+    window_.SetIcon(width, height, pixels);
+  }
+  std::string ClipboardText() const override { return window_.ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { window_.SetClipboardText(text); }
+
+ private:
+  platform::Window& window_;
+};
+
 // A 320 by 180 picture, in which a unit of the scene is 18 pixels.
 class Drawing : public StageFixture {
  protected:
@@ -82,8 +101,6 @@ class Drawing : public StageFixture {
   std::unique_ptr<platform::Window> window =
       platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
   std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
-
-  void ExpectPartsToShowTheWhole(bool sky_fills_view);
 };
 
 TEST_F(Drawing, AMeshShowsWhereItsCameraSaysAndTheNearestWins) {
@@ -307,10 +324,20 @@ MeshPtr Columns(float low, float high, int shade) {
   return std::make_shared<const Mesh>(std::move(strip));
 }
 
+// Under a sky that fills the view, which lays the farthest depth as it is drawn so that no part is
+// cleared first, or under one that does not; straight into a window that keeps its picture, or on
+// a canvas.
+class PartsOfThePicture : public Drawing,
+                          public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
 // Two things that move in far corners are drawn anew apart, each with only what reaches into it:
 // a sky and a band in many runs of triangles, of which a part needs few, and text. One moves off
 // the band, which must show again where it stood.
-void Drawing::ExpectPartsToShowTheWhole(bool sky_fills_view) {
+TEST_P(PartsOfThePicture, FarApartShowWhatTheWholeWould) {
+  const auto [sky_fills_view, window_keeps_picture] = GetParam();
+  ForgetfulWindow forgetful(*window);
+  platform::Window& shown = window_keeps_picture ? *window : forgetful;
+  const std::unique_ptr<Renderer> drawing = MakeGlRenderer(shown);
   AddCamera();
   const MeshPtr sky = Columns(-6, 6, 40);
   const MeshPtr band = Columns(-1, 1.5f, 200);
@@ -324,17 +351,17 @@ void Drawing::ExpectPartsToShowTheWhole(bool sky_fills_view) {
   right.SetScale(0.5f);
   Paint([](DrawList& list) { list.AddText({120, 20}, "Parts", {.size = 24, .color = kBlue}); });
 
-  for (int frame = 0; frame < 3; ++frame) renderer->Draw(stage);
+  for (int frame = 0; frame < 3; ++frame) drawing->Draw(stage);
   for (int frame = 1; frame <= 4; ++frame) {
     left.SetPosition({-7 + 0.3f * frame, 3 - 0.1f * frame, -1});
     right.SetPosition({7, 0.3f * frame, -1});
-    EXPECT_TRUE(renderer->Draw(stage));
+    EXPECT_TRUE(drawing->Draw(stage));
   }
   const std::vector<Pixel> parts = WindowPixels();
-  window->PictureLost.Raise();
-  EXPECT_TRUE(renderer->Draw(stage));
+  shown.PictureLost.Raise();
+  EXPECT_TRUE(drawing->Draw(stage));
   const std::vector<Pixel> whole = WindowPixels();
-  // The canvas that a hidden window draws on rounds its blended edges a little otherwise.
+  // A canvas rounds blended edges a little otherwise.
   const auto near = [](Pixel a, Pixel b) {
     return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
   };
@@ -343,12 +370,8 @@ void Drawing::ExpectPartsToShowTheWhole(bool sky_fills_view) {
   EXPECT_EQ(far_off, 0u);
 }
 
-TEST_F(Drawing, PartsFarApartShowWhatTheWholeWould) { ExpectPartsToShowTheWhole(false); }
-
-// Such a sky lays the farthest depth as it is drawn, and no part is cleared first.
-TEST_F(Drawing, PartsUnderASkyThatFillsTheViewShowWhatTheWholeWould) {
-  ExpectPartsToShowTheWhole(true);
-}
+INSTANTIATE_TEST_SUITE_P(SkiesAndWindows, PartsOfThePicture,
+                         testing::Combine(testing::Bool(), testing::Bool()));
 
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.
 TEST_F(Drawing, AnOverlayThatMovesLeavesTheStillOnesAboveItToTheSheet) {
