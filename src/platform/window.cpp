@@ -201,7 +201,6 @@ class SdlWindow : public Window {
     if (hidden_) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
-    part_show_ = PartShow::OfCurrentContext();
     SDL_StartTextInput();
   }
 
@@ -230,8 +229,13 @@ class SdlWindow : public Window {
   }
 
   // A hidden window is never swapped, and where a frame is shown by copying what it drew, the
-  // picture never leaves the surface either.
-  bool KeepPicture() override { return hidden_ || part_show_ || AskToKeepPicture(); }
+  // picture never leaves the surface either. Only a renderer that draws on the processor asks: one
+  // with a graphics card draws whole frames, which are swapped.
+  bool KeepPicture() override {
+    if (hidden_) return true;
+    if (!part_show_) part_show_ = PartShow::OfCurrentContext();
+    return part_show_ || AskToKeepPicture();
+  }
 
   void DrawnOnly(std::vector<PixelArea> areas) override { drawn_only_ = std::move(areas); }
 

@@ -37,7 +37,8 @@ class Window : public Clipboard {
   // The part of the surface that the game fills.
   virtual PixelArea Picture() const = 0;
   // Asks that what was shown stay in the surface for the next frame, so that a frame may draw over
-  // only a part of it. True where the system promises it; it may cost a copy at each frame.
+  // only a part of it. True where the system promises it; it may cost a copy at each frame. Once
+  // asked, the window may show frames by copying what they drew in place of swapping.
   virtual bool KeepPicture() { return false; }
   // Of the frame drawn since the last Present, only these areas of the surface differ from what it
   // shows. Where it keeps its picture, the next Present need send only them to the screen. Told
