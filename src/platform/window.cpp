@@ -206,23 +206,25 @@ class SdlWindow : public Window {
 
   void Poll() override {
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    // The driver looks at the window's size again only after a swap, and copying parts never
+    // swaps. What this one shows is drawn over in the next frame.
+    if (std::exchange(resized_, false) && part_show_) SDL_GL_SwapWindow(window_.get());
   }
 
   void Present(bool drawn) override {
     // Frames that queue up behind a slow renderer cost memory, and answer late.
     if (drawn) glFinish();
+    const std::optional<std::vector<PixelArea>> drawn_only = std::exchange(drawn_only_, {});
     if (hidden_) return;
     if (minimised_) {
       SDL_WaitEventTimeout(nullptr, kLongestDozeMs);
     } else if (drawn && part_show_) {
       const SDL_Point size = SizeInPixels();
       const PixelArea whole{0, 0, size.x, size.y};
-      part_show_->Show(drawn_only_ ? std::span(*drawn_only_) : std::span(&whole, 1), size.x,
-                       size.y);
+      part_show_->Show(drawn_only ? std::span(*drawn_only) : std::span(&whole, 1), size.x, size.y);
     } else if (drawn) {
       SDL_GL_SwapWindow(window_.get());
     }
-    drawn_only_.reset();
     // A late frame is not made up for by hurrying the next ones.
     next_frame_ = std::max(next_frame_ + kFrameTime, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(next_frame_);
@@ -300,9 +302,7 @@ class SdlWindow : public Window {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // The driver looks at the window's size again only after a swap, and copying parts never
-        // swaps. What this one shows is drawn over in the next frame.
-        if (part_show_) SDL_GL_SwapWindow(window_.get());
+        resized_ = resized_ || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         PictureLost.Raise();
     }
   }
@@ -383,6 +383,7 @@ class SdlWindow : public Window {
   bool hidden_;
   bool minimised_ = false;
   bool button_held_ = false;
+  bool resized_ = false;  // Since the last Poll.
   SDL_Point last_pointer_{};
   std::chrono::steady_clock::time_point next_frame_;
   Video video_;

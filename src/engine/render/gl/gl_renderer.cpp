@@ -99,7 +99,8 @@ void Clear(engine::Color color, bool with_depth = false) {
   glClear(GL_COLOR_BUFFER_BIT | (with_depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-// It covers the picture before anything else, as a sky does.
+// Something in it covers all of the picture, as a sky does, and what the pass drew before lies
+// under it.
 bool CoversFirst(const Pass& pass) {
   return !pass.footprint &&
          (pass.background || std::ranges::any_of(pass.calls, &DrawCall::fills_picture));
@@ -438,10 +439,14 @@ class GlRenderer : public Renderer {
       const DrawCall& call = pass.calls[i];
       const std::vector<PartRun>* only = nullptr;
       if (sky_clears_depth_ && call.fills_picture) {
-        // All of it, at the farthest depth, whatever its own.
+        // At the farthest depth, whatever its own. The runs that reach into the part cover it.
+        if (reaches && view.bounds && !(*reaches)[i].parts.empty()) {
+          runs = (*reaches)[i].RunsWithin(call, *view.bounds);
+          only = &runs;
+        }
         glDepthFunc(GL_ALWAYS);
         glDepthRangef(1, 1);
-        Render(call, pass, BindPicture(call) ? textured_ : plain_, view, nullptr, true);
+        Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only, true);
         glDepthRangef(0, 1);
         glDepthFunc(GL_LEQUAL);
         sky_clears_depth_ = false;
