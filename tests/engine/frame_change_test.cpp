@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/frame/reach.h"
 
 namespace render {
 namespace {
@@ -161,6 +164,94 @@ TEST(FrameChange, AMeshThatMovesChangesOnlyThePixelsAboutItsParts) {
   EXPECT_TRUE(Holds(change.area, {160, 90}));
   ASSERT_EQ(change.parts.size(), 2u);
   EXPECT_LT(change.PartsSize(), 2 * 20 * 100);
+}
+
+// A wheel of four thin sails about a hub, each a run of triangles from the hub outwards.
+MeshPtr Sails() {
+  Geometry sails;
+  for (int sail = 0; sail < 4; ++sail) {
+    const Vec2 along(std::cos(sail * 1.5708f + 0.6f), std::sin(sail * 1.5708f + 0.6f));
+    const Vec2 across = Vec2(-along.y, along.x) * 3.f;
+    for (int step = 0; step < 6; ++step) {
+      const std::uint32_t first = sails.NextIndex();
+      for (const Vec2 corner :
+           {along * (10.f * step) - across, along * (10.f * step) + across,
+            along * (10.f * step + 10) + across, along * (10.f * step + 10) - across}) {
+        sails.vertices.push_back({.position = Vec3(corner, 0)});
+      }
+      sails.AddQuad(first, first + 1, first + 2, first + 3);
+    }
+  }
+  return std::make_shared<const Mesh>(std::move(sails));
+}
+
+// Runs of a mesh's triangles keep their order, and end where the next lies apart or would make the
+// run reach across much of the mesh, as well as when it is full.
+TEST(FrameChange, AMeshIsCutIntoRunsThatFollowItsShape) {
+  const auto triangles = [](int count, Vec2 at) {
+    Geometry geometry;
+    for (int i = 0; i < count; ++i) {
+      const std::uint32_t first = geometry.NextIndex();
+      for (const Vec2 corner : {Vec2(0, i), Vec2(4, i), Vec2(0, i + 1)}) {
+        geometry.vertices.push_back({.position = Vec3(at + corner, 0)});
+      }
+      geometry.AddTriangle(first, first + 1, first + 2);
+    }
+    return geometry;
+  };
+  const auto joined = [](Geometry a, const Geometry& b) {
+    const std::uint32_t shift = a.NextIndex();
+    a.vertices.insert(a.vertices.end(), b.vertices.begin(), b.vertices.end());
+    for (const std::uint32_t index : b.indices) a.indices.push_back(index + shift);
+    return a;
+  };
+  struct Case {
+    const char* what;
+    MeshPtr mesh;
+    std::vector<std::size_t> starts;  // Of each run, and the end of the last.
+  };
+  const Case cases[] = {
+      {"a pair of small clusters far apart",
+       std::make_shared<const Mesh>(joined(triangles(5, {0, 0}), triangles(5, {200, 0}))),
+       {0, 15, 30}},
+      {"a long column of touching triangles, full runs",
+       std::make_shared<const Mesh>(triangles(200, {0, 0})),
+       {0, Mesh::kIndicesPerPart, 2 * Mesh::kIndicesPerPart, 600}},
+      // Each run takes the first step of the next sail, at the hub.
+      {"four sails about a hub", Sails(), {0, 42, 78, 114, 144}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const Mesh& mesh = *test.mesh;
+    ASSERT_EQ(mesh.Parts().size() + 1, test.starts.size());
+    for (std::size_t i = 0; i < test.starts.size(); ++i)
+      EXPECT_EQ(mesh.PartStart(i), test.starts[i]);
+  }
+}
+
+// A turned shape is made ring by ring. A small part of the picture at the edge of a ring is sent
+// only the runs of it that reach into the part, not all of the ring.
+TEST(FrameChange, ASmallPartIsSentOnlyTheRunsOfARingThatReachIntoIt) {
+  Geometry ring;
+  constexpr int kSteps = 40;
+  for (int step = 0; step < kSteps; ++step) {
+    const std::uint32_t first = ring.NextIndex();
+    for (const int at : {step, step + 1}) {
+      const Vec2 out(std::cos(at * 6.2832f / kSteps), std::sin(at * 6.2832f / kSteps));
+      ring.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 60.f, 0)});
+      ring.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 70.f, 0)});
+    }
+    ring.AddQuad(first, first + 2, first + 3, first + 1);
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::move(ring));
+  ASSERT_LT(mesh->Triangles().indices.size(), Mesh::kIndicesPerPart);
+  const Frame frame = Picture({{.mesh = mesh}});
+  const std::vector<PartRun> runs =
+      ReachOf(frame)[0][0].RunsWithin(frame.passes[0].calls[0], {{222, 85}, {232, 95}});
+  std::size_t sent = 0;
+  for (const PartRun run : runs) sent += mesh->PartStart(run.end) - mesh->PartStart(run.first);
+  EXPECT_GT(sent, 0u);
+  EXPECT_LT(sent, mesh->Triangles().indices.size() / 2);
 }
 
 // Two that look alike and trade places in the order of drawing are not taken for each other, so

@@ -1,30 +1,67 @@
 #include "engine/render/mesh.h"
 
+#include <limits>
 #include <span>
 
 namespace render {
 namespace {
 
-Bounds BoundsOf(std::span<const std::uint32_t> indices, const std::vector<Vertex>& vertices) {
-  engine::Vec3 low = vertices[indices.front()].position;
-  engine::Vec3 high = low;
-  for (const std::uint32_t index : indices) {
-    low = glm::min(low, vertices[index].position);
-    high = glm::max(high, vertices[index].position);
+struct Box {
+  engine::Vec3 low{std::numeric_limits<float>::max()};
+  engine::Vec3 high{std::numeric_limits<float>::lowest()};
+
+  void Add(engine::Vec3 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
   }
-  return {(low + high) / 2.f, (high - low) / 2.f};
+  void Add(const Box& other) {
+    Add(other.low);
+    Add(other.high);
+  }
+  // How far apart the two lie; none where they touch or overlap.
+  float Gap(const Box& other) const {
+    return glm::length(glm::max(glm::max(other.low - high, low - other.high), engine::Vec3(0)));
+  }
+  Bounds ToBounds() const { return {(low + high) / 2.f, (high - low) / 2.f}; }
+};
+
+Box BoxOf(std::span<const std::uint32_t> indices, const std::vector<Vertex>& vertices) {
+  Box box;
+  for (const std::uint32_t index : indices) box.Add(vertices[index].position);
+  return box;
 }
 
 }  // namespace
 
 Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
-  std::span<const std::uint32_t> rest = geometry_.indices;
-  if (!rest.empty()) bounds_ = BoundsOf(rest, geometry_.vertices);
-  while (!rest.empty()) {
-    const std::size_t count = std::min(rest.size(), kIndicesPerPart);
-    parts_.push_back(BoundsOf(rest.first(count), geometry_.vertices));
-    rest = rest.subspan(count);
+  const std::span<const std::uint32_t> indices = geometry_.indices;
+  if (indices.empty()) return;
+  const Box whole = BoxOf(indices, geometry_.vertices);
+  bounds_ = whole.ToBounds();
+  // A scene's props and a pair of clouds lie apart: a run that went on from one to the next would
+  // hold all the empty space between them. Nor does one run reach across much of the mesh, so that
+  // the sails of a mill that turns change the pixels about each sail, not all the square about
+  // them.
+  const float size = 2 * glm::length(bounds_.half_size);
+  Box part;
+  part_starts_.push_back(0);
+  for (std::size_t first = 0; first < indices.size(); first += 3) {
+    const Box triangle =
+        BoxOf(indices.subspan(first, std::min<std::size_t>(3, indices.size() - first)),
+              geometry_.vertices);
+    Box grown = part;
+    grown.Add(triangle);
+    const std::size_t start = part_starts_.back();
+    if (first > start && (first - start >= kIndicesPerPart || part.Gap(triangle) > kApart * size ||
+                          glm::length(grown.high - grown.low) > kWidest * size)) {
+      parts_.push_back(part.ToBounds());
+      part_starts_.push_back(first);
+      grown = triangle;
+    }
+    part = grown;
   }
+  parts_.push_back(part.ToBounds());
+  part_starts_.push_back(indices.size());
 }
 
 const MeshPtr& QuadMesh() {

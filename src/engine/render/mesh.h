@@ -45,15 +45,22 @@ class Mesh {
   engine::Vec3 HalfSize() const { return bounds_.half_size; }
   float Radius() const { return glm::length(bounds_.half_size); }
   // Boxes around runs of its triangles, which together follow its shape more closely. Part i
-  // holds the indices from i * kIndicesPerPart.
+  // holds the indices from PartStart(i) to PartStart(i + 1).
   const std::vector<Bounds>& Parts() const { return parts_; }
+  std::size_t PartStart(std::size_t part) const { return part_starts_[part]; }
 
+  // At most this many indices to a part.
   static constexpr std::size_t kIndicesPerPart = 3 * 96;
+  // A part ends where the next triangle lies farther from it than this share of the mesh's size,
+  // or where it would grow wider than this other share.
+  static constexpr float kApart = 1.f / 16;
+  static constexpr float kWidest = 1.f / 2;
 
  private:
   Geometry geometry_;
   Bounds bounds_;
   std::vector<Bounds> parts_;
+  std::vector<std::size_t> part_starts_;  // One more than the parts.
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

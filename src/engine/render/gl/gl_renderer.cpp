@@ -493,8 +493,8 @@ class GlRenderer : public Renderer {
     }
     std::size_t drawn = 0;
     for (const PartRun run : shown) {
-      const std::size_t first = run.first * Mesh::kIndicesPerPart;
-      const std::size_t end = std::min(run.end * Mesh::kIndicesPerPart, store.IndexCount());
+      const std::size_t first = call.mesh->PartStart(run.first);
+      const std::size_t end = call.mesh->PartStart(run.end);
       store.Draw(first, end);
       drawn += end - first;
     }
