@@ -286,6 +286,40 @@ TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown({169, 90}).first, ToPixel(kRed));
 }
 
+// While the pointer is held, every frame is planned, and slow change waits for the slower pace. A
+// change of the still layer in a frame left undrawn shows in the next one drawn, although that
+// one finds the layer as it was in the frame before.
+TEST_F(Drawing, AChangeOfTheLayerInAFrameLeftUndrawnShowsInTheNext) {
+  AddCamera();
+  engine::Node& drifting = AddSquare({0, 0, 0}, Unlit(kRed));
+  drifting.Get<MeshRenderer>().ambient = true;
+  Color band = kBlue;
+  Paint([&](DrawList& list) { list.AddBox({{0, 140}, {320, 170}}, {.color = band}); });
+  using Kind = platform::InputEvent::Kind;
+  engine::Input().Feed({Kind::kPointerDown, 5, 5});
+  engine::Input().BeginFrame();
+  ASSERT_FALSE(engine::Input().Quiet());
+
+  float x = 0;
+  const auto draw = [&] {
+    drifting.SetPosition({x += 0.25f, 0, 0});
+    return renderer->Draw(stage);
+  };
+  for (int frame = 0; frame < 30; ++frame) draw();
+  while (!draw()) {
+  }
+  band = kGreen;
+  EXPECT_FALSE(draw());
+  EXPECT_TRUE(draw());
+  Pixel seen;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(20, 155, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
+  seen.a = 255;
+  EXPECT_EQ(seen, ToPixel(kGreen));
+  engine::Input().Feed({Kind::kPointerUp, 5, 5});
+  engine::Input().BeginFrame();
+}
+
 // Where little changes, only that part of the window is drawn anew, and it shows what a whole new
 // picture would; a screen that holds still is not drawn at all.
 TEST_F(Drawing, APartDrawnAnewShowsWhatTheWholeWould) {

@@ -488,7 +488,8 @@ class Comparison {
 
 }  // namespace
 
-Change CompareFrames(const Frame& before, const Frame& now, float least_move, bool fine) {
+Change CompareFrames(const Frame& before, const Frame& now, float least_move, bool fine,
+                     std::size_t same_from) {
   Comparison comparison(now.size, least_move, fine);
   if (before.size != now.size || before.passes.size() != now.passes.size()) {
     comparison.Whole();
@@ -501,7 +502,8 @@ Change CompareFrames(const Frame& before, const Frame& now, float least_move, bo
       comparison.Whole();
       break;
     }
-    comparison.ComparePasses(i, old_pass, before.geometry, new_pass, now.geometry);
+    if (i < same_from)
+      comparison.ComparePasses(i, old_pass, before.geometry, new_pass, now.geometry);
   }
   return comparison.Result();
 }

@@ -34,9 +34,10 @@ struct Change {
 
 // Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they
 // are left out of the area. With `fine`, the area is split into more and smaller parts, which
-// spares the other threads' pixels at some cost to this one.
-Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0,
-                     bool fine = false);
+// spares the other threads' pixels at some cost to this one. The passes from `same_from` on are
+// known to be as they were, as a layer that held still is, and are not compared.
+Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0, bool fine = false,
+                     std::size_t same_from = static_cast<std::size_t>(-1));
 
 // What a picture shows where only the change's area of `now` was drawn over a picture of `before`:
 // `now`, with the lagging things where they stood before.

@@ -1,6 +1,8 @@
 #include "engine/render/frame/reach.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace render {
 namespace {
@@ -98,10 +100,11 @@ std::vector<PartRun> Reach::RunsWithin(const DrawCall& call, const Rect& picture
   return runs;
 }
 
-std::vector<std::vector<Reach>> ReachOf(const Frame& frame) {
+std::vector<std::vector<Reach>> ReachOf(const Frame& frame, std::size_t pass_count) {
+  const auto passes = std::span(frame.passes).first(std::min(pass_count, frame.passes.size()));
   std::vector<std::vector<Reach>> reaches;
-  reaches.reserve(frame.passes.size());
-  for (const Pass& pass : frame.passes) {
+  reaches.reserve(passes.size());
+  for (const Pass& pass : passes) {
     std::vector<Reach>& of_pass = reaches.emplace_back();
     of_pass.reserve(pass.calls.size());
     for (const DrawCall& call : pass.calls) {

@@ -24,7 +24,8 @@ struct Reach {
   std::vector<PartRun> RunsWithin(const DrawCall& call, const Rect& picture_part) const;
 };
 
-// For each pass of the frame, the reach of each of its calls.
-std::vector<std::vector<Reach>> ReachOf(const Frame& frame);
+// For each of the frame's first `pass_count` passes, the reach of each of its calls.
+std::vector<std::vector<Reach>> ReachOf(const Frame& frame,
+                                        std::size_t pass_count = static_cast<std::size_t>(-1));
 
 }  // namespace render

@@ -142,9 +142,13 @@ class GlRenderer : public Renderer {
     }
     if (shown_ && pacer_.Rests(engine::Input().Quiet())) return false;
     const Frame& frame = planner_.PlanScreen(screen_size_);
-    const Change change =
-        shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(), pacer_.SplitsFinely())
-               : Change{.whole = true};
+    // Each frame planned since the one shown found the layer as it was in the one before.
+    if (!frame.layer || !frame.layer->unchanged || frame.layer->first_pass != shown_layer_) {
+      shown_layer_.reset();
+    }
+    const Change change = shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(),
+                                                 pacer_.SplitsFinely(), shown_layer_.value_or(-1))
+                                 : Change{.whole = true};
     if (!pacer_.Draws(change)) {
       FollowLayer(frame, true);
       return false;
@@ -158,6 +162,7 @@ class GlRenderer : public Renderer {
       canvas_is_drawn_ = false;
       shown_ = frame;
     }
+    shown_layer_ = frame.layer ? std::optional(frame.layer->first_pass) : std::nullopt;
     // Only a photograph or a sheet needs them, which is seldom.
     if (!multisamples_window_) samples_.reset();
     meshes_.EndFrame();
@@ -165,10 +170,15 @@ class GlRenderer : public Renderer {
     return true;
   }
 
-  Image Screenshot() override { return Photograph(planner_.PlanScreen(screen_size_)); }
+  // The planner then remembers another frame than the one shown.
+  Image Screenshot() override {
+    shown_layer_.reset();
+    return Photograph(planner_.PlanScreen(screen_size_));
+  }
 
   Image Capture(const engine::Camera& camera, int width, int height) override {
     if (width <= 0 || height <= 0) return {};
+    shown_layer_.reset();
     return Photograph(planner_.PlanView(camera, {width, height}));
   }
 
@@ -239,10 +249,11 @@ class GlRenderer : public Renderer {
         keeps_layer && fits_sheet && is_still && still_frames_ >= kStillFramesForSheet;
     const auto passes = std::span(frame.passes);
     const std::size_t first_laid = lays_sheet ? frame.layer->first_pass : passes.size();
-    // A part is sent only what reaches into it, and what none of them needs is kept for later.
+    // A part is sent only what reaches into it, and what none of them needs is kept for later. A
+    // layer laid from its sheet is not drawn in parts.
     std::vector<std::vector<Reach>> reaches;
     if (!parts.empty()) {
-      reaches = ReachOf(frame);
+      reaches = ReachOf(frame, first_laid);
       for (const Pass& pass : passes.first(first_laid)) {
         for (const DrawCall& call : pass.calls) KeepCopies(call);
       }
@@ -583,6 +594,9 @@ class GlRenderer : public Renderer {
   int frames_drawn_ = 0;
   // What the window shows, while it still shows it.
   std::optional<Frame> shown_;
+  // Where the layer of the frame shown starts, while every frame planned since has found it as it
+  // was.
+  std::optional<std::size_t> shown_layer_;
   Pacer pacer_;
   std::optional<Canvas> canvas_;
   bool canvas_is_drawn_ = false;
