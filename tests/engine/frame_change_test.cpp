@@ -217,8 +217,8 @@ TEST(FrameChange, AMeshIsCutIntoRunsThatFollowItsShape) {
       {"a long column of touching triangles, full runs",
        std::make_shared<const Mesh>(triangles(200, {0, 0})),
        {0, Mesh::kIndicesPerPart, 2 * Mesh::kIndicesPerPart, 600}},
-      // Each run takes the first step of the next sail, at the hub.
-      {"four sails about a hub", Sails(), {0, 42, 78, 114, 144}},
+      // Only a large mesh is cut where a run would reach across much of it.
+      {"four small sails about a hub", Sails(), {0, 144}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -229,25 +229,29 @@ TEST(FrameChange, AMeshIsCutIntoRunsThatFollowItsShape) {
   }
 }
 
-// A turned shape is made ring by ring. A small part of the picture at the edge of a ring is sent
-// only the runs of it that reach into the part, not all of the ring.
-TEST(FrameChange, ASmallPartIsSentOnlyTheRunsOfARingThatReachIntoIt) {
-  Geometry ring;
-  constexpr int kSteps = 40;
-  for (int step = 0; step < kSteps; ++step) {
-    const std::uint32_t first = ring.NextIndex();
-    for (const int at : {step, step + 1}) {
-      const Vec2 out(std::cos(at * 6.2832f / kSteps), std::sin(at * 6.2832f / kSteps));
-      ring.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 60.f, 0)});
-      ring.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 70.f, 0)});
+// A large turned shape is made ring by ring. A small part of the picture at the rim is sent only
+// the runs of each ring that reach into it, not all of every ring.
+TEST(FrameChange, ASmallPartIsSentOnlyTheRunsOfRingsThatReachIntoIt) {
+  Geometry rings;
+  constexpr int kSteps = Mesh::kIndicesPerPart / 6;  // A ring would be one run.
+  for (int ring = 0; ring < 5; ++ring) {
+    for (int step = 0; step < kSteps; ++step) {
+      const std::uint32_t first = rings.NextIndex();
+      for (const int at : {step, step + 1}) {
+        const Vec2 out(std::cos(at * 6.2832f / kSteps), std::sin(at * 6.2832f / kSteps));
+        rings.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 60.f, ring)});
+        rings.vertices.push_back({.position = Vec3(Vec2(160, 90) + out * 70.f, ring)});
+      }
+      rings.AddQuad(first, first + 2, first + 3, first + 1);
     }
-    ring.AddQuad(first, first + 2, first + 3, first + 1);
   }
-  const auto mesh = std::make_shared<const Mesh>(std::move(ring));
-  ASSERT_LT(mesh->Triangles().indices.size(), Mesh::kIndicesPerPart);
+  const auto mesh = std::make_shared<const Mesh>(std::move(rings));
+  ASSERT_GT(mesh->Triangles().indices.size(), Mesh::kLargeMesh);
   const Frame frame = Picture({{.mesh = mesh}});
+  // Halfway along the first quarter of the rim.
+  const Vec2 rim = Vec2(160, 90) + Vec2(46, 46);
   const std::vector<PartRun> runs =
-      ReachOf(frame)[0][0].RunsWithin(frame.passes[0].calls[0], {{222, 85}, {232, 95}});
+      ReachOf(frame)[0][0].RunsWithin(frame.passes[0].calls[0], {rim - Vec2(5), rim + Vec2(5)});
   std::size_t sent = 0;
   for (const PartRun run : runs) sent += mesh->PartStart(run.end) - mesh->PartStart(run.first);
   EXPECT_GT(sent, 0u);

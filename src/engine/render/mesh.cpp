@@ -39,10 +39,11 @@ Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
   const Box whole = BoxOf(indices, geometry_.vertices);
   bounds_ = whole.ToBounds();
   // A scene's props and a pair of clouds lie apart: a run that went on from one to the next would
-  // hold all the empty space between them. Nor does one run reach across much of the mesh, so that
-  // the sails of a mill that turns change the pixels about each sail, not all the square about
-  // them.
+  // hold all the empty space between them. Nor does one run reach across much of a large mesh, as
+  // a ring of a turned shape would: a petal that falls before its rim would be sent all of it. A
+  // small mesh, as a cube, stays in few runs, each of which costs a little in every frame.
   const float size = 2 * glm::length(bounds_.half_size);
+  const float widest = indices.size() > kLargeMesh ? kWidest * size : 2 * size;
   Box part;
   part_starts_.push_back(0);
   for (std::size_t first = 0; first < indices.size(); first += 3) {
@@ -53,7 +54,7 @@ Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
     grown.Add(triangle);
     const std::size_t start = part_starts_.back();
     if (first > start && (first - start >= kIndicesPerPart || part.Gap(triangle) > kApart * size ||
-                          glm::length(grown.high - grown.low) > kWidest * size)) {
+                          glm::length(grown.high - grown.low) > widest)) {
       parts_.push_back(part.ToBounds());
       part_starts_.push_back(first);
       grown = triangle;

@@ -52,9 +52,10 @@ class Mesh {
   // At most this many indices to a part.
   static constexpr std::size_t kIndicesPerPart = 3 * 96;
   // A part ends where the next triangle lies farther from it than this share of the mesh's size,
-  // or where it would grow wider than this other share.
+  // or, in a mesh of more indices than kLargeMesh, where it would grow wider than this other share.
   static constexpr float kApart = 1.f / 16;
   static constexpr float kWidest = 1.f / 2;
+  static constexpr std::size_t kLargeMesh = 4 * kIndicesPerPart;
 
  private:
   Geometry geometry_;
