@@ -320,6 +320,29 @@ TEST_F(Drawing, AChangeOfTheLayerInAFrameLeftUndrawnShowsInTheNext) {
   engine::Input().BeginFrame();
 }
 
+// Slow change of the still layer lags behind, as all slow change does, while a square elsewhere is
+// drawn; once the square moves briskly, the layer is drawn where it now stands.
+TEST_F(Drawing, AStillLayerThatLagsIsCaughtUpOnceMotionIsFollowed) {
+  AddCamera();
+  engine::Node& drifting = AddSquare({-6, 0, 0}, Unlit(kRed));
+  float left = 250;
+  Paint([&](DrawList& list) { list.AddBox({{left, 140}, {300, 170}}, {.color = kBlue}); });
+  float x = -6;
+  const auto step = [&](float by) {
+    drifting.SetPosition({x += by, 0, 0});
+    renderer->Draw(stage);
+  };
+  for (int frame = 0; frame < 40; ++frame) step(0.1f);
+  left = 250.5f;  // Less than a pixel.
+  for (int frame = 0; frame < 6; ++frame) step(0.1f);
+  step(2);
+  for (int frame = 0; frame < 4; ++frame) step(0.1f);
+  const std::vector<Pixel> parts = WindowPixels();
+  window->PictureLost.Raise();
+  renderer->Draw(stage);
+  EXPECT_EQ(parts, WindowPixels());
+}
+
 // Where little changes, only that part of the window is drawn anew, and it shows what a whole new
 // picture would; a screen that holds still is not drawn at all.
 TEST_F(Drawing, APartDrawnAnewShowsWhatTheWholeWould) {

@@ -162,7 +162,13 @@ class GlRenderer : public Renderer {
       canvas_is_drawn_ = false;
       shown_ = frame;
     }
-    shown_layer_ = frame.layer ? std::optional(frame.layer->first_pass) : std::nullopt;
+    // What lags in the layer is where it was, and the window's layer then differs from the frame's.
+    const bool layer_lags =
+        frame.layer && std::ranges::any_of(change.lagging, [&](const Change::Lag& lag) {
+          return lag.pass >= frame.layer->first_pass;
+        });
+    shown_layer_ =
+        frame.layer && !layer_lags ? std::optional(frame.layer->first_pass) : std::nullopt;
     // Only a photograph or a sheet needs them, which is seldom.
     if (!multisamples_window_) samples_.reset();
     meshes_.EndFrame();
