@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/frame/fringe.h"
 #include "engine/render/frame/reach.h"
 
 namespace render {
@@ -256,6 +257,61 @@ TEST(FrameChange, ASmallPartIsSentOnlyTheRunsOfRingsThatReachIntoIt) {
   for (const PartRun run : runs) sent += mesh->PartStart(run.end) - mesh->PartStart(run.first);
   EXPECT_GT(sent, 0u);
   EXPECT_LT(sent, mesh->Triangles().indices.size() / 2);
+}
+
+// Particles are the frame's own triangles, a few for each, and lie all over the picture. A small
+// part of it is sent only those in it; one behind the eye may lie anywhere.
+TEST(FrameChange, APartIsSentOnlyTheParticlesThatReachIntoIt) {
+  Frame frame = Picture({});
+  Geometry& flakes = frame.geometry;
+  for (int flake = 0; flake < 12; ++flake) {
+    const Vec2 middle(20 + 25 * flake, 20 + 12 * flake);
+    const std::uint32_t first = flakes.NextIndex();
+    for (const Vec2 corner : {Vec2(-2, -2), Vec2(-2, 2), Vec2(2, 2), Vec2(2, -2)}) {
+      flakes.vertices.push_back({.position = Vec3(middle + corner, 0)});
+    }
+    flakes.AddQuad(first, first + 1, first + 2, first + 3);
+  }
+  DrawCall& call = frame.passes[0].calls.emplace_back(
+      DrawCall{.first_index = 0, .end_index = flakes.indices.size(), .ambient = true});
+  const Reach reach = ReachOf(frame)[0][0];
+  ASSERT_EQ(reach.parts.size(), 12u);
+  ASSERT_EQ(reach.starts.size(), 13u);
+  EXPECT_TRUE(reach.Touches({{0, 0}, kSize}));
+  // About the fifth flake, and between two of them.
+  const std::vector<PartRun> fifth = reach.RunsWithin(call, {{115, 65}, {125, 75}});
+  ASSERT_EQ(fifth.size(), 1u);
+  EXPECT_EQ(reach.starts[fifth[0].first], 4 * 6u);
+  EXPECT_EQ(reach.starts[fifth[0].end], 5 * 6u);
+  EXPECT_TRUE(reach.RunsWithin(call, {{130, 60}, {136, 64}}).empty());
+
+  frame.passes[0].view_projection = glm::perspective(1.f, 16.f / 9, 0.1f, 100.f);
+  const Reach behind = ReachOf(frame)[0][0];
+  EXPECT_FALSE(behind.area.has_value());
+  EXPECT_TRUE(behind.parts.empty());
+}
+
+// A background's fringes are drawn with its triangles, so a run of them takes its own fringes
+// along: the places where runs begin move to the same triangles among the fringed ones.
+TEST(FrameChange, TheRunsOfAFringedShapeHoldTheirOwnFringes) {
+  Geometry shapes;
+  for (const float x : {0.f, 10.f, 20.f}) {
+    const std::uint32_t first = shapes.NextIndex();
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 4), Vec2(4, 4), Vec2(4, 0)}) {
+      shapes.vertices.push_back({.position = Vec3(Vec2(x, 0) + corner, 0)});
+    }
+    shapes.AddQuad(first, first + 1, first + 2, first + 3);
+  }
+  // Each square is a run of two triangles, with four outer edges between them.
+  std::vector<std::size_t> starts{0, 6, 12, 18};
+  const Geometry fringed = WithFringes(shapes, &starts);
+  EXPECT_EQ(starts, (std::vector<std::size_t>{0, 30, 60, 90}));
+  ASSERT_EQ(fringed.indices.size(), 90u);
+  // The second run reaches only the vertices of the second square and their fringes.
+  for (std::size_t i = starts[1]; i < starts[2]; ++i) {
+    EXPECT_NEAR(fringed.vertices[fringed.indices[i]].position.x, 12, 2.01f);
+  }
+  EXPECT_EQ(WithFringes(shapes).indices, fringed.indices);
 }
 
 // Two that look alike and trade places in the order of drawing are not taken for each other, so

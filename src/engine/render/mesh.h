@@ -48,6 +48,7 @@ class Mesh {
   // holds the indices from PartStart(i) to PartStart(i + 1).
   const std::vector<Bounds>& Parts() const { return parts_; }
   std::size_t PartStart(std::size_t part) const { return part_starts_[part]; }
+  const std::vector<std::size_t>& PartStarts() const { return part_starts_; }
 
   // At most this many indices to a part.
   static constexpr std::size_t kIndicesPerPart = 3 * 96;

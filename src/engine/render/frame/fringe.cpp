@@ -29,7 +29,7 @@ void AddFringe(Geometry& geometry, Edge edge) {
 
 }  // namespace
 
-Geometry WithFringes(const Geometry& shapes) {
+Geometry WithFringes(const Geometry& shapes, std::vector<std::size_t>* starts) {
   std::set<Edge> edges;
   for (std::size_t i = 0; i < shapes.indices.size(); i += 3) {
     for (const Edge& edge : EdgesOf(&shapes.indices[i])) edges.insert(edge);
@@ -37,7 +37,15 @@ Geometry WithFringes(const Geometry& shapes) {
 
   Geometry fringed{.vertices = shapes.vertices};
   for (Vertex& vertex : fringed.vertices) vertex.normal = {};
+  std::size_t next_start = 0;
+  const auto move_starts = [&](std::size_t shape_index) {
+    for (; starts && next_start < starts->size() && (*starts)[next_start] <= shape_index;
+         ++next_start) {
+      (*starts)[next_start] = fringed.indices.size();
+    }
+  };
   for (std::size_t i = 0; i < shapes.indices.size(); i += 3) {
+    move_starts(i);
     const std::uint32_t* triangle = &shapes.indices[i];
     fringed.AddTriangle(triangle[0], triangle[1], triangle[2]);
     for (const auto& [from, to] : EdgesOf(triangle)) {
@@ -45,6 +53,7 @@ Geometry WithFringes(const Geometry& shapes) {
       if (!edges.contains({to, from})) AddFringe(fringed, {from, to});
     }
   }
+  move_starts(shapes.indices.size());
   return fringed;
 }
 

@@ -22,11 +22,15 @@ class Box {
   // False once a point lies behind the eye.
   bool Add(const Vec4& clip) {
     if (clip.w < kNearestToEye) return ok_ = false;
-    const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_;
-    area_ =
-        any_ ? Rect{glm::min(area_.min, place), glm::max(area_.max, place)} : Rect{place, place};
-    any_ = true;
+    AddPlace((Vec2(clip) / clip.w * 0.5f + 0.5f) * size_);
     return true;
+  }
+
+  void Add(const Box& other) {
+    if (!other.ok_) ok_ = false;
+    if (!other.any_) return;
+    AddPlace(other.area_.min);
+    AddPlace(other.area_.max);
   }
 
   void AddBox(const engine::Mat4& to_clip, const Bounds& bounds) {
@@ -43,7 +47,21 @@ class Box {
     return area_.Grown(kSoftEdges);
   }
 
+  bool Ok() const { return ok_; }
+  bool Any() const { return any_; }
+  // How far apart the two lie, in pixels; none where they touch or overlap.
+  float Gap(const Box& other) const {
+    return glm::length(
+        glm::max(glm::max(other.area_.min - area_.max, area_.min - other.area_.max), Vec2(0)));
+  }
+
  private:
+  void AddPlace(Vec2 place) {
+    area_ =
+        any_ ? Rect{glm::min(area_.min, place), glm::max(area_.max, place)} : Rect{place, place};
+    any_ = true;
+  }
+
   Vec2 size_;
   Rect area_;
   bool any_ = false;
@@ -55,17 +73,42 @@ Reach ReachOfCall(const Pass& pass, const DrawCall& call, const Geometry& geomet
   Reach reach;
   Box whole(size);
   if (!call.mesh) {
-    for (std::size_t i = call.first_index; i < call.end_index; ++i) {
-      if (!whole.Add(to_clip * Vec4(geometry.vertices[geometry.indices[i]].position, 1))) break;
+    // Particles and panels: each a few triangles together, apart from the others. A part of the
+    // picture is sent only those that reach into it.
+    Box run(size);
+    reach.starts.push_back(call.first_index);
+    const auto end_run = [&] {
+      if (!run.Any()) return;
+      reach.parts.push_back(*run.Area());
+      whole.Add(run);
+      run = Box(size);
+    };
+    for (std::size_t first = call.first_index; first < call.end_index; first += 3) {
+      Box triangle(size);
+      for (std::size_t i = first; i < std::min(first + 3, call.end_index); ++i) {
+        triangle.Add(to_clip * Vec4(geometry.vertices[geometry.indices[i]].position, 1));
+      }
+      if (!triangle.Ok()) return {.area = std::nullopt};
+      if (run.Any() && (first - reach.starts.back() >= Mesh::kIndicesPerPart ||
+                        run.Gap(triangle) > kApartOnPicture)) {
+        end_run();
+        reach.starts.push_back(first);
+      }
+      run.Add(triangle);
     }
+    end_run();
+    reach.starts.push_back(call.end_index);
     reach.area = whole.Area();
+    if (reach.parts.size() < 2) {
+      reach.parts.clear();
+      reach.starts.clear();
+    }
     return reach;
   }
   whole.AddBox(to_clip, {call.mesh->Center(), call.mesh->HalfSize()});
   reach.area = whole.Area();
-  // Fringes are drawn with their triangles, which then lie in another order.
   const std::vector<Bounds>& parts = call.mesh->Parts();
-  if (!reach.area || parts.size() < 2 || call.has_fringes) return reach;
+  if (!reach.area || parts.size() < 2) return reach;
   reach.parts.reserve(parts.size());
   for (const Bounds& bounds : parts) {
     Box part(size);

@@ -9,6 +9,9 @@ namespace render {
 
 // Soft edges and fringes reach a pixel or so beyond a shape's corners.
 inline constexpr float kSoftEdges = 2;
+// Of the frame's own triangles, a part ends where the next lies farther from it than this, in
+// pixels, or when it holds as many indices as a mesh's part may.
+inline constexpr float kApartOnPicture = 16;
 // A point nearer the eye than this, in clip space, has no sensible place on the picture.
 inline constexpr float kNearestToEye = 1e-5f;
 
@@ -18,6 +21,9 @@ struct Reach {
   std::optional<Rect> area;
   // Of a mesh drawn in runs of parts, the box of each part; empty for any other call.
   std::vector<Rect> parts;
+  // Of a call of the frame's own triangles that lie apart, as particles do, its parts are cut here
+  // and the box of each is on the picture: the index at which each begins, and where the last ends.
+  std::vector<std::size_t> starts;
 
   bool Touches(const Rect& picture_part) const;
   // The runs of the call's parts that may touch `picture_part`, among those it draws.

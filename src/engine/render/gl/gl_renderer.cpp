@@ -455,27 +455,28 @@ class GlRenderer : public Renderer {
     for (std::size_t i = 0; i < pass.calls.size(); ++i) {
       const DrawCall& call = pass.calls[i];
       const std::vector<PartRun>* only = nullptr;
+      const Reach* reach = reaches && view.bounds ? &(*reaches)[i] : nullptr;
       if (sky_clears_depth_ && call.fills_picture) {
         // At the farthest depth, whatever its own. The runs that reach into the part cover it.
-        if (reaches && view.bounds && !(*reaches)[i].parts.empty()) {
-          runs = (*reaches)[i].RunsWithin(call, *view.bounds);
+        if (reach && !reach->parts.empty()) {
+          runs = reach->RunsWithin(call, *view.bounds);
           only = &runs;
         }
         glDepthFunc(GL_ALWAYS);
         glDepthRangef(1, 1);
-        Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only, true);
+        Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only, true, reach);
         glDepthRangef(0, 1);
         glDepthFunc(GL_LEQUAL);
         sky_clears_depth_ = false;
         continue;
       }
-      if (reaches && view.bounds) {
-        const Reach& reach = (*reaches)[i];
-        if (!reach.parts.empty()) runs = reach.RunsWithin(call, *view.bounds);
-        if (!reach.Touches(*view.bounds) || (!reach.parts.empty() && runs.empty())) continue;
-        if (!reach.parts.empty()) only = &runs;
+      if (reach) {
+        if (!reach->parts.empty()) runs = reach->RunsWithin(call, *view.bounds);
+        if (!reach->Touches(*view.bounds) || (!reach->parts.empty() && runs.empty())) continue;
+        if (!reach->parts.empty()) only = &runs;
       }
-      unflushed_indices += Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only);
+      unflushed_indices +=
+          Render(call, pass, BindPicture(call) ? textured_ : plain_, view, only, false, reach);
       // A part of the picture keeps only the few triangles that fall into it: it goes whole.
       if (unflushed_indices >= kIndicesPerFlush && !reaches) {
         Flush();
@@ -484,10 +485,11 @@ class GlRenderer : public Renderer {
     }
   }
 
-  // Gives the number of indices drawn.
+  // Gives the number of indices drawn. Runs of the frame's own triangles lie where `reach` cut
+  // them.
   std::size_t Render(const DrawCall& call, const Pass& pass, const Shader& shader,
                      const Viewport& view, const std::vector<PartRun>* only = nullptr,
-                     bool lays_depth = false) {
+                     bool lays_depth = false, const Reach* reach = nullptr) {
     Switch(GL_BLEND, call.material.blend != Blend::kOpaque);
     Switch(GL_DEPTH_TEST, call.tests_depth || lays_depth);
     Switch(GL_CULL_FACE, !call.material.two_sided);
@@ -496,24 +498,33 @@ class GlRenderer : public Renderer {
     ClipTo(call.clip, view);
     shader.Use(pass, call, view.size);
     if (!call.mesh) {
-      stream_.Draw(call.first_index, call.end_index);
-      return call.end_index - call.first_index;
+      if (!only || !reach || reach->starts.empty()) {
+        stream_.Draw(call.first_index, call.end_index);
+        return call.end_index - call.first_index;
+      }
+      return DrawRuns(stream_, *only, reach->starts);
     }
-    const VertexStore& store = meshes_.Get(call.mesh, call.has_fringes, [&](auto& copy) {
+    const MeshCopy& copy = meshes_.Get(call.mesh, call.has_fringes, [&](auto& made) {
       const Geometry& geometry = call.mesh->Triangles();
-      copy.emplace().Upload(call.has_fringes ? WithFringes(geometry) : geometry, GL_STATIC_DRAW);
+      MeshCopy& copy = made.emplace();
+      copy.part_starts = call.mesh->PartStarts();
+      copy.store.Upload(call.has_fringes ? WithFringes(geometry, &copy.part_starts) : geometry,
+                        GL_STATIC_DRAW);
     });
     const std::vector<PartRun>& shown = only ? *only : call.shown_parts;
     if (shown.empty()) {
-      store.Draw(0, store.IndexCount());
-      return store.IndexCount();
+      copy.store.Draw(0, copy.store.IndexCount());
+      return copy.store.IndexCount();
     }
+    return DrawRuns(copy.store, shown, copy.part_starts);
+  }
+
+  static std::size_t DrawRuns(const VertexStore& store, const std::vector<PartRun>& runs,
+                              const std::vector<std::size_t>& starts) {
     std::size_t drawn = 0;
-    for (const PartRun run : shown) {
-      const std::size_t first = call.mesh->PartStart(run.first);
-      const std::size_t end = call.mesh->PartStart(run.end);
-      store.Draw(first, end);
-      drawn += end - first;
+    for (const PartRun run : runs) {
+      store.Draw(starts[run.first], starts[run.end]);
+      drawn += starts[run.end] - starts[run.first];
     }
     return drawn;
   }
@@ -581,8 +592,14 @@ class GlRenderer : public Renderer {
   Shader textured_{Shader::Kind::kTextured};
   Shader resolving_{Shader::Kind::kResolving};
   Shader copying_{Shader::Kind::kCopying};
+  // A mesh on the graphics card, with or without fringes, and where each of its runs begins there.
+  struct MeshCopy {
+    VertexStore store;
+    std::vector<std::size_t> part_starts;
+  };
+
   VertexStore stream_;
-  Cache<VertexStore> meshes_;
+  Cache<MeshCopy> meshes_;
   Cache<Picture> pictures_;
   engine::Vec2 screen_size_{1};
   const bool multisamples_window_;
