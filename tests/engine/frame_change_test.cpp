@@ -225,8 +225,7 @@ TEST(FrameChange, AMeshIsCutIntoRunsThatFollowItsShape) {
     SCOPED_TRACE(test.what);
     const Mesh& mesh = *test.mesh;
     ASSERT_EQ(mesh.Parts().size() + 1, test.starts.size());
-    for (std::size_t i = 0; i < test.starts.size(); ++i)
-      EXPECT_EQ(mesh.PartStart(i), test.starts[i]);
+    EXPECT_EQ(mesh.PartStarts(), test.starts);
   }
 }
 
@@ -254,7 +253,8 @@ TEST(FrameChange, ASmallPartIsSentOnlyTheRunsOfRingsThatReachIntoIt) {
   const std::vector<PartRun> runs =
       ReachOf(frame)[0][0].RunsWithin(frame.passes[0].calls[0], {rim - Vec2(5), rim + Vec2(5)});
   std::size_t sent = 0;
-  for (const PartRun run : runs) sent += mesh->PartStart(run.end) - mesh->PartStart(run.first);
+  const std::vector<std::size_t>& starts = mesh->PartStarts();
+  for (const PartRun run : runs) sent += starts[run.end] - starts[run.first];
   EXPECT_GT(sent, 0u);
   EXPECT_LT(sent, mesh->Triangles().indices.size() / 2);
 }

@@ -45,9 +45,8 @@ class Mesh {
   engine::Vec3 HalfSize() const { return bounds_.half_size; }
   float Radius() const { return glm::length(bounds_.half_size); }
   // Boxes around runs of its triangles, which together follow its shape more closely. Part i
-  // holds the indices from PartStart(i) to PartStart(i + 1).
+  // holds the indices from PartStarts()[i] to PartStarts()[i + 1].
   const std::vector<Bounds>& Parts() const { return parts_; }
-  std::size_t PartStart(std::size_t part) const { return part_starts_[part]; }
   const std::vector<std::size_t>& PartStarts() const { return part_starts_; }
 
   // At most this many indices to a part.
