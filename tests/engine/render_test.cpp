@@ -430,6 +430,51 @@ TEST_P(PartsOfThePicture, FarApartShowWhatTheWholeWould) {
 INSTANTIATE_TEST_SUITE_P(SkiesAndWindows, PartsOfThePicture,
                          testing::Combine(testing::Bool(), testing::Bool()));
 
+// Snow falls over a still scene in which one square creeps along, and for a moment the sky drifts
+// too: the parts drawn anew at the slower pace show what a whole new picture would. Some flakes
+// fall behind a square that stands nearer, and a pane that stands nearer still is drawn over them.
+TEST_F(Drawing, SnowOverAStillSceneShowsWhatTheWholeWould) {
+  AddCamera();
+  engine::Node& heaven = engine::SceneRoot().AddChild();
+  auto& sky = heaven.Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-1, 1.5f, 200), Unlit());
+  AddSquare({-4, 1, -2}, Unlit(kRed));
+  engine::Node& creeping = AddSquare({2, -3, 0}, Unlit(kGreen));
+  AddSquare({5, 2, -3}, Unlit(kBlue.WithAlpha(0.5f), Blend::kAlpha));
+  engine::SceneRoot()
+      .AddChild()
+      .SetPosition({0, 5, -1})
+      .Add<Particles>(Emitter{.rate = 8,
+                              .loops = true,
+                              .prewarmed = true,
+                              .lifetime = 3,
+                              .box = {18, 1, 0},
+                              .direction = -engine::kUp,
+                              .spread = 0,
+                              .speed = 3,
+                              .size = 0.5f});
+  Paint([](DrawList& list) { list.AddText({120, 20}, "Snow", {.size = 24, .color = kBlue}); });
+
+  // Until a frame is drawn, at the slower pace, in which it is not planned at every one.
+  bool drawn = false;
+  for (int frame = 0; frame < 160 || !drawn; ++frame) {
+    Frame();
+    creeping.SetPosition({-6 + 0.07f * static_cast<float>(frame), -3, 0});
+    if (frame >= 60 && frame < 66)
+      heaven.SetPosition({0.07f * static_cast<float>(frame - 59), 0, 0});
+    drawn = renderer->Draw(stage);
+  }
+  const std::vector<Pixel> parts = WindowPixels();
+  window->PictureLost.Raise();
+  EXPECT_TRUE(renderer->Draw(stage));
+  const std::vector<Pixel> whole = WindowPixels();
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) differ += parts[i] != whole[i];
+  EXPECT_EQ(differ, 0u);
+}
+
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.
 TEST_F(Drawing, AnOverlayThatMovesLeavesTheStillOnesAboveItToTheSheet) {
   AddCamera();
