@@ -285,10 +285,18 @@ class GlRenderer : public Renderer {
         Render(passes[p], frame.size, part, reaches.empty() ? nullptr : &reaches[p]);
         sky_clears_depth_ = false;
       }
-      if (lays_sheet) LaySheet(frame, part);
+      if (lays_sheet && (parts.empty() || SheetReaches(*frame.layer, parts[i]))) {
+        LaySheet(frame, part);
+      }
     }
     if (lays_sheet) {
       idle_frames_of_sheet_ = 0;
+      // Its pictures are needed again when it changes, however few parts it reached.
+      if (sheet_is_drawn_) {
+        for (const Pass& pass : passes.subspan(frame.layer->first_pass)) {
+          for (const DrawCall& call : pass.calls) KeepPicture(call);
+        }
+      }
     } else if (keeps_layer && sheet_ &&
                (!fits_sheet || ++idle_frames_of_sheet_ > kIdleFramesOfSheet)) {
       sheet_.reset();
@@ -310,6 +318,15 @@ class GlRenderer : public Renderer {
     }
   }
 
+  // A part of the picture that none of the layer's bands reaches is not sent the sheet: it would be
+  // a call that lays no pixel.
+  static bool SheetReaches(const Layer& layer, const Rect& part) {
+    return layer.bands.empty() || std::ranges::any_of(layer.bands, [&](const Layer::Band& band) {
+             const Rect rect{{band.first_column, band.first_row}, {band.end_column, band.end_row}};
+             return !rect.Intersection(part).Empty();
+           });
+  }
+
   void LaySheet(const Frame& frame, const Viewport& picture) {
     const Layer& layer = *frame.layer;
     const auto passes = std::span(frame.passes).subspan(layer.first_pass);
@@ -325,11 +342,7 @@ class GlRenderer : public Renderer {
       sheet_.emplace(size);
       sheet_is_drawn_ = false;
     }
-    if (sheet_is_drawn_) {
-      for (const Pass& pass : passes) {
-        for (const DrawCall& call : pass.calls) KeepPicture(call);
-      }
-    } else {
+    if (!sheet_is_drawn_) {
       Viewport sheet = sheet_->View();
       sheet.Bind();
       ClipTo(std::nullopt, sheet);
