@@ -65,6 +65,9 @@ struct Layer {
     float first_column = 0;  // Of the picture's pixels, which it reaches across all its rows.
     float end_column = 0;
     float sheet_row = 0;
+
+    // The pixels of the picture that it holds.
+    Rect Area() const { return {{first_column, first_row}, {end_column, end_row}}; }
   };
 
   std::size_t first_pass = 0;  // It runs from there to the last pass.

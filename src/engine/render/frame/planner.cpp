@@ -191,7 +191,7 @@ void Planner::FinishLayer(std::vector<Group>& groups) {
   for (Layer::Band& band : layer.bands) {
     band.sheet_row = layer.sheet_height;
     layer.sheet_height += band.end_row - band.first_row;
-    const Rect rect{{band.first_column, band.first_row}, {band.end_column, band.end_row}};
+    const Rect rect = band.Area();
     frame_.AddQuad(rect, rect.Moved({0, band.sheet_row - band.first_row}), to_clip, {});
   }
   layer.footprint = {

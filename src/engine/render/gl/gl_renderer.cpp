@@ -322,8 +322,7 @@ class GlRenderer : public Renderer {
   // a call that lays no pixel.
   static bool SheetReaches(const Layer& layer, const Rect& part) {
     return layer.bands.empty() || std::ranges::any_of(layer.bands, [&](const Layer::Band& band) {
-             const Rect rect{{band.first_column, band.first_row}, {band.end_column, band.end_row}};
-             return !rect.Intersection(part).Empty();
+             return !band.Area().Intersection(part).Empty();
            });
   }
 
