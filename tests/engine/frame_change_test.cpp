@@ -110,6 +110,38 @@ TEST(FrameChange, OnlyTheTrianglesThatChangeCount) {
   }
 }
 
+// Small triangles of one call, each standing at one of the places.
+Frame Flakes(std::initializer_list<Vec2> places, bool ambient = true) {
+  Frame frame = Picture({{.ambient = ambient}});
+  for (const Vec2 place : places) {
+    const std::uint32_t first = frame.geometry.NextIndex();
+    for (const Vec2 corner : {Vec2(-3, -3), Vec2(3, -3), Vec2(0, 3)}) {
+      frame.geometry.vertices.push_back({.position = Vec3(place + corner, 0)});
+    }
+    frame.geometry.AddTriangle(first, first + 1, first + 2);
+  }
+  frame.passes[0].calls[0].end_index = frame.geometry.indices.size();
+  return frame;
+}
+
+bool InAPart(const Change& change, Vec2 place) {
+  return std::ranges::any_of(change.parts, [&](const Rect& part) { return Holds(part, place); });
+}
+
+// A flake in one corner melts as another is born in the opposite one: each of the others is then
+// compared with the one after it, in another corner. Only the places where they were and are
+// change, and none of what lies between them.
+TEST(FrameChange, AFlakeThatMeltsAsAnotherIsBornChangesOnlyWhereFlakesAre) {
+  const Change change = CompareFrames(Flakes({{20, 20}, {300, 20}, {300, 160}}),
+                                      Flakes({{300, 20}, {300, 160}, {20, 160}}), 0, true);
+  for (const Vec2 flake : {Vec2(20, 20), Vec2(300, 20), Vec2(300, 160), Vec2(20, 160)}) {
+    EXPECT_TRUE(InAPart(change, flake)) << flake.x << "," << flake.y;
+  }
+  for (const Vec2 between : {Vec2(160, 20), Vec2(300, 90), Vec2(160, 160), Vec2(160, 90)}) {
+    EXPECT_FALSE(InAPart(change, between)) << between.x << "," << between.y;
+  }
+}
+
 // Petals in five drifts across a large picture, each a small triangle of one call, that fall by
 // two pixels.
 TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {

@@ -45,6 +45,10 @@ Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+bool Touch(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
 // Petals or sparkles all over the picture are each a small piece. They are gathered by the cell of
 // a grid that their middle falls in, a coarser grid while there are still too many, so that joining
 // them takes little time however many there are. The finest cell is a square that costs about as
@@ -335,7 +339,8 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
     }
     if (same) continue;
     Vec2 travel(0);
-    Patch piece;
+    Patch was;
+    Patch is;
     for (std::size_t i = first; i < first + kCorners; ++i) {
       const Vertex& a = before.VertexOf(old_call, i);
       const Vertex& b = now.VertexOf(new_call, i);
@@ -346,12 +351,20 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
         return patch;
       }
       patch.Moved(from, to);
-      piece.Moved(from, to);
+      was.Include(from);
+      is.Include(to);
       travel += (to - from) / static_cast<float>(kCorners);
       patch.looks_other = patch.looks_other || !SameLook(a, b);
     }
     patch.travel = std::max(patch.travel, glm::length(travel));
-    patch.pieces.push_back(piece.area);
+    // Only where it was and where it is now. Where one flake melts as another is born, each flake
+    // after it is compared with the next, which may fall at the other side of the picture.
+    if (Touch(was.area, is.area)) {
+      patch.pieces.push_back(Union(was.area, is.area));
+    } else {
+      patch.pieces.push_back(was.area);
+      patch.pieces.push_back(is.area);
+    }
   }
   return patch;
 }
