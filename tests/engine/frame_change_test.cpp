@@ -142,6 +142,41 @@ TEST(FrameChange, AFlakeThatMeltsAsAnotherIsBornChangesOnlyWhereFlakesAre) {
   }
 }
 
+// In a frame that holds back slow change, only what moves briskly is drawn, and what comes or
+// goes. Snow in which a flake was born, and a square that creeps, are shown as they were, and
+// drawn as they are in the next frame.
+TEST(FrameChange, AFrameThatHoldsBackDrawsOnlyWhatMovesBriskly) {
+  const auto scene = [](float brisk, float creeping, bool born, bool with_new) {
+    Frame frame =
+        born ? Flakes({{100, 150}, {200, 150}, {150, 160}}) : Flakes({{100, 150}, {200, 150}});
+    std::vector<DrawCall>& calls = frame.passes[0].calls;
+    calls.push_back(Square({brisk, 40}));
+    calls.push_back(Square({creeping, 100}, Unlit(engine::kBlack)));
+    if (with_new) calls.push_back(Square({250, 40}, Unlit(engine::kWhite)));
+    return frame;
+  };
+  const Frame before = scene(40, 160, false, false);
+  const Frame now = scene(46, 161.5f, true, true);
+  const Change held = CompareFrames(before, now, 0, false, -1, Pacer::kBriskStep);
+  EXPECT_EQ(held.lagging.size(), 2u);
+  EXPECT_TRUE(InAPart(held, {46, 40}) && InAPart(held, {250, 40}));
+  for (const Vec2 slow : {Vec2(161, 100), Vec2(150, 160), Vec2(100, 150)}) {
+    EXPECT_FALSE(Holds(held.area, slow)) << slow.x << "," << slow.y;
+  }
+
+  // As the window then shows it: snow of two flakes, the square where it stood.
+  const Frame shown = Overlaid(before, now, held);
+  const DrawCall& snow = shown.passes[0].calls[0];
+  EXPECT_EQ(snow.end_index - snow.first_index, 6u);
+  EXPECT_EQ(shown.passes[0].calls[2].model, before.passes[0].calls[2].model);
+  // Against the window before it, only the brisk square and the new one differ.
+  const Change since = CompareFrames(before, shown);
+  EXPECT_FALSE(Holds(since.area, {150, 160}) || Holds(since.area, {161, 100}));
+  const Change next = CompareFrames(shown, now);
+  EXPECT_TRUE(Holds(next.area, {150, 160}) && Holds(next.area, {161, 100}));
+  EXPECT_FALSE(Holds(next.area, {46, 40}));
+}
+
 // Petals in five drifts across a large picture, each a small triangle of one call, that fall by
 // two pixels.
 TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {
@@ -416,6 +451,33 @@ TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   EXPECT_EQ(std::ranges::count(drawn, true), 3);
   EXPECT_FALSE(pacer.Draws(none));
   EXPECT_FALSE(pacer.Draws(none));
+}
+
+// While motion is followed, every other frame draws only what moves briskly. What such a frame held
+// back has gone on for two frames when the next draws it, which makes it no brisk motion: once the
+// brisk one stops, the pace slows again.
+TEST(FramePacer, WhileMotionIsFollowedEveryOtherFrameHoldsBackSlowChange) {
+  const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};
+  const Change slow_for_two_frames{.area = {{0, 0}, {40, 40}}, .farthest_travel = 3};
+
+  Pacer pacer;
+  EXPECT_EQ(pacer.HoldBackBelow(), 0);
+  EXPECT_TRUE(pacer.Draws(brisk));
+  std::vector<bool> held;
+  for (int frame = 0; frame < 6; ++frame) {
+    held.push_back(pacer.HoldBackBelow() > 0);
+    EXPECT_TRUE(pacer.Draws(held.back() ? brisk : slow_for_two_frames));
+  }
+  EXPECT_EQ(held, (std::vector<bool>{true, false, true, false, true, false}));
+
+  // A held frame still draws what comes and goes.
+  const Change came{.area = {{50, 50}, {60, 60}}};
+  int frames = 0;
+  for (; pacer.LeastMove() == 0 && frames < 100; ++frames) {
+    EXPECT_TRUE(pacer.Draws(pacer.HoldBackBelow() > 0 ? came : slow_for_two_frames));
+  }
+  EXPECT_LE(frames, Pacer::kLivelyFrames + 1);
+  EXPECT_EQ(pacer.HoldBackBelow(), 0);
 }
 
 // A frame that is not planned counts as a frame not drawn: slow change keeps its pace.

@@ -98,6 +98,17 @@ class Drawing : public StageFixture {
     return pixels;
   }
 
+  // Of what the window shows, the pixels that a whole new picture draws otherwise.
+  std::size_t PixelsUnlikeAWholePicture() {
+    const std::vector<Pixel> shown = WindowPixels();
+    window->PictureLost.Raise();
+    EXPECT_TRUE(renderer->Draw(stage));
+    const std::vector<Pixel> whole = WindowPixels();
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != whole[i];
+    return differ;
+  }
+
   std::unique_ptr<platform::Window> window =
       platform::OpenWindow({.width = 320, .height = 180, .hidden = true});
   std::unique_ptr<Renderer> renderer = MakeGlRenderer(*window);
@@ -466,13 +477,44 @@ TEST_F(Drawing, SnowOverAStillSceneShowsWhatTheWholeWould) {
       heaven.SetPosition({0.07f * static_cast<float>(frame - 59), 0, 0});
     drawn = renderer->Draw(stage);
   }
-  const std::vector<Pixel> parts = WindowPixels();
-  window->PictureLost.Raise();
-  EXPECT_TRUE(renderer->Draw(stage));
-  const std::vector<Pixel> whole = WindowPixels();
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) differ += parts[i] != whole[i];
-  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
+}
+
+// A square darts to and fro through falling sparks, while another creeps: every other frame draws
+// only the darting one, and holds the sparks and the creeping one back, where they reach into the
+// parts drawn too. Once all stops and the sparks are gone, no spark or edge is left behind.
+TEST_F(Drawing, WhatIsHeldBackWhileMotionIsFollowedLeavesNothingBehind) {
+  AddCamera();
+  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  engine::Node& darting = AddSquare({0, 0, -1}, Unlit(kRed));
+  darting.SetScale(1.5f);
+  engine::Node& creeping = AddSquare({-6, -3, 0}, Unlit(kGreen));
+  // They fly along the darting square's way, faster than it.
+  engine::Node& sparks = engine::SceneRoot().AddChild().SetPosition({-1, 0.5f, -2});
+  sparks.Add<Particles>(Emitter{.rate = 60,
+                                .loops = true,
+                                .prewarmed = true,
+                                .lifetime = {0.1f, 0.3f},
+                                .box = {1, 1.5f, 0},
+                                .direction = engine::kRight,
+                                .spread = 0,
+                                .speed = {30, 60},
+                                .size = 0.5f});
+
+  for (int frame = 0; frame < 150; ++frame) {
+    Frame();
+    darting.SetPosition({-6 + 0.4f * static_cast<float>(frame % 30), 0.5f, -1});
+    creeping.SetPosition({-6 + 0.03f * static_cast<float>(frame), -3, 0});
+    renderer->Draw(stage);
+  }
+  sparks.SetActive(false);
+  for (int frame = 0; frame < 40; ++frame) {
+    Frame();
+    renderer->Draw(stage);
+  }
+  EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
 }
 
 // A strip being swiped under a still bar leaves the bar on the sheet, and only the strip is drawn.

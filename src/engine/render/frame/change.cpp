@@ -371,8 +371,8 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
 
 class Comparison {
  public:
-  Comparison(Vec2 size, float least_move, bool fine)
-      : size_(size), least_move_(least_move), fine_(fine) {}
+  Comparison(Vec2 size, float least_move, bool fine, float hold_back_below)
+      : size_(size), least_move_(least_move), fine_(fine), hold_back_below_(hold_back_below) {}
 
   void ComparePasses(std::size_t pass, const Pass& old_pass, const Geometry& old_geometry,
                      const Pass& new_pass, const Geometry& new_geometry) {
@@ -415,14 +415,17 @@ class Comparison {
                             : CompareTriangles(before, old_call, now, new_call);
       const std::ptrdiff_t found_shift =
           static_cast<std::ptrdiff_t>(*found) - static_cast<std::ptrdiff_t>(i);
-      if (std::exchange(shift, found_shift) != found_shift) {
+      const bool passed = std::exchange(shift, found_shift) != found_shift;
+      if (passed) {
         // Where it overlaps those that it passed, one may now be drawn over the other.
         patch.Cover(before, old_call);
         patch.Cover(now, new_call);
         patch.looks_other = true;
       }
       if (!patch.any) continue;
-      if (!patch.whole && !patch.looks_other && patch.move < least_move_) {
+      const bool slow = new_call.ambient || patch.travel < hold_back_below_;
+      const bool held = hold_back_below_ > 0 && slow && !passed;
+      if (!patch.whole && (held || (!patch.looks_other && patch.move < least_move_))) {
         lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
         lag_areas_.push_back(patch.area);
         continue;
@@ -493,6 +496,7 @@ class Comparison {
   Vec2 size_;
   float least_move_;
   bool fine_;
+  float hold_back_below_;
   Patch total_;
   std::vector<Rect> patches_;
   std::vector<Change::Lag> lagging_;
@@ -502,8 +506,8 @@ class Comparison {
 }  // namespace
 
 Change CompareFrames(const Frame& before, const Frame& now, float least_move, bool fine,
-                     std::size_t same_from) {
-  Comparison comparison(now.size, least_move, fine);
+                     std::size_t same_from, float hold_back_below) {
+  Comparison comparison(now.size, least_move, fine, hold_back_below);
   if (before.size != now.size || before.passes.size() != now.passes.size()) {
     comparison.Whole();
     return comparison.Result();
@@ -533,10 +537,27 @@ Frame Overlaid(const Frame& before, const Frame& now, const Change& change) {
         pass.view_projection == old_pass.view_projection
             ? old_call.model
             : glm::inverse(pass.view_projection) * old_pass.view_projection * old_call.model;
+    call.shown_parts = old_call.shown_parts;
+    call.texture_zoom = old_call.texture_zoom;
     if (call.mesh) continue;
-    for (std::size_t i = 0; i < call.end_index - call.first_index; ++i) {
-      shown.geometry.vertices[shown.geometry.indices[call.first_index + i]] =
-          before.geometry.vertices[before.geometry.indices[old_call.first_index + i]];
+    Geometry& geometry = shown.geometry;
+    const std::size_t count = old_call.end_index - old_call.first_index;
+    const auto old_vertex = [&](std::size_t corner) {
+      return before.geometry.vertices[before.geometry.indices[old_call.first_index + corner]];
+    };
+    if (count == call.end_index - call.first_index) {
+      for (std::size_t i = 0; i < count; ++i) {
+        geometry.vertices[geometry.indices[call.first_index + i]] = old_vertex(i);
+      }
+      continue;
+    }
+    // As many triangles as there were, where a flake has since been born or has melted: they go
+    // after all of the frame's own.
+    call.first_index = geometry.indices.size();
+    call.end_index = call.first_index + count;
+    for (std::size_t i = 0; i < count; ++i) {
+      geometry.indices.push_back(geometry.NextIndex());
+      geometry.vertices.push_back(old_vertex(i));
     }
   }
   return shown;
@@ -552,19 +573,25 @@ bool Pacer::Rests(bool quiet) {
   if (lively_frames_ > 0 || !quiet || std::exchange(rested_, false)) return false;
   rested_ = true;
   ++frames_since_drawn_;
+  ++frames_since_all_;
   return true;
 }
 
 bool Pacer::Draws(const Change& change) {
+  const bool held = HoldsBack();
   ++frames_since_drawn_;
+  ++frames_since_all_;
   const bool lively = lively_frames_ > 0;
   lively_frames_ = std::max(lively_frames_ - 1, 0);
   if (change.None()) return false;
-  const bool brisk = change.whole ||
-                     change.farthest_travel >= kBriskStep * static_cast<float>(frames_since_drawn_);
+  // What a frame that draws all finds moved may have been held back since the last such frame.
+  const int frames = held ? frames_since_drawn_ : frames_since_all_;
+  const bool brisk =
+      change.whole || change.farthest_travel >= kBriskStep * static_cast<float>(frames);
   if (brisk) lively_frames_ = kLivelyFrames;
   if (!brisk && !lively && frames_since_drawn_ < kAmbientFrames) return false;
   frames_since_drawn_ = 0;
+  if (!held) frames_since_all_ = 0;
   return true;
 }
 

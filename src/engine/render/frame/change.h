@@ -35,22 +35,33 @@ struct Change {
 // Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they
 // are left out of the area. With `fine`, the area is split into more and smaller parts, which
 // spares the other threads' pixels at some cost to this one. The passes from `same_from` on are
-// known to be as they were, as a layer that held still is, and are not compared.
+// known to be as they were, as a layer that held still is, and are not compared. Above zero, all
+// that travelled less than `hold_back_below` pixels lags however it changed, but for what comes,
+// goes or passes another in the order of drawing: a hand that waves is drawn, and the snow about
+// it waits for the next frame.
 Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0, bool fine = false,
-                     std::size_t same_from = static_cast<std::size_t>(-1));
+                     std::size_t same_from = static_cast<std::size_t>(-1),
+                     float hold_back_below = 0);
 
 // What a picture shows where only the change's area of `now` was drawn over a picture of `before`:
-// `now`, with the lagging things where they stood before.
+// `now`, with the lagging things as they stood before. Drawn into the parts, it leaves no seam
+// where a lagging thing reaches out of them.
 Frame Overlaid(const Frame& before, const Frame& now, const Change& change);
 
 // Says which planned frames the window needs, and what may lag. Motion that a player follows, a
 // swipe, a run or a tween, is drawn in every frame, and to the last fraction of a pixel for a
 // moment after it slows. A screen that holds still is not drawn again. Slow motion about a still
 // screen, clouds drifting or sails turning, is drawn at half the pace, and only where it has gone a
-// pixel, which the eye cannot tell from smooth.
+// pixel, which the eye cannot tell from smooth. While motion is followed, the rest keeps its pace:
+// every other frame draws only what moves briskly, and holds back the rest.
 class Pacer {
  public:
   float LeastMove() const { return lively_frames_ > 0 ? 0 : kVisibleStep; }
+  // Where the next frame holds back slow change: what travels less than this many pixels. Zero in
+  // a frame that draws all.
+  float HoldBackBelow() const {
+    return HoldsBack() ? kBriskStep * static_cast<float>(frames_since_drawn_ + 1) : 0;
+  }
   // While motion is followed in every frame, the main thread has less time for each.
   bool SplitsFinely() const { return lively_frames_ == 0; }
   // For each frame planned, with how it differs from the last one drawn.
@@ -69,7 +80,10 @@ class Pacer {
   static constexpr int kAmbientFrames = 2;
 
  private:
+  bool HoldsBack() const { return lively_frames_ > 0 && frames_since_all_ + 1 < kAmbientFrames; }
+
   int frames_since_drawn_ = 0;
+  int frames_since_all_ = 0;  // Since one was drawn that held nothing back.
   int lively_frames_ = 0;
   bool rested_ = false;  // In the frame before.
 };

@@ -146,17 +146,20 @@ class GlRenderer : public Renderer {
     if (!frame.layer || !frame.layer->unchanged || frame.layer->first_pass != shown_layer_) {
       shown_layer_.reset();
     }
-    const Change change = shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(),
-                                                 pacer_.SplitsFinely(), shown_layer_.value_or(-1))
-                                 : Change{.whole = true};
+    const Change change =
+        shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(), pacer_.SplitsFinely(),
+                               shown_layer_.value_or(-1), pacer_.HoldBackBelow())
+               : Change{.whole = true};
     if (!pacer_.Draws(change)) {
       FollowLayer(frame, true);
       return false;
     }
     if (!multisamples_window_ && !change.whole &&
         change.PartsSize() <= kLargestPart * screen_size_.x * screen_size_.y) {
-      // What lags stays as it was outside the parts.
-      shown_ = DrawParts(frame, change.parts, window) ? Overlaid(*shown_, frame, change) : frame;
+      // What lags stays as it was, in the parts as outside them.
+      Frame overlaid = Overlaid(*shown_, frame, change);
+      DrawParts(overlaid, change.parts, window);
+      shown_ = std::move(overlaid);
     } else {
       Render(frame, window, true);
       canvas_is_drawn_ = false;
@@ -197,15 +200,15 @@ class GlRenderer : public Renderer {
 
   // Draws the parts of the frame that differ from the window's picture. Where the window does not
   // keep it, they go onto the canvas, or all of the frame into a new canvas, and the canvas is
-  // shown. False when it drew all of it.
-  bool DrawParts(const Frame& frame, std::span<const Rect> parts, const Viewport& window) {
+  // shown.
+  void DrawParts(const Frame& frame, std::span<const Rect> parts, const Viewport& window) {
     if (window_keeps_picture_) {
       // The window still holds the picture drawn last, and a copy of all of it would cost more
       // than many a part does.
       canvas_.reset();
       Render(frame, window, true, parts);
       window_.DrawnOnly(InWindow(parts, window));
-      return true;
+      return;
     }
     if (!canvas_ || canvas_->size != window.size) {
       canvas_.reset();
@@ -215,7 +218,6 @@ class GlRenderer : public Renderer {
     const bool only_parts = std::exchange(canvas_is_drawn_, true);
     Render(frame, canvas_->View(), true, only_parts ? parts : std::span<const Rect>());
     canvas_->CopyTo(window);
-    return only_parts;
   }
 
   // The whole pixels of the window that the parts touch.
