@@ -441,9 +441,9 @@ TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   EXPECT_TRUE(pacer.Draws(whole));
   EXPECT_FALSE(pacer.Draws(none));
   for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(pacer.Draws(brisk));
-  // A swipe that slows is followed to the last fraction of a pixel...
+  // A swipe that slows is followed in every frame for a moment...
   int followed = 0;
-  for (; pacer.LeastMove() == 0 && followed < 100; ++followed) EXPECT_TRUE(pacer.Draws(slow));
+  for (; pacer.Follows() && followed < 100; ++followed) EXPECT_TRUE(pacer.Draws(slow));
   EXPECT_EQ(followed, Pacer::kLivelyFrames);
   // ...and after that, slow change is drawn in every other frame, where it has gone a pixel.
   std::vector<bool> drawn;
@@ -453,9 +453,9 @@ TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   EXPECT_FALSE(pacer.Draws(none));
 }
 
-// While motion is followed, every other frame draws only what moves briskly. What such a frame held
-// back has gone on for two frames when the next draws it, which makes it no brisk motion: once the
-// brisk one stops, the pace slows again.
+// While motion is followed, every other frame draws only what moves briskly, and all else only
+// where it has gone a pixel. What such a frame held back has gone on for two frames when the next
+// draws it, which makes it no brisk motion: once the brisk one stops, the pace slows again.
 TEST(FramePacer, WhileMotionIsFollowedEveryOtherFrameHoldsBackSlowChange) {
   const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};
   const Change slow_for_two_frames{.area = {{0, 0}, {40, 40}}, .farthest_travel = 3};
@@ -466,6 +466,7 @@ TEST(FramePacer, WhileMotionIsFollowedEveryOtherFrameHoldsBackSlowChange) {
   std::vector<bool> held;
   for (int frame = 0; frame < 6; ++frame) {
     held.push_back(pacer.HoldBackBelow() > 0);
+    EXPECT_EQ(pacer.LeastMove(), Pacer::kVisibleStep);
     EXPECT_TRUE(pacer.Draws(held.back() ? brisk : slow_for_two_frames));
   }
   EXPECT_EQ(held, (std::vector<bool>{true, false, true, false, true, false}));
@@ -473,11 +474,15 @@ TEST(FramePacer, WhileMotionIsFollowedEveryOtherFrameHoldsBackSlowChange) {
   // A held frame still draws what comes and goes.
   const Change came{.area = {{50, 50}, {60, 60}}};
   int frames = 0;
-  for (; pacer.LeastMove() == 0 && frames < 100; ++frames) {
+  for (; pacer.Follows() && frames < 100; ++frames) {
     EXPECT_TRUE(pacer.Draws(pacer.HoldBackBelow() > 0 ? came : slow_for_two_frames));
   }
   EXPECT_LE(frames, Pacer::kLivelyFrames + 1);
   EXPECT_EQ(pacer.HoldBackBelow(), 0);
+  // Then one frame draws all that lags, to the last fraction of a pixel, whatever the pace.
+  EXPECT_EQ(pacer.LeastMove(), 0);
+  EXPECT_TRUE(pacer.Draws(came));
+  EXPECT_EQ(pacer.LeastMove(), Pacer::kVisibleStep);
 }
 
 // A frame that is not planned counts as a frame not drawn: slow change keeps its pace.
@@ -487,7 +492,7 @@ TEST(FramePacer, AtTheSlowerPaceEveryOtherQuietFrameIsNotPlanned) {
 
   Pacer pacer;
   EXPECT_TRUE(pacer.Draws(Change{.whole = true}));
-  for (int frame = 0; pacer.LeastMove() == 0 && frame < 100; ++frame) {
+  for (int frame = 0; pacer.Follows() && frame < 100; ++frame) {
     EXPECT_FALSE(pacer.Rests(true));
     pacer.Draws(slow);
   }

@@ -332,8 +332,9 @@ TEST_F(Drawing, AChangeOfTheLayerInAFrameLeftUndrawnShowsInTheNext) {
 }
 
 // Slow change of the still layer lags behind, as all slow change does, while a square elsewhere is
-// drawn; once the square moves briskly, the layer is drawn where it now stands.
-TEST_F(Drawing, AStillLayerThatLagsIsCaughtUpOnceMotionIsFollowed) {
+// drawn; once the square has moved briskly and come to rest, the layer is drawn where it now
+// stands.
+TEST_F(Drawing, AStillLayerThatLagsIsCaughtUpOnceFollowedMotionEnds) {
   AddCamera();
   engine::Node& drifting = AddSquare({-6, 0, 0}, Unlit(kRed));
   float left = 250;
@@ -347,7 +348,7 @@ TEST_F(Drawing, AStillLayerThatLagsIsCaughtUpOnceMotionIsFollowed) {
   left = 250.5f;  // Less than a pixel.
   for (int frame = 0; frame < 6; ++frame) step(0.1f);
   step(2);
-  for (int frame = 0; frame < 4; ++frame) step(0.1f);
+  for (int frame = 0; frame < Pacer::kLivelyFrames + 2; ++frame) step(0);
   const std::vector<Pixel> parts = WindowPixels();
   window->PictureLost.Raise();
   renderer->Draw(stage);

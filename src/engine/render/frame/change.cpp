@@ -583,13 +583,19 @@ bool Pacer::Draws(const Change& change) {
   ++frames_since_all_;
   const bool lively = lively_frames_ > 0;
   lively_frames_ = std::max(lively_frames_ - 1, 0);
-  if (change.None()) return false;
+  const bool catching_up = std::exchange(catching_up_, false);
   // What a frame that draws all finds moved may have been held back since the last such frame.
   const int frames = held ? frames_since_drawn_ : frames_since_all_;
   const bool brisk =
-      change.whole || change.farthest_travel >= kBriskStep * static_cast<float>(frames);
-  if (brisk) lively_frames_ = kLivelyFrames;
-  if (!brisk && !lively && frames_since_drawn_ < kAmbientFrames) return false;
+      !change.None() &&
+      (change.whole || change.farthest_travel >= kBriskStep * static_cast<float>(frames));
+  if (brisk) {
+    lively_frames_ = kLivelyFrames;
+  } else if (lively && lively_frames_ == 0) {
+    catching_up_ = true;
+  }
+  if (change.None()) return false;
+  if (!brisk && !lively && !catching_up && frames_since_drawn_ < kAmbientFrames) return false;
   frames_since_drawn_ = 0;
   if (!held) frames_since_all_ = 0;
   return true;

@@ -49,21 +49,24 @@ Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0
 Frame Overlaid(const Frame& before, const Frame& now, const Change& change);
 
 // Says which planned frames the window needs, and what may lag. Motion that a player follows, a
-// swipe, a run or a tween, is drawn in every frame, and to the last fraction of a pixel for a
-// moment after it slows. A screen that holds still is not drawn again. Slow motion about a still
-// screen, clouds drifting or sails turning, is drawn at half the pace, and only where it has gone a
-// pixel, which the eye cannot tell from smooth. While motion is followed, the rest keeps its pace:
-// every other frame draws only what moves briskly, and holds back the rest.
+// swipe, a run or a tween, is drawn in every frame. A screen that holds still is not drawn again.
+// Slow motion, clouds drifting or sails turning, is drawn at half the pace, and only where it has
+// gone a pixel, which the eye cannot tell from smooth. While motion is followed, the rest keeps
+// that pace: every other frame draws only what moves briskly, and holds back the rest. A quarter
+// of a second after the last brisk motion, one frame draws all that lags to the last fraction of a
+// pixel, the end of a tween among it.
 class Pacer {
  public:
-  float LeastMove() const { return lively_frames_ > 0 ? 0 : kVisibleStep; }
+  float LeastMove() const { return catching_up_ ? 0 : kVisibleStep; }
+  // Motion was brisk within the last quarter of a second.
+  bool Follows() const { return lively_frames_ > 0; }
   // Where the next frame holds back slow change: what travels less than this many pixels. Zero in
   // a frame that draws all.
   float HoldBackBelow() const {
     return HoldsBack() ? kBriskStep * static_cast<float>(frames_since_drawn_ + 1) : 0;
   }
   // While motion is followed in every frame, the main thread has less time for each.
-  bool SplitsFinely() const { return lively_frames_ == 0; }
+  bool SplitsFinely() const { return !Follows(); }
   // For each frame planned, with how it differs from the last one drawn.
   bool Draws(const Change& change);
   // For each frame, before it is planned. At the slower pace, every other frame in which the
@@ -85,6 +88,7 @@ class Pacer {
   int frames_since_drawn_ = 0;
   int frames_since_all_ = 0;  // Since one was drawn that held nothing back.
   int lively_frames_ = 0;
+  bool catching_up_ = false;
   bool rested_ = false;  // In the frame before.
 };
 
