@@ -424,6 +424,15 @@ TEST(FrameChange, ADriftUnderAPixelLagsUntilItComesToOne) {
       now_shown, Picture({Square({51.2f, 50}), Square({250, 126})}), Pacer::kVisibleStep);
   EXPECT_TRUE(Holds(at_last.area, {41, 50}) && Holds(at_last.area, {61, 50}));
 
+  // Where only the depth range is fitted anew, what lags keeps its place in the scene, to be
+  // tested against the rest at their new depths.
+  Frame refitted = drifted;
+  refitted.passes[0].view_projection = glm::ortho(0.f, kSize.x, 0.f, kSize.y, -2.f, 2.f);
+  const Change still_lags = CompareFrames(shown, refitted, Pacer::kVisibleStep);
+  ASSERT_EQ(still_lags.lagging.size(), 1u);
+  EXPECT_EQ(Overlaid(shown, refitted, still_lags).passes[0].calls[0].model,
+            shown.passes[0].calls[0].model);
+
   // What lies within the pixels that are drawn anew goes along with them.
   const Frame carried = Picture({Square({50.4f, 50}), Square({250, 126}), Square({250, 120.4f})});
   EXPECT_TRUE(CompareFrames(Picture({Square({50, 50}), Square({250, 120}), Square({250, 120})}),

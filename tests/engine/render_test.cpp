@@ -99,10 +99,11 @@ class Drawing : public StageFixture {
   }
 
   // Of what the window shows, the pixels that a whole new picture draws otherwise.
-  std::size_t PixelsUnlikeAWholePicture() {
+  std::size_t PixelsUnlikeAWholePicture() { return PixelsUnlikeAWholePicture(*renderer); }
+  std::size_t PixelsUnlikeAWholePicture(Renderer& drawing) {
     const std::vector<Pixel> shown = WindowPixels();
     window->PictureLost.Raise();
-    EXPECT_TRUE(renderer->Draw(stage));
+    EXPECT_TRUE(drawing.Draw(stage));
     const std::vector<Pixel> whole = WindowPixels();
     std::size_t differ = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != whole[i];
@@ -331,28 +332,38 @@ TEST_F(Drawing, AChangeOfTheLayerInAFrameLeftUndrawnShowsInTheNext) {
   engine::Input().BeginFrame();
 }
 
-// Slow change of the still layer lags behind, as all slow change does, while a square elsewhere is
-// drawn; once the square has moved briskly and come to rest, the layer is drawn where it now
-// stands.
+// Slow change of the still layer lags behind, as all slow change does, while a square is drawn,
+// far from the layer or behind it, where the layer is laid about it from its sheet. Once the square
+// has moved briskly and come to rest, the layer is drawn where it now stands, and stays so: the
+// sheet kept nothing of where it lagged.
 TEST_F(Drawing, AStillLayerThatLagsIsCaughtUpOnceFollowedMotionEnds) {
-  AddCamera();
-  engine::Node& drifting = AddSquare({-6, 0, 0}, Unlit(kRed));
-  float left = 250;
-  Paint([&](DrawList& list) { list.AddBox({{left, 140}, {300, 170}}, {.color = kBlue}); });
-  float x = -6;
-  const auto step = [&](float by) {
-    drifting.SetPosition({x += by, 0, 0});
-    renderer->Draw(stage);
+  struct Square {
+    Vec2 from;
+    float drift;
   };
-  for (int frame = 0; frame < 40; ++frame) step(0.1f);
-  left = 250.5f;  // Less than a pixel.
-  for (int frame = 0; frame < 6; ++frame) step(0.1f);
-  step(2);
-  for (int frame = 0; frame < Pacer::kLivelyFrames + 2; ++frame) step(0);
-  const std::vector<Pixel> parts = WindowPixels();
-  window->PictureLost.Raise();
-  renderer->Draw(stage);
-  EXPECT_EQ(parts, WindowPixels());
+  for (const Square square : {Square{{-6, 0}, 0.1f}, Square{{4, 4.3f}, 0.02f}}) {
+    const std::unique_ptr<Renderer> drawing = MakeGlRenderer(*window);
+    AddCamera();
+    engine::Node& drifting = AddSquare({square.from, 0}, Unlit(kRed));
+    float left = 250;
+    Paint([&](DrawList& list) { list.AddBox({{left, 140}, {300, 170}}, {.color = kBlue}); });
+    float x = square.from.x;
+    const auto step = [&](float by) {
+      drifting.SetPosition({x += by, square.from.y, 0});
+      drawing->Draw(stage);
+    };
+    for (int frame = 0; frame < 40; ++frame) step(square.drift);
+    left = 250.5f;  // Less than a pixel.
+    for (int frame = 0; frame < 6; ++frame) step(0.1f);
+    step(2);
+    for (int frame = 0; frame < Pacer::kLivelyFrames + 8; ++frame) step(0);
+    // Half of the pixel is the bar's.
+    EXPECT_NEAR(WindowPixels()[155 * 320 + 250].b, drawing->Screenshot().At(250, 24).b, 2)
+        << square.from.y;
+    EXPECT_EQ(PixelsUnlikeAWholePicture(*drawing), 0u) << square.from.y;
+    engine::SceneRoot().DestroyChildren();
+    Frame();
+  }
 }
 
 // Where little changes, only that part of the window is drawn anew, and it shows what a whole new

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
 #include <map>
@@ -130,6 +131,12 @@ bool SameLook(DrawCall a, const DrawCall& b) {
   a.model = b.model;
   a.texture_zoom = b.texture_zoom;  // It follows the place.
   return a == b;
+}
+
+// Whatever their depths, both put each point at the same place on the picture.
+bool SamePlacesOnPicture(const Mat4& a, const Mat4& b) {
+  return glm::row(a, 0) == glm::row(b, 0) && glm::row(a, 1) == glm::row(b, 1) &&
+         glm::row(a, 3) == glm::row(b, 3);
 }
 
 bool SameLight(const Pass& a, const Pass& b) {
@@ -532,9 +539,11 @@ Frame Overlaid(const Frame& before, const Frame& now, const Change& change) {
     const DrawCall& old_call = old_pass.calls[lag.old_call];
     Pass& pass = shown.passes[lag.pass];
     DrawCall& call = pass.calls[lag.call];
-    // Where it stood on the picture, whatever the pass's point of view is now.
+    // Where it stood on the picture, whatever the pass's point of view is now. Where only the
+    // scene's depth range was fitted anew, it keeps its place in the scene, and is tested against
+    // the rest at the depths that they are drawn with now.
     call.model =
-        pass.view_projection == old_pass.view_projection
+        SamePlacesOnPicture(pass.view_projection, old_pass.view_projection)
             ? old_call.model
             : glm::inverse(pass.view_projection) * old_pass.view_projection * old_call.model;
     call.shown_parts = old_call.shown_parts;

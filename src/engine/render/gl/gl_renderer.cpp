@@ -154,10 +154,17 @@ class GlRenderer : public Renderer {
       FollowLayer(frame, true);
       return false;
     }
+    // What lags in the layer is where it was, and the window's layer then differs from the frame's.
+    const bool layer_lags =
+        frame.layer && std::ranges::any_of(change.lagging, [&](const Change::Lag& lag) {
+          return lag.pass >= frame.layer->first_pass;
+        });
     if (!multisamples_window_ && !change.whole &&
         change.PartsSize() <= kLargestPart * screen_size_.x * screen_size_.y) {
-      // What lags stays as it was, in the parts as outside them.
+      // What lags stays as it was, in the parts as outside them. A layer drawn so is no still
+      // one: on its sheet, a thing would stay where it lagged once it is drawn where it is.
       Frame overlaid = Overlaid(*shown_, frame, change);
+      if (layer_lags) overlaid.layer->unchanged = false;
       DrawParts(overlaid, change.parts, window);
       shown_ = std::move(overlaid);
     } else {
@@ -165,11 +172,6 @@ class GlRenderer : public Renderer {
       canvas_is_drawn_ = false;
       shown_ = frame;
     }
-    // What lags in the layer is where it was, and the window's layer then differs from the frame's.
-    const bool layer_lags =
-        frame.layer && std::ranges::any_of(change.lagging, [&](const Change::Lag& lag) {
-          return lag.pass >= frame.layer->first_pass;
-        });
     shown_layer_ =
         frame.layer && !layer_lags ? std::optional(frame.layer->first_pass) : std::nullopt;
     // Only a photograph or a sheet needs them, which is seldom.
