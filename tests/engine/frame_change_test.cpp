@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <span>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -177,29 +180,38 @@ TEST(FrameChange, AFrameThatHoldsBackDrawsOnlyWhatMovesBriskly) {
   EXPECT_FALSE(Holds(next.area, {46, 40}));
 }
 
+constexpr Vec2 kLarge{1280, 720};
+
+// A large picture of one ambient call, with the triangles of `corners` about each of `count`
+// places, all moved down by `fall` pixels.
+Frame Scattered(int count, const std::function<Vec2(int)>& place, std::span<const Vec2> corners,
+                float fall) {
+  Frame frame{.size = kLarge};
+  frame.passes.push_back({.view_projection = glm::ortho(0.f, kLarge.x, 0.f, kLarge.y, -1.f, 1.f),
+                          .calls = {{.ambient = true}}});
+  for (int i = 0; i < count; ++i) {
+    for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+      const std::uint32_t index = frame.geometry.NextIndex();
+      for (const Vec2 corner : corners.subspan(first, 3)) {
+        frame.geometry.vertices.push_back({.position = Vec3(place(i) - Vec2(0, fall) + corner, 0)});
+      }
+      frame.geometry.AddTriangle(index, index + 1, index + 2);
+    }
+  }
+  frame.passes[0].calls[0].end_index = frame.geometry.indices.size();
+  return frame;
+}
+
 // Petals in five drifts across a large picture, each a small triangle of one call, that fall by
 // two pixels.
 TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {
-  constexpr Vec2 kLarge{1280, 720};
   const auto petal = [](int i) {
     constexpr std::array kDrifts{Vec2(40, 40), Vec2(1100, 40), Vec2(580, 300), Vec2(40, 560),
                                  Vec2(1100, 560)};
     return kDrifts[i % 5] + Vec2((i * 37) % 120, (i * 53) % 120);
   };
-  const auto petals = [&](float fall) {
-    Frame frame{.size = kLarge};
-    frame.passes.push_back({.view_projection = glm::ortho(0.f, kLarge.x, 0.f, kLarge.y, -1.f, 1.f),
-                            .calls = {{.ambient = true}}});
-    for (int i = 0; i < 250; ++i) {
-      const std::uint32_t first = frame.geometry.NextIndex();
-      for (const Vec2 corner : {Vec2(0, 0), Vec2(4, 0), Vec2(0, 4)}) {
-        frame.geometry.vertices.push_back({.position = Vec3(petal(i) - Vec2(0, fall) + corner, 0)});
-      }
-      frame.geometry.AddTriangle(first, first + 1, first + 2);
-    }
-    frame.passes[0].calls[0].end_index = frame.geometry.indices.size();
-    return frame;
-  };
+  constexpr std::array kPetal{Vec2(0, 0), Vec2(4, 0), Vec2(0, 4)};
+  const auto petals = [&](float fall) { return Scattered(250, petal, kPetal, fall); };
   const Change change = CompareFrames(petals(0), petals(2), 0, /*fine=*/true);
   EXPECT_LE(change.parts.size(), 32u);
   EXPECT_LT(change.PartsSize(), 0.15f * kLarge.x * kLarge.y);
@@ -210,6 +222,30 @@ TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {
   }
   // Motion followed in every frame leaves the main thread less time for parts.
   EXPECT_LE(CompareFrames(petals(0), petals(2)).parts.size(), 6u);
+}
+
+// Snow all over a large picture, a hundred and forty flakes of three small triangles each, of
+// which every one falls by a pixel. A part is drawn about each few flakes, not about every few
+// hundred pixels of sky, and all of them cover less than half the picture, which is then not drawn
+// whole.
+TEST(FrameChange, SnowAllOverThePictureIsDrawnInSmallParts) {
+  const auto flake = [](int i) {
+    return Vec2(45 + 90 * (i % 14) + (i * 37) % 50, 30 + 70 * (i / 14) + (i * 53) % 40);
+  };
+  std::vector<Vec2> arms;
+  for (const float turn : {0.f, 2.1f, 4.2f}) {
+    const Vec2 arm(3 * std::cos(turn), 3 * std::sin(turn));
+    arms.insert(arms.end(), {-arm, arm, Vec2(-arm.y, arm.x) * 0.3f});
+  }
+  const Change change = CompareFrames(Scattered(140, flake, arms, 0),
+                                      Scattered(140, flake, arms, 1), 0, /*fine=*/true);
+  EXPECT_LE(change.parts.size(), 32u);
+  EXPECT_LT(change.PartsSize(), 0.45f * kLarge.x * kLarge.y);
+  for (int i = 0; i < 140; ++i) {
+    EXPECT_TRUE(std::ranges::any_of(change.parts, [&](const Rect& part) {
+      return Holds(part, flake(i) + Vec2(2, 2)) && Holds(part, flake(i) - Vec2(2, 3));
+    })) << i;
+  }
 }
 
 // One mesh of two clusters far apart: as it moves, what lies between them is left alone.

@@ -34,8 +34,10 @@ constexpr Splitting kFineParts{1.f / 400, 32};
 // How much farther along the order of drawing than the first thing that looks the same another may
 // lie and still be taken for it, if it stood nearer.
 constexpr std::size_t kLookAround = 4;
-// Beyond this many, the pieces are first gathered into the cells of a grid.
-constexpr std::size_t kMostGathered = 48;
+// Beyond this many, the pieces are first gathered into the cells of a grid. The finest grid has
+// some 250 cells, whatever the size of the picture, so that snow all over it is gathered no
+// coarser: each of its cells would hold several flakes and much sky between them.
+constexpr std::size_t kMostGathered = 256;
 
 float SizeOf(const Rect& rect) {
   const Vec2 size = glm::max(rect.Size(), Vec2(0));
