@@ -35,8 +35,8 @@ constexpr Splitting kFineParts{1.f / 400, 32};
 // lie and still be taken for it, if it stood nearer.
 constexpr std::size_t kLookAround = 4;
 // Beyond this many, the pieces are first gathered into the cells of a grid. The finest grid has
-// some 250 cells, whatever the size of the picture, so that snow all over it is gathered no
-// coarser: each of its cells would hold several flakes and much sky between them.
+// some 250 cells, whatever the size of the picture, and snow all over it is gathered no coarser:
+// each cell of a coarser grid would hold several flakes and much sky between them.
 constexpr std::size_t kMostGathered = 256;
 
 float SizeOf(const Rect& rect) {
