@@ -9,6 +9,7 @@
 #include <cmath>
 #include <thread>
 
+#include "base/random.h"
 #include "bench/floor.h"
 #include "bench/measures.h"
 #include "engine/render/renderer.h"
@@ -151,6 +152,8 @@ std::string WorldName(int world) { return fmt::format("World {}", world + 1); }
 }  // namespace
 
 void MeasureFrames() {
+  // The same snow and sparkles in every run, so that two runs can be told apart by their cost.
+  base::SeedRandom(1);
   GameDriver game({.network = support::Network::kSocial, .draw = true});
   const Costs floor = RecordFloor(game.setup.size);
   fmt::print("{:24}{:>8}{:>8}{:>9}{:>13}{:>13}{:>8}{:>9}\n", "A frame, in ms", "median", "99%",
