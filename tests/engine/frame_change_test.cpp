@@ -225,8 +225,8 @@ TEST(FrameChange, PetalsAcrossThePictureAreDrawnInAFewSmallParts) {
 }
 
 // Snow all over a large picture, a hundred and forty flakes of three small triangles each, of
-// which every one falls by a pixel. A part is drawn about each flake or two, not about every few
-// hundred pixels of sky, and all of them cover less than a tenth of the picture.
+// which every one falls by a pixel. A part is drawn about each few flakes, not about every few
+// hundred pixels of sky, and all of them cover less than a fifth of the picture.
 TEST(FrameChange, SnowAllOverThePictureIsDrawnInSmallParts) {
   const auto flake = [](int i) {
     return Vec2(45 + 90 * (i % 14) + (i * 37) % 50, 30 + 70 * (i / 14) + (i * 53) % 40);
@@ -239,7 +239,7 @@ TEST(FrameChange, SnowAllOverThePictureIsDrawnInSmallParts) {
   const Change change = CompareFrames(Scattered(140, flake, arms, 0),
                                       Scattered(140, flake, arms, 1), 0, /*fine=*/true);
   EXPECT_LE(change.parts.size(), 128u);
-  EXPECT_LT(change.PartsSize(), 0.1f * kLarge.x * kLarge.y);
+  EXPECT_LT(change.PartsSize(), 0.2f * kLarge.x * kLarge.y);
   for (int i = 0; i < 140; ++i) {
     EXPECT_TRUE(std::ranges::any_of(change.parts, [&](const Rect& part) {
       return Holds(part, flake(i) + Vec2(2, 2)) && Holds(part, flake(i) - Vec2(2, 3));

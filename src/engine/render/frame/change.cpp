@@ -30,13 +30,12 @@ struct Splitting {
   std::size_t most_parts;
 };
 constexpr Splitting kFewParts{1.f / 32, 6};
-constexpr Splitting kFineParts{1.f / 800, 128};
+constexpr Splitting kFineParts{1.f / 400, 128};
 // How much farther along the order of drawing than the first thing that looks the same another may
 // lie and still be taken for it, if it stood nearer.
 constexpr std::size_t kLookAround = 4;
-// Beyond this many, the pieces are first gathered into the cells of a grid, and into a coarser one
-// while more cells than this hold some. The finest grid has some 450 cells, whatever the size of
-// the picture; the flakes of snow all over it lie in fewer than this, and are gathered no coarser:
+// Beyond this many, the pieces are first gathered into the cells of a grid. The finest grid has
+// some 250 cells, whatever the size of the picture, and snow all over it is gathered no coarser:
 // each cell of a coarser grid would hold several flakes and much sky between them.
 constexpr std::size_t kMostGathered = 256;
 
