@@ -19,6 +19,7 @@
 #include "engine/scene/find.h"
 #include "platform/server_settings.h"
 #include "state/app_data.h"
+#include "support/free_port.h"
 #include "support/game/game_driver.h"
 #include "support/temp_folder.h"
 
@@ -34,18 +35,6 @@ constexpr int kPictureSide = 50;
 // The server ends by itself after this, whatever becomes of the test.
 constexpr char kServerLife[] = "120";
 
-std::uint16_t FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-  close(probe);
-  return ntohs(address.sin_port);
-}
-
 bool Answers(std::uint16_t port) {
   const int probe = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -60,7 +49,7 @@ bool Answers(std::uint16_t port) {
 // Debian's lighttpd, serving a folder on loopback for as long as it lives.
 class WebServer {
  public:
-  explicit WebServer(const support::TempFolder& folder) : port_(FreePort()) {
+  explicit WebServer(const support::TempFolder& folder) : port_(support::FreePort()) {
     const std::string conf = folder / "lighttpd.conf";
     base::ReplaceFile(conf, "server.document-root = \"" + (folder / "www") + "\"\n" +
                                 "server.bind = \"127.0.0.1\"\n" +

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <thread>
 
+#include "support/free_port.h"
+
 extern char** environ;
 
 namespace support {
@@ -75,18 +77,7 @@ bool PeerProcess::Installed(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null").c_str()) == 0;
 }
 
-int PeerProcess::FreePort(bool datagram) {
-  const int probe = socket(AF_INET, datagram ? SOCK_DGRAM : SOCK_STREAM, 0);
-  sockaddr_in address = Loopback(0);
-  socklen_t size = sizeof address;
-  if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    close(probe);
-    throw std::system_error(errno, std::generic_category(), "No free port");
-  }
-  close(probe);
-  return ntohs(address.sin_port);
-}
+int PeerProcess::FreePort(bool datagram) { return support::FreePort(datagram); }
 
 void PeerProcess::AwaitListening(int port) const {
   Await(
