@@ -427,6 +427,37 @@ TEST(FrameChange, LookAlikesAreTakenForTheNearestOfThem) {
       1e-3);
 }
 
+// A square at `place`, and a pass that paints `hides` solid, over the square or under it.
+Frame UnderAPanel(Vec2 place, std::vector<Rect> hides, bool panel_is_over = true) {
+  Frame frame = Picture({Square(place)});
+  Pass panel{.view_projection = frame.passes[0].view_projection, .hides = std::move(hides)};
+  frame.passes.insert(panel_is_over ? frame.passes.end() : frame.passes.begin(), std::move(panel));
+  return frame;
+}
+
+// What a pass over the change paints solid in both frames hides it; where the panel is solid in
+// only one of them, lies beneath the change, or leaves some of it out, the change shows.
+TEST(FrameChange, WhatAPanelOverItHidesInBothFramesChangesNothing) {
+  const std::vector<Rect> panel{{{20, 20}, {140, 100}}};
+  const Frame before = UnderAPanel({50, 50}, panel);
+  EXPECT_TRUE(CompareFrames(before, UnderAPanel({56, 60}, panel)).None());
+
+  struct Case {
+    Frame before;
+    Frame now;
+  };
+  for (const auto& [was, is] : {
+           Case{before, UnderAPanel({56, 60}, {})},
+           Case{UnderAPanel({50, 50}, {}), UnderAPanel({56, 60}, panel)},
+           Case{UnderAPanel({50, 50}, panel, false), UnderAPanel({56, 60}, panel, false)},
+           Case{before, UnderAPanel({135, 60}, panel)},
+       }) {
+    const Change change = CompareFrames(was, is);
+    EXPECT_TRUE(Holds(change.area, {60, 60}) || Holds(change.area, {130, 60}));
+    ASSERT_FALSE(change.parts.empty());
+  }
+}
+
 TEST(FrameChange, AnotherSizeOrSkyIsTheWholePicture) {
   const Frame before = Picture({Square({50, 50})});
   Frame larger = before;

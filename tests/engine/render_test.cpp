@@ -492,6 +492,79 @@ TEST_F(Drawing, SnowOverAStillSceneShowsWhatTheWholeWould) {
   EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
 }
 
+// A panel over the scene, standing upright or leaning, and solid or letting some of it through.
+struct Panel {
+  float opacity = 1;
+  float lean = 0;  // Radians.
+  // Where it starts to fall: behind the middle, or the corner outside the rounded one.
+  Vec3 snow{0, 1, -1};
+  Vec3 snow_box{3, 0.2f, 0};
+  bool hides = true;
+};
+
+class SnowBehindAPanel : public Drawing, public testing::WithParamInterface<Panel> {};
+
+// Snow that falls only behind the middle of a solid panel changes no pixel that shows, and no frame
+// is drawn for it. Behind a panel that lets the scene through, one that leans off the pixel grid,
+// or a rounded corner, it is drawn; whatever is drawn shows what a whole new picture would.
+TEST_P(SnowBehindAPanel, IsDrawnOnlyWhereItShows) {
+  const Panel panel = GetParam();
+  AddCamera();
+  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  engine::SceneRoot()
+      .AddChild()
+      .SetPosition(panel.snow)
+      .Add<Particles>(Emitter{.rate = 20,
+                              .loops = true,
+                              .prewarmed = true,
+                              .lifetime = 0.6f,
+                              .box = panel.snow_box,
+                              .direction = -engine::kUp,
+                              .spread = 0,
+                              .speed = 3,
+                              .spin = {-200, 200},
+                              .shape = QuadMesh(),
+                              .size = 0.15f});
+  Paint([panel](DrawList& list) {
+    const Vec2 middle{160, 90};
+    list.state.opacity = panel.opacity;
+    list.state.transform = {.x_axis = {std::cos(panel.lean), std::sin(panel.lean)},
+                            .y_axis = {-std::sin(panel.lean), std::cos(panel.lean)},
+                            .origin = middle};
+    list.AddBox(Rect::Around({0, 0}, {200, 100}),
+                {.color = engine::kWhite, .corners = 40, .border = 3, .border_color = kBlue});
+  });
+
+  // Until the panel is laid from its sheet.
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    renderer->Draw(stage);
+  }
+  // Ending on a frame drawn, where any is.
+  int drawn = 0;
+  bool last_drawn = false;
+  for (int frame = 0; frame < 60 || (drawn > 0 && !last_drawn); ++frame) {
+    Frame();
+    last_drawn = renderer->Draw(stage);
+    drawn += last_drawn;
+  }
+  if (panel.hides) {
+    EXPECT_EQ(drawn, 0);
+  } else {
+    EXPECT_GT(drawn, 10);
+  }
+  EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SolidSeeThroughLeaningAndRounded, SnowBehindAPanel,
+                         testing::Values(Panel{}, Panel{.opacity = 0.95f, .hides = false},
+                                         Panel{.lean = 0.05f, .hides = false},
+                                         Panel{.snow = {-4.9f, 2.3f, -1},
+                                               .snow_box = {0.1f, 0.05f, 0},
+                                               .hides = false}));
+
 // A square darts to and fro through falling sparks, while another creeps: every other frame draws
 // only the darting one, and holds the sparks and the creeping one back, where they reach into the
 // parts drawn too. Once all stops and the sparks are gone, no spark or edge is left behind.

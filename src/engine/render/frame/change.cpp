@@ -48,6 +48,11 @@ Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 bool Touch(const Rect& a, const Rect& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -385,6 +390,7 @@ class Comparison {
 
   void ComparePasses(std::size_t pass, const Pass& old_pass, const Geometry& old_geometry,
                      const Pass& new_pass, const Geometry& new_geometry) {
+    pass_ = pass;
     const Side before{old_pass, old_geometry, size_};
     const Side now{new_pass, new_geometry, size_};
     const std::vector<DrawCall>& old_calls = old_pass.calls;
@@ -452,19 +458,29 @@ class Comparison {
 
   void Whole() { total_.whole = true; }
 
+  // What a pass paints solid in both frames hides the passes before it there.
+  void HideUnder(const Frame& before, const Frame& now) {
+    for (std::size_t pass = 0; pass < now.passes.size(); ++pass) {
+      for (const Rect& hide : now.passes[pass].hides) {
+        if (std::ranges::find(before.passes[pass].hides, hide) != before.passes[pass].hides.end()) {
+          hides_.push_back({hide, pass});
+        }
+      }
+    }
+  }
+
   Change Result() {
     if (total_.whole) return {.whole = true};
     Change change{.lagging = std::move(lagging_)};
-    if (!total_.any) return change;
-    const Rect area = OnPicture(total_.area);
-    if (area.Empty()) return change;
-    change.area = area;
-    change.farthest_travel = total_.travel;
     std::vector<Rect> parts;
-    for (const Rect& patch : patches_) {
-      const Rect part = OnPicture(patch);
-      if (!part.Empty()) parts.push_back(part);
+    for (const Piece& piece : patches_) {
+      const Rect part = OnPicture(piece.area);
+      if (part.Empty() || Hidden(part, piece.pass)) continue;
+      change.area = parts.empty() ? part : Union(change.area, part);
+      change.farthest_travel = std::max(change.farthest_travel, piece.travel);
+      parts.push_back(part);
     }
+    if (parts.empty()) return change;
     const Splitting split = fine_ ? kFineParts : kFewParts;
     const float cost_of_a_part = std::max(split.cost_of_a_part * size_.x * size_.y, 1.f);
     change.parts =
@@ -485,14 +501,32 @@ class Comparison {
   }
 
  private:
+  // Pixels that may differ, and how far what changes them travelled.
+  struct Piece {
+    Rect area;
+    std::size_t pass = 0;
+    float travel = 0;
+  };
+
+  struct Hide {
+    Rect area;
+    std::size_t pass = 0;
+  };
+
   void Include(const Patch& patch) {
     total_.Include(patch);
     if (!patch.any) return;
     if (!patch.in_pieces || patch.pieces.empty()) {
-      patches_.push_back(patch.area);
+      patches_.push_back({patch.area, pass_, patch.travel});
     } else {
-      patches_.insert(patches_.end(), patch.pieces.begin(), patch.pieces.end());
+      for (const Rect& piece : patch.pieces) patches_.push_back({piece, pass_, patch.travel});
     }
+  }
+
+  bool Hidden(const Rect& part, std::size_t pass) const {
+    return std::ranges::any_of(hides_, [&](const Hide& hide) {
+      return hide.pass > pass && Holds(hide.area, part);
+    });
   }
 
   // In whole pixels, with the soft edges about it.
@@ -507,7 +541,9 @@ class Comparison {
   bool fine_;
   float hold_back_below_;
   Patch total_;
-  std::vector<Rect> patches_;
+  std::size_t pass_ = 0;  // Being compared.
+  std::vector<Piece> patches_;
+  std::vector<Hide> hides_;
   std::vector<Change::Lag> lagging_;
   std::vector<Rect> lag_areas_;  // Of each that lags.
 };
@@ -531,6 +567,7 @@ Change CompareFrames(const Frame& before, const Frame& now, float least_move, bo
     if (i < same_from)
       comparison.ComparePasses(i, old_pass, before.geometry, new_pass, now.geometry);
   }
+  comparison.HideUnder(before, now);
   return comparison.Result();
 }
 

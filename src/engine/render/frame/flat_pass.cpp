@@ -130,9 +130,10 @@ class Tessellator {
       covers_screen_ = true;
       pass_.calls.clear();
     }
+    const float width = has_border ? style.border : 0;
+    if (is_solid) AddHidden(box.rect, style.corners, width);
 
     const Outline outline(box.rect, style.corners, zoom_);
-    const float width = has_border ? style.border : 0;
     const Vec2 size = box.rect.Size() * scale_;
     Use(is_solid && size.x * size.y > kLargeArea ? Blend::kOpaque : Blend::kAlpha);
     const std::size_t first_index = geometry_.indices.size();
@@ -148,6 +149,32 @@ class Tessellator {
     }
     Widen(outline, ring, half_pixel_, edge.Faded(0));
     Cut(first_index, box.rect, style.fill);
+  }
+
+  // What a solid box hides: inside its border and soft edge, a band across it between the
+  // corners' arcs, and another up it. Only on the pixel grid, where it stands upright.
+  void AddHidden(const Rect& rect, Corners corners, float border) {
+    constexpr float kSmallest = 256;  // Pixels; smaller ones would hide little.
+    const Transform2D& t = state_.transform;
+    if (t.x_axis.y != 0 || t.y_axis.x != 0) return;
+    const float limit = std::min(rect.Size().x, rect.Size().y) / 2;
+    const auto radius = [&](float a, float b) { return std::min(std::max({a, b, 0.f}), limit); };
+    const Rect solid = Rect{rect.min + half_pixel_ + border, rect.max - half_pixel_ - border};
+    const Rect across{{solid.min.x, solid.min.y + radius(corners.bottom_left, corners.bottom_right)},
+                      {solid.max.x, solid.max.y - radius(corners.top_left, corners.top_right)}};
+    const Rect up{{solid.min.x + radius(corners.top_left, corners.bottom_left), solid.min.y},
+                  {solid.max.x - radius(corners.top_right, corners.bottom_right), solid.max.y}};
+    for (const Rect& band : {across, up}) {
+      if (band.Empty()) continue;
+      const Vec2 a = t(band.min);
+      const Vec2 b = t(band.max);
+      const Rect on_picture = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(Visible());
+      const Rect whole{glm::ceil(on_picture.min), glm::floor(on_picture.max)};
+      if (!whole.Empty() && whole.Size().x * whole.Size().y >= kSmallest) {
+        pass_.hides.push_back(whole);
+      }
+      if (IsSquare(corners)) break;
+    }
   }
 
   void AddShadow(const DrawList::Box& box, bool is_covered) {

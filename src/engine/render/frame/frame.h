@@ -50,6 +50,9 @@ struct Pass {
   engine::Vec3 to_sun = engine::kUp;
   Daylight daylight;
   std::vector<DrawCall> calls;
+  // Whole pixels that it paints over with solid colour, such as the inside of a panel: nothing
+  // that the passes before it draw there shows.
+  std::vector<Rect> hides;
 
   bool operator==(const Pass&) const = default;
 };
