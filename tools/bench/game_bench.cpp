@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "base/random.h"
@@ -175,6 +176,13 @@ void MeasureFrames() {
     game.Tap(WorldName(world));
     game.RunFor(2s);
     measure("Level map, " + WorldName(world), [&] { Swing(game, {640, 560}, {500, 0}); });
+    game.RunFor(2s);
+    // The next level's dialog, over the map that goes on moving under its shade.
+    game.Tap(std::to_string(state::kLevelsPerWorld / 2 + 1));
+    game.RunFor(1s);
+    measure("Level's dialog, " + WorldName(world), [&] { game.RunFor(kSample); });
+    game.Back();
+    game.RunFor(1s);
     game.OpenLevel(world, FullestLevel(world));
     PlaceAnswer(game);
     measure("Fullest board, " + WorldName(world), [&] {
