@@ -458,6 +458,39 @@ TEST(FrameChange, WhatAPanelOverItHidesInBothFramesChangesNothing) {
   }
 }
 
+// Of two squares far apart, the second is drawn over a copy of what lies beneath it: a part in
+// which only it moved can be laid from the copy. Where the first moves unseen under a panel, the
+// copy there is told to be out of date.
+TEST(FrameChange, TellsWhichPartsChangedOnlyOverTheCut) {
+  const CallAt over_from{0, 1};
+  const Frame before = Picture({Square({50, 50}), Square({250, 120})});
+  struct Case {
+    Frame now;
+    std::vector<bool> over_only;
+  };
+  for (const auto& [now, over_only] : {
+           Case{Picture({Square({50, 50}), Square({256, 120})}), {true}},
+           Case{Picture({Square({56, 50}), Square({250, 120})}), {false}},
+           Case{Picture({Square({56, 50}), Square({256, 120})}), {false, true}},
+       }) {
+    const Change change = CompareFrames(before, now, 0, false, -1, 0, over_from);
+    ASSERT_EQ(change.parts.size(), over_only.size());
+    for (std::size_t i = 0; i < over_only.size(); ++i) {
+      const bool about_the_first = Holds(change.parts[i], {50, 50});
+      EXPECT_EQ(change.over_only[i], over_only[about_the_first ? 0 : over_only.size() - 1]);
+    }
+    EXPECT_TRUE(change.hidden_under.empty());
+  }
+
+  const std::vector<Rect> panel{{{20, 20}, {140, 100}}};
+  const Change hidden =
+      CompareFrames(UnderAPanel({50, 50}, panel), UnderAPanel({56, 60}, panel), 0, false, -1, 0,
+                    CallAt{0, 1});
+  EXPECT_TRUE(hidden.None());
+  ASSERT_EQ(hidden.hidden_under.size(), 1u);
+  EXPECT_TRUE(Holds(hidden.hidden_under[0], {60, 60}));
+}
+
 TEST(FrameChange, AnotherSizeOrSkyIsTheWholePicture) {
   const Frame before = Picture({Square({50, 50})});
   Frame larger = before;

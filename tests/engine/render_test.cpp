@@ -69,6 +69,15 @@ class Drawing : public StageFixture {
     return node;
   }
 
+  // Snow that falls straight down, three units a second, out of a box about `at`.
+  void AddSnow(Vec3 at, Emitter snow) {
+    snow.loops = snow.prewarmed = true;
+    snow.direction = -engine::kUp;
+    snow.spread = 0;
+    snow.speed = 3;
+    engine::SceneRoot().AddChild().SetPosition(at).Add<Particles>(std::move(snow));
+  }
+
   Painter& Paint(std::function<void(DrawList&)> paint) {
     return engine::SceneRoot().AddChild().Add<Painter>(std::move(paint));
   }
@@ -466,18 +475,7 @@ TEST_F(Drawing, SnowOverAStillSceneShowsWhatTheWholeWould) {
   AddSquare({-4, 1, -2}, Unlit(kRed));
   engine::Node& creeping = AddSquare({2, -3, 0}, Unlit(kGreen));
   AddSquare({5, 2, -3}, Unlit(kBlue.WithAlpha(0.5f), Blend::kAlpha));
-  engine::SceneRoot()
-      .AddChild()
-      .SetPosition({0, 5, -1})
-      .Add<Particles>(Emitter{.rate = 8,
-                              .loops = true,
-                              .prewarmed = true,
-                              .lifetime = 3,
-                              .box = {18, 1, 0},
-                              .direction = -engine::kUp,
-                              .spread = 0,
-                              .speed = 3,
-                              .size = 0.5f});
+  AddSnow({0, 5, -1}, {.rate = 8, .lifetime = 3, .box = {18, 1, 0}, .size = 0.5f});
   Paint([](DrawList& list) { list.AddText({120, 20}, "Snow", {.size = 24, .color = kBlue}); });
 
   // Until a frame is drawn, at the slower pace, in which it is not planned at every one.
@@ -513,20 +511,12 @@ TEST_P(SnowBehindAPanel, IsDrawnOnlyWhereItShows) {
   auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
   sky.sorting_layer = SortingLayer::kBackground;
   sky.fills_view = true;
-  engine::SceneRoot()
-      .AddChild()
-      .SetPosition(panel.snow)
-      .Add<Particles>(Emitter{.rate = 20,
-                              .loops = true,
-                              .prewarmed = true,
-                              .lifetime = 0.6f,
-                              .box = panel.snow_box,
-                              .direction = -engine::kUp,
-                              .spread = 0,
-                              .speed = 3,
-                              .spin = {-200, 200},
-                              .shape = QuadMesh(),
-                              .size = 0.15f});
+  AddSnow(panel.snow, {.rate = 20,
+                       .lifetime = 0.6f,
+                       .box = panel.snow_box,
+                       .spin = {-200, 200},
+                       .shape = QuadMesh(),
+                       .size = 0.15f});
   Paint([panel](DrawList& list) {
     const Vec2 middle{160, 90};
     list.state.opacity = panel.opacity;
@@ -564,6 +554,35 @@ INSTANTIATE_TEST_SUITE_P(SolidSeeThroughLeaningAndRounded, SnowBehindAPanel,
                                          Panel{.snow = {-4.9f, 2.3f, -1},
                                                .snow_box = {0.1f, 0.05f, 0},
                                                .hides = false}));
+
+// While snow falls beside it, a square creeps behind a solid panel, which hides it. Once the panel
+// goes, the square shows where it now stands, not where it stood when the panel came.
+TEST_F(Drawing, WhatMovedBehindAPanelShowsOnceItGoes) {
+  AddCamera();
+  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  engine::Node& hidden = AddSquare({-1, 0, 0}, Unlit(kRed));
+  AddSnow({-7, 3, -1},
+          {.rate = 20, .lifetime = 0.6f, .box = {2, 0.2f, 0}, .shape = QuadMesh(), .size = 0.15f});
+  bool panel = true;
+  Paint([&panel](DrawList& list) {
+    list.AddText({250, 10}, "Snow", {.size = 16, .color = kBlue});
+    if (panel) list.AddBox(Rect::Around({160, 90}, {200, 100}), {.color = engine::kWhite});
+  });
+
+  for (int frame = 0; frame < 60; ++frame) {
+    Frame();
+    if (frame < 40) hidden.SetPosition({-1 + 0.06f * static_cast<float>(frame), 0, 0});
+    renderer->Draw(stage);
+  }
+  panel = false;
+  for (bool drawn = false; !drawn;) {
+    Frame();
+    drawn = renderer->Draw(stage);
+  }
+  EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
+}
 
 // A square darts to and fro through falling sparks, while another creeps: every other frame draws
 // only the darting one, and holds the sparks and the creeping one back, where they reach into the

@@ -53,6 +53,10 @@ bool Holds(const Rect& outer, const Rect& inner) {
          glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 bool Touch(const Rect& a, const Rect& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -385,8 +389,13 @@ Patch CompareTriangles(const Side& before, const DrawCall& old_call, const Side&
 
 class Comparison {
  public:
-  Comparison(Vec2 size, float least_move, bool fine, float hold_back_below)
-      : size_(size), least_move_(least_move), fine_(fine), hold_back_below_(hold_back_below) {}
+  Comparison(Vec2 size, float least_move, bool fine, float hold_back_below,
+             std::optional<CallAt> over_from)
+      : size_(size),
+        least_move_(least_move),
+        fine_(fine),
+        hold_back_below_(hold_back_below),
+        over_from_(over_from) {}
 
   void ComparePasses(std::size_t pass, const Pass& old_pass, const Geometry& old_geometry,
                      const Pass& new_pass, const Geometry& new_geometry) {
@@ -421,7 +430,7 @@ class Comparison {
       Patch patch;
       if (!found) {
         patch.Cover(now, new_call);
-        Include(patch);
+        Include(patch, Beneath(i));
         continue;
       }
       matched[*found] = true;
@@ -440,19 +449,20 @@ class Comparison {
       if (!patch.any) continue;
       const bool slow = new_call.ambient || patch.travel < hold_back_below_;
       const bool held = hold_back_below_ > 0 && slow && !passed;
+      const bool beneath = Beneath(std::min(i, *found));
       if (!patch.whole && (held || (!patch.looks_other && patch.move < least_move_))) {
         lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
-        lag_areas_.push_back(patch.area);
+        lag_areas_.push_back({patch.area, pass_, 0, beneath});
         continue;
       }
       if (new_call.ambient) patch.travel = 0;
-      Include(patch);
+      Include(patch, beneath);
     }
     for (std::size_t j = 0; j < old_calls.size() && !total_.whole; ++j) {
       if (matched[j]) continue;
       Patch patch;
       patch.Cover(before, old_calls[j]);
-      Include(patch);
+      Include(patch, Beneath(j));
     }
   }
 
@@ -473,27 +483,39 @@ class Comparison {
     if (total_.whole) return {.whole = true};
     Change change{.lagging = std::move(lagging_)};
     std::vector<Rect> parts;
+    std::vector<Rect> beneath;  // The parts' pieces that change what lies beneath `over_from_`.
     for (const Piece& piece : patches_) {
       const Rect part = OnPicture(piece.area);
-      if (part.Empty() || Hidden(part, piece.pass)) continue;
+      if (part.Empty()) continue;
+      if (Hidden(part, piece.pass)) {
+        if (piece.beneath && over_from_) change.hidden_under.push_back(part);
+        continue;
+      }
       change.area = parts.empty() ? part : Union(change.area, part);
       change.farthest_travel = std::max(change.farthest_travel, piece.travel);
       parts.push_back(part);
+      if (piece.beneath) beneath.push_back(part);
     }
     if (parts.empty()) return change;
     const Splitting split = fine_ ? kFineParts : kFewParts;
     const float cost_of_a_part = std::max(split.cost_of_a_part * size_.x * size_.y, 1.f);
     change.parts =
         Merged(Gathered(std::move(parts), cost_of_a_part), cost_of_a_part, split.most_parts);
+    for (const Rect& part : change.parts) {
+      change.over_only.push_back(over_from_ && std::ranges::none_of(beneath, [&](const Rect& piece) {
+                                   return Overlap(piece, part);
+                                 }));
+    }
     // What lies within a part that is drawn anew is drawn as it now stands, and lags no more. So
     // the things that move together are drawn together, when the first of them has gone a pixel.
+    // A part laid from the copy of what lies beneath draws only what lies over it anew.
     std::vector<Change::Lag> lagging;
     for (std::size_t i = 0; i < change.lagging.size(); ++i) {
-      const Rect area = OnPicture(lag_areas_[i]);
-      const bool drawn = std::ranges::any_of(change.parts, [&](const Rect& part) {
-        return glm::all(glm::greaterThanEqual(area.min, part.min)) &&
-               glm::all(glm::lessThanEqual(area.max, part.max));
-      });
+      const Rect area = OnPicture(lag_areas_[i].area);
+      bool drawn = false;
+      for (std::size_t k = 0; k < change.parts.size() && !drawn; ++k) {
+        drawn = Holds(change.parts[k], area) && !(lag_areas_[i].beneath && change.over_only[k]);
+      }
       if (!drawn) lagging.push_back(change.lagging[i]);
     }
     change.lagging = std::move(lagging);
@@ -506,6 +528,7 @@ class Comparison {
     Rect area;
     std::size_t pass = 0;
     float travel = 0;
+    bool beneath = true;  // Drawn before `over_from_`.
   };
 
   struct Hide {
@@ -513,14 +536,22 @@ class Comparison {
     std::size_t pass = 0;
   };
 
-  void Include(const Patch& patch) {
+  void Include(const Patch& patch, bool beneath) {
     total_.Include(patch);
     if (!patch.any) return;
     if (!patch.in_pieces || patch.pieces.empty()) {
-      patches_.push_back({patch.area, pass_, patch.travel});
+      patches_.push_back({patch.area, pass_, patch.travel, beneath});
     } else {
-      for (const Rect& piece : patch.pieces) patches_.push_back({piece, pass_, patch.travel});
+      for (const Rect& piece : patch.pieces) {
+        patches_.push_back({piece, pass_, patch.travel, beneath});
+      }
     }
+  }
+
+  // Whether the call of the pass being compared is drawn before `over_from_`.
+  bool Beneath(std::size_t call) const {
+    return !over_from_ || pass_ < over_from_->pass ||
+           (pass_ == over_from_->pass && call < over_from_->call);
   }
 
   bool Hidden(const Rect& part, std::size_t pass) const {
@@ -544,15 +575,17 @@ class Comparison {
   std::size_t pass_ = 0;  // Being compared.
   std::vector<Piece> patches_;
   std::vector<Hide> hides_;
+  std::optional<CallAt> over_from_;
   std::vector<Change::Lag> lagging_;
-  std::vector<Rect> lag_areas_;  // Of each that lags.
+  std::vector<Piece> lag_areas_;  // Of each that lags.
 };
 
 }  // namespace
 
 Change CompareFrames(const Frame& before, const Frame& now, float least_move, bool fine,
-                     std::size_t same_from, float hold_back_below) {
-  Comparison comparison(now.size, least_move, fine, hold_back_below);
+                     std::size_t same_from, float hold_back_below,
+                     std::optional<CallAt> over_from) {
+  Comparison comparison(now.size, least_move, fine, hold_back_below, over_from);
   if (before.size != now.size || before.passes.size() != now.passes.size()) {
     comparison.Whole();
     return comparison.Result();

@@ -7,6 +7,14 @@
 
 namespace render {
 
+// A call's place in the order of drawing.
+struct CallAt {
+  std::size_t pass = 0;
+  std::size_t call = 0;
+
+  bool operator==(const CallAt&) const = default;
+};
+
 struct Change {
   // A call of the newer frame that moved too little to be drawn, and the same call in the older.
   struct Lag {
@@ -26,6 +34,12 @@ struct Change {
   // calls; what turns in place travels nowhere.
   float farthest_travel = 0;
   std::vector<Lag> lagging;
+  // Given a call from which on all is drawn over a copy of what lies beneath it: of each part,
+  // whether all that changed in it lies from there on, so that the copy there is as it was.
+  std::vector<bool> over_only;
+  // What changed beneath that call where a solid panel hides it: the copy there is not as the
+  // window would now show it.
+  std::vector<Rect> hidden_under;
 
   bool None() const { return !whole && area.Empty(); }
   // The pixels of all the parts.
@@ -38,10 +52,11 @@ struct Change {
 // known to be as they were, as a layer that held still is, and are not compared. Above zero, all
 // that travelled less than `hold_back_below` pixels lags however it changed, but for what comes,
 // goes or passes another in the order of drawing: a hand that waves is drawn, and the snow about
-// it waits for the next frame.
+// it waits for the next frame. Given `over_from`, which stands at the same place in both frames,
+// each part tells whether only what is drawn from there on changed in it.
 Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0, bool fine = false,
                      std::size_t same_from = static_cast<std::size_t>(-1),
-                     float hold_back_below = 0);
+                     float hold_back_below = 0, std::optional<CallAt> over_from = std::nullopt);
 
 // What a picture shows where only the change's area of `now` was drawn over a picture of `before`:
 // `now`, with the lagging things as they stood before. Drawn into the parts, it leaves no seam

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <map>
 #include <span>
@@ -83,6 +84,14 @@ class Cache {
   std::map<std::pair<const void*, int>, Entry> entries_;
 };
 
+constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
+// Of a pass's calls, those from one up to another.
+struct Calls {
+  std::size_t first = 0;
+  std::size_t end = kAll;
+};
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 bool DrawsOnProcessor() {
@@ -97,6 +106,32 @@ void Clear(engine::Color color, bool with_depth = false) {
   glClearColor(color.r, color.g, color.b, 1);
   if (with_depth) glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | (with_depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+// Where snow and petals begin in the order of drawing: the first call of the last scene that moves
+// of its own, after every call of it that lays depths or covers the picture. Nothing from there on
+// does either, so it can be drawn over a copy of what lies beneath, with the depths left as they
+// were laid.
+std::optional<CallAt> OverFrom(const Frame& frame) {
+  std::optional<std::size_t> scene;
+  for (std::size_t p = 0; p < frame.passes.size(); ++p) {
+    if (frame.passes[p].footprint) scene = p;
+  }
+  if (!scene) return std::nullopt;
+  for (const Pass& pass : std::span(frame.passes).subspan(*scene + 1)) {
+    if (pass.background) return std::nullopt;
+    for (const DrawCall& call : pass.calls) {
+      if (call.writes_depth || call.tests_depth || call.fills_picture) return std::nullopt;
+    }
+  }
+  const std::vector<DrawCall>& calls = frame.passes[*scene].calls;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].writes_depth || calls[i].fills_picture) from = i + 1;
+  }
+  while (from < calls.size() && !calls[from].ambient) ++from;
+  if (from == calls.size()) return std::nullopt;
+  return CallAt{*scene, from};
 }
 
 // Something in it covers all of the picture, as a sky does, and what the pass drew before lies
@@ -122,7 +157,10 @@ class GlRenderer : public Renderer {
       : window_(window),
         multisamples_window_(!DrawsOnProcessor()),
         window_keeps_picture_(!multisamples_window_ && window.KeepPicture()) {
-    window_lost_ = window.PictureLost.Subscribe([this] { shown_.reset(); });
+    window_lost_ = window.PictureLost.Subscribe([this] {
+      shown_.reset();
+      beneath_is_drawn_ = false;
+    });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What is drawn later over a surface at the same depth, such as a glaze, shows.
     glDepthFunc(GL_LEQUAL);
@@ -146,13 +184,35 @@ class GlRenderer : public Renderer {
     if (!frame.layer || !frame.layer->unchanged || frame.layer->first_pass != shown_layer_) {
       shown_layer_.reset();
     }
+    // At rest, where the window keeps its picture, snow and petals are drawn over a copy of what
+    // lies beneath them.
+    std::optional<CallAt> over_from;
+    if (window_keeps_picture_ && shown_ && pacer_.SplitsFinely()) {
+      over_from = OverFrom(frame);
+      if (over_from != OverFrom(*shown_)) over_from.reset();
+    }
     const Change change =
         shown_ ? CompareFrames(*shown_, frame, pacer_.LeastMove(), pacer_.SplitsFinely(),
-                               shown_layer_.value_or(-1), pacer_.HoldBackBelow())
+                               shown_layer_.value_or(-1), pacer_.HoldBackBelow(), over_from)
                : Change{.whole = true};
     if (!pacer_.Draws(change)) {
       FollowLayer(frame, true);
       return false;
+    }
+    // The copy costs the pixels of every part drawn beneath the cut once more, and is made whole
+    // when it is first needed: it is kept while most of what changes lies over the cut.
+    if (over_from && !change.whole && !change.parts.empty()) {
+      float over = 0;
+      float all = 0;
+      for (std::size_t i = 0; i < change.parts.size(); ++i) {
+        const engine::Vec2 size = change.parts[i].Size();
+        all += size.x * size.y;
+        if (change.over_only[i]) over += size.x * size.y;
+      }
+      share_over_ += (over / std::max(all, 1.f) - share_over_) * kShareFollows;
+    }
+    if (share_over_ < (beneath_is_drawn_ ? kLeastShareOver : kShareOverToStart)) {
+      over_from.reset();
     }
     // What lags in the layer is where it was, and the window's layer then differs from the frame's.
     const bool layer_lags =
@@ -165,11 +225,24 @@ class GlRenderer : public Renderer {
       // one: on its sheet, a thing would stay where it lagged once it is drawn where it is.
       Frame overlaid = Overlaid(*shown_, frame, change);
       if (layer_lags) overlaid.layer->unchanged = false;
-      DrawParts(overlaid, change.parts, window);
+      if (over_from && beneath_is_drawn_) {
+        DrawOverBeneath(overlaid, change, *over_from, window);
+      } else if (over_from) {
+        // The copy of what lies beneath is made whole first.
+        Render(overlaid, window, true, {}, over_from);
+        canvas_is_drawn_ = false;
+        beneath_is_drawn_ = true;
+        beneath_lags_.clear();
+      } else {
+        DrawParts(overlaid, change.parts, window);
+        beneath_is_drawn_ = false;
+      }
       shown_ = std::move(overlaid);
     } else {
-      Render(frame, window, true);
+      Render(frame, window, true, {}, over_from);
       canvas_is_drawn_ = false;
+      beneath_is_drawn_ = over_from.has_value();
+      beneath_lags_.clear();
       shown_ = frame;
     }
     shown_layer_ =
@@ -198,6 +271,42 @@ class GlRenderer : public Renderer {
     const Offscreen film(frame.size);
     Render(frame, film.View(), false);
     return film.Read();
+  }
+
+  // Draws the parts of the frame that differ from the window's picture, which it keeps. A part in
+  // which only what lies over the cut changed is laid from the copy of what lies beneath.
+  void DrawOverBeneath(const Frame& frame, const Change& change, CallAt over_from,
+                       const Viewport& window) {
+    constexpr std::size_t kMostLags = 64;
+    std::vector<bool> beneath(change.parts.size());
+    for (std::size_t i = 0; i < change.parts.size(); ++i) {
+      beneath[i] = !change.over_only[i] ||
+                   std::ranges::any_of(beneath_lags_, [&](const Rect& lag) {
+                     return !lag.Intersection(change.parts[i]).Empty();
+                   });
+    }
+    canvas_.reset();
+    Render(frame, window, true, change.parts, over_from, beneath);
+    window_.DrawnOnly(InWindow(change.parts, window));
+    std::erase_if(beneath_lags_, [&](const Rect& lag) {
+      for (std::size_t i = 0; i < change.parts.size(); ++i) {
+        if (beneath[i] && lag.Intersection(change.parts[i]) == lag) return true;
+      }
+      return false;
+    });
+    // Much the same lies hidden in frame after frame.
+    for (Rect lag : change.hidden_under) {
+      for (auto kept = beneath_lags_.begin(); kept != beneath_lags_.end();) {
+        if (kept->Intersection(lag).Empty()) {
+          ++kept;
+          continue;
+        }
+        lag = {glm::min(lag.min, kept->min), glm::max(lag.max, kept->max)};
+        kept = beneath_lags_.erase(kept);
+      }
+      beneath_lags_.push_back(lag);
+    }
+    if (beneath_lags_.size() > kMostLags) beneath_is_drawn_ = false;
   }
 
   // Draws the parts of the frame that differ from the window's picture. Where the window does not
@@ -247,9 +356,12 @@ class GlRenderer : public Renderer {
   }
 
   // With `keeps_layer`, a layer that holds still is drawn once and then laid again. Given `parts`,
-  // only those of the picture are drawn, each with all the frame.
+  // only those of the picture are drawn, each with all the frame. Given `over_from`, what is drawn
+  // before it is copied aside once drawn, and a part that `beneath` does not mark is laid from that
+  // copy, as the window last showed it, with its depths as they are; only the rest is drawn anew.
   void Render(const Frame& frame, const Viewport& picture, bool keeps_layer,
-              std::span<const Rect> parts = {}) {
+              std::span<const Rect> parts = {}, std::optional<CallAt> over_from = std::nullopt,
+              const std::vector<bool>& beneath = {}) {
     stream_.Upload(frame.geometry, GL_STREAM_DRAW);
     FollowLayer(frame, keeps_layer);
     const bool is_still = frame.layer && frame.layer->unchanged;
@@ -268,9 +380,25 @@ class GlRenderer : public Renderer {
         for (const DrawCall& call : pass.calls) KeepCopies(call);
       }
     }
-    for (std::size_t i = 0; i < std::max<std::size_t>(parts.size(), 1); ++i) {
+    const auto reach_of = [&](std::size_t pass) {
+      return reaches.empty() ? nullptr : &reaches[pass];
+    };
+    const std::size_t count = std::max<std::size_t>(parts.size(), 1);
+    const auto view_of = [&](std::size_t i) {
       Viewport part = picture;
       if (!parts.empty()) part.bounds = parts[i];
+      return part;
+    };
+    // The cut lies in the last scene, under the layer; where it would not, all is drawn.
+    if (over_from && over_from->pass >= first_laid) {
+      over_from.reset();
+      beneath_is_drawn_ = false;
+    }
+    const CallAt cut = over_from.value_or(CallAt{first_laid, 0});
+    // What lies beneath the cut, straight into the picture.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (over_from && i < beneath.size() && !beneath[i]) continue;
+      const Viewport part = view_of(i);
       part.Bind();
       // A part's clear costs the other threads as much as drawing a shape over it. Where a first
       // sky covers the part, it lays the farthest depth as it is drawn, and nothing is cleared.
@@ -285,9 +413,30 @@ class GlRenderer : public Renderer {
       } else {
         Clear(engine::kBlack);
       }
-      for (std::size_t p = 0; p < first_laid; ++p) {
-        Render(passes[p], frame.size, part, reaches.empty() ? nullptr : &reaches[p]);
+      for (std::size_t p = 0; p < std::min(cut.pass + 1, first_laid); ++p) {
+        Render(passes[p], frame.size, part, reach_of(p), {0, p == cut.pass ? cut.call : kAll});
         sky_clears_depth_ = false;
+      }
+    }
+    if (over_from) CopyBeneath(parts, beneath, picture);
+    // And what lies over it. A part drawn beneath the cut needs the copy only where another part
+    // has drawn over it.
+    const auto overlapped = [&](std::size_t i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (!parts[j].Intersection(parts[i]).Empty()) return true;
+      }
+      return false;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+      const Viewport part = view_of(i);
+      part.Bind();
+      if (over_from) {
+        const bool drawn_beneath = parts.empty() || (i < beneath.size() && beneath[i]);
+        if (!drawn_beneath || overlapped(i)) LayBeneath(part);
+        Render(passes[cut.pass], part, reach_of(cut.pass), {cut.call, kAll});
+        for (std::size_t p = cut.pass + 1; p < first_laid; ++p) {
+          Render(passes[p], frame.size, part, reach_of(p));
+        }
       }
       if (lays_sheet && (parts.empty() || SheetReaches(*frame.layer, parts[i]))) {
         LaySheet(frame, part);
@@ -309,16 +458,55 @@ class GlRenderer : public Renderer {
     glDeleteSync(std::exchange(drawing_, nullptr));
   }
 
+  // Copies what was drawn beneath the cut in the parts so marked, or in all of the picture, aside.
+  void CopyBeneath(std::span<const Rect> parts, const std::vector<bool>& beneath,
+                   const Viewport& picture) {
+    if (!beneath_ || beneath_->size != picture.size) {
+      beneath_.reset();
+      beneath_.emplace(picture.size);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, beneath_->View().framebuffer);
+    const auto copy = [&](glm::ivec2 low, glm::ivec2 high) {
+      const glm::ivec2 from = picture.origin + low;
+      const glm::ivec2 to = picture.origin + high;
+      glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (parts.empty()) copy({0, 0}, picture.size);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i < beneath.size() && !beneath[i]) continue;
+      const glm::ivec2 low = glm::floor(glm::max(parts[i].min, engine::Vec2(0)));
+      const glm::ivec2 high = glm::ceil(glm::min(parts[i].max, engine::Vec2(picture.size)));
+      if (glm::all(glm::lessThan(low, high))) copy(low, high);
+    }
+    picture.Bind();
+  }
+
+  // The copy of what lies beneath the cut, over all of the view's bounds. Its depths stay as they
+  // were drawn.
+  void LayBeneath(const Viewport& view) {
+    beneath_->Bind();
+    const DrawCall copy{
+        .mesh = QuadMesh(),
+        .model = glm::scale(engine::Mat4(1), engine::Vec3(2, 2, 1)),
+        .material = {.lit = false,
+                     .two_sided = true,
+                     .texture_scale = engine::Vec2(beneath_->size)}};
+    Render(copy, {}, copying_, view);
+  }
+
   void Render(const Pass& pass, engine::Vec2 size, const Viewport& picture,
-              const std::vector<Reach>* reaches = nullptr) {
-    if (pass.background) {
+              const std::vector<Reach>* reaches = nullptr, Calls calls = {}) {
+    if (pass.background && calls.first == 0) {
       ClipTo(Rect{{0, 0}, size}, picture);
       Clear(*pass.background, std::exchange(sky_clears_depth_, false));
     }
     if (pass.footprint) {
-      RenderScene(pass, picture, reaches);
+      RenderScene(pass, picture, reaches, calls);
     } else {
-      Render(pass, picture, reaches);
+      Render(pass, picture, reaches, calls);
     }
   }
 
@@ -368,9 +556,10 @@ class GlRenderer : public Renderer {
     Render(layer.footprint, {}, copying_, picture);
   }
 
-  void RenderScene(const Pass& pass, const Viewport& picture, const std::vector<Reach>* reaches) {
+  void RenderScene(const Pass& pass, const Viewport& picture, const std::vector<Reach>* reaches,
+                   Calls calls = {}) {
     if (picture.has_depth && !multisamples_window_) {
-      RenderStraight(pass, picture, reaches);
+      RenderStraight(pass, picture, reaches, calls);
       return;
     }
     // Thumbnails borrow a corner of the screen's samples, where the window keeps some.
@@ -380,7 +569,7 @@ class GlRenderer : public Renderer {
     view.Bind();
     Wipe(*pass.footprint, view);
     Flush();  // The other threads wipe while this one lays out the scene.
-    Render(pass, view);
+    Render(pass, view, nullptr, calls);
 
     picture.Bind();
     samples_->BindColors();
@@ -389,13 +578,14 @@ class GlRenderer : public Renderer {
   }
 
   // Into the window, which has one depth a pixel for all of its scenes.
-  void RenderStraight(const Pass& pass, const Viewport& window, const std::vector<Reach>* reaches) {
+  void RenderStraight(const Pass& pass, const Viewport& window, const std::vector<Reach>* reaches,
+                      Calls calls = {}) {
     if (!std::exchange(window_depth_is_clear_, false)) {
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
       Wipe(*pass.footprint, window);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    Render(pass, window, reaches);
+    Render(pass, window, reaches, calls);
     if (!reaches) Flush();
   }
 
@@ -465,10 +655,11 @@ class GlRenderer : public Renderer {
   }
 
   // Given the reach of each call, only what touches the view's bounds is drawn.
-  void Render(const Pass& pass, const Viewport& view, const std::vector<Reach>* reaches = nullptr) {
+  void Render(const Pass& pass, const Viewport& view, const std::vector<Reach>* reaches = nullptr,
+              Calls calls = {}) {
     std::size_t unflushed_indices = 0;
     std::vector<PartRun> runs;
-    for (std::size_t i = 0; i < pass.calls.size(); ++i) {
+    for (std::size_t i = calls.first; i < std::min(calls.end, pass.calls.size()); ++i) {
       const DrawCall& call = pass.calls[i];
       const std::vector<PartRun>* only = nullptr;
       const Reach* reach = reaches && view.bounds ? &(*reaches)[i] : nullptr;
@@ -639,6 +830,19 @@ class GlRenderer : public Renderer {
   Pacer pacer_;
   std::optional<Canvas> canvas_;
   bool canvas_is_drawn_ = false;
+  // What lies beneath the snow and petals of the screen at rest, as the window shows it, while the
+  // window keeps its picture.
+  std::optional<Sheet> beneath_;
+  bool beneath_is_drawn_ = false;
+  // Where what lies beneath changed unseen, under a solid panel: the copy and the window's depths
+  // there are not as they would now be drawn.
+  std::vector<Rect> beneath_lags_;
+  // Of the pixels drawn anew at rest, the part in which only what lies over the cut changed, as it
+  // has gone of late.
+  float share_over_ = 0;
+  static constexpr float kShareFollows = 0.1f;  // Of the way to each frame's share.
+  static constexpr float kShareOverToStart = 0.6f;
+  static constexpr float kLeastShareOver = 0.4f;
   base::Subscription window_lost_;
 };
 
