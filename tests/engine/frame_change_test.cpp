@@ -483,9 +483,8 @@ TEST(FrameChange, TellsWhichPartsChangedOnlyOverTheCut) {
   }
 
   const std::vector<Rect> panel{{{20, 20}, {140, 100}}};
-  const Change hidden =
-      CompareFrames(UnderAPanel({50, 50}, panel), UnderAPanel({56, 60}, panel), 0, false, -1, 0,
-                    CallAt{0, 1});
+  const Change hidden = CompareFrames(UnderAPanel({50, 50}, panel), UnderAPanel({56, 60}, panel), 0,
+                                      false, -1, 0, CallAt{0, 1});
   EXPECT_TRUE(hidden.None());
   ASSERT_EQ(hidden.hidden_under.size(), 1u);
   EXPECT_TRUE(Holds(hidden.hidden_under[0], {60, 60}));

@@ -502,9 +502,9 @@ class Comparison {
     change.parts =
         Merged(Gathered(std::move(parts), cost_of_a_part), cost_of_a_part, split.most_parts);
     for (const Rect& part : change.parts) {
-      change.over_only.push_back(over_from_ && std::ranges::none_of(beneath, [&](const Rect& piece) {
-                                   return Overlap(piece, part);
-                                 }));
+      change.over_only.push_back(
+          over_from_ &&
+          std::ranges::none_of(beneath, [&](const Rect& piece) { return Overlap(piece, part); }));
     }
     // What lies within a part that is drawn anew is drawn as it now stands, and lags no more. So
     // the things that move together are drawn together, when the first of them has gone a pixel.
@@ -555,9 +555,8 @@ class Comparison {
   }
 
   bool Hidden(const Rect& part, std::size_t pass) const {
-    return std::ranges::any_of(hides_, [&](const Hide& hide) {
-      return hide.pass > pass && Holds(hide.area, part);
-    });
+    return std::ranges::any_of(
+        hides_, [&](const Hide& hide) { return hide.pass > pass && Holds(hide.area, part); });
   }
 
   // In whole pixels, with the soft edges about it.

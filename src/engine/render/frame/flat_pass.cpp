@@ -160,8 +160,9 @@ class Tessellator {
     const float limit = std::min(rect.Size().x, rect.Size().y) / 2;
     const auto radius = [&](float a, float b) { return std::min(std::max({a, b, 0.f}), limit); };
     const Rect solid = Rect{rect.min + half_pixel_ + border, rect.max - half_pixel_ - border};
-    const Rect across{{solid.min.x, solid.min.y + radius(corners.bottom_left, corners.bottom_right)},
-                      {solid.max.x, solid.max.y - radius(corners.top_left, corners.top_right)}};
+    const Rect across{
+        {solid.min.x, solid.min.y + radius(corners.bottom_left, corners.bottom_right)},
+        {solid.max.x, solid.max.y - radius(corners.top_left, corners.top_right)}};
     const Rect up{{solid.min.x + radius(corners.top_left, corners.bottom_left), solid.min.y},
                   {solid.max.x - radius(corners.top_right, corners.bottom_right), solid.max.y}};
     for (const Rect& band : {across, up}) {

@@ -280,10 +280,9 @@ class GlRenderer : public Renderer {
     constexpr std::size_t kMostLags = 64;
     std::vector<bool> beneath(change.parts.size());
     for (std::size_t i = 0; i < change.parts.size(); ++i) {
-      beneath[i] = !change.over_only[i] ||
-                   std::ranges::any_of(beneath_lags_, [&](const Rect& lag) {
-                     return !lag.Intersection(change.parts[i]).Empty();
-                   });
+      beneath[i] = !change.over_only[i] || std::ranges::any_of(beneath_lags_, [&](const Rect& lag) {
+        return !lag.Intersection(change.parts[i]).Empty();
+      });
     }
     canvas_.reset();
     Render(frame, window, true, change.parts, over_from, beneath);
@@ -491,9 +490,8 @@ class GlRenderer : public Renderer {
     const DrawCall copy{
         .mesh = QuadMesh(),
         .model = glm::scale(engine::Mat4(1), engine::Vec3(2, 2, 1)),
-        .material = {.lit = false,
-                     .two_sided = true,
-                     .texture_scale = engine::Vec2(beneath_->size)}};
+        .material = {
+            .lit = false, .two_sided = true, .texture_scale = engine::Vec2(beneath_->size)}};
     Render(copy, {}, copying_, view);
   }
 
