@@ -239,6 +239,8 @@ class SdlWindow : public Window {
     return part_show_ || AskToKeepPicture();
   }
 
+  bool KeepsDepths() override { return hidden_ || part_show_; }
+
   void DrawnOnly(std::vector<PixelArea> areas) override { drawn_only_ = std::move(areas); }
 
   PixelArea Picture() const override {

@@ -40,6 +40,9 @@ class Window : public Clipboard {
   // only a part of it. True where the system promises it; it may cost a copy at each frame. Once
   // asked, the window may show frames by copying what they drew in place of swapping.
   virtual bool KeepPicture() { return false; }
+  // Once it keeps its picture: whether the depths drawn with it stay too, as they do where nothing
+  // is swapped.
+  virtual bool KeepsDepths() { return false; }
   // Of the frame drawn since the last Present, only these areas of the surface differ from what it
   // shows. Where it keeps its picture, the next Present need send only them to the screen. Told
   // nothing, it sends all.

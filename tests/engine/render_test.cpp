@@ -584,6 +584,26 @@ TEST_F(Drawing, WhatMovedBehindAPanelShowsOnceItGoes) {
   EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
 }
 
+// Snow falls behind a square that stands nearer, while something far off recedes: the scene fits
+// its depths anew in each frame, and no flake shows through the square.
+TEST_F(Drawing, SnowBehindASquareStaysBehindWhileTheDepthsAreFittedAnew) {
+  AddCamera();
+  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  AddSquare({0, 0, -1}, Unlit(kRed)).SetScale(6);
+  engine::Node& receding = AddSquare({7, 4, 1}, Unlit(kBlue));
+  AddSnow({0, 2.5f, 0}, {.rate = 40, .lifetime = 1.5f, .box = {8, 0.2f, 0}, .size = 0.3f});
+
+  bool drawn = false;
+  for (int frame = 0; frame < 120 || !drawn; ++frame) {
+    Frame();
+    receding.SetPosition({7, 4, 1 + 0.1f * static_cast<float>(frame)});
+    drawn = renderer->Draw(stage);
+  }
+  EXPECT_EQ(PixelsUnlikeAWholePicture(), 0u);
+}
+
 // A square darts to and fro through falling sparks, while another creeps: every other frame draws
 // only the darting one, and holds the sparks and the creeping one back, where they reach into the
 // parts drawn too. Once all stops and the sparks are gone, no spark or edge is left behind.

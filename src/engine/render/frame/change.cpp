@@ -609,6 +609,7 @@ Frame Overlaid(const Frame& before, const Frame& now, const Change& change) {
     const Pass& old_pass = before.passes[lag.pass];
     const DrawCall& old_call = old_pass.calls[lag.old_call];
     Pass& pass = shown.passes[lag.pass];
+    pass.hides.clear();  // Of where it now stands.
     DrawCall& call = pass.calls[lag.call];
     // Where it stood on the picture, whatever the pass's point of view is now. Where only the
     // scene's depth range was fitted anew, it keeps its place in the scene, and is tested against

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <map>
@@ -118,6 +119,10 @@ std::optional<CallAt> OverFrom(const Frame& frame) {
     if (frame.passes[p].footprint) scene = p;
   }
   if (!scene) return std::nullopt;
+  // The depths of an earlier scene would be left where the last one's snow goes.
+  for (const Pass& pass : std::span(frame.passes).first(*scene)) {
+    if (std::ranges::any_of(pass.calls, &DrawCall::writes_depth)) return std::nullopt;
+  }
   for (const Pass& pass : std::span(frame.passes).subspan(*scene + 1)) {
     if (pass.background) return std::nullopt;
     for (const DrawCall& call : pass.calls) {
@@ -156,7 +161,8 @@ class GlRenderer : public Renderer {
   explicit GlRenderer(platform::Window& window)
       : window_(window),
         multisamples_window_(!DrawsOnProcessor()),
-        window_keeps_picture_(!multisamples_window_ && window.KeepPicture()) {
+        window_keeps_picture_(!multisamples_window_ && window.KeepPicture()),
+        window_keeps_depths_(window_keeps_picture_ && window.KeepsDepths()) {
     window_lost_ = window.PictureLost.Subscribe([this] {
       shown_.reset();
       beneath_is_drawn_ = false;
@@ -187,7 +193,7 @@ class GlRenderer : public Renderer {
     // At rest, where the window keeps its picture, snow and petals are drawn over a copy of what
     // lies beneath them.
     std::optional<CallAt> over_from;
-    if (window_keeps_picture_ && shown_ && pacer_.SplitsFinely()) {
+    if (window_keeps_depths_ && shown_ && pacer_.SplitsFinely()) {
       over_from = OverFrom(frame);
       if (over_from != OverFrom(*shown_)) over_from.reset();
     }
@@ -225,10 +231,12 @@ class GlRenderer : public Renderer {
       // one: on its sheet, a thing would stay where it lagged once it is drawn where it is.
       Frame overlaid = Overlaid(*shown_, frame, change);
       if (layer_lags) overlaid.layer->unchanged = false;
-      if (over_from && beneath_is_drawn_) {
+      if (over_from && beneath_is_drawn_ &&
+          KeepDepthFit(overlaid.passes[over_from->pass].view_projection)) {
         DrawOverBeneath(overlaid, change, *over_from, window);
       } else if (over_from) {
         // The copy of what lies beneath is made whole first.
+        NewDepthFit(overlaid.passes[over_from->pass].view_projection);
         Render(overlaid, window, true, {}, over_from);
         canvas_is_drawn_ = false;
         beneath_is_drawn_ = true;
@@ -238,11 +246,18 @@ class GlRenderer : public Renderer {
         beneath_is_drawn_ = false;
       }
       shown_ = std::move(overlaid);
-    } else {
-      Render(frame, window, true, {}, over_from);
+    } else if (over_from) {
+      Frame fitted = frame;
+      NewDepthFit(fitted.passes[over_from->pass].view_projection);
+      Render(fitted, window, true, {}, over_from);
       canvas_is_drawn_ = false;
-      beneath_is_drawn_ = over_from.has_value();
+      beneath_is_drawn_ = true;
       beneath_lags_.clear();
+      shown_ = std::move(fitted);
+    } else {
+      Render(frame, window, true);
+      canvas_is_drawn_ = false;
+      beneath_is_drawn_ = false;
       shown_ = frame;
     }
     shown_layer_ =
@@ -271,6 +286,41 @@ class GlRenderer : public Renderer {
     const Offscreen film(frame.size);
     Render(frame, film.View(), false);
     return film.Read();
+  }
+
+  // The scene fits its depths to what it draws in each frame, and the snow falls nearer and
+  // farther. While the copy is kept, every depth in the window is laid with one fit, a little wider
+  // than the scene was when the copy was made, or the snow would be tested against depths of
+  // another. False, for a copy to be made anew, when the scene no longer fits it.
+  bool KeepDepthFit(engine::Mat4& view_projection) const {
+    const engine::Mat4& fit = beneath_fit_;
+    for (const int row : {0, 1, 3}) {
+      if (glm::row(view_projection, row) != glm::row(fit, row)) return false;
+    }
+    // The kept fit's depth, as so much of the frame's own and of the distance to the eye.
+    const glm::vec4 own = glm::row(view_projection, 2);
+    const glm::vec4 eye = glm::row(view_projection, 3);
+    const glm::vec4 kept = glm::row(fit, 2);
+    const float a = glm::dot(own, own);
+    const float b = glm::dot(own, eye);
+    const float c = glm::dot(eye, eye);
+    const float det = a * c - b * b;
+    if (!(std::abs(det) > 1e-12f * a * c)) return false;
+    const float scale = (glm::dot(own, kept) * c - glm::dot(eye, kept) * b) / det;
+    const float shift = (a * glm::dot(eye, kept) - b * glm::dot(own, kept)) / det;
+    if (glm::length(own * scale + eye * shift - kept) > 1e-4f * glm::length(kept)) return false;
+    // What the frame draws lies between -1 and 1 in its own fit.
+    if (!(scale > 0) || scale + std::abs(shift) > 1) return false;
+    view_projection = fit;
+    return true;
+  }
+
+  void NewDepthFit(engine::Mat4& view_projection) {
+    constexpr float kRoom = 0.75f;  // Of the depths, for the scene to grow into.
+    view_projection = glm::transpose(view_projection);
+    view_projection[2] *= kRoom;
+    view_projection = glm::transpose(view_projection);
+    beneath_fit_ = view_projection;
   }
 
   // Draws the parts of the frame that differ from the window's picture, which it keeps. A part in
@@ -810,6 +860,7 @@ class GlRenderer : public Renderer {
   const bool multisamples_window_;
   // Where the window keeps its picture, parts are drawn straight into it.
   const bool window_keeps_picture_;
+  const bool window_keeps_depths_;
   bool window_depth_is_clear_ = false;
   // While a part is drawn, until its first sky has laid the farthest depth over it.
   bool sky_clears_depth_ = false;
@@ -835,6 +886,7 @@ class GlRenderer : public Renderer {
   // Where what lies beneath changed unseen, under a solid panel: the copy and the window's depths
   // there are not as they would now be drawn.
   std::vector<Rect> beneath_lags_;
+  engine::Mat4 beneath_fit_{0};  // The last scene's, while the copy is kept.
   // Of the pixels drawn anew at rest, the part in which only what lies over the cut changed, as it
   // has gone of late.
   float share_over_ = 0;
