@@ -679,6 +679,12 @@ class GlRenderer : public Renderer {
     sheet_->Bind();
     Render({.mesh = QuadMesh(), .material = Decal(nullptr)}, {}, copying_, window);
     sheet_is_drawn_ = false;
+    // And the copy of what lies beneath the snow, taken from the window and laid again.
+    if (window_keeps_depths_) {
+      CopyBeneath({}, {}, window);
+      LayBeneath(window);
+      beneath_is_drawn_ = false;
+    }
     Flush();
   }
 
