@@ -413,6 +413,14 @@ MeshPtr Columns(float low, float high, int shade) {
   return std::make_shared<const Mesh>(std::move(strip));
 }
 
+// A sky of such columns that fills the view, on its own node or on `node`.
+MeshRenderer& AddColumnSky(engine::Node& node = engine::SceneRoot().AddChild()) {
+  auto& sky = node.Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
+  sky.sorting_layer = SortingLayer::kBackground;
+  sky.fills_view = true;
+  return sky;
+}
+
 // Under a sky that fills the view, which lays the farthest depth as it is drawn so that no part is
 // cleared first, or under one that does not; straight into a window that keeps its picture, or on
 // a canvas.
@@ -468,9 +476,7 @@ INSTANTIATE_TEST_SUITE_P(SkiesAndWindows, PartsOfThePicture,
 TEST_F(Drawing, SnowOverAStillSceneShowsWhatTheWholeWould) {
   AddCamera();
   engine::Node& heaven = engine::SceneRoot().AddChild();
-  auto& sky = heaven.Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
-  sky.sorting_layer = SortingLayer::kBackground;
-  sky.fills_view = true;
+  AddColumnSky(heaven);
   engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-1, 1.5f, 200), Unlit());
   AddSquare({-4, 1, -2}, Unlit(kRed));
   engine::Node& creeping = AddSquare({2, -3, 0}, Unlit(kGreen));
@@ -508,9 +514,7 @@ class SnowBehindAPanel : public Drawing, public testing::WithParamInterface<Pane
 TEST_P(SnowBehindAPanel, IsDrawnOnlyWhereItShows) {
   const Panel panel = GetParam();
   AddCamera();
-  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
-  sky.sorting_layer = SortingLayer::kBackground;
-  sky.fills_view = true;
+  AddColumnSky();
   AddSnow(panel.snow, {.rate = 20,
                        .lifetime = 0.6f,
                        .box = panel.snow_box,
@@ -559,9 +563,7 @@ INSTANTIATE_TEST_SUITE_P(SolidSeeThroughLeaningAndRounded, SnowBehindAPanel,
 // goes, the square shows where it now stands, not where it stood when the panel came.
 TEST_F(Drawing, WhatMovedBehindAPanelShowsOnceItGoes) {
   AddCamera();
-  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
-  sky.sorting_layer = SortingLayer::kBackground;
-  sky.fills_view = true;
+  AddColumnSky();
   engine::Node& hidden = AddSquare({-1, 0, 0}, Unlit(kRed));
   AddSnow({-7, 3, -1},
           {.rate = 20, .lifetime = 0.6f, .box = {2, 0.2f, 0}, .shape = QuadMesh(), .size = 0.15f});
@@ -588,9 +590,7 @@ TEST_F(Drawing, WhatMovedBehindAPanelShowsOnceItGoes) {
 // its depths anew in each frame, and no flake shows through the square.
 TEST_F(Drawing, SnowBehindASquareStaysBehindWhileTheDepthsAreFittedAnew) {
   AddCamera();
-  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
-  sky.sorting_layer = SortingLayer::kBackground;
-  sky.fills_view = true;
+  AddColumnSky();
   AddSquare({0, 0, -1}, Unlit(kRed)).SetScale(6);
   engine::Node& receding = AddSquare({7, 4, 1}, Unlit(kBlue));
   AddSnow({0, 2.5f, 0}, {.rate = 40, .lifetime = 1.5f, .box = {8, 0.2f, 0}, .size = 0.3f});
@@ -609,9 +609,7 @@ TEST_F(Drawing, SnowBehindASquareStaysBehindWhileTheDepthsAreFittedAnew) {
 // parts drawn too. Once all stops and the sparks are gone, no spark or edge is left behind.
 TEST_F(Drawing, WhatIsHeldBackWhileMotionIsFollowedLeavesNothingBehind) {
   AddCamera();
-  auto& sky = engine::SceneRoot().AddChild().Add<MeshRenderer>(Columns(-6, 6, 40), Unlit());
-  sky.sorting_layer = SortingLayer::kBackground;
-  sky.fills_view = true;
+  AddColumnSky();
   engine::Node& darting = AddSquare({0, 0, -1}, Unlit(kRed));
   darting.SetScale(1.5f);
   engine::Node& creeping = AddSquare({-6, -3, 0}, Unlit(kGreen));
