@@ -538,6 +538,28 @@ TEST(FrameChange, ADriftUnderAPixelLagsUntilItComesToOne) {
                   .lagging.size() == 1);
 }
 
+// A glow that fades over many pixels may drift twice as far before it is drawn anew.
+TEST(FrameChange, ASoftGlowLagsUntilItHasDriftedTwoPixels) {
+  DrawCall glow = Square({50, 50});
+  glow.soft = true;
+  const Frame shown = Picture({glow, Square({250, 120})});
+  const auto drifted = [&](float by) {
+    Frame frame = shown;
+    for (DrawCall& call : frame.passes[0].calls) call.model[3].x += by;
+    return CompareFrames(shown, frame, Pacer::kVisibleStep);
+  };
+
+  const Change stepped = drifted(1.5f);
+  ASSERT_EQ(stepped.lagging.size(), 1u);
+  EXPECT_EQ(stepped.lagging[0].call, 0u);
+  EXPECT_FALSE(Holds(stepped.area, {50, 50}));
+  EXPECT_TRUE(Holds(stepped.area, {251, 120}));
+
+  const Change farther = drifted(2.2f);
+  EXPECT_TRUE(farther.lagging.empty());
+  EXPECT_TRUE(Holds(farther.area, {52, 50}));
+}
+
 TEST(FramePacer, DrawsMotionEachFrameAndSlowChangesAtHalfThePace) {
   const Change none;
   const Change brisk{.area = {{0, 0}, {40, 40}}, .farthest_travel = 10};

@@ -259,7 +259,7 @@ std::vector<Cutout> BackdropOf(int world) {
   if (world == kLostYeti) {
     return {{Heavens, world},
             {Stars, 60, {0, 0}, 1, 0.05f},
-            {Aurora, 0, {0, 0.42f}, 1, 0.12f, 0.015f, true, Blend::kAdditive},
+            {Aurora, 0, {0, 0.42f}, 1, 0.12f, 0.015f, true, Blend::kAdditive, true},
             {Range, 0, {0, -0.62f}, 1, 0.3f},
             {Range, 1, {0, -0.86f}, 1.05f, 0.55f},
             {Snowfield, 0, {0, -0.86f}, 1, 0.85f}};

@@ -18,6 +18,8 @@ struct Cutout {
   // A band repeats every 2 * kBackdropEdge, and is modelled twice that wide.
   bool is_band = false;
   render::Blend blend = render::Blend::kOpaque;
+  // A glow, whose colours fade over many pixels.
+  bool soft = false;
 };
 
 // From the back to the front; the first fills the picture.

@@ -55,6 +55,7 @@ void Sky::Show(int world, engine::Seconds fade) {
     renderer.sorting_layer = render::SortingLayer::kBackground;
     renderer.sorting_order = part.SiblingIndex();
     renderer.fills_view = renderer.sorting_order == 0;
+    renderer.soft = cutout.soft;
     part.SetLocalPosition({cutout.position, 0}).SetScale({cutout.scale, cutout.scale, 1});
     const float span = 2 * (kBackdropEdge + (cutout.is_band ? 0 : kOffstage));
     if (cutout.speed != 0) {

@@ -35,6 +35,9 @@ class Drawable : public engine::Listed<Drawable> {
   // It moves of its own about something else, as blinking eyes do, so that its motion alone is
   // never followed frame by frame. Whatever carries it is.
   bool ambient = false;
+  // Its colours fade over many pixels, as a glow's do, so that drifting two pixels at a time looks
+  // as smooth as drifting one.
+  bool soft = false;
 };
 
 class MeshRenderer : public Drawable {

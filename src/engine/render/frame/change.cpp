@@ -34,6 +34,9 @@ constexpr Splitting kFineParts{1.f / 400, 128};
 // How much farther along the order of drawing than the first thing that looks the same another may
 // lie and still be taken for it, if it stood nearer.
 constexpr std::size_t kLookAround = 4;
+// How many times farther than other things a soft glow may drift before it is drawn anew. The
+// aurora over the mountains spans the picture, and each step of it draws a band of the picture.
+constexpr float kSoftStep = 2;
 // Beyond this many, the pieces are first gathered into the cells of a grid. The finest grid has
 // some 250 cells, whatever the size of the picture, and snow all over it is gathered no coarser:
 // each cell of a coarser grid would hold several flakes and much sky between them.
@@ -450,7 +453,8 @@ class Comparison {
       const bool slow = new_call.ambient || patch.travel < hold_back_below_;
       const bool held = hold_back_below_ > 0 && slow && !passed;
       const bool beneath = Beneath(std::min(i, *found));
-      if (!patch.whole && (held || (!patch.looks_other && patch.move < least_move_))) {
+      if (!patch.whole && (held || (!patch.looks_other &&
+                                    patch.move < least_move_ * (new_call.soft ? kSoftStep : 1)))) {
         lagging_.push_back({.pass = pass, .call = i, .old_call = *found});
         lag_areas_.push_back({patch.area, pass_, 0, beneath});
         continue;

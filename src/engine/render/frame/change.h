@@ -47,13 +47,14 @@ struct Change {
 };
 
 // Things that moved less than `least_move` pixels, and changed in no other way, lag behind: they
-// are left out of the area. With `fine`, the area is split into more and smaller parts, which
-// spares the other threads' pixels at some cost to this one. The passes from `same_from` on are
-// known to be as they were, as a layer that held still is, and are not compared. Above zero, all
-// that travelled less than `hold_back_below` pixels lags however it changed, but for what comes,
-// goes or passes another in the order of drawing: a hand that waves is drawn, and the snow about
-// it waits for the next frame. Given `over_from`, which stands at the same place in both frames,
-// each part tells whether only what is drawn from there on changed in it.
+// are left out of the area. A soft glow lags twice as far. With `fine`, the area is split into more
+// and smaller parts, which spares the other threads' pixels at some cost to this one. The passes
+// from `same_from` on are known to be as they were, as a layer that held still is, and are not
+// compared. Above zero, all that travelled less than `hold_back_below` pixels lags however it
+// changed, but for what comes, goes or passes another in the order of drawing: a hand that waves is
+// drawn, and the snow about it waits for the next frame. Given `over_from`, which stands at the
+// same place in both frames, each part tells whether only what is drawn from there on changed in
+// it.
 Change CompareFrames(const Frame& before, const Frame& now, float least_move = 0, bool fine = false,
                      std::size_t same_from = static_cast<std::size_t>(-1),
                      float hold_back_below = 0, std::optional<CallAt> over_from = std::nullopt);

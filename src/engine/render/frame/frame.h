@@ -31,6 +31,8 @@ struct DrawCall {
   bool fills_picture = false;         // Solid, over every pixel: a sky.
   // Moves of its own, as particles do. Its motion alone never asks for every frame to be drawn.
   bool ambient = false;
+  // A glow, which fades over many pixels: a drift of two looks as smooth as a drift of one.
+  bool soft = false;
   bool tests_depth = false;
   bool writes_depth = false;
   std::optional<Rect> clip;

@@ -142,6 +142,7 @@ void ScenePass::AddTriangles(DrawCall call) {
 
 void ScenePass::Queue(DrawCall call, Vec3 center) {
   call.ambient = call.ambient || drawable_->ambient;
+  call.soft = call.soft || drawable_->soft;
   Material& material = call.material;
   material.tint.a *= opacity_;
   if (material.tint.a <= 0) return;
