@@ -427,6 +427,45 @@ TEST(FrameChange, LookAlikesAreTakenForTheNearestOfThem) {
       1e-3);
 }
 
+// A triangle of the frame's own in a call of its own, as a canvas draws its shapes. A ray has
+// another look, and moves of its own.
+struct Shape {
+  Vec2 place;
+  bool is_ray = false;
+};
+
+Frame Shapes(const std::vector<Shape>& shapes) {
+  Frame frame = Picture({});
+  for (const Shape& shape : shapes) {
+    const std::uint32_t first = frame.geometry.NextIndex();
+    for (const Vec2 corner : {Vec2(-8, -8), Vec2(8, -8), Vec2(0, 8)}) {
+      frame.geometry.vertices.push_back({.position = Vec3(shape.place + corner, 0)});
+    }
+    frame.geometry.AddTriangle(first, first + 1, first + 2);
+    frame.passes[0].calls.push_back({.first_index = frame.geometry.indices.size() - 3,
+                                     .end_index = frame.geometry.indices.size(),
+                                     .material = shape.is_ray ? Unlit(engine::kBlack) : Unlit(),
+                                     .ambient = shape.is_ray});
+  }
+  return frame;
+}
+
+// Rays that turn behind a panel come and go before the shapes drawn after them, and shift those
+// along the order of drawing, further than there were calls before. Each shape is still taken for
+// itself where it stands, so nothing travels. The first of them is drawn anew, as one that may
+// have passed another, and the rest are not.
+TEST(FrameChange, ShapesAfterOthersThatComeAndGoAreTakenForThemselves) {
+  const Frame before = Shapes({{{160, 20}, true}, {{50, 50}}, {{250, 120}}});
+  for (const int rays : {3, 9}) {
+    std::vector<Shape> shapes(rays, {{160, 20}, true});
+    shapes.push_back({{50, 50}});
+    shapes.push_back({{250, 120}});
+    const Change change = CompareFrames(before, Shapes(shapes));
+    EXPECT_EQ(change.farthest_travel, 0) << rays << " rays";
+    EXPECT_FALSE(InAPart(change, {250, 120})) << rays << " rays";
+  }
+}
+
 // A square at `place`, and a pass that paints `hides` solid, over the square or under it.
 Frame UnderAPanel(Vec2 place, std::vector<Rect> hides, bool panel_is_over = true) {
   Frame frame = Picture({Square(place)});

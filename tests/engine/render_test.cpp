@@ -267,6 +267,30 @@ TEST(FlatShapes, FollowTheirCurvesClosely) {
 }
 
 // The shapes over the last scene are drawn once while they hold still, and then laid again.
+// Rays that turn slowly behind a dialog are drawn as shapes that move of their own: apart from
+// the shapes beside them, and never as motion to follow, however far their corners go.
+TEST(FlatShapes, ThoseThatMoveOfTheirOwnAreNeverFollowed) {
+  const auto paint = [](float turned) {
+    DrawList list;
+    list.state.ambient = true;
+    list.AddBox({{100 + turned, 100}, {140 + turned, 110}}, {});
+    list.state.ambient = false;
+    list.AddBox({{300, 100}, {340, 110}}, {});
+    Frame frame{.size = {640, 360}};
+    GlyphAtlas atlas;
+    AddFlatPass(list, frame, atlas);
+    return frame;
+  };
+  const Frame before = paint(0);
+  ASSERT_EQ(before.passes.size(), 1u);
+  ASSERT_EQ(before.passes[0].calls.size(), 2u);
+  EXPECT_TRUE(before.passes[0].calls[0].ambient);
+  EXPECT_FALSE(before.passes[0].calls[1].ambient);
+  const Change change = CompareFrames(before, paint(30));
+  EXPECT_FALSE(change.None());
+  EXPECT_EQ(change.farthest_travel, 0);
+}
+
 TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   AddCamera();
   engine::Node& square = AddSquare({0, 0, 0}, Unlit(kRed));

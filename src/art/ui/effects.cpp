@@ -60,12 +60,14 @@ auto Displacer(Node& node) {
 }
 
 // One ray many times: a picture of them all, as large as the screen, takes a tenth of a second to
-// rasterise.
+// rasterise. They turn slowly, and their turn alone never asks for every frame to be drawn.
 void PaintRays(render::DrawList& list, const ui::Area& area, engine::Color tint) {
   constexpr int kRays = 12;
   const render::TexturePtr ray = render::Texture::Asset("pictures/sunray.svg");
   const engine::Vec2 size = ray->Size() / ray->Size().y * area.Size().y / 2.f;
+  const render::DrawList::State upright_state = list.state;
   const render::Transform2D upright = list.state.transform;
+  list.state.ambient = true;
   for (int i = 0; i < kRays; ++i) {
     const float sine = std::sin(2 * engine::kPi * i / kRays);
     const float cosine = std::cos(2 * engine::kPi * i / kRays);
@@ -74,7 +76,7 @@ void PaintRays(render::DrawList& list, const ui::Area& area, engine::Color tint)
                             upright(area.Center())};
     list.AddPicture({{-size.x / 2, 0}, {size.x / 2, size.y}}, ray, {.tint = tint});
   }
-  list.state.transform = upright;
+  list.state = upright_state;
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ class DrawList {
     Transform2D transform;
     float opacity = 1;
     std::optional<Rect> clip;  // In pixels, whatever the transform.
+    // Moves of its own, such as rays that turn slowly: its motion alone never asks for every frame
+    // to be drawn.
+    bool ambient = false;
   };
 
   struct Box {

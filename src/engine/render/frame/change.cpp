@@ -31,9 +31,11 @@ struct Splitting {
 };
 constexpr Splitting kFewParts{1.f / 32, 6};
 constexpr Splitting kFineParts{1.f / 400, 128};
-// How much farther along the order of drawing than the first thing that looks the same another may
-// lie and still be taken for it, if it stood nearer.
-constexpr std::size_t kLookAround = 4;
+// How much farther along the order of drawing than the nearest thing that looks the same another
+// may lie and still be taken for it, if it stood nearer. The search ends at one that stands just
+// where it does. Things that come and go earlier in the order, such as rays that turn behind a
+// panel, shift all that follows them.
+constexpr std::size_t kLookAround = 16;
 // How many times farther than other things a soft glow may drift before it is drawn anew. The
 // aurora over the mountains spans the picture, and each step of it draws a band of the picture.
 constexpr float kSoftStep = 2;
@@ -147,6 +149,11 @@ bool SameLook(DrawCall a, const DrawCall& b) {
   return a == b;
 }
 
+// The same, but first by what most often differs, without a copy.
+bool LooksSame(const DrawCall& a, const DrawCall& b) {
+  return a.mesh == b.mesh && a.glyphs == b.glyphs && a.material == b.material && SameLook(a, b);
+}
+
 // Whatever their depths, both put each point at the same place on the picture.
 bool SamePlacesOnPicture(const Mat4& a, const Mat4& b) {
   return glm::row(a, 0) == glm::row(b, 0) && glm::row(a, 1) == glm::row(b, 1) &&
@@ -166,6 +173,13 @@ struct Side {
 
   const Vertex& VertexOf(const DrawCall& call, std::size_t corner) const {
     return geometry.vertices[geometry.indices[call.first_index + corner]];
+  }
+
+  // A mesh stands where its model puts it. The frame's own triangles all share one model, and
+  // stand where their first corner lies.
+  Vec3 PlaceOf(const DrawCall& call) const {
+    if (call.mesh || call.first_index == call.end_index) return Vec3(call.model[3]);
+    return Vec3(call.model * Vec4(VertexOf(call, 0).position, 1));
   }
 };
 
@@ -417,16 +431,17 @@ class Comparison {
       // Of things that look the same, such as two hands, the one that stood nearest is it.
       std::optional<std::size_t> found;
       float nearest = 0;
-      std::size_t last_distance = old_calls.size();
-      for (std::size_t distance = 0; distance < std::min(last_distance, old_calls.size());
-           ++distance) {
+      // Beyond this, neither side of the order holds another.
+      const std::size_t reach = std::max(i + 1, old_calls.size());
+      std::size_t last_distance = reach;
+      for (std::size_t distance = 0; distance < std::min(last_distance, reach); ++distance) {
         for (const std::size_t j : {i - distance, i + distance}) {
-          if (j >= old_calls.size() || matched[j] || !SameLook(old_calls[j], new_call)) continue;
-          const float away = glm::distance(Vec3(old_calls[j].model[3]), Vec3(new_call.model[3]));
-          if (!found) last_distance = distance + kLookAround;
+          if (j >= old_calls.size() || matched[j] || !LooksSame(old_calls[j], new_call)) continue;
+          const float away = glm::distance(before.PlaceOf(old_calls[j]), now.PlaceOf(new_call));
           if (!found || away < nearest) {
             found = j;
             nearest = away;
+            last_distance = distance + (away > 0 ? kLookAround : 1);
           }
         }
       }

@@ -294,7 +294,8 @@ class Tessellator {
     if (!pass_.calls.empty()) {
       DrawCall& last = pass_.calls.back();
       if (last.material.blend == blend && last.material.texture == texture &&
-          last.texture_zoom == texture_zoom && last.glyphs == glyphs && last.clip == state_.clip) {
+          last.texture_zoom == texture_zoom && last.glyphs == glyphs && last.clip == state_.clip &&
+          last.ambient == state_.ambient) {
         return;
       }
       last.end_index = geometry_.indices.size();
@@ -304,6 +305,7 @@ class Tessellator {
         .material = {.lit = false, .blend = blend, .two_sided = true, .texture = texture},
         .texture_zoom = texture_zoom,
         .glyphs = glyphs,
+        .ambient = state_.ambient,
         .clip = state_.clip,
     });
   }
