@@ -467,9 +467,10 @@ TEST(FrameChange, ShapesAfterOthersThatComeAndGoAreTakenForThemselves) {
 }
 
 // A square at `place`, and a pass that paints `hides` solid, over the square or under it.
-Frame UnderAPanel(Vec2 place, std::vector<Rect> hides, bool panel_is_over = true) {
+Frame UnderAPanel(Vec2 place, const std::vector<Rect>& hides, bool panel_is_over = true) {
   Frame frame = Picture({Square(place)});
-  Pass panel{.view_projection = frame.passes[0].view_projection, .hides = std::move(hides)};
+  Pass panel{.view_projection = frame.passes[0].view_projection};
+  for (const Rect& hide : hides) panel.hides.push_back({hide});
   frame.passes.insert(panel_is_over ? frame.passes.end() : frame.passes.begin(), std::move(panel));
   return frame;
 }
@@ -495,6 +496,17 @@ TEST(FrameChange, WhatAPanelOverItHidesInBothFramesChangesNothing) {
     EXPECT_TRUE(Holds(change.area, {60, 60}) || Holds(change.area, {130, 60}));
     ASSERT_FALSE(change.parts.empty());
   }
+  // A large square that moves mostly behind the panel is drawn only where it reaches out of it.
+  const auto large = [&](Vec2 place) {
+    Frame frame = UnderAPanel(place, panel);
+    frame.passes[0].calls[0].model =
+        glm::scale(glm::translate(engine::Mat4(1), Vec3(place, 0)), Vec3(100, 100, 1));
+    return frame;
+  };
+  const Change out = CompareFrames(large({100, 60}), large({110, 60}));
+  EXPECT_TRUE(InAPart(out, {150, 60}));
+  EXPECT_TRUE(InAPart(out, {100, 105}));
+  EXPECT_FALSE(InAPart(out, {100, 60}));
 }
 
 // Of two squares far apart, the second is drawn over a copy of what lies beneath it: a part in

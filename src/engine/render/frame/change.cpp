@@ -5,9 +5,11 @@
 #include <cmath>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/matrix.hpp>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/render/frame/reach.h"
@@ -36,6 +38,9 @@ constexpr Splitting kFineParts{1.f / 400, 128};
 // where it does. Things that come and go earlier in the order, such as rays that turn behind a
 // panel, shift all that follows them.
 constexpr std::size_t kLookAround = 16;
+// A change is cut about a solid in front of it only where that spares this many pixels: each
+// part costs the main thread, and a petal at the edge of a button spares few.
+constexpr float kLeastCutAway = 64 * 64;
 // How many times farther than other things a soft glow may drift before it is drawn anew. The
 // aurora over the mountains spans the picture, and each step of it draws a band of the picture.
 constexpr float kSoftStep = 2;
@@ -64,6 +69,22 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 bool Touch(const Rect& a, const Rect& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+// What of `area` lies outside `hole`, which overlaps it: bands below and above the hole, and
+// beside it between them.
+std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
+  std::vector<Rect> bands;
+  const auto add = [&](Rect band) {
+    if (!band.Empty()) bands.push_back(band);
+  };
+  add({area.min, {area.max.x, hole.min.y}});
+  add({{area.min.x, hole.max.y}, area.max});
+  const float low = std::max(area.min.y, hole.min.y);
+  const float high = std::min(area.max.y, hole.max.y);
+  add({{area.min.x, low}, {hole.min.x, high}});
+  add({{hole.max.x, low}, {area.max.x, high}});
+  return bands;
 }
 
 // Petals or sparkles all over the picture are each a small piece. They are gathered by the cell of
@@ -448,7 +469,7 @@ class Comparison {
       Patch patch;
       if (!found) {
         patch.Cover(now, new_call);
-        Include(patch, Beneath(i));
+        Include(patch, Beneath(i), i, kNoCall);
         continue;
       }
       matched[*found] = true;
@@ -475,25 +496,26 @@ class Comparison {
         continue;
       }
       if (new_call.ambient) patch.travel = 0;
-      Include(patch, beneath);
+      Include(patch, beneath, i, *found);
     }
     for (std::size_t j = 0; j < old_calls.size() && !total_.whole; ++j) {
       if (matched[j]) continue;
       Patch patch;
       patch.Cover(before, old_calls[j]);
-      Include(patch, Beneath(j));
+      Include(patch, Beneath(j), kNoCall, j);
     }
   }
 
   void Whole() { total_.whole = true; }
 
-  // What a pass paints solid in both frames hides the passes before it there.
+  // What a pass paints solid in both frames hides the passes before it there, and its own calls
+  // that come before the solid in both.
   void HideUnder(const Frame& before, const Frame& now) {
     for (std::size_t pass = 0; pass < now.passes.size(); ++pass) {
-      for (const Rect& hide : now.passes[pass].hides) {
-        if (std::ranges::find(before.passes[pass].hides, hide) != before.passes[pass].hides.end()) {
-          hides_.push_back({hide, pass});
-        }
+      for (const Pass::Hide& hide : now.passes[pass].hides) {
+        const auto& earlier = before.passes[pass].hides;
+        const auto was = std::ranges::find(earlier, hide.area, &Pass::Hide::area);
+        if (was != earlier.end()) hides_.push_back({hide.area, pass, hide.call, was->call});
       }
     }
   }
@@ -506,14 +528,13 @@ class Comparison {
     for (const Piece& piece : patches_) {
       const Rect part = OnPicture(piece.area);
       if (part.Empty()) continue;
-      if (Hidden(part, piece.pass)) {
-        if (piece.beneath && over_from_) change.hidden_under.push_back(part);
-        continue;
+      const std::size_t first = parts.size();
+      AddUnhidden(part, piece, change, parts);
+      for (std::size_t k = first; k < parts.size(); ++k) {
+        change.area = k == 0 ? parts[k] : Union(change.area, parts[k]);
+        change.farthest_travel = std::max(change.farthest_travel, piece.travel);
+        if (piece.beneath) beneath.push_back(parts[k]);
       }
-      change.area = parts.empty() ? part : Union(change.area, part);
-      change.farthest_travel = std::max(change.farthest_travel, piece.travel);
-      parts.push_back(part);
-      if (piece.beneath) beneath.push_back(part);
     }
     if (parts.empty()) return change;
     const Splitting split = fine_ ? kFineParts : kFewParts;
@@ -542,27 +563,36 @@ class Comparison {
   }
 
  private:
+  // Of a call that is in only one of the frames.
+  static constexpr std::size_t kNoCall = static_cast<std::size_t>(-1);
+
   // Pixels that may differ, and how far what changes them travelled.
   struct Piece {
     Rect area;
     std::size_t pass = 0;
     float travel = 0;
     bool beneath = true;  // Drawn before `over_from_`.
+    // Whose change it is, in the order of its pass in each frame.
+    std::size_t call = kNoCall;
+    std::size_t old_call = kNoCall;
   };
 
   struct Hide {
     Rect area;
     std::size_t pass = 0;
+    // Of the solid, in each frame.
+    std::size_t call = 0;
+    std::size_t old_call = 0;
   };
 
-  void Include(const Patch& patch, bool beneath) {
+  void Include(const Patch& patch, bool beneath, std::size_t call, std::size_t old_call) {
     total_.Include(patch);
     if (!patch.any) return;
     if (!patch.in_pieces || patch.pieces.empty()) {
-      patches_.push_back({patch.area, pass_, patch.travel, beneath});
+      patches_.push_back({patch.area, pass_, patch.travel, beneath, call, old_call});
     } else {
       for (const Rect& piece : patch.pieces) {
-        patches_.push_back({piece, pass_, patch.travel, beneath});
+        patches_.push_back({piece, pass_, patch.travel, beneath, call, old_call});
       }
     }
   }
@@ -573,9 +603,53 @@ class Comparison {
            (pass_ == over_from_->pass && call < over_from_->call);
   }
 
-  bool Hidden(const Rect& part, std::size_t pass) const {
-    return std::ranges::any_of(
-        hides_, [&](const Hide& hide) { return hide.pass > pass && Holds(hide.area, part); });
+  // Whether the solid is drawn over the piece's change in both frames.
+  static bool Over(const Hide& hide, const Piece& piece) {
+    const auto before = [](std::size_t call, std::size_t solid) {
+      return call == kNoCall || call < solid;
+    };
+    const bool of_a_call = piece.call != kNoCall || piece.old_call != kNoCall;
+    return hide.pass > piece.pass ||
+           (hide.pass == piece.pass && of_a_call && before(piece.call, hide.call) &&
+            before(piece.old_call, hide.old_call));
+  }
+
+  // Adds the rectangles of the part that no solid over it hides, such as what of a ray reaches
+  // out past the panel in front of it. What is hidden beneath the cut is told to the change.
+  void AddUnhidden(const Rect& part, const Piece& piece, Change& change,
+                   std::vector<Rect>& parts) const {
+    // Most meet no solid at all.
+    const auto meets = [&](const Hide& hide) {
+      return Overlap(part, hide.area) && Over(hide, piece);
+    };
+    const auto first = std::ranges::find_if(hides_, meets);
+    if (first == hides_.end()) {
+      parts.push_back(part);
+      return;
+    }
+    std::vector<Rect> shown{part};
+    for (const Hide& hide : std::span(first, hides_.end())) {
+      if (!Over(hide, piece)) continue;
+      std::vector<Rect> left;
+      for (const Rect& area : shown) {
+        if (!Overlap(area, hide.area)) {
+          left.push_back(area);
+          continue;
+        }
+        const bool hidden = Holds(hide.area, area);
+        const Rect covered = area.Intersection(hide.area);
+        if (!hidden && SizeOf(covered) < kLeastCutAway) {
+          left.push_back(area);
+          continue;
+        }
+        if (piece.beneath && over_from_) change.hidden_under.push_back(covered);
+        if (hidden) continue;
+        std::ranges::move(Outside(area, hide.area), std::back_inserter(left));
+      }
+      shown = std::move(left);
+      if (shown.empty()) return;
+    }
+    std::ranges::copy(shown, std::back_inserter(parts));
   }
 
   // In whole pixels, with the soft edges about it.

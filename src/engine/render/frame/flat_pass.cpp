@@ -131,11 +131,10 @@ class Tessellator {
       pass_.calls.clear();
     }
     const float width = has_border ? style.border : 0;
-    if (is_solid) AddHidden(box.rect, style.corners, width);
-
     const Outline outline(box.rect, style.corners, zoom_);
     const Vec2 size = box.rect.Size() * scale_;
     Use(is_solid && size.x * size.y > kLargeArea ? Blend::kOpaque : Blend::kAlpha);
+    if (is_solid) AddHidden(box.rect, style.corners, width);
     const std::size_t first_index = geometry_.indices.size();
     std::uint32_t ring = AddRing(outline, -half_pixel_ - width, fill);
     if (!fill.IsClear()) Fill(outline, ring);
@@ -152,7 +151,8 @@ class Tessellator {
   }
 
   // What a solid box hides: inside its border and soft edge, a band across it between the
-  // corners' arcs, and another up it. Only on the pixel grid, where it stands upright.
+  // corners' arcs, and another up it. Only on the pixel grid, where it stands upright. Of its own
+  // pass, the calls before the one that it is drawn in.
   void AddHidden(const Rect& rect, Corners corners, float border) {
     constexpr float kSmallest = 256;  // Pixels; smaller ones would hide little.
     const Transform2D& t = state_.transform;
@@ -172,7 +172,7 @@ class Tessellator {
       const Rect on_picture = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(Visible());
       const Rect whole{glm::ceil(on_picture.min), glm::floor(on_picture.max)};
       if (!whole.Empty() && whole.Size().x * whole.Size().y >= kSmallest) {
-        pass_.hides.push_back(whole);
+        pass_.hides.push_back({whole, pass_.calls.size() - 1});
       }
       if (IsSquare(corners)) break;
     }

@@ -53,8 +53,14 @@ struct Pass {
   Daylight daylight;
   std::vector<DrawCall> calls;
   // Whole pixels that it paints over with solid colour, such as the inside of a panel: nothing
-  // that the passes before it draw there shows.
-  std::vector<Rect> hides;
+  // that the passes before it draw there shows, nor its own calls before `call`.
+  struct Hide {
+    Rect area;
+    std::size_t call = 0;
+
+    bool operator==(const Hide&) const = default;
+  };
+  std::vector<Hide> hides;
 
   bool operator==(const Pass&) const = default;
 };
