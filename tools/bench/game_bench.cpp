@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "art/ui/confetti.h"
 #include "base/random.h"
 #include "bench/floor.h"
 #include "bench/measures.h"
@@ -29,6 +30,8 @@ constexpr int kWorlds = 3;
 constexpr engine::Seconds kSample = 4s;
 // Long enough for the goals that unlocking earns to be announced.
 constexpr engine::Seconds kSettling = 30s;
+// Long enough for the hero to walk home on any board.
+constexpr engine::Seconds kLongestRun = 120s;
 
 // True when there was anything to draw.
 bool Draw() {
@@ -189,6 +192,10 @@ void MeasureFrames() {
       game.Tap("Play");
       game.RunFor(kSample);
     });
+    // The win dialog once its confetti has gone, with rays turning behind it.
+    game.RunUntil([] { return engine::FindByName("Winpanel") != nullptr; }, kLongestRun);
+    game.RunFor(art::kConfettiTime);
+    measure("Won, " + WorldName(world), [] {});
   }
 
   game.Restart();
