@@ -266,7 +266,6 @@ TEST(FlatShapes, FollowTheirCurvesClosely) {
   }
 }
 
-// The shapes over the last scene are drawn once while they hold still, and then laid again.
 // Rays that turn slowly behind a dialog are drawn as shapes that move of their own: apart from
 // the shapes beside them, and never as motion to follow, however far their corners go.
 TEST(FlatShapes, ThoseThatMoveOfTheirOwnAreNeverFollowed) {
@@ -291,6 +290,7 @@ TEST(FlatShapes, ThoseThatMoveOfTheirOwnAreNeverFollowed) {
   EXPECT_EQ(change.farthest_travel, 0);
 }
 
+// The shapes over the last scene are drawn once while they hold still, and then laid again.
 TEST_F(Drawing, AStillLayerIsLaidAgainAsItWasDrawnAndFollowsEachChange) {
   AddCamera();
   engine::Node& square = AddSquare({0, 0, 0}, Unlit(kRed));
