@@ -23,6 +23,9 @@ Inputs Seeds() {
       "\x01\x02\x05\x00\x05\x00\x00\x01\x7F\x00\x00\x01\x00\x07"s,
       "\x01\x07\x05\x00\x05\x00\x00\x04" + std::string(16, '\x01') + "\x00\x07"s,
       "\x03\x02\x05\x02\x01\x01"s,
+      "\x00\x00HTTP/1.0 200 Connection established\r\nX-Pad: " + std::string(1016, 'p') +
+          "\r\nX-After: 1\r\n\r\ntunnelled"s,
+      "\x01\x02\x05\x02"s,
   };
 }
 
@@ -67,6 +70,12 @@ void Run(std::string_view input) {
           "a tunnel is connected");
   Require(reply.ends_with(tunnelled), "what the user reads is what followed the handshake");
   Require(connects || tunnelled.empty(), "nothing is read before the tunnel stands");
+  if ((flags & 1) && !(flags & 2)) {
+    // Offered only "no authentication", the socket sends its greeting and then CONNECT or nothing.
+    const std::string_view after_greeting = std::string_view(log.written).substr(3);
+    Require(after_greeting.empty() || after_greeting.starts_with("\x05\x01\x00\x03"s),
+            "no user name goes to a proxy that was offered none");
+  }
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ int AsyncHttpsProxySocket::Connect(const TalkSocketAddress& address) {
   dest_ = address;
   state_ = PS_INIT;
   failure_.reset();
+  skipping_line_ = false;
   if (ShouldIssueConnect()) BufferInput(true);
   return socket_->Connect(proxy_);
 }
@@ -89,7 +90,10 @@ void AsyncHttpsProxySocket::OnConnectEvent() {
 }
 
 void AsyncHttpsProxySocket::OnCloseEvent(int error) {
-  if (error != 0 || state_ != PS_WAIT_CLOSE) return CloseEvent.Raise(error);
+  if (error != 0 || state_ != PS_WAIT_CLOSE) {
+    state_ = PS_ERROR;
+    return CloseEvent.Raise(error);
+  }
   // The proxy ended its answer by closing: ask again on a new connection.
   state_ = PS_ERROR;
   Connect(dest_);
@@ -113,6 +117,13 @@ void AsyncHttpsProxySocket::ProcessInput(std::string& bytes, std::size_t& length
   std::size_t start = 0;
   std::size_t scan = 0;
   while (state_ < PS_TUNNEL && !failure_ && scan < length) {
+    if (skipping_line_) {
+      const std::size_t end = std::string_view(bytes.data(), length).find('\n', scan);
+      skipping_line_ = end == std::string_view::npos;
+      scan = skipping_line_ ? length : end + 1;
+      start = scan;
+      continue;
+    }
     if (state_ == PS_SKIP_BODY) {
       const std::size_t skipped = std::min(length - scan, content_length_);
       scan += skipped;
@@ -126,6 +137,17 @@ void AsyncHttpsProxySocket::ProcessInput(std::string& bytes, std::size_t& length
     if (line.ends_with('\r')) line.remove_suffix(1);
     start = scan;
     ProcessLine(line);
+  }
+  // A line that fills the whole buffer would otherwise be dropped in the middle, and its rest read
+  // as lines of its own: a header is skipped to its end, a status line is no HTTP that we speak.
+  if (!failure_ && state_ < PS_TUNNEL && state_ != PS_SKIP_BODY && start == 0 &&
+      length == bytes.size()) {
+    if (state_ == PS_LEADER) {
+      failure_ = 0;
+    } else {
+      skipping_line_ = true;
+      start = length;
+    }
   }
   if (failure_) return Error(*failure_);
   Consume(start);
@@ -167,12 +189,10 @@ void AsyncHttpsProxySocket::ProcessLine(std::string_view line) {
     return;
   }
   if (base::Contains(line, kContentLength)) {
+    // Only a body to skip needs the length, and no answer here has one: a length that cannot be
+    // read, or a header that only ends in the name, is no reason to refuse the tunnel.
     const auto count = ParseNumber(line.substr(std::min(line.size(), kContentLength.size())));
-    if (!count) {
-      failure_ = 0;
-    } else {
-      content_length_ = *count;
-    }
+    if (count) content_length_ = *count;
   } else if (base::Contains(line, "Proxy-Connection: Keep-Alive")) {
     expect_close_ = false;
   }
@@ -225,6 +245,11 @@ void AsyncSocksProxySocket::OnConnectEvent() {
   if (failure_) Error(*failure_);
 }
 
+void AsyncSocksProxySocket::OnCloseEvent(int error) {
+  state_ = SS_ERROR;
+  CloseEvent.Raise(error);
+}
+
 void AsyncSocksProxySocket::ProcessInput(std::string& bytes, std::size_t& length) {
   while (state_ < SS_TUNNEL && !failure_) {
     const auto used = ParseReply(std::string_view(bytes).substr(0, length));
@@ -240,7 +265,8 @@ std::optional<std::size_t> AsyncSocksProxySocket::ParseReply(std::string_view by
   std::uint8_t version = 0, code = 0;
   if (state_ == SS_HELLO) {
     if (!reply.ReadUInt8(version) || !reply.ReadUInt8(code)) return std::nullopt;
-    if (version == kSocksVersion && code == kUserPassword) {
+    // The proxy may only choose a method that the greeting offered.
+    if (version == kSocksVersion && code == kUserPassword && OffersPassword()) {
       SendAuth();
     } else if (version == kSocksVersion && code == kNoAuthentication) {
       SendConnect();
@@ -293,7 +319,7 @@ std::optional<std::size_t> AsyncSocksProxySocket::ParseReply(std::string_view by
 void AsyncSocksProxySocket::SendHello() {
   ByteBuffer hello;
   hello.WriteUInt8(kSocksVersion);
-  if (user_.empty()) {
+  if (!OffersPassword()) {
     hello.WriteUInt8(1);
     hello.WriteUInt8(kNoAuthentication);
   } else {

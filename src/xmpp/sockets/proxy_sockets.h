@@ -1,7 +1,8 @@
 // Sockets that reach their destination through a proxy: an HTTP proxy's CONNECT, or SOCKS 5 with
 // no authentication or a user name and password. Each holds the proxy's replies back from its
 // user, and once the tunnel stands it behaves as a connection to the destination. Every failure
-// closes the socket and raises CloseEvent with the error, 0 for a refusal.
+// closes the socket and raises CloseEvent with the error, 0 for a refusal. A close by the proxy
+// reaches the user as it came, and from then on the socket reports itself closed.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,7 @@ struct HttpAuthContext {
   std::string auth_method;
 };
 
+// A header line longer than the buffer is skipped to its end; a status line that long fails.
 class AsyncHttpsProxySocket final : public BufferedReadAdapter {
  public:
   enum ProxyState {
@@ -79,6 +81,8 @@ class AsyncHttpsProxySocket final : public BufferedReadAdapter {
   std::string unknown_mechanisms_;
   // A failure found while reading, raised once the reading is done.
   std::optional<int> failure_;
+  // The line being read was longer than the buffer; what is left of it is dropped.
+  bool skipping_line_ = false;
 };
 
 class AsyncSocksProxySocket final : public BufferedReadAdapter {
@@ -99,7 +103,9 @@ class AsyncSocksProxySocket final : public BufferedReadAdapter {
 
  private:
   void OnConnectEvent() override;
+  void OnCloseEvent(int error) override;
   void ProcessInput(std::string& bytes, std::size_t& length) override;
+  bool OffersPassword() const { return !user_.empty(); }
   // The length of the reply at the front of `bytes`, or nothing while it is incomplete. A reply
   // that refuses sets failure_.
   std::optional<std::size_t> ParseReply(std::string_view bytes);

@@ -100,7 +100,8 @@ TEST(HttpProxySocket, ARefusalClosesWithErrorZeroAtTheEndOfItsHeaders) {
       {"", "HTTP/1.0 OK\r\n"},
       {"", "HTTP/1.0\r\n"},
       {"", "\r\n"},
-      {"HTTP/1.0 200 OK\r\n", "Content-Length: lots\r\n"},
+      // A length that cannot be read refuses no sooner.
+      {"HTTP/1.1 502 Bad gateway\r\nContent-Length: lots\r\n", "\r\n"},
   };
   for (const Case& refusal : cases) {
     HttpProxy proxy = MakeHttpProxy();
@@ -166,6 +167,26 @@ TEST(HttpProxySocket, ReadsAReplyLongerThanItsBufferThatCameAtOnce) {
     proxy.far->Deliver(headers + "\x00\x02\x41\x42"s);
     EXPECT_EQ(packets.connects, 1) << headers.size();
     EXPECT_EQ(packets.received, std::vector<std::string>{"AB"}) << headers.size();
+  }
+}
+
+TEST(HttpProxySocket, SkipsAHeaderLineLongerThanItsBufferHoweverItArrives) {
+  // The line ends at the buffer's last byte, or just past it, or its carriage return does.
+  for (const std::size_t letters : {1015, 1016, 1017}) {
+    const std::string reply =
+        "HTTP/1.0 200 Connection established\r\nX-Pad: " + std::string(letters, 'p') +
+        "\r\nX-After: 1\r\n\r\nPAYLOAD";
+    for (std::size_t split = 0; split <= reply.size(); ++split) {
+      HttpProxy proxy = MakeHttpProxy();
+      proxy.socket->Connect(TalkSocketAddress::Unresolved("h", 443));
+      proxy.far->Accept();
+      proxy.far->Deliver(reply.substr(0, split));
+      proxy.far->Deliver(reply.substr(split));
+      ASSERT_EQ(proxy.connects, 1) << letters << " split at " << split;
+      std::string buffer(20, '\0');
+      buffer.resize(proxy.socket->Recv(buffer));
+      ASSERT_EQ(buffer, "PAYLOAD") << letters << " split at " << split;
+    }
   }
 }
 
