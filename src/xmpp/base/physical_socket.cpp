@@ -271,6 +271,11 @@ int PhysicalSocket::Bind(const TalkSocketAddress& address) {
   const tcp::endpoint local = ToEndpoint(address.ip().value_or(IpAddress()), address.port());
   const int bound = ::socket(local.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (bound < 0) return Fail(errno);
+  // A server that is started again takes its port back while the connections that it last had
+  // linger in TIME-WAIT. A port that another socket listens on stays refused, and a connection
+  // from a bound port still cannot take the place of one that lingers.
+  const int reuse = 1;
+  ::setsockopt(bound, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   if (::bind(bound, local.data(), static_cast<socklen_t>(local.size())) != 0) {
     const int error = errno;
     ::close(bound);

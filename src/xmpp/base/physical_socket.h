@@ -21,7 +21,8 @@ class PhysicalSocket final : public AsyncSocket, private MessageHandler {
   ~PhysicalSocket() override;
 
   // Takes the address now, so that a port that is taken fails here; a later Connect or Listen uses
-  // it. -1 and the error on a failure.
+  // it. A port whose last connections linger in TIME-WAIT is not taken. -1 and the error on a
+  // failure.
   int Bind(const TalkSocketAddress& address) override;
   // On a bound socket. A ReadEvent follows each connection that comes in.
   int Listen(int backlog) override;
