@@ -140,10 +140,4 @@ struct FormEleInfo {
   std::string iValue;
 };
 
-// A registration form that is guarded by a captcha.
-struct CaptchaRegisterListEventArgs {
-  std::vector<FormEleInfo> formEleInfoList;
-  FormEleInfo captchaInfo;
-};
-
 }  // namespace records

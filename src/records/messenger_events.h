@@ -1,6 +1,6 @@
 // The payloads of the messenger's events: chat, messaging service, group chat, registration, SMS
-// and card-table invitations. Each holds what it was built with. Those that carry stanzas or socket
-// addresses are in xmpp/protocol/event_args.h.
+// and card-table invitations. Each holds what it was built with. Those that carry stanzas, socket
+// addresses or the login are in xmpp/protocol/event_args.h.
 #pragma once
 
 #include <cstdint>

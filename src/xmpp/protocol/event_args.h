@@ -14,6 +14,16 @@
 
 namespace xmpp {
 
+class XmppLoginTask;
+
+// A registration form that is guarded by a captcha, from the login that asked for it.
+struct CaptchaRegisterListEventArgs {
+  std::vector<records::FormEleInfo> formEleInfoList;
+  // Not owned: the login lives for as long as its connection.
+  XmppLoginTask* logintask = nullptr;
+  records::FormEleInfo captchaInfo;
+};
+
 struct RosterUpdateEventArgs {
   records::Jid jid;
   std::string subscribe;

@@ -1,6 +1,6 @@
 #include "xmpp/protocol/registration_events.h"
 
-#include "records/messenger.h"
+#include "xmpp/protocol/event_args.h"
 
 namespace xmpp {
 namespace {

@@ -5,17 +5,15 @@
 
 #include "base/signal.h"
 
-namespace records {
-struct CaptchaRegisterListEventArgs;
-}
-
 namespace xmpp {
+
+struct CaptchaRegisterListEventArgs;
 
 class RegistrationEvents {
  public:
   base::Signal<> RegistrationSuccessful;
   base::Signal<std::string> RegistrationUnsuccessful;
-  base::Signal<records::CaptchaRegisterListEventArgs> CaptchaRegisterListResult;
+  base::Signal<CaptchaRegisterListEventArgs> CaptchaRegisterListResult;
 
  protected:
   ~RegistrationEvents() = default;
