@@ -109,6 +109,16 @@ class ProxiesPeer : public testing::Test {
               "ABC"s);
   }
 
+  // Once the proxy has gone, the tunnel through it says so.
+  void ExpectClosedWhenTheProxyEnds() {
+    proxy.reset();
+    worker.Await([&] { return !closes.empty(); });
+    worker.Run([&] {
+      EXPECT_EQ(closes.size(), 1U);
+      EXPECT_EQ(client->GetState(), AsyncPacketSocket::STATE_CLOSED);
+    });
+  }
+
   void ExpectRefusal() {
     Dial();
     worker.Run([&] {
@@ -134,6 +144,7 @@ class ProxiesPeer : public testing::Test {
 TEST_F(ProxiesPeer, TinyproxyTunnelsPacketsToTheEcho) {
   StartTinyproxy(echo_port);
   ExpectRoundTrip();
+  ExpectClosedWhenTheProxyEnds();
 }
 
 TEST_F(ProxiesPeer, TinyproxyRefusingThePortClosesWithErrorZero) {
@@ -147,6 +158,7 @@ TEST_F(ProxiesPeer, MicrosocksTunnelsPacketsWithAUserAndPassword) {
   info.username = "ann";
   info.password = "pw";
   ExpectRoundTrip();
+  ExpectClosedWhenTheProxyEnds();
 }
 
 TEST_F(ProxiesPeer, MicrosocksRefusesAWrongPassword) {
