@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "xmpp/xml/base64.h"
+#include "xmpp/xml/xmpp_constants.h"
 
 namespace support {
 namespace {
@@ -11,15 +12,6 @@ namespace {
 std::string StreamHeader(std::string_view domain) {
   return "<stream:stream to='" + std::string(domain) +
          "' version='1.0' xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>";
-}
-
-// The text between the first <name> and its end tag.
-std::string Inner(std::string_view text, std::string_view name) {
-  const std::string open = "<" + std::string(name) + ">";
-  const std::size_t start = text.find(open);
-  const std::size_t end = text.find("</" + std::string(name) + ">", start);
-  if (start == std::string_view::npos || end == std::string_view::npos) return "";
-  return std::string(text.substr(start + open.size(), end - start - open.size()));
 }
 
 }  // namespace
@@ -51,47 +43,73 @@ bool LoginShim::Write(std::string_view bytes) {
   // The client's own header and login element, which a standard server would refuse.
   if (stage_ != Stage::kWaiting) return true;
   inner_->Write(StreamHeader(domain_));
+  stage_ = Stage::kHeaderSent;
+  if (features_heard_) SendAuth();
+  return true;
+}
+
+void LoginShim::SendAuth() {
+  heard_.clear();
   const std::string plain = '\0' + user_ + '\0' + password_;
   inner_->Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
                 xmpp::Base64::encodeToString(plain) + "</auth>");
   stage_ = Stage::kAuthSent;
-  return true;
 }
 
 void LoginShim::OnInnerRead() {
   if (stage_ == Stage::kOpen) return EventRead.Raise();
   std::array<char, 4096> buffer;
   std::size_t length = 0;
-  while (inner_->Read(buffer, length) && length > 0) heard_.append(buffer.data(), length);
-  Advance();
+  while (stage_ != Stage::kOpen && inner_->Read(buffer, length) && length > 0) {
+    const std::string_view bytes(buffer.data(), length);
+    heard_ += bytes;
+    parser_.Parse(bytes);
+    if (!fault_.empty()) throw std::runtime_error(fault_ + heard_);
+    if (std::exchange(restart_, false)) parser_.Reset();
+  }
+  if (stage_ != Stage::kOpen) return;
+  // What came behind the binding's answer is the client's.
+  for_client_ =
+      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+      "id='1' version='1.0'><success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><jid>" +
+      jid_ + "</jid></success>";
+  const std::size_t answer_end = heard_.find("</iq>");
+  if (answer_end != std::string::npos) for_client_ += heard_.substr(answer_end + 5);
+  heard_.clear();
+  EventRead.Raise();
 }
 
-void LoginShim::Advance() {
-  if (stage_ == Stage::kAuthSent && heard_.find("<success") != std::string::npos) {
+void LoginShim::Stanza(const xmpp::XmlElement& stanza) {
+  using xmpp::QN_BIND_BIND, xmpp::QN_STREAM_FEATURES;
+  if (stanza.Name() == xmpp::QN_SASL_FAILURE) {
+    fault_ = "Refused: ";
+  } else if (stanza.Name() == QN_STREAM_FEATURES && stage_ == Stage::kWaiting) {
+    features_heard_ = true;
+  } else if (stanza.Name() == QN_STREAM_FEATURES && stage_ == Stage::kHeaderSent) {
+    SendAuth();
+  } else if (stanza.Name() == xmpp::QN_SASL_SUCCESS && stage_ == Stage::kAuthSent) {
     heard_.clear();
+    restart_ = true;
     inner_->Write(StreamHeader(domain_));
     stage_ = Stage::kRestarted;
-  }
-  if (stage_ == Stage::kRestarted &&
-      heard_.find("urn:ietf:params:xml:ns:xmpp-bind") != std::string::npos) {
+  } else if (stanza.Name() == QN_STREAM_FEATURES && stage_ == Stage::kRestarted &&
+             stanza.FirstNamed(QN_BIND_BIND)) {
     heard_.clear();
     inner_->Write(
         "<iq type='set' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><resource>" +
         resource_ + "</resource></bind></iq>");
     stage_ = Stage::kBindSent;
-  }
-  if (stage_ == Stage::kBindSent && heard_.find("</jid>") != std::string::npos) {
-    const std::string jid = Inner(heard_, "jid");
-    heard_.erase(0, heard_.find("</iq>") + 5);
-    for_client_ =
-        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-        "id='1' version='1.0'><success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><jid>" +
-        jid + "</jid></success>" + heard_;
-    heard_.clear();
+  } else if (stanza.Name() == xmpp::QN_IQ && stage_ == Stage::kBindSent &&
+             stanza.Attr(xmpp::QN_ID) == "bind1") {
+    const xmpp::XmlElement* const bind = stanza.FirstNamed(QN_BIND_BIND);
+    const xmpp::XmlElement* const jid = bind ? bind->FirstNamed(xmpp::QN_BIND_JID) : nullptr;
+    if (!jid) {
+      fault_ = "Not bound: ";
+      return;
+    }
+    jid_ = jid->BodyText();
     stage_ = Stage::kOpen;
-    EventRead.Raise();
   }
-  if (heard_.find("<failure") != std::string::npos) throw std::runtime_error("Refused: " + heard_);
 }
 
 }  // namespace support
