@@ -47,6 +47,13 @@ Inputs Seeds() {
           bind + "/>\n---\n!close",
       bind + " sid='s'/>\n---\n" + bind + " type='error'/>\n---\n!connect\n---\n" + bind +
           " type='terminate' condition='remote-stream-error'/>",
+      // The first features come in the reply after the session's creation.
+      bind + " sid='s'/>\n---\n" + bind +
+          " xmlns:stream='http://etherx.jabber.org/streams'><stream:features><mechanisms "
+          "xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/></stream:features></body>\n---\n!write "
+          "<auth mechanism='PLAIN'>AGE=</auth>\n---\n" +
+          bind + "><success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/></body>\n---\n!write " +
+          std::string(kHeader),
       bind + " sid='s'/>\n---\n!write <presence/></stream:stream>\n---\n!404 <html/>",
       bind + " sid='s'/>\n---\n<body type='terminate'/>\n---\n" + bind + "/>",
   };

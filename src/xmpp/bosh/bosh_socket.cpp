@@ -371,16 +371,24 @@ void BoshSocket::HandleSessionCreateResponse(const Response& response) {
   for (auto& channel : m_connections) {
     if (channel) channel->SetBoshSettings(m_settings);
   }
-  WriteIncoming(response.GetXmppData(), /*with_header=*/true);
-  state_ = SocketState::STATE_OPEN;
-  Connected.Raise();
-  EventRead.Raise();
+  // A server may keep its features for the next reply: then that one opens the stream.
+  if (!response.IsEmpty()) OpenStream(response.GetXmppData());
 }
 
 void BoshSocket::HandleDataResponse(const Response& response) {
   if (response.IsEmpty()) return;
+  if (state_ != SocketState::STATE_OPEN) return OpenStream(response.GetXmppData());
   if (response.HasStreamFeatures()) m_bStreamFeatures = true;
   WriteIncoming(response.GetXmppData(), response.HasStreamFeatures());
+  EventRead.Raise();
+}
+
+// The session's first payload comes behind the one header of the first stream, and only now may
+// the client begin: the header it then writes is that stream's, and is not sent.
+void BoshSocket::OpenStream(std::string_view payload) {
+  WriteIncoming(payload, /*with_header=*/true);
+  state_ = SocketState::STATE_OPEN;
+  Connected.Raise();
   EventRead.Raise();
 }
 

@@ -48,7 +48,8 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   int error() const override { return 0; }
   int GetError() const override { return error_; }
 
-  // Asks the server for a session; false without a BoshUrl. The address is not used.
+  // Asks the server for a session; false without a BoshUrl. The address is not used. Connected
+  // comes with the server's first payload, in the reply that creates the session or a later one.
   bool Connect(const TalkSocketAddress& address) override;
   bool Read(std::span<char> buffer, std::size_t& length_read) override;
   // A stream header is not sent but stands for a restart after the first; a stream end is a
@@ -86,6 +87,7 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   void HandleResponse(ConnectSession& channel, const Response& response);
   void HandleSessionCreateResponse(const Response& response);
   void HandleDataResponse(const Response& response);
+  void OpenStream(std::string_view payload);
   void HandleErrorResponse();
   void SetBoshSettings(const Response& response);
   void SendQueuedOrPoll();

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "bosh_test_support.h"
+#include "support/prosody/login_shim.h"
 #include "xmpp/protocol/xmpp_pump.h"
 
 namespace xmpp {
@@ -150,16 +151,19 @@ TEST_F(FakeBinding, NeedsAnAddressToConnect) {
   EXPECT_FALSE(socket.Connect({}));
 }
 
-TEST_F(FakeBinding, ASessionWithoutFeaturesIsStillOpenedAndPolled) {
+// Its first payload will come in a later reply, behind the stream's header, and only then may the
+// client begin.
+TEST_F(FakeBinding, ASessionCreatedWithoutPayloadIsPolledButNotYetConnected) {
   Listened listened(settings, poster);
   ASSERT_TRUE(listened.socket.Connect({}));
   test.RunUntil([&] { return Bodies().size() >= 2; });
-  EXPECT_EQ(listened.connected, 1);
-  EXPECT_THAT(listened.heard, testing::StartsWith("<stream:stream "));
-  EXPECT_THAT(listened.heard, HasSubstr("id='2571493049'"));
   EXPECT_THAT(Bodies()[0], HasSubstr("rid=\"101\""));
   EXPECT_THAT(Bodies()[1], HasSubstr("rid=\"102\" sid=\"s1\"/>"));
   EXPECT_EQ(listened.socket.Settings().wait, 5);
+  EXPECT_EQ(listened.socket.GetState(), SESSION_CREATED);
+  EXPECT_EQ(listened.connected, 0);
+  EXPECT_EQ(listened.heard, "");
+  EXPECT_EQ(listened.socket.state(), XmppAsyncSocket::SocketState::STATE_CONNECTING);
 }
 
 TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
@@ -167,7 +171,7 @@ TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
     created = std::string("<body sid='s1' hold='x' ") + times + "/>";
     Listened listened(settings, poster);
     listened.socket.Connect({});
-    test.RunUntil([&] { return listened.connected > 0; });
+    test.RunUntil([&] { return listened.socket.GetState() == SESSION_CREATED; });
     EXPECT_EQ(listened.socket.Settings().wait, 5) << times;
     EXPECT_EQ(listened.socket.Settings().inactivity, 60) << times;
     EXPECT_EQ(listened.socket.Settings().hold, 0);
@@ -220,31 +224,85 @@ TEST_F(FakeBinding, QueuedTextWaitsForAFreeChannelAndEachStanzaNamesItsNamespace
                                      "<iq xmlns='jabber:client' type='get'/></body>"));
 }
 
-// The game's client on a pump of its own, on a clock that the test moves.
-TEST_F(FakeBinding, SendsTheLoginBehindTheHeaderAndCloses61SecondsIntoSilence) {
+// A standard server that keeps its first features for the reply after the session's creation, as
+// a server may, and answers each later request with what it has to say by then, or holds it.
+TEST_F(FakeBinding, TheGameLogsInWhenTheFeaturesComeSecondAndIsClosed61SecondsIntoSilence) {
+  std::mutex pending_mutex;
+  std::string pending =
+      "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+      "<mechanism>PLAIN</mechanism></mechanisms></stream:features>";
+  answer = [&](std::size_t index) {
+    const std::string request = Bodies()[index];
+    const std::lock_guard lock(pending_mutex);
+    if (request.find("<auth ") != std::string::npos) {
+      pending += "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
+    } else if (request.find("xmpp:restart") != std::string::npos) {
+      pending +=
+          "<stream:features><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features>";
+    } else if (request.find("<bind ") != std::string::npos) {
+      pending +=
+          "<iq type='result' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
+          "<jid>ann@game.example/Tazu</jid></bind></iq>";
+    }
+    if (pending.empty()) return std::pair(200, std::string());
+    return std::pair(200,
+                     "<body xmlns='http://jabber.org/protocol/httpbind' "
+                     "xmlns:stream='http://etherx.jabber.org/streams'>" +
+                         std::exchange(pending, {}) + "</body>");
+  };
   base::ManualClock clock;
   // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
   settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
-  settings.Pass = "secret";
+  settings.Pass = "unused";
   XmppPump pump(*test.thread);
   std::vector<XmppState> states;
   pump.client().StateChange.Subscribe([&](XmppState state) { states.push_back(state); }).Detach();
-  pump.DoLogin(settings, std::make_unique<BoshSocket>(settings, poster));
-  test.RunUntil([&] { return Bodies().size() >= 2; });
-  // The header and the login came in one write; only the login goes out.
-  EXPECT_THAT(Bodies()[1], HasSubstr("vonskauth"));
-  EXPECT_THAT(Bodies()[1], testing::Not(HasSubstr("stream:stream")));
+  // The game's client through a standard login, which reads the binding's stream as XML.
+  pump.DoLogin(settings,
+               std::make_unique<support::LoginShim>(std::make_unique<BoshSocket>(settings, poster),
+                                                    "ann", settings.Host, "annpw", "Tazu"));
+  // Open, and the socket's next request out: that one is held.
+  test.RunUntil([&] {
+    return !states.empty() && states.back() == XmppState::STATE_OPEN && Bodies().size() >= 6;
+  });
+  EXPECT_EQ(pump.client().jid().Str(), "ann@game.example/Tazu");
+  const std::vector<std::string> sent = Bodies();
+  ASSERT_EQ(sent.size(), 6u);
+  // Nothing goes out for the client before the features, and neither header is sent as text.
+  EXPECT_THAT(sent[1], testing::EndsWith("rid=\"102\" sid=\"s1\"/>"));
+  EXPECT_THAT(sent[2], HasSubstr("mechanism='PLAIN'"));
+  EXPECT_THAT(sent[3], HasSubstr("xmpp:restart=\"true\""));
+  EXPECT_THAT(sent[4], HasSubstr("<bind "));
+  for (const std::string& body : sent) EXPECT_THAT(body, testing::Not(HasSubstr("stream:stream")));
 
+  // Nothing more comes.
   for (int second = 0; second < 60; ++second) {
     clock.Advance(1s);
     test.thread->ProcessMessages(0);
   }
-  EXPECT_NE(states.back(), XmppState::STATE_CLOSED);
+  EXPECT_EQ(states.back(), XmppState::STATE_OPEN);
   clock.Advance(2s);
   test.RunUntil([&] { return states.back() == XmppState::STATE_CLOSED; });
   int subcode = 0;
   EXPECT_EQ(pump.client().GetError(&subcode), XmppError::ERROR_SOCKET);
   EXPECT_EQ(subcode, ECONNRESET);
+}
+
+TEST_F(FakeBinding, AHeaderWrittenWithTheLoginStaysBehind) {
+  created =
+      "<body sid='s1' xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>";
+  Listened listened(settings, poster);
+  listened.socket.Connected
+      .Subscribe([&] {
+        listened.socket.Write(
+            "<stream:stream to='game.example' version='1.0' xmlns='jabber:client' "
+            "xmlns:stream='http://etherx.jabber.org/streams'>\r\n<vonskauth/>");
+      })
+      .Detach();
+  listened.socket.Connect({});
+  test.RunUntil([&] { return Bodies().size() >= 2; });
+  EXPECT_THAT(Bodies()[1], HasSubstr("><vonskauth xmlns='jabber:client'/></body>"));
+  EXPECT_THAT(Bodies()[1], testing::Not(HasSubstr("stream:stream")));
 }
 
 }  // namespace
