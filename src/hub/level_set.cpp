@@ -101,10 +101,12 @@ PuzzleList MainApp::Impl::TakeEditorsPuzzles(const PuzzleList& puzzles) {
 void MainApp::Impl::HandleGetEditorsPuzzlesSuccess(const PuzzleList& puzzles,
                                                    const std::string& hash) {
   if (HasEditorsPuzzles()) {
+    TakeProgressAwaitingLevels();
     OpenWorldMap(hub);
     return;
   }
   const PuzzleList taken = TakeEditorsPuzzles(puzzles);
+  TakeProgressAwaitingLevels();
   if (MovesEditorsChoice(taken)) {
     state::FileHelper::DeleteFilesIn(AppData::PUZZLE_IMAGE_DIRECTORY());
   }
@@ -116,6 +118,7 @@ void MainApp::Impl::HandleGetEditorsPuzzlesSuccess(const PuzzleList& puzzles,
 
 void MainApp::Impl::HandleGetEditorsPuzzlesError(const std::string& error) {
   base::LogWarning("GetEditorsPuzzles failed: {}", error);
+  TakeProgressAwaitingLevels();
   OpenWorldMap(hub);
   hub.OnGetEditorsPuzzlesError.Raise(error);
 }

@@ -127,6 +127,8 @@ void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   m_isLoggingIn = false;
   missing_level_set_requested = false;
   progress_heard_since_login = false;
+  levels_known_since_login = false;
+  progress_awaiting_levels.clear();
   Tell(&state::ToastPort::ClearMessageQueue);
   // A player without an id would be saved over the real one.
   const records::Jid jid = granted.Node().empty()
@@ -191,12 +193,13 @@ void MainApp::OfflineLoggedIn() {
     SetGuestUserVCardInfo();
   }
 
+  // A world's levels, the editors' choice among them, bound the progress read.
+  LoadSavedEditorsPuzzles();
   impl_->MergeSavedProgress();
   if (m_currentUser->Progress()->empty()) impl_->OpenWorld(0);
   if (auto* lives = base::Find<state::LivesPort>())
     m_currentUser->SetMaxLives(lives->GetMaxLives());
 
-  LoadSavedEditorsPuzzles();
   impl_->ApplyHeldLevelSet();
 
   ChangeScene();

@@ -176,6 +176,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void OpenWorld(int world);
   void MergeSavedProgress();
   void MergePushedProgress(const records::ProgressList& pushed);
+  void TakeProgressAwaitingLevels();
   void HandlePlayerProgressReceive(const records::ProgressList& pushed);
   void HandleUnlockWorldError(const std::string& error);
   void HandlePlayerProgressForLevelScreenSuccess(const records::LevelScreenProgressList& players);
@@ -313,6 +314,9 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   std::optional<std::string> tempCurrentLevelSetHash;
   bool missing_level_set_requested = false;  // Since the last login.
   bool progress_heard_since_login = false;
+  // Pushed progress waits for the editors' choice, which tells how far each world goes.
+  bool levels_known_since_login = false;
+  std::vector<records::ProgressList> progress_awaiting_levels;
   // The world that the last unlock asked for. The answer does not say.
   std::optional<int> world_being_bought;
 

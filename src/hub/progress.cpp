@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "hub/main_app_impl.h"
-#include "state/levels/built_in_levels.h"
 #include "state/load_save_puzzle.h"
 
 namespace hub {
@@ -77,8 +76,26 @@ engine::Routine MainApp::FetchSavedUserProgress() {
 }
 
 void MainApp::Impl::HandlePlayerProgressReceive(const ProgressList& pushed) {
+  // The server's first push comes before the editors' choice, and so before the game knows how
+  // many levels each world has.
+  if (!levels_known_since_login) {
+    progress_awaiting_levels.push_back(pushed);
+    return;
+  }
   if (hub.CurrentUser()) MergePushedProgress(pushed);
   hub.OnPlayerProgressReceived.Raise();
+}
+
+// Once the editors' choice has come, or could not, a world's levels are known.
+void MainApp::Impl::TakeProgressAwaitingLevels() {
+  levels_known_since_login = true;
+  if (!hub.CurrentUser()) return;
+  // A stored level past a world's own was read as that world's last.
+  MergeSavedProgress();
+  Tell(&state::HeaderPort::AssignCurrentUser, "TakeProgressAwaitingLevels");
+  for (const auto& pushed : std::exchange(progress_awaiting_levels, {})) {
+    HandlePlayerProgressReceive(pushed);
+  }
 }
 
 void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
@@ -88,7 +105,7 @@ void MainApp::Impl::MergePushedProgress(const ProgressList& pushed) {
   std::vector<int> named;
   for (const auto& entry : pushed) {
     if (entry->IsLocked) continue;
-    if (!state::IsProgressOfTheGame(*entry)) {
+    if (!PuzzleState().IsProgressOfTheGame(entry->World, entry->Level)) {
       base::LogWarning("Skipping the pushed progress {}_{}", entry->World, entry->Level);
       continue;
     }

@@ -73,6 +73,13 @@ int LoadSavePuzzle::GetPuzzlesInWorld(int world) const {
   return kLevelsPerWorld + static_cast<int>(hub->EditorsChoice()[world].size());
 }
 
+bool LoadSavePuzzle::IsProgressOfTheGame(int world, int level) const {
+  using records::PlayerProgressInfo;
+  if (world == kWorldCount) return level == PlayerProgressInfo::kNothingSolved;
+  return world >= 0 && world < kWorldCount && level >= PlayerProgressInfo::kNothingSolved &&
+         level < GetPuzzlesInWorld(world);
+}
+
 int LoadSavePuzzle::GetTotalPuzzles() const {
   int total = 0;
   for (int world = 0; world < kWorldCount; ++world) total += GetPuzzlesInWorld(world);

@@ -51,6 +51,9 @@ class LoadSavePuzzle {
   int GetPuzzlesInWorld(int world) const;
   int GetNumberOfPuzzlesInCurrentWorld() const { return GetPuzzlesInWorld(current_world_); }
   int GetTotalPuzzles() const;
+  // Whether a player can have come this far: in one of the worlds and no further than its levels
+  // go, or with nothing solved in the one past the last, which the very last win opens.
+  bool IsProgressOfTheGame(int world, int level) const;
 
   int GetCurrentWorld() const { return current_world_; }
   void SetCurrentWorld(int world) { current_world_ = world; }
@@ -110,7 +113,9 @@ class LoadSavePuzzle {
 
   // ---- The database.
 
-  // Both null when nothing is stored.
+  // Both null when nothing is stored. A stored row that is no progress of the game is left out,
+  // and one past the levels that its world has now gives the world's last: the editors' choice
+  // may not have come yet, or may have grown shorter.
   std::shared_ptr<records::PlayerProgressInfo> GetSavedProgress(int world,
                                                                 const std::string& user_id);
   std::shared_ptr<records::ProgressList> GetAllProgress(const std::string& user_id);

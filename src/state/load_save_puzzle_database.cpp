@@ -1,5 +1,6 @@
 // LoadSavePuzzle: the game's records, into the database and out of it.
 #include "base/crypto.h"
+#include "base/log.h"
 #include "state/database/conversions.h"
 #include "state/database/data_service.h"
 #include "state/load_save_puzzle.h"
@@ -30,6 +31,27 @@ auto ConvertAll(const std::vector<Item>& items, Convert convert) {
   return converted;
 }
 
+// The row as the game can hold it, if at all.
+std::optional<PlayerProgressTable> Held(const LoadSavePuzzle& game, PlayerProgressTable row) {
+  const bool in_a_world = row.World >= 0 && row.World < kWorldCount;
+  if (in_a_world && row.Level >= game.GetPuzzlesInWorld(row.World) &&
+      row.Level < kMostLevelsInAWorld) {
+    row.Level = game.GetPuzzlesInWorld(row.World) - 1;
+  }
+  if (game.IsProgressOfTheGame(row.World, row.Level)) return row;
+  base::LogWarning("Leaving out the stored progress {}_{} of {}", row.World, row.Level, row.UserId);
+  return std::nullopt;
+}
+
+std::vector<PlayerProgressTable> Held(const LoadSavePuzzle& game,
+                                      const std::vector<PlayerProgressTable>& rows) {
+  std::vector<PlayerProgressTable> held;
+  for (const auto& row : rows) {
+    if (auto kept = Held(game, row)) held.push_back(std::move(*kept));
+  }
+  return held;
+}
+
 // The levels that `query` gives, as far as they can be read.
 template <class Query>
 PuzzleList ReadLevels(Query query) {
@@ -45,12 +67,13 @@ PuzzleList ReadLevels(Query query) {
 std::shared_ptr<PlayerProgressInfo> LoadSavePuzzle::GetSavedProgress(int world,
                                                                      const std::string& user_id) {
   const auto row = dataService->GetProgress(user_id, world);
-  return row ? ConvertPlayerProgressTableIntoPlayerProgressInfo(*row) : nullptr;
+  const auto held = row ? Held(*this, *row) : std::nullopt;
+  return held ? ConvertPlayerProgressTableIntoPlayerProgressInfo(*held) : nullptr;
 }
 
 std::shared_ptr<ProgressList> LoadSavePuzzle::GetAllProgress(const std::string& user_id) {
   const auto rows = dataService->GetAllProgress(user_id);
-  return rows.empty() ? nullptr : ConvertProgressSavedInDBToCurrentUserProgress(rows);
+  return rows.empty() ? nullptr : ConvertProgressSavedInDBToCurrentUserProgress(Held(*this, rows));
 }
 
 void LoadSavePuzzle::SaveUserProgress(const CurrentUser& user) {
@@ -98,7 +121,7 @@ std::shared_ptr<CurrentUser> LoadSavePuzzle::GetUserInformation(const std::strin
   const auto stored = Attempt("Cannot read the stored player", [&] {
     const auto row = dataService->GetUserInfo(user_id);
     return row ? ConvertFromUserInfo(*signed_in, *row, dataService->GetUserHintInfo(user_id),
-                                     dataService->GetAllProgress(user_id))
+                                     Held(*this, dataService->GetAllProgress(user_id)))
                : nullptr;
   });
   return stored ? stored : signed_in;

@@ -27,6 +27,13 @@ std::string VerbOf(const std::string& request) {
   return base::Split(NamespaceOf(request), ':').back();
 }
 
+std::string PushText(std::string_view ns, std::string_view content,
+                     std::string_view type = "result") {
+  return fmt::format(
+      "<iq type='{}' from='svc.game.example' id='push'><query xmlns='{}'>{}</query></iq>", type, ns,
+      content);
+}
+
 }  // namespace
 
 std::string Tag(std::string_view name, std::string_view text) {
@@ -96,9 +103,12 @@ std::vector<std::string> HubTest::AcceptLogin(std::string_view jid) {
   peer.ReadStanzaWith("<presence");
   std::vector<std::string> verbs;
   RunUntil([] { return Hub().isUserLoggedIn; });
+  if (!progress_at_login.empty())
+    peer.Write(PushText("tazu:iq:receiveplayerprogress", progress_at_login));
   RunUntil([&] {
     if (peer.StaysSilent(1ms)) return !Hub().IsBusy();
     const std::string request = peer.ReadStanza();
+    if (base::Contains(request, "id=\"push\"")) return false;
     const std::string verb = VerbOf(request);
     if (verb != kPingVerb) verbs.push_back(verb);
     Reply(request, replies[verb]);
@@ -131,9 +141,7 @@ void HubTest::Fail(std::string_view verb, std::string_view error) {
 void HubTest::Push(std::string_view ns, std::string_view content, std::string_view type) {
   // No frames meanwhile, so that what the hub sends in return comes behind the acknowledgement.
   const auto run_frames = std::exchange(peer.while_waiting, nullptr);
-  peer.Write(fmt::format(
-      "<iq type='{}' from='svc.game.example' id='push'><query xmlns='{}'>{}</query></iq>", type, ns,
-      content));
+  peer.Write(PushText(ns, content, type));
   peer.ReadStanzaWith("id=\"push\"");
   peer.while_waiting = run_frames;
   stage->SetPaused(true);

@@ -61,6 +61,8 @@ class HubTest : public testing::Test {
   void Fail(std::string_view verb, std::string_view error);
   // Returns once the hub has handled the push.
   void Push(std::string_view ns, std::string_view content, std::string_view type = "result");
+  // The progress that the next login pushes, as the server does, before it answers anything.
+  std::string progress_at_login;
 
   // The player's progress in memory and in the database, as a progress record.
   std::string Progress() const;

@@ -4,6 +4,7 @@
 #include "base/crypto.h"
 #include "hub/hub_test.h"
 #include "state/app_data.h"
+#include "state/database/data_service.h"
 #include "state/files/serializer.h"
 #include "state/levels/puzzles.h"
 #include "support/log_watch.h"
@@ -235,7 +236,14 @@ TEST_F(Levels, ALevelWaitingForUploadIsListedOnlyForItsMaker) {
   EXPECT_EQ(game->GetSavedCreatedPuzzles().value().size(), 1);
 }
 
-using Worlds = HubTest;
+class Worlds : public HubTest {
+ protected:
+  // Behind world 1's own 50 levels.
+  void OfferTwoEditorsChoiceLevels() {
+    replies["geteditorspuzzles"] =
+        Tag("Puzzles", Level("puzzle", "first", 1) + Level("puzzle", "second", 1));
+  }
+};
 
 TEST_F(Worlds, PushedProgressOnlyRaisesAndTheServerHearsOfWhatItMissed) {
   StoreProgress(0, 10);
@@ -280,6 +288,61 @@ TEST_F(Worlds, ProgressOutsideTheGamesWorldsAndLevelsIsLeftOut) {
   // The world that the very last win opens is the game's.
   Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_3_-1")));
   EXPECT_EQ(Hub().HighestUnlockedWorld, 3);
+}
+
+// A world has its own levels and the editors' choice behind them, and the one past the last holds
+// only what the very last win opens. A push of more is neither taken, nor stored, nor sent back.
+TEST_F(Worlds, ProgressPastTheLevelsThatAWorldHasIsLeftOut) {
+  OfferTwoEditorsChoiceLevels();
+  StoreProgress(0, 10);
+  StoreProgress(1, 3);
+  LogIn();
+  Push("tazu:iq:receiveplayerprogress",
+       Tag("progress", Tag("world", "1_3_20") + Tag("world", "1_0_9999") + Tag("world", "1_0_50") +
+                           Tag("world", "1_1_52")));
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_0_10|1_1_3<"));
+  EXPECT_EQ(Progress(), "1_0_10|1_1_3");
+  EXPECT_EQ(StoredProgress(), "1_0_10|1_1_3");
+  EXPECT_EQ(game->dataService->GetAllProgress(kGuest).size(), 2);
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_1_51")));
+  EXPECT_EQ(Progress(), "1_0_10|1_1_51");
+}
+
+// The game reads what is stored and hears the server's first push before the editors' choice has
+// come, and a level of it counts all the same.
+TEST_F(Worlds, ProgressInTheEditorsChoiceCountsOnceItHasCome) {
+  OfferTwoEditorsChoiceLevels();
+  StoreProgress(0, 49);
+  StoreProgress(1, 50);
+  LogIn();
+  EXPECT_EQ(Progress(), "1_0_49|1_1_50");
+
+  Restart();
+  progress_at_login = Tag("progress", Tag("world", "1_0_49") + Tag("world", "1_1_51"));
+  LogIn();
+  EXPECT_EQ(Progress(), "1_0_49|1_1_51");
+  EXPECT_EQ(StoredProgress(), "1_0_49|1_1_51");
+  EXPECT_EQ(Hub().CurrentUser()->CurrentLevel(), 51);
+
+  RestartOffline();
+  EXPECT_EQ(Progress(), "1_0_49|1_1_51");
+}
+
+// Rows that such a push once left: one past the last world's is left out, one past a world's
+// levels stands for its last, and neither keeps the server from taking the rest.
+TEST_F(Worlds, StoredProgressPastTheGamesLevelsIsHeldWithinThem) {
+  StoreProgress(0, 9999);
+  StoreProgress(1, 4);
+  StoreProgress(3, 20);
+  EXPECT_EQ(StoredProgress(), "1_0_49|1_1_4");
+  EXPECT_EQ(game->GetSavedProgress(0, kGuest)->Level, 49);
+  EXPECT_EQ(game->GetSavedProgress(3, kGuest), nullptr);
+  LogIn();
+  EXPECT_EQ(Progress(), "1_0_49|1_1_4");
+  Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_2")));
+  EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_0_49|1_1_4<"));
 }
 
 TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {

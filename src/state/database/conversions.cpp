@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/log.h"
 #include "base/numbers.h"
-#include "state/levels/built_in_levels.h"
 
 namespace state {
 namespace {
@@ -96,15 +94,8 @@ std::shared_ptr<PlayerProgressInfo> ConvertPlayerProgressTableIntoPlayerProgress
 std::shared_ptr<ProgressList> ConvertProgressSavedInDBToCurrentUserProgress(
     const std::vector<PlayerProgressTable>& rows) {
   auto progress = std::make_shared<ProgressList>();
-  for (const auto& row : rows) {
-    auto reached = ConvertPlayerProgressTableIntoPlayerProgressInfo(row);
-    if (IsProgressOfTheGame(*reached)) {
-      progress->push_back(std::move(reached));
-    } else {
-      base::LogWarning("Dropping the stored progress {}_{} of {}", row.World, row.Level,
-                       row.UserId);
-    }
-  }
+  for (const auto& row : rows)
+    progress->push_back(ConvertPlayerProgressTableIntoPlayerProgressInfo(row));
   return progress;
 }
 
