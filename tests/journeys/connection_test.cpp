@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "hub/main_app.h"
@@ -13,7 +14,9 @@
 #include "platform/preferences.h"
 #include "platform/server_settings.h"
 #include "shell/launch/loading_manager.h"
+#include "shell/maps/world_animation_player_controller.h"
 #include "shell/services/puzzle_state.h"
+#include "state/database/data_service.h"
 #include "state/util/util.h"
 #include "support/game/board.h"
 #include "support/game/shortcuts.h"
@@ -126,6 +129,43 @@ TEST(Connection, AWorldOpenedOfflineReachesTheServer) {
   game.RunFor(1s);
   EXPECT_EQ(StoredProgress(), "1_0_49|1_1_0");
   EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+}
+
+// A push of progress past the game's levels leaves the header, the map and the stored rows as
+// they were, and what is won after it still reaches the server.
+TEST(Connection, ProgressPastTheGamesLevelsChangesNothingAndTheNextWinReachesTheServer) {
+  GameDriver game;
+  Win(game, 0, 0);
+  game.Restart();
+  game.RunFor(1s);
+  const auto& worlds = shell::WorldAnimationPlayerController::OfMenu();
+  const auto shown = [&] {
+    std::string map;
+    for (const auto& world : worlds.AvailableWorlds) {
+      map += world.UnlockedModel->Active() ? worlds.WorldCounterText.at(world.WorldNumber)->text
+                                           : std::string("locked");
+      map += ' ';
+    }
+    return Solved(game) + " stars, " + map;
+  };
+  const std::string before = shown();
+  EXPECT_EQ(before, "1 stars, 1/50 locked locked ");
+
+  game.server().PushFromTable(
+      "<iq type='result' from='svc.game.example'><query xmlns='tazu:iq:receiveplayerprogress'>"
+      "<progress><world>1_3_20</world><world>1_0_9999</world></progress></query></iq>",
+      kGuest);
+  game.RunFor(1s);
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 0);
+  EXPECT_EQ(PuzzleState().dataService->GetAllProgress(kGuest).size(), 1);
+
+  Win(game, 0, 1);
+  game.Quit();
+  std::filesystem::remove_all(game.DataFolder());
+  game.Start();
+  game.RunFor(1s);
+  EXPECT_EQ(StoredProgress(), "1_0_1");
 }
 
 TEST(Connection, WithTheServerAwayTheGameOpensOfflineAndFindsItAgain) {
