@@ -90,7 +90,7 @@ void MainApp::Impl::HandlePlayerProgressReceive(const ProgressList& pushed) {
 void MainApp::Impl::TakeProgressAwaitingLevels() {
   levels_known_since_login = true;
   if (!hub.CurrentUser()) return;
-  // A stored level past a world's own was read as that world's last.
+  // Until now a stored level of the editors' choice was read as its world's own last.
   MergeSavedProgress();
   Tell(&state::HeaderPort::AssignCurrentUser, "TakeProgressAwaitingLevels");
   for (const auto& pushed : std::exchange(progress_awaiting_levels, {})) {

@@ -94,8 +94,9 @@ std::shared_ptr<PlayerProgressInfo> ConvertPlayerProgressTableIntoPlayerProgress
 std::shared_ptr<ProgressList> ConvertProgressSavedInDBToCurrentUserProgress(
     const std::vector<PlayerProgressTable>& rows) {
   auto progress = std::make_shared<ProgressList>();
-  for (const auto& row : rows)
+  for (const auto& row : rows) {
     progress->push_back(ConvertPlayerProgressTableIntoPlayerProgressInfo(row));
+  }
   return progress;
 }
 
