@@ -192,6 +192,10 @@ void AppDelegate::OnConnectionClosed() {
   if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionClosed();
 }
 
+void AppDelegate::OnConnectionOpened() {
+  if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionOpened();
+}
+
 // --- Opening and closing a table ---
 
 void AppDelegate::onCreateTableSuccess(const records::TableData& table) {

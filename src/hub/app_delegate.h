@@ -59,6 +59,8 @@ class AppDelegate : public state::AppDelegate {
   void onSelectVariationSuccess(const std::string& table_id);
   // The connection has closed: the model stops waiting for its request.
   void OnConnectionClosed();
+  // A login has been made: the model sends what waited for it.
+  void OnConnectionOpened();
 
   // --- Opening and closing a table, and invitations ---
 

@@ -150,6 +150,8 @@ void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   hub.OnLoginSuccess.Raise();
   hub.isUserLoggedIn = true;
   hub.SerializeAndSaveCurrentUser();
+  // What the open table asked while there was no connection goes now.
+  m_appDelegate->OnConnectionOpened();
 }
 
 // What every login sends, in the order the server expects.

@@ -326,6 +326,28 @@ TEST_F(CardTable, ARequestCutOffByTheConnectionHoldsNoPushesAfterTheNextLogin) {
   EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "3");
 }
 
+// The one in flight is given up with the connection; the one behind it waits for the next login,
+// and then the table works off its pushes as before.
+TEST_F(CardTable, ARequestQueuedBehindOneCutOffGoesOnceLoggedInAgain) {
+  OpenTable();
+  Join(2, Me(), "500");
+  Hold();
+  Tables().signalGetPlayerInfo(TableJid(), kStranger);
+  Tables().standUpFromTable(TableJid(), true, 0);
+  game.StopServer();
+  game.RunUntil([&] { return logouts > 0; });
+  game.RunFor(3s);
+  EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
+  game.StartServer();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  AwaitAnswers();
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup"));
+  Turn(2, Me());
+  EXPECT_EQ(Table()->getGameState(), VonskGameState::GAMESTATE_TURN);
+  Join(4, kStranger, "200");
+  EXPECT_EQ(Seats(), "2 4 ");
+}
+
 TEST_F(CardTable, OneInvitationATableUntilItIsWithdrawn) {
   const std::string table = TableJid("t5");
   for (const char* resource : {"a", "b"}) {

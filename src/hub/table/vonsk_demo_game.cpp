@@ -234,6 +234,11 @@ void VonskDemoGame::destroy() {
   const auto self = weak_from_this().lock();
   {
     std::lock_guard lock(outgoing_lock_);
+    if (!Connected() && !m_outgoingNetworkEventArray.empty()) {
+      base::LogInfo("The table closes with no connection: its {} waiting requests are dropped",
+                    m_outgoingNetworkEventArray.size());
+      m_outgoingNetworkEventArray.clear();
+    }
     while (!m_outgoingNetworkEventArray.empty()) {
       EndRequest();
       applyOutgoingNetworkEvent();
@@ -259,8 +264,17 @@ void VonskDemoGame::OnConnectionClosed() {
                   static_cast<int>(m_outgoingEvent));
   }
   EndRequest();
-  // What waits to go out goes at the next step, once there is a connection again.
+  // What waits to go out goes once there is a connection again.
   WorkOffIncoming();
+}
+
+void VonskDemoGame::OnConnectionOpened() { applyIncomingNetworkEvent(); }
+
+// The hub's session is open. Until a login has been made, a request would go nowhere, and the
+// model would wait for its answer for ever.
+bool VonskDemoGame::Connected() {
+  MainApp* hub = TheHub();
+  return hub && hub->IsLoggedIn();
 }
 
 bool VonskDemoGame::applyIncomingNetworkEvent() {
@@ -287,7 +301,7 @@ bool VonskDemoGame::responseReceived() const {
 
 bool VonskDemoGame::applyOutgoingNetworkEvent() {
   std::lock_guard lock(outgoing_lock_);
-  if (m_outgoingNetworkEventArray.empty()) return false;
+  if (m_outgoingNetworkEventArray.empty() || !Connected()) return false;
   if (m_outgoingEvent != SEND_NONE) {
     const std::int64_t waited =
         base::Monotonic().count() - m_outgoingNetworkEventArray.front().created_at;

@@ -78,8 +78,11 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   void insertOnIncomingNetworkEvent(IncomingNetworkEvent event);
   void addOnIncomingNetworkEvent(IncomingNetworkEvent event);
   // The connection has closed, so the request in flight will not be answered: the model stops
-  // waiting for it, and works off what it held.
+  // waiting for it, and works off what it held. What waits to go out stays queued: nothing is
+  // sent while there is no connection.
   void OnConnectionClosed();
+  // A login has been made: what waited for it goes out.
+  void OnConnectionOpened();
 
   // Table requests. Each waits its turn in the request queue.
   void selectDesiredSeatAtIndex(int seat);
@@ -101,7 +104,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   // Works off the incoming queue as far as the request in flight lets it; then the outgoing step.
   // Always false.
   virtual bool applyIncomingNetworkEvent();
-  // Sends the oldest waiting request unless one is out. True when it sent one.
+  // Sends the oldest waiting request unless one is out or there is no connection. True when it
+  // sent one.
   virtual bool applyOutgoingNetworkEvent();
 
   // Seats and players. Every look-up skips a seat that is only reserved.
@@ -165,6 +169,7 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
  private:
   static constexpr int kNoTurn = -1;
 
+  static bool Connected();
   static void MakeInstance(std::shared_ptr<VonskDemoGame> game);
   void WorkOffIncoming();
   void Queue(OutgoingNetworkEvent request);
