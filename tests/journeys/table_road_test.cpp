@@ -405,18 +405,22 @@ TEST_F(CardTable, HidingTheTableSendsWhatItStillHeld) {
                                    "game:iq:chatactions", "zarbo:iq:leavetable"));
 }
 
-TEST_F(CardTable, ANewSnapshotSendsWhatTheTableBeforeItStillHeld) {
+TEST_F(CardTable, ANewSnapshotReplacesTheTableAndSendsNothingForTheOneBefore) {
   OpenTable();
   Hold();
   Tables().selectDesiredSeat(TableJid(), 1);
-  Tables().leaveTable(TableJid());
+  Tables().standUpFromTable(TableJid(), true, 0);
+  Tables().signalGetPlayerInfo(TableJid(), kStranger);
   const auto before = Table();
   Push("zarbo:iq:tableinfo", "<maxplayers>3</maxplayers>", TableJid("t2"));
   EXPECT_EQ(Table()->getTableId(), TableJid("t2"));
   EXPECT_EQ(before->getTableId(), TableJid());
   Server().ReleaseTableReplies();
-  game.RunUntil([&] { return Heard().size() == 2; });
-  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:chooseindex", "zarbo:iq:leavetable"));
+  game.RunFor(1s);
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:chooseindex"));
+  // The first table's seat reply finds the second one open, and is dropped.
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
 }
 
 TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {

@@ -212,7 +212,6 @@ VonskDemoGame::VonskDemoGame(const records::VonskGameTableInfoStruct& snapshot)
 }
 
 std::shared_ptr<VonskDemoGame> VonskDemoGame::Open(const records::TableData& table) {
-  if (const auto open = m_Instance) open->destroy();
   auto game = std::make_shared<VonskDemoGame>(table);
   MakeInstance(game);
   return game;
@@ -220,7 +219,6 @@ std::shared_ptr<VonskDemoGame> VonskDemoGame::Open(const records::TableData& tab
 
 std::shared_ptr<VonskDemoGame> VonskDemoGame::Open(
     const records::VonskGameTableInfoStruct& snapshot) {
-  if (const auto open = m_Instance) open->destroy();
   auto game = std::make_shared<VonskDemoGame>(snapshot);
   MakeInstance(game);
   return game;

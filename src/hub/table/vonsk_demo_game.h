@@ -65,8 +65,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   explicit VonskDemoGame(const records::VonskGameTableInfoStruct& snapshot);
   virtual ~VonskDemoGame() = default;
 
-  // Builds a model and makes it the open table. An open one is destroyed first, so that the
-  // requests it still holds go out.
+  // Builds a model and makes it the open table. One that was open is replaced, not destroyed:
+  // the player has left its table, so what it still held queued goes nowhere.
   static std::shared_ptr<VonskDemoGame> Open(const records::TableData& table);
   static std::shared_ptr<VonskDemoGame> Open(const records::VonskGameTableInfoStruct& snapshot);
   static std::shared_ptr<VonskDemoGame> getInstance() { return m_Instance; }
