@@ -77,19 +77,58 @@ TEST_F(Tasks, AnAbortFromInsideAStepTakesEffectAfterIt) {
   EXPECT_FALSE(runner.AnyChildError());
 }
 
-TEST_F(Tasks, EachPollEndsTheOneTaskWithTheEarliestDeadline) {
+TEST_F(Tasks, APollEndsEveryTaskPastItsDeadlineAndOnlyThose) {
   Waiter& renewed = Start(runner, "renewed", 10);
   Start(runner, "late", 30);
   Start(runner, "early", 15);
   renewed.SuspendTimeout();
-  PollAt(40'000);
+  PollAt(15'002);
   EXPECT_THAT(stopped, ElementsAre("early"));
-  renewed.ResumeTimeout();
-  PollAt(45'000);
-  PollAt(50'000);
-  EXPECT_THAT(stopped, ElementsAre("early", "late"));
-  PollAt(50'001);
-  EXPECT_THAT(stopped, ElementsAre("early", "late", "renewed"));
+  renewed.ResumeTimeout();  // Due 10 s from now.
+  PollAt(25'002);
+  EXPECT_THAT(stopped, ElementsAre("early"));
+  PollAt(30'002);
+  EXPECT_THAT(stopped, ElementsAre("early", "renewed", "late"));
+}
+
+// As the connection runs them: a poll every five seconds from the login, the keep-alive pausing
+// thirty seconds between pings, and requests sent a moment after the login, each with thirty
+// seconds for its reply. The keep-alive is due first, and the requests in the same poll.
+TEST_F(Tasks, RequestsDueInThePollThatWakesTheKeepAliveEndInIt) {
+  struct KeepAlive : Task {
+    explicit KeepAlive(Task& parent) : Task(parent) {}
+    TaskState ProcessStart() override { return STATE_RESPONSE; }
+    TaskState ProcessResponse() override { return STATE_BLOCKED; }
+    // The next ping, and another pause.
+    TaskState OnTimeout() override {
+      ++pings;
+      return STATE_RESPONSE;
+    }
+    int pings = 0;
+  };
+  constexpr std::int64_t kLogin = 1'000;
+  constexpr std::int64_t kPollInterval = 5'000;
+  runner.now = kLogin;
+  auto& keep_alive = runner.Spawn<KeepAlive>();
+  keep_alive.SetTimeoutSeconds(30);
+  keep_alive.Start();
+  runner.RunTasks();
+  for (const std::int64_t after_login : {300, 1'000, 2'500, 4'200}) {
+    runner.now = kLogin + after_login;
+    Start(runner, std::to_string(after_login), 30);
+  }
+
+  std::int64_t ended = 0;
+  for (std::int64_t poll = kLogin; stopped.size() < 4 && poll < kLogin + 60'000;) {
+    poll += kPollInterval;
+    PollAt(poll);
+    if (!stopped.empty() && !ended) ended = poll;
+  }
+  EXPECT_EQ(keep_alive.pings, 1);
+  EXPECT_THAT(stopped, ElementsAre("300", "1000", "2500", "4200"));
+  // All in the first poll past the last deadline, 35 seconds after the login.
+  EXPECT_EQ(ended, kLogin + 35'000);
+  EXPECT_EQ(runner.now, ended);
 }
 
 }  // namespace

@@ -86,13 +86,9 @@ void Task::ResetTimeout() {
   const bool running = state_ != STATE_INIT && state_ != STATE_DONE && state_ != STATE_ERROR;
   const bool timed = running && timeout_seconds_ > 0 && !timeout_suspended_;
   timeout_time_ = timed ? CurrentTime() + timeout_seconds_ * kSecToMsec : 0;
-  runner_.UpdateTaskTimeout(*this);
 }
 
-void Task::ClearTimeout() {
-  timeout_time_ = 0;
-  runner_.UpdateTaskTimeout(*this);
-}
+void Task::ClearTimeout() { timeout_time_ = 0; }
 
 void Task::SuspendTimeout() {
   if (!std::exchange(timeout_suspended_, true)) ResetTimeout();

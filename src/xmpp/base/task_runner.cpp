@@ -37,10 +37,16 @@ void TaskRunner::RunTasks() {
   ReleaseFinished();
 }
 
+// Each of them: a request may be due in the same poll as the keep-alive, whose deadline comes
+// first, and waiting for the next poll would let it run a whole interval late.
 void TaskRunner::PollTasks() {
-  if (!next_timeout_task_ || !next_timeout_task_->TimedOut()) return;
-  next_timeout_task_->Wake();
-  WakeTasks();
+  bool due = false;
+  for (Task* task : tasks_) {
+    if (task->IsDone() || !task->TimedOut()) continue;
+    task->Wake();
+    due = true;
+  }
+  if (due) WakeTasks();
 }
 
 void TaskRunner::EndAllTasks() {
@@ -48,7 +54,6 @@ void TaskRunner::EndAllTasks() {
   // Those made under a parent that had already finished are nobody's children by now.
   for (std::size_t i = 0; i < owned_.size(); ++i) owned_[i]->Abort();
   ReleaseFinished();
-  next_timeout_task_ = nullptr;
   tasks_.clear();
   owned_.clear();
 }
@@ -56,20 +61,6 @@ void TaskRunner::EndAllTasks() {
 void TaskRunner::StartTask(Task& task) {
   tasks_.push_back(&task);
   WakeTasks();
-}
-
-void TaskRunner::UpdateTaskTimeout(Task& task) {
-  if (&task == next_timeout_task_) {
-    RecalcNextTimeout();
-  } else if (task.timeout_time() > 0 && !task.IsDone() &&
-             (!next_timeout_task_ || task.timeout_time() <= next_timeout_task_->timeout_time())) {
-    next_timeout_task_ = &task;
-  }
-}
-
-void TaskRunner::RecalcNextTimeout() {
-  next_timeout_task_ = nullptr;
-  for (Task* task : tasks_) UpdateTaskTimeout(*task);
 }
 
 void TaskRunner::ReleaseFinished() {

@@ -16,7 +16,7 @@ class TaskRunner : public Task {
 
   // Steps every task that is not blocked until none moves, then frees those that have finished.
   void RunTasks();
-  // Wakes the task with the earliest deadline, if that has passed. Nothing else watches the time.
+  // Wakes every task whose deadline has passed. Nothing else watches the time.
   void PollTasks();
 
   // Arranges for RunTasks to be called soon, and not from inside this call.
@@ -33,13 +33,10 @@ class TaskRunner : public Task {
   TaskState ProcessStart() override { return STATE_DONE; }
 
   void StartTask(Task& task);
-  void UpdateTaskTimeout(Task& task);
-  void RecalcNextTimeout();
   void ReleaseFinished();
 
   std::vector<std::unique_ptr<Task>> owned_;
   std::vector<Task*> tasks_;  // Those that were started, in that order.
-  Task* next_timeout_task_ = nullptr;
   bool tasks_running_ = false;
 };
 
