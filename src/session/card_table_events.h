@@ -52,7 +52,8 @@ struct CardTableEvents {
   base::Signal<Text, Text, Text, bool> OnSideShowReplySuccess;
   base::Signal<Text, Text> OnSideShowReplyError;
   base::Signal<Text, Text, Text, Text> OnSideShowSuccess;
-  base::Signal<Text, Text, Text> OnSideShowError;
+  base::Signal<MaybeText, MaybeText, Text>
+      OnSideShowError;  // The table and bet, but not on a time-out.
   base::Signal<Text, Text> OnShowSuccess;
   base::Signal<Text, Text, Text> OnShowError;
   TextEvent OnSeeMyCardsSuccess;

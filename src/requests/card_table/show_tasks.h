@@ -35,10 +35,12 @@ class ZarboShowTask
   std::string bet_;
 };
 
-// Asks another player for a side show. Succeeds with the bet, whom it asked and who asked.
+// Asks another player for a side show. Succeeds with the bet, whom it asked and who asked. A
+// refusal names the table and the bet; a time-out names neither.
 class ZarboSideShowTask
-    : public TableRequest<Payload<std::string, std::string, std::string, std::string>,
-                          Payload<std::string, std::string, std::string>> {
+    : public TableRequest<
+          Payload<std::string, std::string, std::string, std::string>,
+          Payload<std::optional<std::string>, std::optional<std::string>, std::string>> {
  public:
   static constexpr TableRequestKind kKind{.ns = "zarbo:iq:sideshow",
                                           .id_prefix = "ZarboSideShowTask"};
@@ -47,7 +49,6 @@ class ZarboSideShowTask
 
   BuildStatus sideShow(const std::string& table_id, const std::string& bet) {
     if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
-    table_id_ = table_id;
     bet_ = bet;
     return Build(records::Jid(table_id));
   }
@@ -62,9 +63,8 @@ class ZarboSideShowTask
     Succeed(reply.table_id, bet_, reply.query.Text("toplayer"), reply.query.Text("fromplayer"));
   }
 
-  void ReadNoReply() override { Fail(table_id_, bet_, "Task timeout!!"); }
+  void ReadNoReply() override { Fail(std::nullopt, std::nullopt, "Task timeout!!"); }
 
-  std::string table_id_;
   std::string bet_;
 };
 

@@ -99,7 +99,7 @@ TEST_F(Bench, ShowsAndSideShowsReadTheirErrorInsideTheQuery) {
   EXPECT_EQ(heard_shown.Next(), std::tuple(kTableId, std::string("10")));
 
   base::Signal<std::string, std::string, std::string, std::string> asked;
-  base::Signal<std::string, std::string, std::string> not_asked;
+  base::Signal<std::optional<std::string>, std::optional<std::string>, std::string> not_asked;
   Heard heard_asked(asked);
   Heard heard_not_asked(not_asked);
   const auto side_show = &requests::ZarboSideShowTask::sideShow;
@@ -107,7 +107,8 @@ TEST_F(Bench, ShowsAndSideShowsReadTheirErrorInsideTheQuery) {
   EXPECT_THAT(Answer("<query xmlns='zarbo:iq:sideshow'/>", "error"),
               HasSubstr(R"(id="ZarboSideShowTask0"><query xmlns="zarbo:iq:sideshow"/>)"));
   EXPECT_EQ(heard_not_asked.Next(),
-            std::tuple(kTableId, std::string("20"), std::string("Error in sideshow")));
+            std::tuple(std::optional(kTableId), std::optional<std::string>("20"),
+                       std::string("Error in sideshow")));
   bench.Send(side_show, asked, not_asked, kTableId, std::string("20"));
   Answer("<query xmlns='zarbo:iq:sideshow'><toplayer>bob</toplayer></query>");
   EXPECT_EQ(heard_asked.Next(),
@@ -125,12 +126,14 @@ TEST_F(Bench, ShowsAndSideShowsReadTheirErrorInsideTheQuery) {
   EXPECT_EQ(heard_answered.Next(),
             std::tuple(kTableId, std::string("bob"), std::string("ann"), true));
 
-  // A dropped connection tells each what a time-out would.
+  // A dropped connection tells each what a time-out would: the side show names no table and no
+  // bet then.
   bench.Send(side_show, asked, not_asked, kTableId, std::string("30"));
   peer.ReadStanza();
   peer.Close();
   EXPECT_EQ(heard_not_asked.Next(),
-            std::tuple(kTableId, std::string("30"), std::string("Task timeout!!")));
+            std::tuple(std::optional<std::string>(), std::optional<std::string>(),
+                       std::string("Task timeout!!")));
 }
 
 TEST_F(Bench, TheLobbysOtherRequests) {
