@@ -41,10 +41,13 @@ void NewTable(TableAsk& ask) {
 
 void Nothing(TableAsk&) {}
 
+// Seats are numbered from 1, as a table numbers them; 0 would mean that the player only watches.
+constexpr char kCreatorsSeat[] = "1";
+
 void CreateTable(TableAsk& ask) {
   NewTable(ask);
   Echo(ask, {"bootvalue", "money", "maxplayers", "nolimit", "fast"});
-  Put(ask.answer, "index", "0");
+  Put(ask.answer, "index", kCreatorsSeat);
 }
 
 void JoinTable(TableAsk& ask) {

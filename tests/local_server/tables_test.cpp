@@ -101,7 +101,7 @@ TEST_F(Tables, AnswersEachRequestFromWhereThePlayerWouldLookForIt) {
        "</query>",
        R"(<iq type="result" id="q" from="t1@tables.game.example"><query xmlns="zarbo:iq:createtable">)"
        R"(<bootvalue>100</bootvalue><money>5000</money><maxplayers>5</maxplayers><nolimit/>)"
-       R"(<index>0</index></query></iq>)"},
+       R"(<index>1</index></query></iq>)"},
       {"svc.game.example",
        "<query xmlns='zarbo:iq:jointable'><tableid>t9@tables.game.example/x</tableid></query>",
        R"(<iq type="result" id="q" from="t9@tables.game.example">)"},

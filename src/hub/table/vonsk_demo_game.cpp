@@ -166,10 +166,10 @@ const T* ItemAs(const IncomingNetworkEvent& event) {
 VonskDemoGame::VonskDemoGame(const records::TableData& table)
     : tableId(table.tableId_.value_or("")),
       maxPlayers(ReadInt(table.maxPlayers_)),
-      tableType_(kPrivateTable),
-      myIndex(table.index_) {
+      tableType_(kPrivateTable) {
   m_currentPlayerTurnInfo.m_index = kNoTurnText;
-  if (const auto me = Me()) {
+  // Seats count from 1, as in a pushed join: a reply with no seat leaves the player watching.
+  if (const auto me = Me(); me && table.index_ >= kFirstSeat) {
     auto mine = std::make_shared<VonskGamePlayer>(me);
     mine->playerLevel = std::to_string(me->Level());
     mine->totalChips = ReadInt64(table.playerMoney_);
@@ -693,7 +693,7 @@ void VonskDemoGame::ShowNotice(const std::string& text, const records::ImageByte
 // --- Seats and players ---
 
 void VonskDemoGame::createAndAddPlayerInGameWithInfo(const records::SeatInfoStruct& seat) {
-  if (seat.m_playerJid.empty() || seat.m_index < 1) return;
+  if (seat.m_playerJid.empty() || seat.m_index < kFirstSeat) return;
   const Jid jid(seat.m_playerJid);
   Player watcher;
   if (!getPlayerForJabberIdFromActive(seat.m_playerJid)) {

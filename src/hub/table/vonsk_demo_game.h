@@ -51,6 +51,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
  public:
   using Player = std::shared_ptr<VonskGamePlayer>;
 
+  // Seats are numbered from here; my seat index 0 means that I only watch.
+  static constexpr int kFirstSeat = 1;
   // A request that has waited this long while another is out means that the connection is stuck.
   static constexpr std::int64_t kLongestWaitMs = 20001;
 
