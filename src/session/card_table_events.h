@@ -52,8 +52,8 @@ struct CardTableEvents {
   base::Signal<Text, Text, Text, bool> OnSideShowReplySuccess;
   base::Signal<Text, Text> OnSideShowReplyError;
   base::Signal<Text, Text, Text, Text> OnSideShowSuccess;
-  base::Signal<MaybeText, MaybeText, Text>
-      OnSideShowError;  // The table and bet, but not on a time-out.
+  // The table, the bet and why; a time-out names neither the table nor the bet.
+  base::Signal<MaybeText, MaybeText, Text> OnSideShowError;
   base::Signal<Text, Text> OnShowSuccess;
   base::Signal<Text, Text, Text> OnShowError;
   TextEvent OnSeeMyCardsSuccess;

@@ -369,6 +369,23 @@ TEST_F(CardTable, ARequestQueuedBehindOneCutOffGoesOnceLoggedInAgain) {
   EXPECT_EQ(Seats(), "2 4 ");
 }
 
+TEST_F(CardTable, ATableHiddenWithNoConnectionTakesWhatItHeldAlong) {
+  OpenTable();
+  const std::string table = TableJid();
+  Hold();
+  Tables().signalGetPlayerInfo(table, kStranger);
+  Tables().standUpFromTable(table, true, 0);
+  game.StopServer();
+  game.RunUntil([&] { return logouts > 0; });
+  Tables().leaveTable(table);
+  Tables().hideVonskGameTable("Bye");
+  EXPECT_FALSE(Table());
+  game.StartServer();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunFor(1s);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(CardTable, OneInvitationATableUntilItIsWithdrawn) {
   const std::string table = TableJid("t5");
   for (const char* resource : {"a", "b"}) {

@@ -232,14 +232,15 @@ void VonskDemoGame::destroy() {
   const auto self = weak_from_this().lock();
   {
     std::lock_guard lock(outgoing_lock_);
-    if (!Connected() && !m_outgoingNetworkEventArray.empty()) {
+    while (!m_outgoingNetworkEventArray.empty()) {
+      EndRequest();
+      if (!applyOutgoingNetworkEvent()) break;
+    }
+    // Only with no connection: nothing can take them now.
+    if (!m_outgoingNetworkEventArray.empty()) {
       base::LogInfo("The table closes with no connection: its {} waiting requests are dropped",
                     m_outgoingNetworkEventArray.size());
       m_outgoingNetworkEventArray.clear();
-    }
-    while (!m_outgoingNetworkEventArray.empty()) {
-      EndRequest();
-      applyOutgoingNetworkEvent();
     }
   }
   destroyed_ = true;
