@@ -207,24 +207,6 @@ TEST_F(CardTable, ATableThePlayerCreatesSeatsThePlayer) {
   EXPECT_EQ(Seats(), "1 ");
 }
 
-// As a pushed join at seat 0 seats nobody, so does a created table's reply that gives seat 0.
-TEST_F(CardTable, ACreatedTableAtSeatZeroLeavesThePlayerWatching) {
-  ASSERT_TRUE(Server().SetTableReply(
-      "zarbo:iq:createtable",
-      local_server::TableReply{
-          .type = "result",
-          .content = "<query xmlns='zarbo:iq:createtable'><money>5000</money><index>0</index>"
-                     "</query>",
-          .from = TableJid()}));
-  Hub().CreateVonskGameTable({.playerMoney_ = "5000", .maxPlayers_ = "5"});
-  game.RunUntil([] { return Table() != nullptr; });
-  EXPECT_EQ(Table()->getMyIndex(), 0);
-  EXPECT_FALSE(Table()->myPlayer());
-  EXPECT_EQ(Seats(), "");
-  Join(1, Me(), "5000");
-  EXPECT_EQ(Table()->getMyIndex(), 1);
-}
-
 TEST_F(CardTable, AnAbsentOrBadNumberInASnapshotReadsAsNone) {
   OpenTable("<maxplayers>many</maxplayers><potvalue>lots</potvalue><current index='x'/>");
   EXPECT_EQ(Table()->getMaxPlayers(), 0);

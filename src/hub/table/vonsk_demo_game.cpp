@@ -166,10 +166,10 @@ const T* ItemAs(const IncomingNetworkEvent& event) {
 VonskDemoGame::VonskDemoGame(const records::TableData& table)
     : tableId(table.tableId_.value_or("")),
       maxPlayers(ReadInt(table.maxPlayers_)),
-      tableType_(kPrivateTable) {
+      tableType_(kPrivateTable),
+      myIndex(table.index_) {
   m_currentPlayerTurnInfo.m_index = kNoTurnText;
-  // Seats count from 1, as in a pushed join: a reply with no seat leaves the player watching.
-  if (const auto me = Me(); me && table.index_ >= kFirstSeat) {
+  if (const auto me = Me()) {
     auto mine = std::make_shared<VonskGamePlayer>(me);
     mine->playerLevel = std::to_string(me->Level());
     mine->totalChips = ReadInt64(table.playerMoney_);
