@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "support/xmpp_peer/xmpp_peer.h"
 #include "worker.h"
+#include "xmpp/protocol/xmpp_engine.h"
 #include "xmpp/protocol/xmpp_pump.h"
 #include "xmpp/protocol/xmpp_socket.h"
 #include "xmpp/protocol/xmpp_task.h"
@@ -180,6 +182,9 @@ TEST(Connection, EachEndingHasItsErrorThoughTheCloseIsRightBehindIt) {
                  "Replaced by new connection</text></stream:error></stream:stream>",
        ERROR_STREAM},
       {kOpened + "</stream:stream>", ERROR_DOCUMENT_CLOSED},
+      // Just more than is read before the parser catches up, so that the close comes meanwhile.
+      {kOpened + base::ReplaceAll(std::string(263'000, '.'), ".", "<a/>") + "</stream:stream>",
+       ERROR_DOCUMENT_CLOSED},
       {kOpened + "<a></b>", ERROR_XML},
       {kOpened + kHeader, ERROR_XML},
       {kOpened + base::ReplaceAll(std::string(100000, '.'), ".", "<a>"), ERROR_XML},
@@ -332,6 +337,24 @@ TEST(Connection, ALargeStanzaPassesIntactBothWays) {
   login.peer.WriteInPieces(Push(escaped), 1009);
   login.peer.Write(Push(escaped));
   EXPECT_TRUE(login.AwaitLog(2) == Log(2, "push " + text));
+}
+
+TEST(Connection, AStanzaPastTheLimitEndsTheConnectionBeforeItIsReadWhole) {
+  std::size_t logged = 0;
+  const auto watching = base::LineLogged().Subscribe(
+      [&](base::LogLevel, const std::string& line) { logged += line.size(); });
+  Login login;
+  login.Open();
+  login.Ask("first");
+  login.peer.Reply(login.peer.ReadStanzaWith("first"), "<query xmlns='test'>a</query>");
+  login.AwaitLog(1);
+
+  const std::string large = Push(std::string(8 * XmppEngine::kLargestStanza, 'x'));
+  const std::size_t taken = login.peer.Write(large);
+  EXPECT_EQ(login.AwaitClose(), ERROR_XML);
+  EXPECT_LT(taken, 2 * XmppEngine::kLargestStanza);
+  EXPECT_THAT(login.log, ElementsAre("answer a"));
+  EXPECT_LT(logged, 1000);
 }
 
 TEST(Connection, SendsThatOutrunThePeerKeepTheirOrder) {

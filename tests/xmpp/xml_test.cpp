@@ -27,7 +27,8 @@ std::string OnTheWire(const XmlElement& stanza) {
 struct Stream : XmppStanzaParseHandler {
   static constexpr std::string_view kHeader = "<s xmlns='jabber:client'>";
 
-  explicit Stream(XmlDelivery delivery = XmlDelivery::kInline) : parser{*this, delivery} {}
+  explicit Stream(XmlDelivery delivery = XmlDelivery::kInline, std::size_t largest_stanza = 0)
+      : parser{*this, delivery, largest_stanza} {}
 
   void StartStream(const XmlElement&) override { events.push_back("start"); }
   void Stanza(const XmlElement& stanza) override { events.push_back(OnTheWire(stanza)); }
@@ -255,6 +256,48 @@ TEST(StanzaParser, RefusesATagWithMoreAttributesOrBytesThanAnyStanzaNeeds) {
     endless.Feed(std::string(1'000'000, 'x'), 1'000'000);
   }
   EXPECT_THAT(endless.events, ElementsAre("start", "error"));
+}
+
+TEST(StanzaParser, EndsTheStreamAtAStanzaLargerThanItsLimitBeforeReadingItWhole) {
+  constexpr std::size_t kLimit = 1000;
+  const auto stanza = [](std::size_t size) {
+    return "<m>" + std::string(size - std::string_view("<m></m>").size(), 'x') + "</m>";
+  };
+  // Many stanzas of the limit, with what lies between them, in any pieces.
+  for (const std::size_t piece : {1, 700, 100'000}) {
+    Stream stream(XmlDelivery::kInline, kLimit);
+    std::string text(Stream::kHeader);
+    for (int i = 0; i < 300; ++i) text += i % 2 ? stanza(kLimit) : "\n" + stanza(kLimit - 1);
+    stream.Feed(text, piece);
+    EXPECT_EQ(stream.events.size(), 301) << "in pieces of " << piece;
+    EXPECT_EQ(stream.events.back(), stanza(kLimit)) << "in pieces of " << piece;
+  }
+
+  // A text, a tag or a run of children that passes it, however it comes.
+  const std::string too_large[] = {stanza(kLimit + 1), "<m k='" + std::string(kLimit, 'k') + "'/>",
+                                   "<m>" + base::ReplaceAll(std::string(kLimit, '.'), ".", "<a/>")};
+  for (const std::string& text : too_large) {
+    for (const std::size_t piece : {1, 700, 100'000}) {
+      Stream stream(XmlDelivery::kInline, kLimit);
+      stream.Feed(std::string(Stream::kHeader) + stanza(10) + text + stanza(10), piece);
+      EXPECT_THAT(stream.events, ElementsAre("start", stanza(10), "error"))
+          << text.substr(0, 10) << " in pieces of " << piece;
+    }
+  }
+
+  // The parser thread stops reading at the limit.
+  const auto thread = TalkThread::WrapCurrent();
+  Stream stream(XmlDelivery::kPosted, kLimit);
+  stream.Feed(std::string(Stream::kHeader) + "<m>", 3);
+  std::size_t fed = 0;
+  for (; fed < 100 * kLimit && stream.events.size() < 2; fed += 100) {
+    stream.Feed(std::string(100, 'x'), 100);
+    bool drained = false;
+    stream.parser.WhenDrained([&] { drained = true; });
+    while (!drained) thread->ProcessMessages(10);
+  }
+  EXPECT_THAT(stream.events, ElementsAre("start", "error"));
+  EXPECT_LE(fed, kLimit + 100);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace xmpp {
 namespace {
 
 constexpr std::size_t kReadSize = 4096;
+// Past this, reading waits for the parser to catch up, so that a peer that sends faster than it is
+// read waits for us, and does not fill the memory.
+constexpr std::size_t kMostUnparsed = 1024 * 1024;
 
 // Whether `name` is `domain` or a sub-domain of it.
 bool LiesIn(std::string_view name, std::string_view domain) {
@@ -220,16 +223,35 @@ void XmppClient::EnsureClosed() {
 }
 
 void XmppClient::OnSocketRead() {
+  if (input_paused_) return;
   std::array<char, kReadSize> buffer;
   std::size_t length = 0;
   while (socket_->Read(buffer, length) && length > 0) {
     const std::string_view bytes(buffer.data(), length);
     LogInput.Raise(bytes);
     engine_->HandleInput(bytes);
+    unparsed_ += length;
+    if (unparsed_ >= kMostUnparsed) return PauseInput();
   }
 }
 
+// What the socket holds meanwhile waits there, and so does its close: the peer's last words come
+// before it.
+void XmppClient::PauseInput() {
+  input_paused_ = true;
+  engine_->WhenInputParsed([this] {
+    input_paused_ = false;
+    unparsed_ = 0;
+    OnSocketRead();
+    if (!input_paused_ && std::exchange(closed_while_paused_, false)) OnSocketClosed();
+  });
+}
+
 void XmppClient::OnSocketClosed() {
+  if (input_paused_ && !disconnecting_) {
+    closed_while_paused_ = true;
+    return;
+  }
   if (disconnecting_) {
     engine_->ConnectionClosed(socket_->GetError());
   } else {

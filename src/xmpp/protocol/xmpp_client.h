@@ -94,6 +94,7 @@ class XmppClient final : public Task, public RegistrationEvents {
   void OnStateChange(XmppState state);
   void EnsureClosed();
   void OnSocketRead();
+  void PauseInput();
   void OnSocketClosed();
 
   XmppClientSettings settings_;
@@ -105,6 +106,10 @@ class XmppClient final : public Task, public RegistrationEvents {
   XmppError pre_engine_error_ = XmppError::ERROR_NONE;
   int pre_engine_subcode_ = 0;
   bool disconnecting_ = false;
+  // Bytes handed to the engine that its parser may not have read yet.
+  std::size_t unparsed_ = 0;
+  bool input_paused_ = false;
+  bool closed_while_paused_ = false;
   bool signal_closed_ = false;
   bool delivering_signal_ = false;
   base::Subscriptions subscriptions_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,12 @@ class XmppIqHandler {
 
 class XmppEngine final : public RegistrationEvents, private XmppStanzaParseHandler {
  public:
+  // A stanza that passes this ends the stream as malformed XML, before it is read whole. The
+  // largest replies of the local server are a guest's picture at the most that an upload holds
+  // (1.05 MB) and a page of 200 community levels whose texts are as long as it lets them be
+  // (1.24 MB); levels as the editor makes them fill such a page with 67 kB.
+  static constexpr std::size_t kLargestStanza = 8 * 1024 * 1024;
+
   XmppEngine();
 
   // These answer XMPP_RETURN_BADSTATE after Connect. The handlers must outlive the engine.
@@ -64,6 +71,8 @@ class XmppEngine final : public RegistrationEvents, private XmppStanzaParseHandl
   XmppReturnStatus Connect();
   // The bytes are parsed on another thread, and their stanzas routed in later messages.
   XmppReturnStatus HandleInput(std::string_view bytes);
+  // Calls `done` once the stanzas of every byte given so far have been routed.
+  void WhenInputParsed(std::function<void()> done) { stanza_parser_.WhenDrained(std::move(done)); }
   // The connection has ended, with this errno value or 0. The first closes the stream now; the
   // second after every byte already received has been routed, as a peer's last words must be.
   XmppReturnStatus ConnectionClosed(int socket_error);
@@ -150,7 +159,7 @@ class XmppEngine final : public RegistrationEvents, private XmppStanzaParseHandl
   std::array<std::vector<XmppStanzaHandler*>, HL_COUNT> stanza_handlers_;
   std::vector<XmppIqEntry> iq_entries_;
   std::string output_;
-  XmppStanzaParser stanza_parser_{*this, XmlDelivery::kPosted};
+  XmppStanzaParser stanza_parser_{*this, XmlDelivery::kPosted, kLargestStanza};
 };
 
 }  // namespace xmpp

@@ -7,8 +7,8 @@
 
 namespace xmpp {
 
-XmlParser::XmlParser(XmlParseHandler& handler, XmlDelivery delivery)
-    : handler_(handler), delivery_(delivery) {}
+XmlParser::XmlParser(XmlParseHandler& handler, XmlDelivery delivery, std::size_t largest_stanza)
+    : handler_(handler), delivery_(delivery), largest_stanza_(largest_stanza) {}
 
 XmlParser::~XmlParser() = default;
 
@@ -16,10 +16,12 @@ bool XmlParser::Parse(std::string_view bytes) {
   if (failed_) return false;
   XmlTokenHandler& receiver = *this;
   if (delivery_ == XmlDelivery::kInline) {
-    if (!tokenizer_) tokenizer_ = std::make_unique<XmlTokenizer>();
+    if (!tokenizer_) tokenizer_ = std::make_unique<XmlTokenizer>(largest_stanza_);
     tokenizer_->Feed(bytes).Replay(receiver);
   } else {
-    if (!stream_reader_) stream_reader_ = std::make_unique<XmlStreamReader>(receiver);
+    if (!stream_reader_) {
+      stream_reader_ = std::make_unique<XmlStreamReader>(receiver, largest_stanza_);
+    }
     stream_reader_->Parse(bytes);
   }
   return !failed_;

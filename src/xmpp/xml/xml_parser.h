@@ -45,7 +45,9 @@ enum class XmlDelivery {
 
 class XmlParser final : private XmlParseContext, private XmlTokenHandler {
  public:
-  XmlParser(XmlParseHandler& handler, XmlDelivery delivery);
+  // A stanza, an element inside the outermost one, that passes `largest_stanza` bytes is an error
+  // of the stream; 0 bounds none.
+  XmlParser(XmlParseHandler& handler, XmlDelivery delivery, std::size_t largest_stanza = 0);
   ~XmlParser() override;
 
   // False once an error has been reported.
@@ -67,6 +69,7 @@ class XmlParser final : private XmlParseContext, private XmlTokenHandler {
 
   XmlParseHandler& handler_;
   const XmlDelivery delivery_;
+  const std::size_t largest_stanza_;
   XmlnsStack scopes_;
   bool failed_ = false;
   // One of these two, made with the stream's first bytes.

@@ -11,8 +11,8 @@ constexpr std::size_t kLargestKept = 4 * kLargestRead;
 
 }  // namespace
 
-XmlStreamReader::XmlStreamReader(XmlTokenHandler& handler)
-    : handler_(handler), xmpp_thread_(TalkThread::RequireCurrent()) {
+XmlStreamReader::XmlStreamReader(XmlTokenHandler& handler, std::size_t largest_stanza)
+    : handler_(handler), xmpp_thread_(TalkThread::RequireCurrent()), tokenizer_(largest_stanza) {
   parser_thread_.Start();
 }
 

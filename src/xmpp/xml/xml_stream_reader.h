@@ -14,7 +14,8 @@ namespace xmpp {
 
 class XmlStreamReader final : private MessageHandler {
  public:
-  explicit XmlStreamReader(XmlTokenHandler& handler);
+  // `largest_stanza` is the tokenizer's.
+  XmlStreamReader(XmlTokenHandler& handler, std::size_t largest_stanza);
   // Ends the thread; what it has read and not yet delivered reaches nobody.
   ~XmlStreamReader() override;
 

@@ -1,5 +1,6 @@
 #include "xmpp/xml/xml_tokenizer.h"
 
+#include <fmt/core.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -104,6 +105,8 @@ struct XmlTokenizer::Callbacks {
   static void Start(void* user, const xmlChar* name, const xmlChar** atts) {
     XmlTokenizer& self = Self(user);
     if (++self.depth_ > kMaxDepth) return self.Fail("Elements are nested too deeply");
+    // libxml2 reports a start tag at its '>', and an end tag past it.
+    if (self.depth_ == 1) self.stanza_begin_ = self.Consumed() + 1;
     self.FlushText();
     for (; atts && *atts; atts += 2) {
       self.tokens_.Add(Kind::kAttrName, View(atts[0]));
@@ -114,7 +117,13 @@ struct XmlTokenizer::Callbacks {
 
   static void End(void* user, const xmlChar* name) {
     XmlTokenizer& self = Self(user);
-    --self.depth_;
+    if (--self.depth_ == 1) {
+      // A stanza may open and close within one piece.
+      const std::size_t end = self.Consumed();
+      self.CheckStanzaEndingAt(end);
+      if (self.failed_) return;
+      self.stanza_begin_ = end;
+    }
     self.FlushText();
     self.tokens_.Add(Kind::kEnd, View(name));
   }
@@ -137,7 +146,7 @@ struct XmlTokenizer::Callbacks {
   static void Silence(void*, const char*, ...) {}
 };
 
-XmlTokenizer::XmlTokenizer() {
+XmlTokenizer::XmlTokenizer(std::size_t largest_stanza) : largest_stanza_(largest_stanza) {
   static std::once_flag initialised;
   std::call_once(initialised, xmlInitParser);
 
@@ -158,6 +167,7 @@ XmlTokenizer::~XmlTokenizer() { xmlFreeParserCtxt(context_); }
 
 XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   if (failed_) return {};
+  fed_ += bytes.size();
   tokens_.texts_.reserve(bytes.size());
   tokens_.pieces_.reserve(bytes.size() / kUsualPieceSize);
   // Mostly nothing is held, and the bytes are read where they lie; only a markup that they leave
@@ -169,6 +179,16 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   Parse(input.substr(0, complete));
   if (attributes_ > kMaxAttributes) Fail("An element has too many attributes");
   if (input.size() - complete > kLongestMarkup) Fail("A tag is too long");
+  CheckStanzaEndingAt(fed_);
+  if (failed_) {
+    // What the stream held is of no more use, and may be large.
+    held_ = {};
+    text_ = {};
+    scanned_ = markup_start_ = 0;
+    return std::exchange(tokens_, {});
+  }
+  // Between stanzas, so that the white space that keeps a connection alive adds up to nothing.
+  if (depth_ <= 1 && complete == input.size()) stanza_begin_ = fed_;
   if (holding) {
     held_.erase(0, complete);
   } else {
@@ -280,11 +300,22 @@ void XmlTokenizer::Parse(std::string_view bytes) {
     const std::string_view part = bytes.substr(0, kLargestFeed);
     bytes.remove_prefix(part.size());
     xmlParseChunk(context_, part.data(), static_cast<int>(part.size()), /*terminate=*/0);
+    parsed_ += part.size();
     if (!context_->wellFormed || context_->disableSAX) {
       const xmlError* error = xmlCtxtGetLastError(context_);
       Fail(error && error->message ? base::Trim(error->message) : "Malformed XML");
     }
+    CheckStanzaEndingAt(parsed_);
   }
+}
+
+std::size_t XmlTokenizer::Consumed() const {
+  return static_cast<std::size_t>(std::max(0L, xmlByteConsumed(context_)));
+}
+
+void XmlTokenizer::CheckStanzaEndingAt(std::size_t end) {
+  if (largest_stanza_ == 0 || end - std::min(end, stanza_begin_) <= largest_stanza_) return;
+  Fail(fmt::format("A stanza is larger than {} bytes", largest_stanza_));
 }
 
 void XmlTokenizer::FlushText() {

@@ -60,7 +60,10 @@ class XmlTokenizer {
   // number either.
   static constexpr int kMaxAttributes = 256;
 
-  XmlTokenizer();
+  // `largest_stanza` bounds each element inside the outermost one, counted in bytes from the end of
+  // the one before it; 0 leaves them unbounded. One that passes it fails the stream before it is
+  // read whole.
+  explicit XmlTokenizer(std::size_t largest_stanza = 0);
   ~XmlTokenizer();
   XmlTokenizer(const XmlTokenizer&) = delete;
   XmlTokenizer& operator=(const XmlTokenizer&) = delete;
@@ -87,6 +90,11 @@ class XmlTokenizer {
   // that holds a '>'.
   std::size_t CompletePart(std::string_view held);
   void Parse(std::string_view bytes);
+  // Fails the stream when the stanza that is open reaches as far as `end`, a count of the
+  // stream's bytes, and is too large.
+  void CheckStanzaEndingAt(std::size_t end);
+  // How many of the bytes that libxml2 was given it has read.
+  std::size_t Consumed() const;
   void FlushText();
   void Fail(std::string_view reason);
 
@@ -102,6 +110,12 @@ class XmlTokenizer {
   bool text_has_cdata_ = false;
   int depth_ = 0;
   bool failed_ = false;
+  const std::size_t largest_stanza_;
+  // Counts of the stream's bytes: all that came, all that libxml2 was given, and those before the
+  // stanza that is open or may open next.
+  std::size_t fed_ = 0;
+  std::size_t parsed_ = 0;
+  std::size_t stanza_begin_ = 0;
 };
 
 }  // namespace xmpp

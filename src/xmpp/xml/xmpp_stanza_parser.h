@@ -26,8 +26,10 @@ class XmppStanzaParseHandler {
 
 class XmppStanzaParser final : private XmlParseHandler {
  public:
-  XmppStanzaParser(XmppStanzaParseHandler& handler, XmlDelivery delivery)
-      : handler_(handler), parser_(*this, delivery) {}
+  // A stanza that passes `largest_stanza` bytes is an XML error; 0 bounds none.
+  XmppStanzaParser(XmppStanzaParseHandler& handler, XmlDelivery delivery,
+                   std::size_t largest_stanza = 0)
+      : handler_(handler), parser_(*this, delivery, largest_stanza) {}
 
   // These are XmlParser's.
   bool Parse(std::string_view bytes) { return parser_.Parse(bytes); }

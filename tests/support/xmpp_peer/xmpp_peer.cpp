@@ -122,12 +122,14 @@ bool XmppPeer::StaysSilent(std::chrono::milliseconds time) {
   return unread_.empty() && !WaitReadable(connection_, time);
 }
 
-void XmppPeer::Write(std::string_view text) {
+std::size_t XmppPeer::Write(std::string_view text) {
+  const std::size_t whole = text.size();
   while (!text.empty()) {
     const auto sent = send(connection_, text.data(), text.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
+    if (sent <= 0) break;
     text.remove_prefix(sent);
   }
+  return whole - text.size();
 }
 
 void XmppPeer::WriteInPieces(std::string_view text, std::size_t piece_size) {

@@ -50,8 +50,9 @@ class XmppPeer {
   // True when nothing is unread and nothing comes for `time`.
   bool StaysSilent(std::chrono::milliseconds time = std::chrono::milliseconds(50));
 
-  // A client that has gone is no error. WriteInPieces pauses so that each piece arrives alone.
-  void Write(std::string_view text);
+  // A client that has gone is no error; Write gives how much it took. WriteInPieces pauses so that
+  // each piece arrives alone.
+  std::size_t Write(std::string_view text);
   void WriteInPieces(std::string_view text, std::size_t piece_size);
   // An iq with the request's id, from the request's addressee.
   void Reply(std::string_view request, std::string_view content = {},
