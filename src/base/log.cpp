@@ -71,7 +71,18 @@ void LogCurrentException(std::string_view activity) {
     reason = error.what();
   } catch (...) {
   }
-  WriteLog(LogLevel::kException, "{} failed: {}", fmt::make_format_args(activity, reason));
+  WriteLog(LogLevel::kException, "{} failed: {}",
+           fmt::make_format_args(Loggable(activity), Loggable(reason)));
 }
 
 }  // namespace base
+
+fmt::format_context::iterator fmt::formatter<base::LoggedText>::format(
+    const base::LoggedText& value, fmt::format_context& context) const {
+  const fmt::formatter<fmt::string_view>& whole = *this;
+  const std::string_view text = value.text;
+  if (text.size() <= base::kLongestLoggedText) return whole.format(text, context);
+  const std::string head = base::FirstCharacters(text, base::kLongestLoggedText);
+  if (head.size() == text.size()) return whole.format(text, context);
+  return fmt::format_to(whole.format(head, context), "… ({} bytes in all)", text.size());
+}

@@ -47,14 +47,15 @@ void CreateCacheFolders() {
 }
 
 // Repeats each complaint, with its kind, among the routine steps of the verbose log. Those steps
-// are not repeated themselves, so the hook never sees its own line twice.
+// are not repeated themselves, so the hook never sees its own line twice. The line's texts have
+// been cut already.
 void HandleLog(base::LogLevel level, const std::string& text) {
   using enum base::LogLevel;
   if (level == kInfo) return;
-  base::LogInfo("{}\n{}", text,
-                level == kWarning ? "Warning"
-                : level == kError ? "Error"
-                                  : "Exception");
+  const std::string_view kind = level == kWarning ? "Warning"
+                                : level == kError ? "Error"
+                                                  : "Exception";
+  base::WriteLog(kInfo, "{}\n{}", fmt::make_format_args(text, kind));
 }
 
 }  // namespace

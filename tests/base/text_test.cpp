@@ -1,6 +1,6 @@
 #include "base/text.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/clock.h"
 #include "base/crypto.h"
@@ -55,6 +55,28 @@ TEST(Log, ASecretNeverReachesALine) {
   HideFromLog("guest_0123456789abcdef");
   LogInfo("signing in with {}", "guest_0123456789abcdef");
   EXPECT_TRUE(log.Saw("signing in with ******"));
+}
+
+TEST(Log, CutsEachLongTextToWhatAPersonReadsAndSaysHowLongItWas) {
+  std::vector<std::string> lines;
+  const auto watching =
+      LineLogged().Subscribe([&](LogLevel, const std::string& line) { lines.push_back(line); });
+  const std::string reply = "<iq>" + std::string(5'000'000, 'x') + "</iq>";
+  const std::string e(kLongestLoggedText, 'e');
+  LogWarning("{} failed: {} after {} s", "GetLevelSet", reply, 30);
+  LogInfo("[{:>6}] {}", "ok", std::string_view(e));
+  LogError("{}", e.substr(1) + "é");  // As many characters as are shown, in more bytes.
+  LogInfo("{}", e + "éé");            // A character is never split.
+  {
+    const support::ExpectedExceptions expected;
+    Guarded("Reading a reply", [&] { throw std::runtime_error(reply); });
+  }
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         "GetLevelSet failed: <iq>" + std::string(kLongestLoggedText - 4, 'x') +
+                             "… (5000009 bytes in all) after 30 s",
+                         "[    ok] " + e, e.substr(1) + "é", e + "… (1004 bytes in all)",
+                         "Reading a reply failed: <iq>" + std::string(kLongestLoggedText - 4, 'x') +
+                             "… (5000009 bytes in all)"));
 }
 
 TEST(Crypto, Md5IsLowerCaseHex) {
