@@ -68,7 +68,8 @@ TEST(Journey, EveryLevelIsWonInOrderAndTheWorldsOpenOnTheWay) {
       ASSERT_EQ(game.TextOf("LevelNumber"), fmt::format("Level :{}", level));
       if (game.TextOf("Speed") == "2X") game.Tap("Speed");
       WinLevel(game);
-      game.Tap(level < state::kLevelsPerWorld ? "Next" : "Next World");
+      const bool last_world = world + 1 == state::kWorldCount;
+      game.Tap(level < state::kLevelsPerWorld ? "Next" : last_world ? "Home" : "Next World");
     }
     game.RunFor(3s);
     EXPECT_EQ(NumberOn(game, "UserLevel"), (world + 1) * state::kLevelsPerWorld);

@@ -2,6 +2,7 @@
 #include "puzzle/level/question.h"
 #include "puzzle/playing.h"
 #include "shell/menu/menu_controller.h"
+#include "support/game/screen.h"
 #include "support/game/shortcuts.h"
 
 namespace puzzle {
@@ -75,21 +76,28 @@ TEST_F(PlayScreen, AWorldsLastLevelUnlocksTheNextOnce) {
     EXPECT_EQ(game.TextOf("UpNext"), "World-2");
     EXPECT_EQ(Record(), "1_0_49|1_1_-1");
     EXPECT_EQ(hub::Hub().HighestUnlockedWorld, 1);
+    EXPECT_EQ(support::TapPoints("Home").size(), 1);
     game.Tap("Next World");
     game.RunFor(5s);
   }
 }
 
-TEST_F(PlayScreen, TheMapOpensAfterTheVeryLastLevel) {
+TEST_F(PlayScreen, TheVeryLastLevelLeadsHomeToTheMap) {
   game.UnlockLevels(2, 49);
-  Open(2, 49);
-  WinLevel(game);
-  game.RunUntilShown("Reward!");
-  EXPECT_FALSE(game.Shows("UpNext") || game.Shows("Up next:"));
-  game.Back();
-  game.RunFor(5s);
-  EXPECT_EQ(Record(), "1_0_49|1_1_49|1_2_49|1_3_-1");
-  EXPECT_EQ(shell::MenuController::GetCurrentMenuState(), records::MenuState::SelectWorld);
+  for (const bool by_back_key : {true, false}) {
+    Open(2, 49);
+    WinLevel(game);
+    game.RunUntilShown("Reward!");
+    EXPECT_FALSE(game.Shows("UpNext") || game.Shows("Up next:"));
+    // One way home, named as everywhere, and none to a next world.
+    EXPECT_FALSE(game.Shows("Next World"));
+    EXPECT_EQ(game.TextOf("Home"), "Home");
+    EXPECT_EQ(support::TapPoints("Home").size(), 1);
+    by_back_key ? game.Back() : game.Tap("Home");
+    game.RunFor(5s);
+    EXPECT_EQ(Record(), "1_0_49|1_1_49|1_2_49|1_3_-1");
+    EXPECT_EQ(shell::MenuController::GetCurrentMenuState(), records::MenuState::SelectWorld);
+  }
   game.Restart();
 }
 

@@ -68,7 +68,10 @@ void WinPanelManager::ShowNextLevel() {
 void WinPanelManager::ShowNextWorld() {
   // The last world's last level leads to no world.
   const bool last = Question::currentWorld + 1 >= PuzzleState().GetMaxWorlds();
-  if (UpNext) UpNext->SetActive(!last);
+  for (const auto& shown : {UpNext, NextWorldButton, SmallHomeButton}) {
+    if (shown) shown->SetActive(!last);
+  }
+  if (HomeButton) HomeButton->SetActive(last);
   if (last) {
     NextLevelText->SetText("");
     return TitleText->SetText("Reward!");

@@ -20,6 +20,9 @@ class WinPanelManager : public engine::Component {
   engine::Handle<ui::Label> TitleText;
   engine::Handle<ui::Label> NextLevelText;
   engine::Handle<engine::Node> UpNext;  // The row of NextLevelText, hidden when nothing is next.
+  // The next-world panel's ways on: to the map, where the next world waits; or after the last
+  // world's last level, home to the map, large in place of the small home button.
+  engine::Handle<engine::Node> NextWorldButton, HomeButton, SmallHomeButton;
   // Each badge is hidden unless the reward has some of it.
   engine::Handle<engine::Node> RewardLife, RewardGems, RewardHints;
   engine::Handle<ui::Label> LifeText, GemsText, HintText;

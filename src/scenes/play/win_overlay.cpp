@@ -73,10 +73,13 @@ Node& BuildLevelSetPanel(Node& panel, WinPanelManager::Leads leads) {
   return art::Row(card);
 }
 
-void BuildWaysOut(Node& row, ButtonGamePlay& screen) {
-  art::IconButton(row, "Home", Icon::kHome).OnClick(screen, &ButtonGamePlay::OnBackToWorldButton);
+// Returns the home button.
+Node& BuildWaysOut(Node& row, ButtonGamePlay& screen) {
+  Node& home = art::IconButton(row, "Home", Icon::kHome)
+                   .OnClick(screen, &ButtonGamePlay::OnBackToWorldButton);
   art::IconButton(row, "Levels", Icon::kGrid)
       .OnClick(screen, &ButtonGamePlay::OnBackToPuzzlesButton);
+  return home;
 }
 
 Node& BuildNextButton(Node& row, ButtonGamePlay& screen) {
@@ -138,9 +141,15 @@ void BuildWinOverlay(Node& canvas, Node& camera) {
 
   Node& world_buttons =
       BuildLevelSetPanel(*screen.WinLevelPanel, WinPanelManager::Leads::kToNextWorld);
-  BuildWaysOut(world_buttons, screen);
-  art::PrimaryButton(world_buttons, "Next World", Icon::kMap)
-      .OnClick(screen, &ButtonGamePlay::OnNextLevelButton);
+  auto& world = screen.WinLevelPanel->Get<WinPanelManager>();
+  world.SmallHomeButton = BuildWaysOut(world_buttons, screen);
+  world.NextWorldButton = art::PrimaryButton(world_buttons, "Next World", Icon::kMap)
+                              .OnClick(screen, &ButtonGamePlay::OnNextLevelButton)
+                              .node();
+  // The map is where the game's home button leads too, and the name is the same.
+  world.HomeButton = art::PrimaryButton(world_buttons, "Home", Icon::kHome)
+                         .OnClick(screen, &ButtonGamePlay::OnBackToWorldButton)
+                         .node();
 
   BuildListPanel(*screen.WinTempPuzzle, screen);
 }
