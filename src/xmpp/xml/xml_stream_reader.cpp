@@ -63,7 +63,8 @@ void XmlStreamReader::Read(std::string_view bytes) {
     xmpp_thread_.Post(this, MSG_TOKENS, MakePayload(std::move(tokens)));
   }
   gathered_.clear();
-  if (gathered_.capacity() > kLargestKept) gathered_ = {};
+  // Assigning an empty string would keep the memory.
+  if (gathered_.capacity() > kLargestKept) gathered_.shrink_to_fit();
 }
 
 }  // namespace xmpp

@@ -24,6 +24,14 @@ constexpr std::size_t kLargestFeed = 1024 * 1024;
 // What is held back for it is no longer than that either.
 constexpr std::size_t kLongestMarkup = 10'000'000;
 constexpr std::size_t kUsualPieceSize = 12;
+// A large text or tag leaves its buffer larger than this, which is then given back.
+constexpr std::size_t kLargestKept = 256 * 1024;
+
+// Assigning an empty string would keep the memory.
+void GiveBack(std::string& buffer) {
+  buffer.clear();
+  buffer.shrink_to_fit();
+}
 
 // The bytes that change what the scan of a tag is in the middle of.
 constexpr auto kTagStops = [] {
@@ -182,8 +190,8 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   CheckStanzaEndingAt(fed_);
   if (failed_) {
     // What the stream held is of no more use, and may be large.
-    held_ = {};
-    text_ = {};
+    GiveBack(held_);
+    GiveBack(text_);
     scanned_ = markup_start_ = 0;
     return std::exchange(tokens_, {});
   }
@@ -194,6 +202,7 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   } else {
     held_.assign(input.substr(complete));
   }
+  if (held_.capacity() > kLargestKept && held_.size() <= kLargestKept) held_.shrink_to_fit();
   scanned_ -= complete;
   markup_start_ -= std::min(markup_start_, complete);
   return std::exchange(tokens_, {});
@@ -322,7 +331,7 @@ void XmlTokenizer::FlushText() {
   if (text_.empty()) return;
   const bool blank = std::ranges::all_of(text_, [](unsigned char c) { return c <= ' '; });
   if (!blank || text_has_cdata_) tokens_.Add(XmlTokens::Kind::kText, text_);
-  text_.clear();
+  text_.capacity() > kLargestKept ? GiveBack(text_) : text_.clear();
   text_has_cdata_ = false;
 }
 
