@@ -79,7 +79,7 @@ bool Guarded(std::string_view activity, F&& callback) {
 
 }  // namespace base
 
-// Takes the same specifications as a text.
+// Takes the same width, alignment and fill as a text.
 template <>
 struct fmt::formatter<base::LoggedText> : fmt::formatter<fmt::string_view> {
   fmt::format_context::iterator format(const base::LoggedText& value,
