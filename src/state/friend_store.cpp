@@ -73,9 +73,9 @@ std::shared_ptr<Friend> FriendStore::getFriendByNode(std::string_view node) cons
 }
 
 void FriendStore::FindFriendByName(std::string_view prefix) {
-  const std::string lower = base::ToLower(prefix);
+  const std::string lower = base::ToLowerEveryLetter(prefix);
   found_ = AllWho(friends_, [&](const Friend& one) {
-    return base::ToLower(one.FriendName()).starts_with(lower);
+    return base::ToLowerEveryLetter(one.FriendName()).starts_with(lower);
   });
 }
 

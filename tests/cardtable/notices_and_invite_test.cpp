@@ -149,6 +149,19 @@ TEST_F(InviteList, ShowsThePlayersFirstAndFiltersByName) {
   EXPECT_THAT(Shown(), ElementsAre("Dana", "Anna", "Ivan"));
 }
 
+TEST_F(InviteList, FindsNamesByTheirLettersBeyondPlainLatin) {
+  SetFriends({{"Élodie", ""}, {"Mesut Özil", "ozil"}, {"Zoë", "zoe"}, {"Ölüm", ""}});
+  Open();
+  game.Tap("Search");
+  game.Type("élo");
+  game.RunFor(0.5s);
+  EXPECT_THAT(Shown(), ElementsAre("Élodie"));
+  Search("ÖZ");
+  EXPECT_THAT(Shown(), ElementsAre("Mesut Özil"));
+  Search("ö");
+  EXPECT_THAT(Shown(), ElementsAre("Mesut Özil", "Ölüm"));
+}
+
 TEST_F(InviteList, ShowsAPoolOfRowsAndDropsTheOldOnesOnEachSearch) {
   std::vector<std::pair<std::string, std::string>> people;
   for (char letter = 'a'; letter < 'a' + 20; ++letter) {

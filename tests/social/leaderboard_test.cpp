@@ -237,6 +237,15 @@ TEST_F(InvitePicker, ListsByLevelAndSearchesInAnyCase) {
   EXPECT_EQ(Names(), "bo|bob");
 }
 
+TEST_F(InvitePicker, FindsNamesByTheirLettersBeyondPlainLatin) {
+  Hub().FriendStore.GetFriend("cy")->SetFriendName("Élodie");
+  Hub().FriendStore.GetFriend("bob")->SetFriendName("Özil");
+  game.Tap("Search");
+  game.Type("éLO");
+  game.RunFor(0.1s);
+  EXPECT_EQ(Names(), "Élodie");
+}
+
 TEST_F(InvitePicker, APickIsTakenBackFromItsRowOrFromTheStrip) {
   for (const char* way_back : {"InviteFriendButton", "RemoveButton"}) {
     TapAndWait("InviteFriendButton");

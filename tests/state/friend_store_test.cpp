@@ -46,6 +46,9 @@ TEST_F(Friends, AreFoundByAddressNodeAndName) {
   store.FindFriendByName("");
   EXPECT_EQ(Ids(FriendStore::GetGameFriends(store.FindList())), "bc");
   EXPECT_EQ(Ids(FriendStore::GetNonGameFriends(store.FindList())), "aB2");
+  Add("Élodie", "e", "");
+  store.FindFriendByName("éLO");
+  EXPECT_EQ(Ids(store.FindList()), "e");
 }
 
 }  // namespace

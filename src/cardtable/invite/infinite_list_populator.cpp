@@ -22,12 +22,6 @@ namespace {
 constexpr auto kBeforeBuild = std::chrono::milliseconds(10);
 constexpr auto kBeforeReposition = std::chrono::milliseconds(100);
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
-
 // The invite dialog whose list this is, to read its choices.
 const InviteFriendDialog* DialogOf(const DialogManager* dialogs) {
   if (!dialogs || !dialogs->inviteFriendsDialog) return nullptr;
@@ -64,14 +58,14 @@ void InfiniteListPopulator::searchFriends(std::string filter) {
 engine::Routine InfiniteListPopulator::StartDemo(std::string filter) {
   if (table) table->SetLocalPosition(engine::Vec3(0));
   co_await engine::Wait(kBeforeBuild);
-  const std::string wanted = Lower(base::Trim(filter));
+  const std::string wanted = base::ToLowerEveryLetter(base::Trim(filter));
   const records::FriendList& everyone = hub::Hub().FriendStore.RealBuddyList();
   records::FriendList data = state::FriendStore::GetGameFriends(everyone);
   const records::FriendList others = state::FriendStore::GetNonGameFriends(everyone);
   data.insert(data.end(), others.begin(), others.end());
   if (!wanted.empty()) {
     std::erase_if(data, [&wanted](const auto& person) {
-      return !person || Lower(person->FriendName()).find(wanted) == std::string::npos;
+      return !person || !base::Contains(base::ToLowerEveryLetter(person->FriendName()), wanted);
     });
   }
   InitTableViewImp(data, nullptr, 0);

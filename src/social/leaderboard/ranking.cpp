@@ -25,8 +25,8 @@ records::FriendList RankedBy(std::string records::Friend::*figure, records::Frie
 }
 
 records::FriendList NamedLike(std::string_view text, records::FriendList friends) {
-  std::erase_if(friends, [wanted = base::ToLower(text)](const auto& person) {
-    return !base::Contains(base::ToLower(person->FriendName()), wanted);
+  std::erase_if(friends, [wanted = base::ToLowerEveryLetter(text)](const auto& person) {
+    return !base::Contains(base::ToLowerEveryLetter(person->FriendName()), wanted);
   });
   return friends;
 }
