@@ -26,6 +26,11 @@ InviteFriendDialog* InviteDialogOf(const DialogManager::Dialog& dialog) {
   return dialog ? dialog->Find<InviteFriendDialog>() : nullptr;
 }
 
+BackMenuController* BackMenuOf(const VonskGameViewController* controller) {
+  return controller && controller->backMenu ? controller->backMenu->Find<BackMenuController>()
+                                            : nullptr;
+}
+
 }  // namespace
 
 bool DialogManager::isAnyDialogOpen() const {
@@ -177,12 +182,32 @@ void DialogManager::onBackPressed(bool reOpenDialgue) {
   }
 
   VonskGameViewController* controller = VonskGameViewController::getInstance();
-  BackMenuController* menu = controller && controller->backMenu
-                                 ? controller->backMenu->Find<BackMenuController>()
-                                 : nullptr;
+  BackMenuController* menu = BackMenuOf(controller);
   if (menu && isBackMenuOpen) return menu->closeBackMenu();
   // The player need not wait for the network: the key closes that dialog like any other.
   if (isDialogWaitingNetworkActive && controller) controller->StopWaitingForNetwork();
+}
+
+void DialogManager::CloseAll() {
+  closeUserProfile();
+  closeGiftDialog();
+  isChatActive = false;
+  Switch(chatUIDialogue, false);
+  if (engine::Node* chat = getPrivateDialog()) chat->SetActive(false);
+  if (isInviteFriendDialogActive || (inviteFriendsDialog && inviteFriendsDialog->Active())) {
+    closeInviteFriendsDialog();
+  }
+  closeTableInfoDialog();
+  closeUnreadMessagesDialogue();
+  hideGameInvitationDialog();
+  isVariationsMenuOpen = false;
+  Switch(selectionVariationMenu, false);
+  Switch(sideShowPanel, false);
+  isStoreOpen = false;
+  Switch(storePanel, false);
+  if (BackMenuController* menu = BackMenuOf(VonskGameViewController::getInstance())) {
+    menu->closeBackMenu();
+  }
 }
 
 void DialogManager::reOpenDialoguesAfterTurn() {

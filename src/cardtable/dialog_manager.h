@@ -78,6 +78,8 @@ class DialogManager : public engine::Component {
 
   void onBackPressed(bool reOpenDialgue);
   void reOpenDialoguesAfterTurn();
+  // Closes every dialog and the back menu, as the table they belong to goes.
+  void CloseAll();
 
  private:
   static constexpr auto kRestoreDelay = std::chrono::milliseconds(500);

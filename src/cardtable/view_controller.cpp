@@ -539,6 +539,10 @@ void VonskGameViewController::ClearTable() {
   }
   table.reAwake();
   table.hidePotMoneyChips();
+  // What was open at the table goes with it: under the lobby, the back key would find it still.
+  waiting_.Stop();
+  hideWaitingDialog();
+  if (DialogManager* dialogs = Dialogs()) dialogs->CloseAll();
   // Back to the lobby, as the preference says.
   const int panel = base::Use<platform::Preferences>().GetInt(Const::LOAD_PANEL, Const::PANEL_NONE);
   if (panel != Const::PANEL_MAIN) return;
@@ -546,7 +550,8 @@ void VonskGameViewController::ClearTable() {
 }
 
 void VonskGameViewController::HandleLoggedOut() {
-  if (isWaitingDialogEnable || waitingDismissed_) return;
+  // No seat is kept at a table that has gone: the lobby waits for the network by itself.
+  if (isWaitingDialogEnable || waitingDismissed_ || !TableModel()) return;
   const std::int64_t seconds =
       TableTimeout < 1 ? kWaitingWithoutTimeout : TableTimeout / kMillisecondsPerSecond;
   Restart(waiting_, ShowWaitingDialog(seconds));

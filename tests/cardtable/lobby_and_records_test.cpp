@@ -3,8 +3,11 @@
 #include "cardtable/invite/friend_pictures.h"
 #include "cardtable/loading_panel.h"
 #include "cardtable/table_test.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "hub/main_app.h"
 #include "platform/server_settings.h"
 #include "shell/canvas/string_literals.h"
@@ -69,6 +72,34 @@ TEST_F(Lobby, APrivateTableWaitsForTheLevels) {
   TableHub().OnGetVonskGameLevelsListSuccess({records::VonskGameLevelStruct{.m_bootVal = "100"}});
   lobby.OnPrivateTableBtnClick();
   EXPECT_EQ(app->createPrivateTablePanel->Active(), !hub::Hub().isGuestLoggedIn());
+}
+
+// The lobby drawn, to see what shows through it.
+class DrawnLobby : public TableTest {
+ protected:
+  DrawnLobby() : TableTest({.network = support::Network::kSocial, .draw = true}) {}
+
+  // The band above the lobby's pane, where a dialog's title would stand.
+  std::vector<render::Pixel> TopBand() {
+    game.RunFor(0.5s);
+    auto& renderer = base::Use<render::Renderer>();
+    renderer.Draw(engine::Stage::Current());
+    const render::Image picture = renderer.Screenshot();
+    constexpr int kBand = 120;
+    return {picture.pixels.begin(), picture.pixels.begin() + kBand * picture.width};
+  }
+};
+
+TEST_F(DrawnLobby, HidesWhatLiesBeneathIt) {
+  OpenScene();
+  OpenTable(5, 3);
+  Dialogs().closeTableInfoDialog();
+  TableHub().hideVonskGameTable("");
+  game.RunFor(0.5s);
+  ASSERT_TRUE(Named("LobbyPanel").Active());
+  const auto alone = TopBand();
+  Dialogs().goTableInfoDialog->SetActive(true);
+  EXPECT_TRUE(alone == TopBand());
 }
 
 TEST(PictureRecords, ReadBackWhatTheyWroteAndNothingElse) {

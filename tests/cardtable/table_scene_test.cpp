@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 #include "base/service.h"
@@ -336,6 +337,42 @@ TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
   game.Back();
   game.RunFor(2s);
   EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
+}
+
+// What the player had open when the table ends: the information, the menu, the invitations.
+TEST_F(TableScene, WhatWasOpenAtATableGoesWithItAndTheLobbyComesUpAlone) {
+  const std::vector<std::function<void()>> opened{[] {},
+                                                  [&] {
+                                                    Dialogs().closeTableInfoDialog();
+                                                    game.Back();
+                                                  },
+                                                  [&] {
+                                                    Dialogs().closeTableInfoDialog();
+                                                    game.Tap("Invite");
+                                                  }};
+  for (std::size_t way = 0; way < opened.size(); ++way) {
+    OpenTable(5, 3, kFour);
+    opened[way]();
+    game.RunFor(0.5s);
+    ASSERT_TRUE(Dialogs().isAnyDialogOpen()) << way;
+    records::SeatInfoStruct closing;
+    closing.m_killMessage = "The table has closed";
+    TableHub().OnTableSeatUpdateReceived(kTableId, closing, true);
+    game.RunFor(0.5s);
+    EXPECT_TRUE(Named("LobbyPanel").Active()) << way;
+    EXPECT_FALSE(Dialogs().isAnyDialogOpen()) << way;
+    for (const auto& dialog : {Dialogs().goTableInfoDialog, Dialogs().inviteFriendsDialog}) {
+      EXPECT_FALSE(dialog->Active()) << way;
+    }
+    EXPECT_FALSE(Named("BackMenu").Child("Panel").Active()) << way;
+  }
+  // Nor does the network's going bring a dialog up for a seat that is gone.
+  Controller().HandleLoggedOut();
+  EXPECT_FALSE(Dialogs().isAnyDialogOpen());
+  // So the first back key leads out, to the world map.
+  game.Back();
+  game.RunFor(2s);
+  EXPECT_FALSE(VonskGameViewController::getInstance());
 }
 
 TEST_F(TableScene, TheBackKeyLeadsOutOfATableWhoseServerIsGone) {

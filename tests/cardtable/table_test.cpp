@@ -9,7 +9,9 @@ namespace cardtable {
 
 using state::Const;
 
-TableTest::TableTest() : game({.network = support::Network::kSocial}) {}
+TableTest::TableTest() : TableTest({.network = support::Network::kSocial}) {}
+
+TableTest::TableTest(support::GameSetup setup) : game(std::move(setup)) {}
 
 void TableTest::OpenScene() { support::OpenTableScene(game); }
 

@@ -22,6 +22,7 @@ using support::Sitter;
 class TableTest : public testing::Test {
  protected:
   TableTest();
+  explicit TableTest(support::GameSetup setup);
 
   // The table scene, with no table yet.
   void OpenScene();

@@ -159,8 +159,15 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
 
 const Tour kLobby("table-lobby", {.network = support::Network::kSocial}, [](Visit& game) {
   OpenTableScene(game);
-  Named("LobbyPanel")->SetActive(true);
-  game.Shot("panel");
+  // A table that ends while its menu is open: the lobby comes up alone.
+  support::OpenCardTable(game, 5, 1, {{3, "cy", "Cyrielle"}});
+  Dialogs().closeTableInfoDialog();
+  game.Back();
+  game.RunFor(0.5s);
+  records::SeatInfoStruct closing;
+  closing.m_killMessage = "The table has closed";
+  TableHub().OnTableSeatUpdateReceived(kTable, closing, true);
+  game.Shot("panel", 1s);
   Named("LobbyPanel")->Get<cardtable::LoadingPanel>().setInfo("");
   game.Shot("panel-waiting");
 });

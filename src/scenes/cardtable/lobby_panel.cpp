@@ -14,9 +14,11 @@ using engine::Node;
 
 LoadingPanel& BuildLobbyPanel(Node& canvas) {
   Node& page = art::Layer(canvas, LoadingPanel::kName).Hidden();
-  art::Backdrop(page);
+  // Solid: nothing of the table, nor anything left open at it, reads through the lobby.
+  const render::BoxStyle room{.color = engine::Rgb(0x3A2A78), .bottom_color = art::palette::kNight};
+  ui::Add<ui::Box>(page, "Backdrop", room).Anchor(ui::kCenter).Fill().TakesTouches();
   auto& lobby = page.Add<LoadingPanel>();
-  // On a pane of its own, so that the table behind it does not read through the buttons.
+  // On a pane of its own, which gathers the buttons and the waiting chips.
   auto& column = art::Glass(page).Anchor(ui::kCenter).Width(720).Padding({40, 28});
   column.Gap(art::kWideGap);
   art::Headline(column, "Card Tables");
