@@ -150,7 +150,10 @@ void LoadingPanel::OnShowGameTable() {
   if (engine::Node* controller = engine::FindByTag(Const::TAG_GAME_CONTROLLER)) {
     engine::KeepAcrossScenes(*controller);
   }
-  if (mainApplication) mainApplication->hideLoadingPanel();
+  if (!mainApplication) return;
+  // Nor does the lobby come back with the stakes still over it.
+  mainApplication->hideCreatePvtTable();
+  mainApplication->hideLoadingPanel();
 }
 
 }  // namespace cardtable

@@ -22,6 +22,7 @@
 #include "platform/preferences.h"
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/canvas/string_literals.h"
+#include "shell/launch/main_application.h"
 #include "shell/services/puzzle_state.h"
 #include "state/util/const.h"
 #include "state/util/time_parser.h"
@@ -413,15 +414,9 @@ TableStakes VonskGameViewController::Stakes() const {
   if (m_bootValue <= 0) return stakes;
   stakes.boot = TableHub().getChipsInFormat(m_bootValue);
   try {
+    // The level of the same boot, which therefore reads as the same amount.
     if (const auto level = TableHub().getVonskGameLevelInfoFromBootAmount(m_bootValue)) {
-      // Amounts read as the pot does; a text that is no number stays as the server wrote it.
-      const auto chips = [](const std::optional<std::string>& text) {
-        const auto amount = base::ParseInt64(text.value_or(""));
-        return amount ? TableHub().getChipsInFormat(*amount) : text.value_or("");
-      };
-      stakes.max_chaal = chips(level->m_maxBet);
-      stakes.pot_limit = chips(level->m_potlimit);
-      stakes.blinds = level->m_numBlinds.value_or("");
+      stakes = StakesOf(*level);
     }
   } catch (const std::exception& error) {
     base::LogWarning("The table levels hold a boot that is no number: {}", error.what());
@@ -497,6 +492,10 @@ void VonskGameViewController::backButtonFunctionality() {
       canvas && !canvas->commonPanelStack.Empty()) {
     canvas->CloseTopPanel();
     return;
+  }
+  // So does the lobby's, over the lobby.
+  if (auto* app = shell::MainApplication::mApp.get(); app && app->isCreatePvtTableShown()) {
+    return app->hideCreatePvtTable();
   }
   DialogManager* dialogs = Dialogs();
   if (dialogs && dialogs->isAnyDialogOpen()) return dialogs->onBackPressed(false);

@@ -12,6 +12,7 @@
 
 #include "base/service.h"
 #include "cardtable/table_model.h"
+#include "cardtable/table_stakes.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -22,11 +23,6 @@
 namespace cardtable {
 
 class VonskGameUi;
-
-// What the back menu shows of the table's stakes; empty where the table has not told.
-struct TableStakes {
-  std::string boot, max_chaal, blinds, pot_limit;
-};
 
 enum class SHOW_PAGE { NONE = 0, LOGIN_PAGE = 1, MAIN_PAGE = 2 };
 

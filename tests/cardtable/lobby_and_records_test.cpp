@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "hub/main_app.h"
+#include "local_server/local_server.h"
 #include "platform/server_settings.h"
 #include "shell/canvas/string_literals.h"
 #include "shell/launch/main_application.h"
@@ -61,17 +62,35 @@ TEST_F(Lobby, ATableShownFromTheLobbyTakesItsLoadingOverlayAway) {
   EXPECT_EQ(engine::FindByName("SceneLoadingPrefab"), nullptr);
 }
 
-TEST_F(Lobby, APrivateTableWaitsForTheLevels) {
-  LoadingPanel& lobby = Panel();
-  auto* app = lobby.mainApplication.get();
-  ASSERT_NE(app, nullptr);
-  app->createPrivateTablePanel = Named("Rejoin");  // Any panel shows whether it was opened.
-  app->createPrivateTablePanel->SetActive(false);
-  lobby.OnPrivateTableBtnClick();
-  EXPECT_FALSE(app->createPrivateTablePanel->Active());
-  TableHub().OnGetVonskGameLevelsListSuccess({records::VonskGameLevelStruct{.m_bootVal = "100"}});
-  lobby.OnPrivateTableBtnClick();
-  EXPECT_EQ(app->createPrivateTablePanel->Active(), !hub::Hub().isGuestLoggedIn());
+TEST_F(Lobby, APrivateTableShowsTheLevelsOnceTheyHaveComeAndClosesAgain) {
+  game.Tap("Private table");
+  game.RunFor(0.5s);
+  EXPECT_FALSE(game.Shows("Highest bet"));
+  TableHub().OnGetVonskGameLevelsListSuccess(
+      {{.m_bootVal = "100", .m_numBlinds = "4", .m_maxBet = "10000", .m_potlimit = "100000"},
+       {.m_bootVal = "5000", .m_maxBet = "lots", .usercanjoin = "false"}});
+  for (const bool by_key : {false, true}) {
+    game.Tap("Private table");
+    game.RunFor(0.5s);
+    EXPECT_TRUE(game.Shows("Highest bet"));
+    EXPECT_EQ(game.TextOf("TableLevel"), "100|4|10,000|100,000|5,000|-|lots|-");
+    const engine::Node& rows = Named("Levels");
+    EXPECT_FALSE(rows.Child(0).Child("Locked").Active());
+    EXPECT_TRUE(rows.Child(1).Child("Locked").Active());
+    if (by_key) {
+      game.Back();
+      game.Frame();
+    } else {
+      game.Tap("Close");
+    }
+    game.RunFor(0.3s);
+    EXPECT_FALSE(game.Shows("Highest bet")) << by_key;
+    EXPECT_TRUE(game.CanTap("Play now")) << by_key;  // Still in the lobby.
+  }
+  // No table was asked for.
+  for (const std::string& request : game.server().TableRequests()) {
+    EXPECT_EQ(request.find("zarbo:iq:createtable"), std::string::npos) << request;
+  }
 }
 
 // The lobby drawn, to see what shows through it.

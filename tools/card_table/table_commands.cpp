@@ -124,6 +124,12 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
          .item = records::BootInfo{
              .tableId_ = table->getTableId(), .dealerIndex_ = dealer, .bootValue_ = boot}});
   });
+  // The hub does not listen for the server's table levels; this hands the table hub a list of one,
+  // as a level-list reply would, for the lobby's private-table button.
+  Add<records::VonskGameLevelStruct>("AppDelegate.OnGetVonskGameLevelsListSuccess",
+                                     [](const records::VonskGameLevelStruct& level) {
+                                       Tables().OnGetVonskGameLevelsListSuccess({level});
+                                     });
   Add<>("TableControllerPort.HandleLoggedOut", [] {
     auto* scene = base::Find<hub::TableControllerPort>();
     if (!scene) throw std::runtime_error("no table is on screen");

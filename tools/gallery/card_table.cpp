@@ -170,6 +170,17 @@ const Tour kLobby("table-lobby", {.network = support::Network::kSocial}, [](Visi
   game.Shot("panel", 1s);
   Named("LobbyPanel")->Get<cardtable::LoadingPanel>().setInfo("");
   game.Shot("panel-waiting");
+  Named("LobbyPanel")->Get<cardtable::LoadingPanel>().HideInfo();
+  TableHub().OnGetVonskGameLevelsListSuccess(
+      {{.m_bootVal = "100", .m_numBlinds = "4", .m_maxBet = "10000", .m_potlimit = "100000"},
+       {.m_bootVal = "1000", .m_numBlinds = "4", .m_maxBet = "100000", .m_potlimit = "1000000"},
+       {.m_bootVal = "10000",
+        .m_numBlinds = "3",
+        .m_maxBet = "1000000",
+        .m_potlimit = "10000000",
+        .usercanjoin = "false"}});
+  game.Tap("Private table");
+  game.Shot("private-table", 1s);
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The card-table lobby's waiting panel, over the table scene.
 #include "art/ui/widgets.h"
 #include "cardtable/loading_panel.h"
+#include "cardtable/private_table_panel.h"
 #include "scenes/cardtable/table_scene.h"
 #include "shell/launch/loading_manager.h"
 #include "shell/launch/main_application.h"
@@ -10,7 +11,54 @@ namespace scenes {
 using art::Icon;
 using art::Tone;
 using cardtable::LoadingPanel;
+using cardtable::PrivateTablePanel;
 using engine::Node;
+
+namespace {
+
+constexpr float kStakeWidth = 146;
+constexpr float kLockWidth = 40;
+constexpr float kLevelsHeight = 330;
+// The scrolling list's own margin at each side, which the headings keep too.
+constexpr float kListGutter = 14;
+
+// The four stakes of a level, in columns under the panel's headings.
+void BuildLevelRow(Node& node) {
+  // As high with the lock as without it.
+  constexpr float kRowHeight = 60;
+  art::AsListRow(node).Height(kRowHeight);
+  for (const char* part : {"Boot", "Blinds", "MaxBet", "PotLimit"}) {
+    art::Body(node, "-")
+        .Named(part)
+        .Width(kStakeWidth)
+        .Wrapped(false)
+        .Colored(art::palette::kViolet);
+  }
+  auto& lock = art::Image(node, Icon::kLock, kLockWidth).Named("Locked");
+  lock.ink = art::palette::kGrey;
+  lock.Hidden();
+}
+
+Node& BuildPrivateTablePanel(Node& page) {
+  Node& panel = art::Layer(page, "PrivateTable").Hidden();
+  auto& levels = panel.Add<PrivateTablePanel>();
+  levels.levelRow = {"TableLevel", BuildLevelRow};
+  auto& card = art::Dialog(panel, "Private table", art::kDialogWidth + 200);
+  card.CloseButton().OnClick(levels, &PrivateTablePanel::Close);
+  art::Body(card, "Private tables are played at these stakes.");
+  // As the rows lay out their stakes, so that each heading stands over its column.
+  auto& headings = art::Row(card, art::kGap).Justify(ui::Align::kStart);
+  headings.Padding({art::kScreenMargin + kListGutter, 0});
+  for (const char* heading : {"Boot", "Blind rounds", "Highest bet", "Pot limit"}) {
+    art::Caption(headings, heading).Width(kStakeWidth);
+  }
+  art::Spacer(headings).Width(kLockWidth);
+  auto& list = art::ScrollList(card).MaxHeight(kLevelsHeight);
+  levels.levelList = art::Column(list.Content(), art::kTightGap).Named("Levels").node();
+  return panel;
+}
+
+}  // namespace
 
 LoadingPanel& BuildLobbyPanel(Node& canvas) {
   Node& page = art::Layer(canvas, LoadingPanel::kName).Hidden();
@@ -51,12 +99,14 @@ LoadingPanel& BuildLobbyPanel(Node& canvas) {
   art::PrimaryButton(answers, "Yes")
       .MinWidth(160)
       .OnClick(lobby, &LoadingPanel::OnRejoinYesBtnClick);
+  Node& private_table = BuildPrivateTablePanel(page);
   // The start-up panels that the game controller shows and hides for the lobby.
   if (auto* app = shell::MainApplication::mApp.get()) {
     app->loadingPanel = page;
     app->mainPanel = choices.node();
     app->dialogRejoin = rejoin.node();
     app->dialogMsg = info.node();
+    app->createPrivateTablePanel = private_table;
   }
   return lobby;
 }

@@ -55,6 +55,10 @@ class MainApplication : public engine::Component {
   void showRejoinTableDialog() { Show(dialogRejoin, true); }
   void hideRejoinTableDialog() { Show(dialogRejoin, false); }
   void showCreatePvtTable() { Show(createPrivateTablePanel, true); }
+  void hideCreatePvtTable() { Show(createPrivateTablePanel, false); }
+  bool isCreatePvtTableShown() const {
+    return createPrivateTablePanel && createPrivateTablePanel->Active();
+  }
   void showPromos() { Show(crossPromoDialog, true); }
   void showVariationDialog() { Show(dialogVariationTable, true); }
   void showJoinTournamentDialog() { Show(dialogJoinTournament, true); }
