@@ -6,6 +6,7 @@
 #include "cardtable/table_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
 #include "state/util/time_parser.h"
@@ -160,6 +161,39 @@ TEST_F(InviteList, FindsNamesByTheirLettersBeyondPlainLatin) {
   EXPECT_THAT(Shown(), ElementsAre("Mesut Özil"));
   Search("ö");
   EXPECT_THAT(Shown(), ElementsAre("Mesut Özil", "Ölüm"));
+}
+
+TEST_F(InviteList, SaysWhyItIsEmptyAndWhatItIsFor) {
+  SetFriends({});
+  Open();
+  EXPECT_TRUE(game.Shows("Invite friends"));
+  EXPECT_TRUE(game.Shows("There is nobody to invite just now."));
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
+  game.Tap("Search");
+  game.Type("zz");
+  game.RunFor(0.5s);
+  EXPECT_TRUE(game.Shows("Nobody by that name."));
+  Search("bj");
+  EXPECT_FALSE(game.Shows("Nobody by that name."));
+  EXPECT_THAT(Shown(), ElementsAre("Bjorn"));
+  game.Tap("Close");
+  game.RunFor(0.3s);
+
+  // As the table's leaderboard it is named so; reopened, it shows everyone, and says so.
+  game.Tap("LeaderBtn_Btn");
+  game.RunFor(0.5s);
+  EXPECT_TRUE(game.Shows("Leaderboard"));
+  EXPECT_FALSE(game.Shows("Invite friends"));
+  SetFriends({});
+  Search("");
+  EXPECT_TRUE(game.Shows("No ranking to show yet."));
+  game.Back();
+  game.Frame();
+  SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}});
+  Open();
+  EXPECT_TRUE(game.Shows("Invite friends"));
+  EXPECT_EQ(List().searchField->Text(), "");
+  EXPECT_THAT(Shown(), ElementsAre("Bjorn", "Anna"));
 }
 
 TEST_F(InviteList, ShowsAPoolOfRowsAndDropsTheOldOnesOnEachSearch) {

@@ -339,6 +339,25 @@ TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
   EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
 }
 
+TEST_F(TableScene, TheBackMenuIsADialogThatItsCrossOrATapBesideItCloses) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  for (const bool beside : {false, true}) {
+    game.Back();
+    game.RunFor(0.3s);
+    ASSERT_TRUE(Dialogs().isBackMenuOpen);
+    EXPECT_TRUE(game.Shows("Menu"));
+    if (beside) {
+      game.TapAt({60, 360});
+    } else {
+      game.Tap("Close");
+    }
+    game.RunFor(0.3s);
+    EXPECT_FALSE(Dialogs().isBackMenuOpen) << beside;
+    EXPECT_FALSE(game.CanTap("Back to lobby")) << beside;
+  }
+}
+
 // What the player had open when the table ends: the information, the menu, the invitations.
 TEST_F(TableScene, WhatWasOpenAtATableGoesWithItAndTheLobbyComesUpAlone) {
   const std::vector<std::function<void()>> opened{[] {},

@@ -155,6 +155,18 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.RunFor(2s);
   game.Tap("Noor Anand");
   game.Shot("invite-search", 0.5s);
+  game.Tap("Search");
+  game.Type("zz");
+  game.Shot("invite-no-match", 1s);
+  game.Back();
+  game.RunFor(0.5s);
+  game.Tap("LeaderBtn_Btn");
+  game.Shot("leaderboard", 2s);
+  game.Back();
+  game.RunFor(0.5s);
+  hub::Hub().FriendStore.RealBuddyList().clear();
+  game.Tap("Invite");
+  game.Shot("invite-empty", 2s);
 });
 
 const Tour kLobby("table-lobby", {.network = support::Network::kSocial}, [](Visit& game) {

@@ -12,6 +12,7 @@
 #include "cardtable/table_resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "state/friend_store.h"
 #include "state/util/const.h"
@@ -38,6 +39,7 @@ void InfiniteListPopulator::OnEnable() {
   if (const engine::Template* row = resources ? resources->Template("FriendItemprefab") : nullptr) {
     itemPrefab = *row;
   }
+  if (searchField) searchField->SetText("");
   Restart(building_, StartDemo(""));
 }
 
@@ -69,6 +71,20 @@ engine::Routine InfiniteListPopulator::StartDemo(std::string filter) {
     });
   }
   InitTableViewImp(data, nullptr, 0);
+  ShowWhyEmpty(wanted);
+}
+
+void InfiniteListPopulator::ShowWhyEmpty(const std::string& filter) {
+  if (!emptyNotice) return;
+  emptyNotice->node().SetActive(dataList.empty());
+  const InviteFriendDialog* dialog = DialogOf(dialogues.get());
+  if (!filter.empty()) {
+    emptyNotice->SetText("Nobody by that name.");
+  } else if (dialog && dialog->isLeaderboard) {
+    emptyNotice->SetText("No ranking to show yet.");
+  } else {
+    emptyNotice->SetText("There is nobody to invite just now.");
+  }
 }
 
 void InfiniteListPopulator::InitTableView(const records::FriendList& data,

@@ -13,6 +13,11 @@
 #include "records/friend.h"
 #include "social/leaderboard/list_sections.h"
 
+namespace ui {
+class Label;
+class TextInput;
+}  // namespace ui
+
 namespace cardtable {
 
 class DialogManager;
@@ -33,6 +38,10 @@ class InfiniteListPopulator : public engine::Component {
   engine::Handle<engine::Node> scrollIndicator;
   // Where the rows go.
   engine::Handle<engine::Node> table;
+  // Says why no row shows: nobody to list, or nobody by the name searched for.
+  engine::Handle<ui::Label> emptyNotice;
+  // Emptied whenever the list is built afresh, so that it tells what the list shows.
+  engine::Handle<ui::TextInput> searchField;
   float cellHeight = 100;
   int poolSize = 6;
   std::vector<engine::Handle<engine::Node>> itemsPool;
@@ -70,6 +79,7 @@ class InfiniteListPopulator : public engine::Component {
   void OnDisable() override;
 
   engine::Routine StartDemo(std::string filter);
+  void ShowWhyEmpty(const std::string& filter);
   void InitTableViewImp(const records::FriendList& data, const std::vector<int>* sections,
                         int start);
   void RefreshPool();

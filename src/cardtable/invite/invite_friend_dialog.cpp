@@ -3,6 +3,7 @@
 
 #include "cardtable/dialog_manager.h"
 #include "cardtable/table_model.h"
+#include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "state/util/const.h"
 
@@ -36,6 +37,7 @@ void InviteFriendDialog::OnEnable() {
   Switch(BGbottom, !isLeaderboard);
   Switch(searchButtonHolder, !isLeaderboard);
   Switch(leaderBoardHeader, isLeaderboard);
+  if (title) title->SetText(isLeaderboard ? "Leaderboard" : "Invite friends");
 }
 
 void InviteFriendDialog::OnDisable() {

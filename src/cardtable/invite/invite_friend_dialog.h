@@ -9,6 +9,10 @@
 #include "engine/scene/node.h"
 #include "records/jid.h"
 
+namespace ui {
+class Label;
+}
+
 namespace cardtable {
 
 class InviteFriendDialog : public engine::Component {
@@ -18,6 +22,8 @@ class InviteFriendDialog : public engine::Component {
   Part friendsListGrid;
   Part searchButtonHolder, searchButton, cancelButton, sendInviteButton, scrollHolder;
   Part transparentBG, BGtop, BGbottom, leaderBoardHeader;
+  // Tells which of its two uses the dialog is put to.
+  engine::Handle<ui::Label> title;
   std::vector<records::Jid> selectedGameFriendJids;
   std::vector<std::string> selectedNonGameFriendIDs;
   bool isLeaderboard = true;

@@ -69,6 +69,7 @@ InviteFriendDialog& BuildInviteDialog(Node& parent) {
   dialog.cancelButton =
       card.CloseButton().OnClick(dialog, &InviteFriendDialog::OnCloseClicked).node();
   dialog.BGtop = card.title->node();
+  dialog.title = card.title;
   dialog.leaderBoardHeader =
       art::Caption(card, "Friends at your table and around it.").Named("LeaderBoardHeader").node();
 
@@ -79,9 +80,14 @@ InviteFriendDialog& BuildInviteDialog(Node& parent) {
                             .OnClick(dialog, &InviteFriendDialog::OnSearchClicked)
                             .node();
 
-  auto& view = art::ScrollList(card).Height(kListHeight);
+  // The list, and over it the words that say why it is empty when it is.
+  auto& holder = art::Stack(card).Height(kListHeight).Named("ListHolder");
+  auto& view = art::ScrollList(holder).Fill();
   dialog.scrollHolder = view.node();
   auto& list = view.node().Add<InfiniteListPopulator>();
+  list.emptyNotice = art::EmptyNotice(holder, "", Picture::kFriends);
+  list.emptyNotice->node().SetActive(false);
+  list.searchField = search;
   list.cellHeight = kCell;
   list.sectionPrefab = {"FriendSection", BuildInviteSection};
   list.table = art::Stack(view.Content()).Named("FriendsListGrid").node();

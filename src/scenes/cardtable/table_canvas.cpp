@@ -99,12 +99,13 @@ BackMenuController& BuildBackMenu(Node& canvas) {
   auto& menu = holder.Add<BackMenuController>();
   Node& panel = art::Layer(holder, "Panel").Hidden();
   menu.panel = panel;
-  menu.dummyClose = art::Backdrop(panel).TakesTouches().node();
+  auto& card = art::Dialog(panel, "Menu", art::kDialogWidth - 80);
+  card.CloseButton().OnClick(menu, &BackMenuController::closeBackMenu);
+  // A tap beside the card closes the menu too.
+  menu.dummyClose = card.root;
   ui::Connect(ui::PointerEvents::Of(*menu.dummyClose).Clicked, menu,
               &BackMenuController::closeBackMenu);
-  auto& card = art::Card(panel).Anchor(ui::kCenter).Width(480);
   menu.BG = card.node();
-  art::Heading(card, "Menu");
   menu.backToLobby = art::DangerButton(card, "Back to lobby", Icon::kLogout)
                          .OnClick(menu, &BackMenuController::OnBackToLobbyBtnClick)
                          .node();
