@@ -1,5 +1,6 @@
 #include "xmpp/bosh/bosh_socket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -386,6 +387,9 @@ void BoshSocket::HandleDataResponse(const Response& response) {
 // The session's first payload comes behind the one header of the first stream, and only now may
 // the client begin: the header it then writes is that stream's, and is not sent.
 void BoshSocket::OpenStream(std::string_view payload) {
+  // Blanks between the body's tags are no payload: a header before them would be followed by the
+  // features' own.
+  if (std::ranges::all_of(payload, IsBlank)) return;
   WriteIncoming(payload, /*with_header=*/true);
   state_ = SocketState::STATE_OPEN;
   Connected.Raise();

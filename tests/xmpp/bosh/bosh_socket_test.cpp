@@ -166,6 +166,31 @@ TEST_F(FakeBinding, ASessionCreatedWithoutPayloadIsPolledButNotYetConnected) {
   EXPECT_EQ(listened.socket.state(), XmppAsyncSocket::SocketState::STATE_CONNECTING);
 }
 
+// Blanks between the body's tags are no payload: the stream still opens with the features, behind
+// its one header.
+TEST_F(FakeBinding, ASessionReplyOfBlanksLeavesTheStreamToTheFeatures) {
+  const std::string features =
+      "<body xmlns='http://jabber.org/protocol/httpbind' "
+      "xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>";
+  // The first poll of each socket.
+  answer = [&](std::size_t index) {
+    const bool first_poll = Bodies()[index].find("rid=\"102\"") != std::string::npos;
+    return std::pair(200, first_poll ? features : std::string());
+  };
+  for (const char* blanks : {"", " ", "\r\n  \t"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(blanks)));
+    created = std::string("<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'>") + blanks +
+              "</body>";
+    Listened listened(settings, poster);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return listened.Heard("<stream:features/>"); });
+    EXPECT_EQ(listened.connected, 1);
+    EXPECT_THAT(listened.heard, testing::StartsWith("<stream:stream "));
+    EXPECT_EQ(listened.heard.find("<stream:stream", 1), std::string::npos);
+    EXPECT_THAT(listened.heard, testing::EndsWith("><stream:features/>"));
+  }
+}
+
 TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
   for (const char* times : {"wait='soon' inactivity='0'", "wait='8000000' inactivity='-5'"}) {
     created = std::string("<body sid='s1' hold='x' ") + times + "/>";
