@@ -351,6 +351,38 @@ TEST_F(CardTable, ARequestQueuedBehindOneCutOffGoesOnceLoggedInAgain) {
   EXPECT_EQ(Seats(), "2 4 ");
 }
 
+// Time spent with no connection says nothing about the next one: requests that waited out a long
+// drop go one by one after the login, and a push that comes while the first is out does not
+// take the second for a sign that the new connection is stuck.
+TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
+  OpenTable();
+  Join(2, Me(), "500");
+  Hold();
+  Tables().signalGetPlayerInfo(TableJid(), kStranger);
+  Tables().standUpFromTable(TableJid(), true, 0);
+  Tables().signalGetPlayerInfo(TableJid(), "ann@game.example");
+  game.StopServer();
+  game.RunUntil([&] { return logouts > 0; });
+  game.RunFor(30s);
+  const int drops = logouts;
+  game.StartServer();
+  Server().HoldTableReplies();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunUntil([&] { return Heard().size() == 1; });
+  Turn(3, kStranger);
+  game.RunFor(1s);
+  EXPECT_EQ(logouts, drops);
+  EXPECT_TRUE(Hub().IsLoggedIn());
+  Server().ReleaseTableReplies();
+  game.RunUntil([&] {
+    return Heard().size() == 2 &&
+           Table()->RequestInFlight() == OutgoingNetworkEventForGame::SEND_NONE;
+  });
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup", "tazu:iq:playerinfo"));
+  EXPECT_EQ(Table()->getCurrentPlayerTurnInfo().m_index, "3");
+  EXPECT_EQ(logouts, drops);
+}
+
 TEST_F(CardTable, ATableHiddenWithNoConnectionTakesWhatItHeldAlong) {
   OpenTable();
   const std::string table = TableJid();

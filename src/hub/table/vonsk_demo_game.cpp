@@ -267,7 +267,16 @@ void VonskDemoGame::OnConnectionClosed() {
   WorkOffIncoming();
 }
 
-void VonskDemoGame::OnConnectionOpened() { applyIncomingNetworkEvent(); }
+void VonskDemoGame::OnConnectionOpened() {
+  {
+    std::lock_guard lock(outgoing_lock_);
+    // The time they waited for a connection says nothing about this one: the wait that counts
+    // towards a stuck connection starts at the login.
+    const std::int64_t now = base::Monotonic().count();
+    for (OutgoingNetworkEvent& request : m_outgoingNetworkEventArray) request.created_at = now;
+  }
+  applyIncomingNetworkEvent();
+}
 
 // The hub's session is open. Until a login has been made, a request would go nowhere, and the
 // model would wait for its answer for ever.

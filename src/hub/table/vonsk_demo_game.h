@@ -73,7 +73,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   static std::shared_ptr<VonskDemoGame> Open(const records::VonskGameTableInfoStruct& snapshot);
   static std::shared_ptr<VonskDemoGame> getInstance() { return m_Instance; }
 
-  // Sends every queued request at once, in order, and closes the table.
+  // Sends every queued request at once, in order, and closes the table. With no connection they
+  // are dropped.
   void destroy();
 
   // A reply to one of the model's requests, and a push from the table. Both work off the queue.
@@ -83,7 +84,7 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   // waiting for it, and works off what it held. What waits to go out stays queued: nothing is
   // sent while there is no connection.
   void OnConnectionClosed();
-  // A login has been made: what waited for it goes out.
+  // A login has been made: what waited for it goes out, and counts its wait from now.
   void OnConnectionOpened();
 
   // Table requests. Each waits its turn in the request queue.
