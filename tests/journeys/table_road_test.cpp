@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 #include "base/text.h"
@@ -106,6 +107,17 @@ class CardTable : public testing::Test {
     game.RunUntil(
         [] { return Table()->RequestInFlight() == OutgoingNetworkEventForGame::SEND_NONE; });
     Settle();
+  }
+
+  // A player's information asked for and a stand-up waiting behind it (and whatever `more`
+  // asks), then the connection lost, until the game has heard of it.
+  void DropWhileAStandUpWaits(const std::function<void()>& more = {}) {
+    Hold();
+    Tables().signalGetPlayerInfo(TableJid(), kStranger);
+    Tables().standUpFromTable(TableJid(), true, 0);
+    if (more) more();
+    game.StopServer();
+    game.RunUntil([&] { return logouts > 0; });
   }
 
   // The namespaces of the table requests that the server has heard, in order.
@@ -334,11 +346,7 @@ TEST_F(CardTable, ARequestCutOffByTheConnectionHoldsNoPushesAfterTheNextLogin) {
 TEST_F(CardTable, ARequestQueuedBehindOneCutOffGoesOnceLoggedInAgain) {
   OpenTable();
   Join(2, Me(), "500");
-  Hold();
-  Tables().signalGetPlayerInfo(TableJid(), kStranger);
-  Tables().standUpFromTable(TableJid(), true, 0);
-  game.StopServer();
-  game.RunUntil([&] { return logouts > 0; });
+  DropWhileAStandUpWaits();
   game.RunFor(3s);
   EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
   game.StartServer();
@@ -357,12 +365,7 @@ TEST_F(CardTable, ARequestQueuedBehindOneCutOffGoesOnceLoggedInAgain) {
 TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
   OpenTable();
   Join(2, Me(), "500");
-  Hold();
-  Tables().signalGetPlayerInfo(TableJid(), kStranger);
-  Tables().standUpFromTable(TableJid(), true, 0);
-  Tables().signalGetPlayerInfo(TableJid(), "ann@game.example");
-  game.StopServer();
-  game.RunUntil([&] { return logouts > 0; });
+  DropWhileAStandUpWaits([&] { Tables().signalGetPlayerInfo(TableJid(), "ann@game.example"); });
   game.RunFor(30s);
   const int drops = logouts;
   game.StartServer();
@@ -386,11 +389,7 @@ TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
 TEST_F(CardTable, ATableHiddenWithNoConnectionTakesWhatItHeldAlong) {
   OpenTable();
   const std::string table = TableJid();
-  Hold();
-  Tables().signalGetPlayerInfo(table, kStranger);
-  Tables().standUpFromTable(table, true, 0);
-  game.StopServer();
-  game.RunUntil([&] { return logouts > 0; });
+  DropWhileAStandUpWaits();
   Tables().leaveTable(table);
   Tables().hideVonskGameTable("Bye");
   EXPECT_FALSE(Table());
