@@ -343,18 +343,21 @@ TEST(Connection, AStanzaPastTheLimitEndsTheConnectionBeforeItIsReadWhole) {
   std::size_t logged = 0;
   const auto watching = base::LineLogged().Subscribe(
       [&](base::LogLevel, const std::string& line) { logged += line.size(); });
-  Login login;
-  login.Open();
-  login.Ask("first");
-  login.peer.Reply(login.peer.ReadStanzaWith("first"), "<query xmlns='test'>a</query>");
-  login.AwaitLog(1);
+  const std::string text(8 * XmppEngine::kLargestStanza, 'x');
+  // A stanza's text, or a text between stanzas that nobody reads.
+  for (const std::string& large : {Push(text), text}) {
+    Login login;
+    login.Open();
+    login.Ask("first");
+    login.peer.Reply(login.peer.ReadStanzaWith("first"), "<query xmlns='test'>a</query>");
+    login.AwaitLog(1);
 
-  const std::string large = Push(std::string(8 * XmppEngine::kLargestStanza, 'x'));
-  const std::size_t taken = login.peer.Write(large);
-  EXPECT_EQ(login.AwaitClose(), ERROR_XML);
-  EXPECT_LT(taken, 2 * XmppEngine::kLargestStanza);
-  EXPECT_THAT(login.log, ElementsAre("answer a"));
-  EXPECT_LT(logged, 1000);
+    const std::size_t taken = login.peer.Write(large);
+    EXPECT_EQ(login.AwaitClose(), ERROR_XML);
+    EXPECT_LT(taken, 2 * XmppEngine::kLargestStanza);
+    EXPECT_THAT(login.log, ElementsAre("answer a"));
+  }
+  EXPECT_LT(logged, 2000);
 }
 
 TEST(Connection, SendsThatOutrunThePeerKeepTheirOrder) {

@@ -273,9 +273,21 @@ TEST(StanzaParser, EndsTheStreamAtAStanzaLargerThanItsLimitBeforeReadingItWhole)
     EXPECT_EQ(stream.events.back(), stanza(kLimit)) << "in pieces of " << piece;
   }
 
-  // A text, a tag or a run of children that passes it, however it comes.
+  // White space between stanzas, which keeps a connection alive, counts for nothing.
+  for (const std::size_t piece : {1, 700, 100'000}) {
+    Stream stream(XmlDelivery::kInline, kLimit);
+    stream.Feed(std::string(Stream::kHeader) + stanza(10) + std::string(5 * kLimit, ' ') +
+                    stanza(kLimit - 1),
+                piece);
+    EXPECT_THAT(stream.events, ElementsAre("start", stanza(10), stanza(kLimit - 1)))
+        << "in pieces of " << piece;
+  }
+
+  // A text, a tag or a run of children that passes it, however it comes; or a text between
+  // stanzas, which nobody reads.
   const std::string too_large[] = {stanza(kLimit + 1), "<m k='" + std::string(kLimit, 'k') + "'/>",
-                                   "<m>" + base::ReplaceAll(std::string(kLimit, '.'), ".", "<a/>")};
+                                   "<m>" + base::ReplaceAll(std::string(kLimit, '.'), ".", "<a/>"),
+                                   " " + std::string(kLimit, 'x') + " "};
   for (const std::string& text : too_large) {
     for (const std::size_t piece : {1, 700, 100'000}) {
       Stream stream(XmlDelivery::kInline, kLimit);

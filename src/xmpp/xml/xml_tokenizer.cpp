@@ -131,18 +131,21 @@ struct XmlTokenizer::Callbacks {
       self.CheckStanzaEndingAt(end);
       if (self.failed_) return;
       self.stanza_begin_ = end;
+      self.stray_text_ = false;
     }
     self.FlushText();
     self.tokens_.Add(Kind::kEnd, View(name));
   }
 
   static void Text(void* user, const xmlChar* text, int length) {
-    Self(user).text_.append(reinterpret_cast<const char*>(text), length);
+    Self(user).Keep({reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)});
   }
 
   static void Cdata(void* user, const xmlChar* text, int length) {
-    Self(user).text_has_cdata_ |= length > 0;
-    Text(user, text, length);
+    XmlTokenizer& self = Self(user);
+    if (self.Keep({reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)})) {
+      self.text_has_cdata_ |= length > 0;
+    }
   }
 
   // Refused before any of it is read, so there are never entities beyond the five built in.
@@ -195,8 +198,11 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
     scanned_ = markup_start_ = 0;
     return std::exchange(tokens_, {});
   }
-  // Between stanzas, so that the white space that keeps a connection alive adds up to nothing.
-  if (depth_ <= 1 && complete == input.size()) stanza_begin_ = fed_;
+  // Between stanzas, so that the white space that keeps a connection alive adds up to nothing. A
+  // text that libxml2 has not reported yet may be more than white space, and still counts.
+  if (depth_ <= 1 && complete == input.size() && !stray_text_) {
+    stanza_begin_ = std::max(stanza_begin_, std::min(fed_, Consumed()));
+  }
   if (holding) {
     held_.erase(0, complete);
   } else {
@@ -325,6 +331,21 @@ std::size_t XmlTokenizer::Consumed() const {
 void XmlTokenizer::CheckStanzaEndingAt(std::size_t end) {
   if (largest_stanza_ == 0 || end - std::min(end, stanza_begin_) <= largest_stanza_) return;
   Fail(fmt::format("A stanza is larger than {} bytes", largest_stanza_));
+}
+
+bool XmlTokenizer::Keep(std::string_view text) {
+  // A bounded stream's own text is read by nobody; kept, it would grow without end. White space
+  // is what keeps the connection alive, anything else counts towards the stanza that follows.
+  if (largest_stanza_ > 0 && depth_ <= 1) {
+    if (!std::ranges::all_of(text, [](unsigned char c) { return c <= ' '; })) {
+      stray_text_ = true;
+    } else if (!stray_text_) {
+      stanza_begin_ = std::max(stanza_begin_, Consumed());
+    }
+    return false;
+  }
+  text_ += text;
+  return true;
 }
 
 void XmlTokenizer::FlushText() {

@@ -61,8 +61,9 @@ class XmlTokenizer {
   static constexpr int kMaxAttributes = 256;
 
   // `largest_stanza` bounds each element inside the outermost one, counted in bytes from the end of
-  // the one before it; 0 leaves them unbounded. One that passes it fails the stream before it is
-  // read whole.
+  // the one before it, white space between them aside; 0 leaves them unbounded. One that passes it
+  // fails the stream before it is read whole. With a bound, a text directly inside the outermost
+  // element is not reported.
   explicit XmlTokenizer(std::size_t largest_stanza = 0);
   ~XmlTokenizer();
   XmlTokenizer(const XmlTokenizer&) = delete;
@@ -95,6 +96,8 @@ class XmlTokenizer {
   void CheckStanzaEndingAt(std::size_t end);
   // How many of the bytes that libxml2 was given it has read.
   std::size_t Consumed() const;
+  // Adds to the text being read, unless it lies where no text is read. Whether it was added.
+  bool Keep(std::string_view text);
   void FlushText();
   void Fail(std::string_view reason);
 
@@ -116,6 +119,8 @@ class XmlTokenizer {
   std::size_t fed_ = 0;
   std::size_t parsed_ = 0;
   std::size_t stanza_begin_ = 0;
+  // Whether more than white space has come since the last stanza ended.
+  bool stray_text_ = false;
 };
 
 }  // namespace xmpp
