@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -36,6 +37,17 @@ std::string WithoutSecrets(std::string line) {
   const std::lock_guard lock(TheLog().mutex);
   for (const auto& secret : TheLog().secrets) line = ReplaceAll(line, secret, "******");
   return line;
+}
+
+// The first `count` characters of a long text. A secret that the cut would halve is starred out
+// first, since the line, starred out again as a whole, would no longer hold it whole.
+std::string FirstCharactersWithoutSecrets(std::string_view text, std::size_t count) {
+  std::size_t longest = 0;
+  {
+    const std::lock_guard lock(TheLog().mutex);
+    for (const auto& secret : TheLog().secrets) longest = std::max(longest, secret.size());
+  }
+  return FirstCharacters(WithoutSecrets(FirstCharacters(text, count + longest)), count);
 }
 
 spdlog::level::level_enum OutputLevel(LogLevel level) {
@@ -82,7 +94,9 @@ fmt::format_context::iterator fmt::formatter<base::LoggedText>::format(
   const fmt::formatter<fmt::string_view>& whole = *this;
   const std::string_view text = value.text;
   if (text.size() <= base::kLongestLoggedText) return whole.format(text, context);
-  const std::string head = base::FirstCharacters(text, base::kLongestLoggedText);
-  if (head.size() == text.size()) return whole.format(text, context);
+  if (base::FirstCharacters(text, base::kLongestLoggedText).size() == text.size()) {
+    return whole.format(text, context);
+  }
+  const std::string head = base::FirstCharactersWithoutSecrets(text, base::kLongestLoggedText);
   return fmt::format_to(whole.format(head, context), "… ({} bytes in all)", text.size());
 }

@@ -71,6 +71,11 @@ TEST(Log, ASecretNeverReachesALine) {
   HideFromLog("guest_0123456789abcdef");
   LogInfo("signing in with {}", "guest_0123456789abcdef");
   EXPECT_TRUE(log.Saw("signing in with ******"));
+  // Nor a piece of one, where a long text is cut.
+  const std::string before(kLongestLoggedText - 6, 'a');
+  LogInfo("{}", before + "guest_0123456789abcdef" + std::string(100, 'b'));
+  EXPECT_TRUE(log.Saw(before + "******… (1116 bytes in all)"));
+  EXPECT_FALSE(log.Saw(before + "g"));
 }
 
 TEST(Log, CutsEachLongTextToWhatAPersonReadsAndSaysHowLongItWas) {
