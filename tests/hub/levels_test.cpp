@@ -330,6 +330,17 @@ TEST_F(Worlds, ProgressInTheEditorsChoiceCountsOnceItHasCome) {
   EXPECT_EQ(Progress(), "1_0_49|1_1_51");
 }
 
+// Without the editors' choice a world has the levels built in, and what waited for it is taken.
+TEST_F(Worlds, PushedProgressIsTakenWhenTheEditorsChoiceFails) {
+  StoreProgress(0, 10);
+  replies["geteditorspuzzles"] = kFail;
+  progress_at_login = Tag("progress", Tag("world", "1_0_20") + Tag("world", "1_1_-1"));
+  LogIn();
+  EXPECT_EQ(Progress(), "1_0_20|1_1_-1");
+  EXPECT_EQ(StoredProgress(), "1_0_20|1_1_-1");
+  EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
+}
+
 // Rows that such a push once left: one past the last world's is left out, one past a world's
 // levels stands for its last, and neither keeps the server from taking the rest.
 TEST_F(Worlds, StoredProgressPastTheGamesLevelsIsHeldWithinThem) {
