@@ -127,7 +127,8 @@ void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   m_isLoggingIn = false;
   missing_level_set_requested = false;
   progress_heard_since_login = false;
-  levels_known_since_login = false;
+  // A run takes the editors' choice only once, so one that it already holds will not change.
+  levels_known_since_login = HasEditorsPuzzles();
   progress_awaiting_levels.clear();
   Tell(&state::ToastPort::ClearMessageQueue);
   // A player without an id would be saved over the real one.

@@ -314,7 +314,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   std::optional<std::string> tempCurrentLevelSetHash;
   bool missing_level_set_requested = false;  // Since the last login.
   bool progress_heard_since_login = false;
-  // Pushed progress waits for the editors' choice, which tells how far each world goes.
+  // Pushed progress waits for the editors' choice, which tells how far each world goes, unless the
+  // run holds it already.
   bool levels_known_since_login = false;
   std::vector<records::ProgressList> progress_awaiting_levels;
   // The world that the last unlock asked for. The answer does not say.

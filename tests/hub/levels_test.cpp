@@ -341,6 +341,21 @@ TEST_F(Worlds, PushedProgressIsTakenWhenTheEditorsChoiceFails) {
   EXPECT_EQ(Hub().HighestUnlockedWorld, 1);
 }
 
+// The editors' choice is taken once a run, so once the run holds it, as after an offline start,
+// a world's levels are known, and a login's push need not wait for the answer to the request.
+TEST_F(Worlds, WithTheEditorsChoiceHeldAPushIsTakenBeforeTheServerAnswersForIt) {
+  OfferTwoEditorsChoiceLevels();
+  LogIn();
+  RestartOffline();
+  network.SetReachable(true);
+  peer.LogIn(kGuestJid);
+  RunUntil([] { return Hub().isUserLoggedIn; });
+  Push("tazu:iq:receiveplayerprogress",
+       Tag("progress", Tag("world", "1_0_20") + Tag("world", "1_1_51")));
+  EXPECT_EQ(Progress(), "1_0_20|1_1_51");
+  EXPECT_EQ(StoredProgress(), "1_0_20|1_1_51");
+}
+
 // Rows that such a push once left: one past the last world's is left out, one past a world's
 // levels stands for its last, and neither keeps the server from taking the rest.
 TEST_F(Worlds, StoredProgressPastTheGamesLevelsIsHeldWithinThem) {
