@@ -87,6 +87,15 @@ TEST_F(Lobby, APrivateTableShowsTheLevelsOnceTheyHaveComeAndClosesAgain) {
     EXPECT_FALSE(game.Shows("Highest bet")) << by_key;
     EXPECT_TRUE(game.CanTap("Play now")) << by_key;  // Still in the lobby.
   }
+  // A table that comes while the stakes are up takes them away, and the lobby is bare after it.
+  game.Tap("Private table");
+  game.RunFor(0.5s);
+  OpenTable(5, 3);
+  game.RunFor(0.5s);
+  TableHub().hideVonskGameTable("");
+  game.RunFor(0.5s);
+  EXPECT_TRUE(game.CanTap("Play now"));
+  EXPECT_FALSE(game.Shows("Highest bet"));
   // No table was asked for.
   for (const std::string& request : game.server().TableRequests()) {
     EXPECT_EQ(request.find("zarbo:iq:createtable"), std::string::npos) << request;
