@@ -2,6 +2,7 @@
 //
 // The first byte says which proxy (bit 0: SOCKS) and, for SOCKS, whether a user name is offered
 // (bit 1); the second byte is the size of the pieces. The rest is the proxy's side of the stream.
+// Then the proxy hangs up, and the same socket, connected again, meets a proxy that answers well.
 #include <string>
 
 #include "fuzz/target.h"
@@ -76,6 +77,17 @@ void Run(std::string_view input) {
     Require(after_greeting.empty() || after_greeting.starts_with("\x05\x01\x00\x03"s),
             "no user name goes to a proxy that was offered none");
   }
+
+  // Whatever the first proxy said, and wherever it stopped, the next connection starts afresh.
+  far.Hangup(0);
+  connects = closes = 0;
+  tunnelled.clear();
+  socket->Connect(xmpp::TalkSocketAddress::Unresolved("dest.example", 5222));
+  far.Accept();
+  far.Deliver(flags & 1 ? "\x05\x00\x05\x00\x00\x01\x7F\x00\x00\x01\x00\x07tail"s
+                        : "HTTP/1.0 200 Connection established\r\n\r\ntail"s);
+  Require(connects == 1 && closes == 0 && tunnelled == "tail",
+          "a socket connected again hears only the new proxy");
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ int AsyncHttpsProxySocket::Connect(const TalkSocketAddress& address) {
   state_ = PS_INIT;
   failure_.reset();
   skipping_line_ = false;
-  if (ShouldIssueConnect()) BufferInput(true);
+  // What an earlier proxy said, up to a hang-up in the middle of a line, is no part of this reply.
+  DropHeld();
+  BufferInput(ShouldIssueConnect());
   return socket_->Connect(proxy_);
 }
 
@@ -67,7 +69,7 @@ int AsyncHttpsProxySocket::Close() {
   headers_.clear();
   dest_.Clear();
   // What the proxy said is never the destination's to read.
-  Consume(held());
+  DropHeld();
   return socket_->Close();
 }
 
@@ -224,6 +226,7 @@ int AsyncSocksProxySocket::Connect(const TalkSocketAddress& address) {
   dest_ = address;
   state_ = SS_INIT;
   failure_.reset();
+  DropHeld();
   BufferInput(true);
   return socket_->Connect(proxy_);
 }
@@ -231,7 +234,7 @@ int AsyncSocksProxySocket::Connect(const TalkSocketAddress& address) {
 int AsyncSocksProxySocket::Close() {
   state_ = SS_ERROR;
   dest_.Clear();
-  Consume(held());
+  DropHeld();
   return socket_->Close();
 }
 

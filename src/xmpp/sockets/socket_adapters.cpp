@@ -86,6 +86,11 @@ void BufferedReadAdapter::Consume(std::size_t count) {
   data_len_ -= count;
 }
 
+void BufferedReadAdapter::DropHeld() {
+  data_len_ = 0;
+  more_waiting_ = false;
+}
+
 void BufferedReadAdapter::EnterTunnel(bool connected) {
   BufferInput(false);
   const bool more = held() > 0 || more_waiting_;

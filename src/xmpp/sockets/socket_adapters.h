@@ -87,6 +87,9 @@ class BufferedReadAdapter : public AsyncSocketAdapter {
 
   // Drops `count` held bytes from the front.
   void Consume(std::size_t count);
+  // Drops every held byte and what the last read left waiting: nothing of a connection that has
+  // ended is read as the next one's.
+  void DropHeld();
   bool buffering() const { return buffering_; }
   std::size_t held() const { return data_len_; }
   // Takes the greeting once it is whole. Other bytes close the socket and raise CloseEvent(0).

@@ -27,7 +27,7 @@ class FakeStream final : public xmpp::AsyncSocket {
     state_ = CS_CONNECTED;
     ConnectEvent.Raise();
   }
-  // Nothing comes once the socket under test has closed it.
+  // Nothing comes once the socket under test has closed it, until it connects again.
   void Deliver(std::string_view bytes) {
     if (closed_) return;
     unread_ += bytes;
@@ -41,6 +41,7 @@ class FakeStream final : public xmpp::AsyncSocket {
   int Connect(const xmpp::TalkSocketAddress& address) override {
     log_.connected_to = address;
     state_ = CS_CONNECTING;
+    closed_ = false;
     return 0;
   }
   int Send(std::string_view bytes) override {

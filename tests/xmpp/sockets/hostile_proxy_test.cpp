@@ -3,6 +3,9 @@
 // offered, and a close at any moment.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "../worker.h"
 #include "support/xmpp_peer/xmpp_peer.h"
 #include "xmpp/base/physical_socket.h"
@@ -42,6 +45,16 @@ class HostileProxy : public testing::Test {
         std::string buffer(300, '\0');
         for (int count; (count = socket->Recv(buffer)) > 0;) tunnelled.append(buffer, 0, count);
       });
+    });
+    Redial();
+  }
+
+  // Connects the socket that the test holds once more, to the proxy's next connection.
+  void Redial() {
+    worker.Run([&] {
+      connects = 0;
+      closes.clear();
+      tunnelled.clear();
       socket->Connect(kDestination);
     });
     proxy.Accept();
@@ -49,11 +62,21 @@ class HostileProxy : public testing::Test {
 
   void DialHttp() {
     Dial<AsyncHttpsProxySocket>("Tazumo"s);
+    ExpectHttpRequest();
+  }
+  void ExpectHttpRequest() {
     EXPECT_EQ(proxy.ReadUntil("\r\n\r\n").substr(0, 31), "CONNECT dest.example:5222 HTTP/");
   }
   void DialSocks() {
     Dial<AsyncSocksProxySocket>();
-    EXPECT_EQ(proxy.ReadUntil("\x05\x01\x00"s), "\x05\x01\x00"s);
+    ExpectSocksHello();
+  }
+  void ExpectSocksHello() { EXPECT_EQ(proxy.ReadUntil("\x05\x01\x00"s), "\x05\x01\x00"s); }
+  // Chooses no authentication, and answers the request for the destination with an IPv4 address.
+  void AnswerSocks(const std::string& after = {}) {
+    proxy.Write("\x05\x00"s);
+    EXPECT_EQ(proxy.ReadUntil("\x14\x66"s).substr(0, 5), "\x05\x01\x00\x03\x0C"s);
+    proxy.Write("\x05\x00\x00\x01\x7F\x00\x00\x01\x00\x07"s + after);
   }
 
   // What the user of the socket has seen once the handshake has ended one way or the other, and
@@ -156,12 +179,69 @@ TEST_F(HostileProxy, AProxyThatClosesLeavesTheSocketClosed) {
   }
 
   DialSocks();
-  proxy.Write("\x05\x00"s);
-  EXPECT_EQ(proxy.ReadUntil("\x14\x66"s).substr(0, 5), "\x05\x01\x00\x03\x0C"s);
-  proxy.Write("\x05\x00\x00\x01\x7F\x00\x00\x01\x00\x07"s);
+  AnswerSocks();
   AwaitEnd();
   EXPECT_EQ(State(), TalkSocket::CS_CONNECTED);
   ExpectClosedOnHangup();
+}
+
+// The same socket connected again after a proxy hung up in the middle of its reply hears the next
+// proxy from its first byte.
+TEST_F(HostileProxy, ASocketConnectedAgainForgetsTheReplyCutShort) {
+  const auto hang_up_after = [&](const std::string& part) {
+    proxy.Write(part);
+    // Read by the socket before the close comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    worker.Settle();
+    ExpectClosedOnHangup();
+  };
+  const auto expect_tunnel = [&] {
+    AwaitEnd(7);
+    worker.Run([&] {
+      EXPECT_EQ(connects, 1);
+      EXPECT_TRUE(closes.empty());
+      EXPECT_EQ(tunnelled, "PAYLOAD");
+    });
+    EXPECT_EQ(State(), TalkSocket::CS_CONNECTED);
+  };
+  for (const std::string part : {"HTTP/1.0 200 OK\r\nX-Pad: AAAA", "HTTP/1.0 200 OK\r\n", "HTTP"}) {
+    SCOPED_TRACE(part);
+    DialHttp();
+    hang_up_after(part);
+    Redial();
+    ExpectHttpRequest();
+    proxy.Write(kEstablished + "\r\nPAYLOAD");
+    expect_tunnel();
+  }
+  // Then to port 80, which the proxy is spoken to as: nothing is held back any longer.
+  DialHttp();
+  hang_up_after("HTTP/1.0 200 OK\r\n");
+  worker.Run([&] {
+    closes.clear();
+    socket->Connect(TalkSocketAddress::Unresolved("dest.example", 80));
+  });
+  proxy.Accept();
+  AwaitEnd();
+  worker.Run([&] {
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(socket->Send("GET / HTTP/1.0\r\n\r\n"), 18);
+  });
+  EXPECT_EQ(proxy.ReadUntil("\r\n\r\n"), "GET / HTTP/1.0\r\n\r\n");
+
+  // Before the method was chosen, and in the middle of the destination's reply.
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    DialSocks();
+    if (chosen) {
+      proxy.Write("\x05\x00"s);
+      proxy.ReadUntil("\x14\x66"s);
+    }
+    hang_up_after(chosen ? "\x05\x00\x00"s : "\x05"s);
+    Redial();
+    ExpectSocksHello();
+    AnswerSocks("PAYLOAD");
+    expect_tunnel();
+  }
 }
 
 }  // namespace
