@@ -6,6 +6,7 @@
 //   !404 BODY              refused with that status
 //   !write TEXT            the client writes TEXT
 //   !close                 the client closes the socket
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -54,6 +55,16 @@ Inputs Seeds() {
           "<auth mechanism='PLAIN'>AGE=</auth>\n---\n" +
           bind + "><success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/></body>\n---\n!write " +
           std::string(kHeader),
+      // A message ahead of the features, and a session's reply holding only a comment.
+      bind + " sid='s'/>\n---\n" + bind + "><message xmlns='jabber:client'/></body>\n---\n" + bind +
+          " xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>",
+      bind + " sid='s'> <!-- hello --> </body>\n---\n" + bind + "><!-- more --></body>\n---\n" +
+          bind +
+          " xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></"
+          "body>\n---\n!write " +
+          std::string(kHeader) + "\n---\n" + bind + "><!----></body>\n---\n" + bind +
+          " xmlns:stream='http://etherx.jabber.org/streams'><stream:features/><stream:features/>"
+          "</body>",
       bind + " sid='s'/>\n---\n!write <presence/></stream:stream>\n---\n!404 <html/>",
       bind + " sid='s'/>\n---\n<body type='terminate'/>\n---\n" + bind + "/>",
   };
@@ -99,6 +110,16 @@ class ScriptedPoster final : public platform::HttpPoster {
   std::vector<std::shared_ptr<Request>> requests_;
 };
 
+// The socket's own stream headers in what the client read.
+int HeadersIn(std::string_view heard) {
+  const std::string id = "id='" + std::string(xmpp::BoshSocket::kStreamId) + "'";
+  int count = 0;
+  for (std::size_t at = heard.find(id); at != std::string_view::npos; at = heard.find(id, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 HttpPostResult ResultOf(std::string_view piece) {
   if (piece == "!connect") return {.outcome = Outcome::kConnectFailed};
   if (piece == "!timeout") return {.outcome = Outcome::kTimedOut};
@@ -125,7 +146,14 @@ void Run(std::string_view input) {
         heard.append(buffer.data(), length);
       }
     });
-    subscriptions += socket.Connected.Subscribe([&] { socket.Write(kHeader); });
+    // The client's stream headers, and whether the server could have sent the socket's own.
+    int written_headers = 0;
+    bool mimicked = false;
+    const auto write = [&](std::string_view text) {
+      if (xmpp::BoshSocket::StreamMessageType(text) == 1) ++written_headers;
+      socket.Write(text);
+    };
+    subscriptions += socket.Connected.Subscribe([&] { write(kHeader); });
     Require(socket.Connect({}), "a socket with an address connects");
 
     const auto settle = [&] {
@@ -137,16 +165,21 @@ void Run(std::string_view input) {
       const std::string_view piece = input.substr(0, end);
       input.remove_prefix(end == std::string_view::npos ? input.size() : end + kSeparator.size());
       if (piece.starts_with("!write ")) {
-        socket.Write(piece.substr(7));
+        write(piece.substr(7));
       } else if (piece == "!close") {
         socket.Close();
         Require(socket.state() == xmpp::XmppAsyncSocket::SocketState::STATE_CLOSED,
                 "a closed socket says so");
       } else {
+        mimicked = mimicked || piece.find(xmpp::BoshSocket::kStreamId) != std::string_view::npos;
         poster.Answer(ResultOf(piece));
       }
       settle();
       if (!heard.empty()) Require(heard.starts_with("<stream:stream"), "the stream opens first");
+      // The first stream's header comes before the client writes its own; each later one follows
+      // a header of the client's, which asked for the restart.
+      Require(mimicked || HeadersIn(heard) <= std::max(written_headers, 1),
+              "one header opens each stream");
     }
     // A terminate still out would hold the socket's end for a moment.
     while (poster.Answer(ResultOf("<body type='terminate'/>"))) settle();

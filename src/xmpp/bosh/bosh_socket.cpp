@@ -250,6 +250,7 @@ void BoshSocket::Send() {
         } else {
           if (m_state != SESSION_CREATED) return;
           SendPollRequest(*channel, /*restart=*/true);
+          stream_header_due_ = true;
           if (ConnectSession* const idle = GetConnectSession(NA)) idle->SetState(PUSH_STATE);
         }
         break;
@@ -267,6 +268,7 @@ std::string BoshSocket::BodyTag(std::string_view attributes) const {
 
 void BoshSocket::SendSessionCreateRequest() {
   m_state = SESSION_CREATE_INIT;
+  stream_header_due_ = true;
   std::string attributes;
   PrintAttr(attributes, C::QN_CONTENT, C::CONTENT_TYPE);
   PrintAttr(attributes, C::QN_FROM, settings_.User + "@" + settings_.Host);
@@ -379,18 +381,16 @@ void BoshSocket::HandleSessionCreateResponse(const Response& response) {
 void BoshSocket::HandleDataResponse(const Response& response) {
   if (response.IsEmpty()) return;
   if (state_ != SocketState::STATE_OPEN) return OpenStream(response.GetXmppData());
-  if (response.HasStreamFeatures()) m_bStreamFeatures = true;
-  WriteIncoming(response.GetXmppData(), response.HasStreamFeatures());
+  // Features do not pass the first stream's header for the client: one that writes it only once
+  // it has read them is still opening that stream, and asks for no restart.
+  WriteIncoming(response.GetXmppData());
   EventRead.Raise();
 }
 
-// The session's first payload comes behind the one header of the first stream, and only now may
-// the client begin: the header it then writes is that stream's, and is not sent.
+// The session's first payload comes behind the header of the first stream, and only now may the
+// client begin: the header it then writes is that stream's, and is not sent.
 void BoshSocket::OpenStream(std::string_view payload) {
-  // Blanks between the body's tags are no payload: a header before them would be followed by the
-  // features' own.
-  if (std::ranges::all_of(payload, IsBlank)) return;
-  WriteIncoming(payload, /*with_header=*/true);
+  WriteIncoming(payload);
   state_ = SocketState::STATE_OPEN;
   Connected.Raise();
   EventRead.Raise();
@@ -426,9 +426,11 @@ void BoshSocket::OnCloseEvent(int error) {
   Closed.Raise();
 }
 
-void BoshSocket::WriteIncoming(std::string_view text, bool with_header) {
+// One header opens each stream, ahead of its first payload, whichever element that is: a list of
+// features that comes later in the same stream is no new stream.
+void BoshSocket::WriteIncoming(std::string_view text) {
   const std::lock_guard lock(m_readCrit);
-  if (with_header) {
+  if (std::exchange(stream_header_due_, false)) {
     std::string header(kStreamStart);
     header += " xmlns='" + std::string(ns_client) + "' xmlns:stream='" + std::string(ns_stream) +
               "' id='" + std::string(kStreamId) + "' from='" + settings_.Host +

@@ -1,9 +1,10 @@
 // The XMPP byte stream over the HTTP binding: a drop-in for XmppSocket, for networks that let only
 // web requests through. What the client writes goes out as the content of HTTP POSTs to the
 // settings' BoshUrl, and the replies' contents come back as one stream, with a stream header of the
-// socket's own ahead of the first content and of every list of stream features, since the server
-// sends none. Two request channels take turns: one carries data while the other may hold a request
-// open for the server's pushes.
+// socket's own ahead of the session's first payload and of the first after each restart, since the
+// server sends none. Blanks and comments alone are no payload, and are not passed on. Two request
+// channels take turns: one carries data while the other may hold a request open for the server's
+// pushes.
 //
 // Make it on the worker thread whose queue will run its timers, and use it only there. A login
 // through it still needs the settings' Server, which it does not use: give an IP address, so that
@@ -93,7 +94,7 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   void SendQueuedOrPoll();
   void OnReadEvent(ConnectSession& channel);
   void OnCloseEvent(int error);
-  void WriteIncoming(std::string_view text, bool with_header);
+  void WriteIncoming(std::string_view text);
   std::string BodyTag(std::string_view attributes) const;
 
   std::deque<std::string> m_dataQueue;
@@ -104,7 +105,12 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   SOCKET_STATE m_state = NONE_STATE;
   BoshSettings m_settings;
   std::uint32_t m_rid = BoshConstants::START_RID;
+  // The client has written the first stream's header, which is not sent: each later one is a
+  // restart.
   bool m_bStreamFeatures = false;
+  // A stream has begun, at the session's creation or a restart, and its header is still to be
+  // written ahead of its first payload.
+  bool stream_header_due_ = false;
   TalkThread& monitoring_thread_;
   SocketState state_ = SocketState::STATE_CLOSED;
   std::mutex m_readCrit;

@@ -11,6 +11,21 @@ constexpr std::string_view kBodyEnd = "</body>";
 constexpr std::string_view kTerminate = "terminate";
 constexpr std::string_view kError = "error";
 
+// Whether the text holds anything but blanks and whole comments.
+bool HoldsPayload(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  constexpr std::string_view kCommentStart = "<!--", kCommentEnd = "-->";
+  while (true) {
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) return false;
+    text.remove_prefix(start);
+    if (!text.starts_with(kCommentStart)) return true;
+    const std::size_t end = text.find(kCommentEnd, kCommentStart.size());
+    if (end == std::string_view::npos) return true;
+    text.remove_prefix(end + kCommentEnd.size());
+  }
+}
+
 }  // namespace
 
 Response::Response(std::string_view reply, SOCKET_STATE state, std::optional<long> http_error) {
@@ -62,7 +77,8 @@ void Response::Parse(std::string_view reply) {
   }
   if (closed) return;
   m_xmpp = reply.substr(tag_end + 1, end - tag_end - 1);
-  if (m_xmpp.find('<') == std::string::npos) return;
+  m_empty = !HoldsPayload(m_xmpp);
+  if (m_empty) return;
   if (const std::optional<XmlElement> whole =
           ParseXml(reply.substr(start, end + kBodyEnd.size() - start))) {
     const XmlElement* first = whole->FirstElement();

@@ -34,7 +34,8 @@ class Response {
   // The start tag.
   const std::string& GetBodyData() const { return m_bodyData; }
   std::size_t GetBodyDataLength() const { return m_bodyData.size(); }
-  bool IsEmpty() const { return m_xmpp.empty(); }
+  // No payload: nothing between the body's tags but blanks and comments.
+  bool IsEmpty() const { return m_empty; }
   // Whether the first element inside is the stream's feature list.
   bool HasStreamFeatures() const { return m_features; }
   // The attribute, or "".
@@ -47,6 +48,7 @@ class Response {
   std::string m_bodyData;
   std::map<std::string, std::string, std::less<>> m_attrs;
   std::string m_xmpp;
+  bool m_empty = true;
   bool m_features = false;
   RESP_TYPE m_respType = NONE_TYPE;
 };

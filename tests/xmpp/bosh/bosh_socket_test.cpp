@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <latch>
 
 #include "base/clock.h"
@@ -44,6 +46,11 @@ TEST(BoshResponse, IsClassifiedByItsAttributesAndTheSessionsState) {
       {"<body xmlns='http://jabber.org/protocol/httpbind'/>", SESSION_CREATED, NODATA_RESP},
       {features, SESSION_CREATED, DATA_RESP},
       {mention, SESSION_CREATED, DATA_RESP},
+      // A comment or blanks alone are no payload.
+      {"<body sid='s1'><!-- keep-alive --></body>", SESSION_CREATED, NODATA_RESP},
+      {"<body sid='s1'>\r\n<!--a-->  <!-- b -- c -->\t</body>", SESSION_CREATED, NODATA_RESP},
+      {"<body sid='s1'><!-- x --><message/></body>", SESSION_CREATED, DATA_RESP},
+      {"<body sid='s1'><!-- never ended </body>", SESSION_CREATED, DATA_RESP},
       {"<body", SESSION_CREATED, NODATA_RESP},
       // Cut off: the start tag is not believed.
       {"<body type='error'><message", SESSION_CREATED, NODATA_RESP},
@@ -52,6 +59,7 @@ TEST(BoshResponse, IsClassifiedByItsAttributesAndTheSessionsState) {
   for (const auto& [reply, state, type] : cases) {
     EXPECT_EQ(Response(reply, state).GetResponseType(), type) << reply;
   }
+  EXPECT_TRUE(Response("<body><!-- x --> </body>", SESSION_CREATE_INIT).IsEmpty());
   EXPECT_TRUE(Response(features, SESSION_CREATED).HasStreamFeatures());
   EXPECT_FALSE(Response(mention, SESSION_CREATED).HasStreamFeatures());
   EXPECT_EQ(Response(mention, SESSION_CREATED).GetXmppData(),
@@ -130,6 +138,86 @@ class FakeBinding : public testing::Test {
     return bodies;
   }
 
+  // Has the server answer each request after the session's creation with the next of `replies`,
+  // each the content of a body, or hold it while there is none. A standard login's steps add the
+  // server's answers: success to the login, `restarted` to the restart, the bound address to the
+  // binding.
+  void AnswerInTurn() {
+    answer = [this](std::size_t index) {
+      const std::string request = Bodies()[index];
+      const std::lock_guard lock(replies_mutex);
+      if (request.find("<auth ") != std::string::npos) {
+        replies.push_back("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>");
+      } else if (request.find("xmpp:restart") != std::string::npos) {
+        replies.insert(replies.end(), restarted.begin(), restarted.end());
+      } else if (request.find("<bind ") != std::string::npos) {
+        replies.push_back(std::string(kBound));
+      }
+      if (replies.empty()) return std::pair(200, std::string());
+      std::string content = std::move(replies.front());
+      replies.pop_front();
+      return std::pair(200,
+                       "<body xmlns='http://jabber.org/protocol/httpbind' "
+                       "xmlns:stream='http://etherx.jabber.org/streams'>" +
+                           content + "</body>");
+    };
+  }
+
+  // What the server says through a session, beyond the login's own answers.
+  struct Script {
+    std::string session_reply;
+    std::deque<std::string> first;
+    std::vector<std::string> after_restart{std::string(kBindFeatures)};
+  };
+
+  // Starts the next case on the same server: a new session, with these replies.
+  void Play(const Script& script) {
+    {
+      const std::lock_guard lock(mutex);
+      bodies.clear();
+    }
+    const std::lock_guard lock(replies_mutex);
+    created = script.session_reply;
+    replies = script.first;
+    restarted = script.after_restart;
+  }
+
+  // The game's client through a standard login, which reads the binding's stream as XML, run until
+  // the client is open and the socket's next request is out and held.
+  void LogInThroughTheGame(XmppPump& pump, std::vector<XmppState>& states) {
+    std::size_t requests = 0;
+    {
+      const std::lock_guard lock(replies_mutex);
+      // The session's creation, a poll for each first reply, the login, the restart and a poll for
+      // each more reply after it, the binding, and the poll that is held.
+      requests = 1 + replies.size() + 1 + restarted.size() + 2;
+    }
+    // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
+    settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
+    settings.Pass = "unused";
+    pump.client().StateChange.Subscribe([&](XmppState state) { states.push_back(state); }).Detach();
+    pump.DoLogin(settings, std::make_unique<support::LoginShim>(
+                               std::make_unique<BoshSocket>(settings, poster), "ann", settings.Host,
+                               "annpw", "Tazu"));
+    test.RunUntil([&] {
+      return !states.empty() && states.back() == XmppState::STATE_OPEN &&
+             Bodies().size() >= requests;
+    });
+    EXPECT_EQ(pump.client().jid().Str(), "ann@game.example/Tazu");
+    EXPECT_EQ(Bodies().size(), requests);
+  }
+
+  static constexpr std::string_view kPlainFeatures =
+      "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+      "<mechanism>PLAIN</mechanism></mechanisms></stream:features>";
+  static constexpr std::string_view kBindFeatures =
+      "<stream:features><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features>";
+  static constexpr std::string_view kBound =
+      "<iq type='result' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
+      "<jid>ann@game.example/Tazu</jid></bind></iq>";
+  static constexpr std::string_view kMessage =
+      "<message xmlns='jabber:client' from='game.example'><body>Welcome</body></message>";
+
   std::string created{kCreated};
   std::function<std::pair<int, std::string>(std::size_t)> answer = [](std::size_t) {
     return std::pair(200, std::string());
@@ -141,6 +229,9 @@ class FakeBinding : public testing::Test {
   std::latch finished{1};
   std::mutex mutex;
   std::vector<std::string> bodies;
+  std::mutex replies_mutex;
+  std::deque<std::string> replies;
+  std::vector<std::string> restarted;
   httplib::Server server;
   std::jthread serving;
 };
@@ -166,9 +257,9 @@ TEST_F(FakeBinding, ASessionCreatedWithoutPayloadIsPolledButNotYetConnected) {
   EXPECT_EQ(listened.socket.state(), XmppAsyncSocket::SocketState::STATE_CONNECTING);
 }
 
-// Blanks between the body's tags are no payload: the stream still opens with the features, behind
-// its one header.
-TEST_F(FakeBinding, ASessionReplyOfBlanksLeavesTheStreamToTheFeatures) {
+// Blanks and comments between the body's tags are no payload: the stream still opens with the
+// features, behind its one header.
+TEST_F(FakeBinding, ASessionReplyOfBlanksOrACommentLeavesTheStreamToTheFeatures) {
   const std::string features =
       "<body xmlns='http://jabber.org/protocol/httpbind' "
       "xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>";
@@ -177,7 +268,7 @@ TEST_F(FakeBinding, ASessionReplyOfBlanksLeavesTheStreamToTheFeatures) {
     const bool first_poll = Bodies()[index].find("rid=\"102\"") != std::string::npos;
     return std::pair(200, first_poll ? features : std::string());
   };
-  for (const char* blanks : {"", " ", "\r\n  \t"}) {
+  for (const char* blanks : {"", " ", "\r\n  \t", "<!-- hello -->", "\n<!--a--> <!---->\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(blanks)));
     created = std::string("<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'>") + blanks +
               "</body>";
@@ -250,47 +341,14 @@ TEST_F(FakeBinding, QueuedTextWaitsForAFreeChannelAndEachStanzaNamesItsNamespace
 }
 
 // A standard server that keeps its first features for the reply after the session's creation, as
-// a server may, and answers each later request with what it has to say by then, or holds it.
+// a server may.
 TEST_F(FakeBinding, TheGameLogsInWhenTheFeaturesComeSecondAndIsClosed61SecondsIntoSilence) {
-  std::mutex pending_mutex;
-  std::string pending =
-      "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
-      "<mechanism>PLAIN</mechanism></mechanisms></stream:features>";
-  answer = [&](std::size_t index) {
-    const std::string request = Bodies()[index];
-    const std::lock_guard lock(pending_mutex);
-    if (request.find("<auth ") != std::string::npos) {
-      pending += "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
-    } else if (request.find("xmpp:restart") != std::string::npos) {
-      pending +=
-          "<stream:features><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features>";
-    } else if (request.find("<bind ") != std::string::npos) {
-      pending +=
-          "<iq type='result' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
-          "<jid>ann@game.example/Tazu</jid></bind></iq>";
-    }
-    if (pending.empty()) return std::pair(200, std::string());
-    return std::pair(200,
-                     "<body xmlns='http://jabber.org/protocol/httpbind' "
-                     "xmlns:stream='http://etherx.jabber.org/streams'>" +
-                         std::exchange(pending, {}) + "</body>");
-  };
+  AnswerInTurn();
+  Play({std::string(kCreated), {std::string(kPlainFeatures)}});
   base::ManualClock clock;
-  // Not used by the binding, but the login wants one; an address, so that nothing is looked up.
-  settings.Server.emplace(*IpAddress::Parse("127.0.0.1"), 5222);
-  settings.Pass = "unused";
   XmppPump pump(*test.thread);
   std::vector<XmppState> states;
-  pump.client().StateChange.Subscribe([&](XmppState state) { states.push_back(state); }).Detach();
-  // The game's client through a standard login, which reads the binding's stream as XML.
-  pump.DoLogin(settings,
-               std::make_unique<support::LoginShim>(std::make_unique<BoshSocket>(settings, poster),
-                                                    "ann", settings.Host, "annpw", "Tazu"));
-  // Open, and the socket's next request out: that one is held.
-  test.RunUntil([&] {
-    return !states.empty() && states.back() == XmppState::STATE_OPEN && Bodies().size() >= 6;
-  });
-  EXPECT_EQ(pump.client().jid().Str(), "ann@game.example/Tazu");
+  LogInThroughTheGame(pump, states);
   const std::vector<std::string> sent = Bodies();
   ASSERT_EQ(sent.size(), 6u);
   // Nothing goes out for the client before the features, and neither header is sent as text.
@@ -311,6 +369,94 @@ TEST_F(FakeBinding, TheGameLogsInWhenTheFeaturesComeSecondAndIsClosed61SecondsIn
   int subcode = 0;
   EXPECT_EQ(pump.client().GetError(&subcode), XmppError::ERROR_SOCKET);
   EXPECT_EQ(subcode, ECONNRESET);
+}
+
+// A message ahead of the first features, a session's reply that holds only a comment, and replies
+// of blanks and comments on either side of the restart: the game still reads one stream, and logs
+// in.
+TEST_F(FakeBinding, TheGameLogsInPastAMessageOrACommentAheadOfTheFeatures) {
+  const std::string comment_only =
+      "<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'><!-- welcome --></body>";
+  const Script cases[] = {
+      {std::string(kCreated), {std::string(kMessage), std::string(kPlainFeatures)}},
+      {comment_only, {std::string(kPlainFeatures)}},
+      {comment_only,
+       {"\r\n", std::string(kMessage), "<!-- more -->", std::string(kPlainFeatures)},
+       {"<!-- restarted -->", " ", std::string(kBindFeatures)}},
+  };
+  AnswerInTurn();
+  for (const Script& script : cases) {
+    SCOPED_TRACE(script.session_reply + " " + testing::PrintToString(script.first));
+    Play(script);
+    XmppPump pump(*test.thread);
+    std::vector<XmppState> states;
+    LogInThroughTheGame(pump, states);
+    EXPECT_EQ(std::ranges::count(states, XmppState::STATE_CLOSED), 0);
+  }
+}
+
+// What the client reads, byte for byte, through a login written by hand: each stream's header is
+// the socket's one, written once, and what holds nothing is left out.
+TEST_F(FakeBinding, EachStreamHasOneHeaderAheadOfItsFirstPayload) {
+  const std::string header =
+      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+      "id='2571493049' from='game.example' version='1.0' xml:lang='en'>";
+  const std::string success = "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
+  const std::string comment_only =
+      "<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'> <!-- welcome --> </body>";
+  const struct {
+    Script script;
+    std::string heard;
+  } cases[] = {
+      {{std::string(kCreated), {std::string(kMessage), std::string(kPlainFeatures)}},
+       header + std::string(kMessage) + std::string(kPlainFeatures) + success + header +
+           std::string(kBindFeatures) + std::string(kBound)},
+      {{comment_only,
+        {"<!---->", std::string(kPlainFeatures)},
+        {"<!-- restarted -->", "\n", std::string(kMessage), std::string(kBindFeatures)}},
+       header + std::string(kPlainFeatures) + success + header + std::string(kMessage) +
+           std::string(kBindFeatures) + std::string(kBound)},
+      // The features in the session's reply, and a second list in the same stream.
+      {{"<body sid='s1' xmlns:stream='http://etherx.jabber.org/streams'>" +
+            std::string(kPlainFeatures) + "</body>",
+        {},
+        {std::string(kBindFeatures), std::string(kBindFeatures)}},
+       header + std::string(kPlainFeatures) + success + header + std::string(kBindFeatures) +
+           std::string(kBindFeatures) + std::string(kBound)},
+  };
+  AnswerInTurn();
+  for (const auto& [script, heard] : cases) {
+    SCOPED_TRACE(heard);
+    Play(script);
+    Listened listened(settings, poster);
+    const std::string client_header =
+        "<stream:stream to='game.example' version='1.0' xmlns='jabber:client' "
+        "xmlns:stream='http://etherx.jabber.org/streams'>";
+    int step = 0;
+    listened.on_read = [&] {
+      if (step == 0 && listened.Heard("urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>")) {
+        ++step;
+        listened.socket.Write(client_header);
+        listened.socket.Write(
+            "<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>"
+            "AGFubgBhbm5wdw==</auth>");
+      } else if (step == 1 && listened.Heard(success)) {
+        ++step;
+        listened.socket.Write(client_header);
+      } else if (step == 2 && listened.heard.ends_with(kBindFeatures)) {
+        ++step;
+        listened.socket.Write(
+            "<iq type='set' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
+            "<resource>Tazu</resource></bind></iq>");
+      }
+    };
+    ASSERT_TRUE(listened.socket.Connect({}));
+    test.RunUntil([&] { return listened.Heard("</iq>"); });
+    EXPECT_EQ(listened.heard, heard);
+    EXPECT_EQ(listened.connected, 1);
+    EXPECT_EQ(listened.closed, 0);
+    EXPECT_THAT(Bodies(), testing::Contains(HasSubstr("xmpp:restart")).Times(1));
+  }
 }
 
 TEST_F(FakeBinding, AHeaderWrittenWithTheLoginStaysBehind) {
