@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/data_folder_notices.h"
 
 namespace platform {
 namespace {
@@ -80,7 +81,10 @@ void FilePreferences::Load() {
   const auto text = base::ReadFile(path_);
   if (!text) {
     may_write_ = !base::FileExists(path_);
-    if (!may_write_) base::LogError("Cannot read {}; changes will not be kept", path_);
+    if (!may_write_) {
+      base::LogError("Cannot read {}; changes will not be kept", path_);
+      Note(DataFolderNotice::kNotKept);
+    }
     return;
   }
   for (const auto& line : base::Split(*text, '\n')) {
@@ -128,6 +132,7 @@ bool FilePreferences::WriteChanges() {
     if (!std::exchange(failure_logged_, true)) {
       base::LogError("Cannot save the preferences: {}", error.what());
     }
+    Note(DataFolderNotice::kNotKept);
     const std::lock_guard lock(mutex_);
     MarkChanged();
     return false;

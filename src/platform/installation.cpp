@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "platform/data_folder_notices.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,7 @@ std::string PrepareFolder(std::string folder) {
     base::CreateFolders(folder);
   } catch (const std::system_error& error) {
     base::LogError("Cannot create the data folder, so nothing will be saved: {}", error.what());
+    Note(DataFolderNotice::kNotKept);
   }
   return folder;
 }

@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/data_folder_notices.h"
 
 namespace platform {
 namespace {
@@ -109,12 +110,15 @@ void SealedSecretStore::LoadSecrets() {
       unopened_.push_back(line);
     }
   }
+  // The key is not the one that they were sealed with. Once that is back, they open again.
+  if (secrets_.empty() && !unopened_.empty()) Note(DataFolderNotice::kSignInUnopened);
 }
 
 std::optional<std::string> SealedSecretStore::ReadIfPresent(const std::string& path) {
   auto bytes = base::ReadFile(path);
   if (!bytes && base::FileExists(path)) {
     base::LogError("Cannot read {}; new secrets will not be kept", path);
+    Note(DataFolderNotice::kNotKept);
     may_write_ = false;
   }
   return bytes;
@@ -136,6 +140,7 @@ void SealedSecretStore::Write() {
     unwritten_ = false;
   } catch (const std::runtime_error& error) {
     base::LogError("Cannot save the protected store: {}", error.what());
+    Note(DataFolderNotice::kNotKept);
   }
 }
 

@@ -221,10 +221,6 @@ class LoadSavePuzzle {
  private:
   static void CheckAndClearAchievementImages();
   static void WriteProgress(int world, int level, int c_world, int c_level);
-  // Progress goes to a file and to the database. A data folder that is full or locked is told of
-  // once, until both take a save again. Each save tries anew, and writes all that the last one
-  // could not.
-  void NoteProgressKept(bool& failing, bool kept);
   // The text of the progress file once that level is won.
   std::string ProgressAfter(int world, int level, int c_world, int c_level) const;
 
@@ -233,8 +229,6 @@ class LoadSavePuzzle {
   int current_puzzle_ = 0;
   std::optional<std::string> last_read_puzzles_;
   std::optional<std::string> last_read_solutions_;
-  bool progress_file_failing_ = false;
-  bool progress_rows_failing_ = false;
 
   base::Provided<LoadSavePuzzle> provided_{*this};
 };

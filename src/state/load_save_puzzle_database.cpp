@@ -1,6 +1,7 @@
 // LoadSavePuzzle: the game's records, into the database and out of it.
 #include "base/crypto.h"
 #include "base/log.h"
+#include "platform/data_folder_notices.h"
 #include "state/database/conversions.h"
 #include "state/database/data_service.h"
 #include "state/load_save_puzzle.h"
@@ -13,7 +14,6 @@ namespace {
 using namespace records;
 
 constexpr char kNotSavedToast[] = "Something went wrong. Please try again later.";
-constexpr char kProgressNotKeptToast[] = "Your progress could not be saved on this device.";
 constexpr char kSavedToast[] =
     "Level has been saved locally. For challenging or adding puzzle to favourite, please go "
     "online.";
@@ -76,18 +76,14 @@ std::shared_ptr<ProgressList> LoadSavePuzzle::GetAllProgress(const std::string& 
   return rows.empty() ? nullptr : ConvertProgressSavedInDBToCurrentUserProgress(Held(*this, rows));
 }
 
+// Each save tries anew, and writes all that the last one could not.
 void LoadSavePuzzle::SaveUserProgress(const CurrentUser& user) {
   const auto rows = ConvertCurrentUserProgressToPlayerProgressTable(user);
   if (rows.empty()) return;
-  NoteProgressKept(progress_rows_failing_, Attempt("Cannot store the progress", [&] {
-                     dataService->SaveUserProgress(rows, user.FriendId());
-                   }));
-}
-
-void LoadSavePuzzle::NoteProgressKept(bool& failing, bool kept) {
-  const bool told = progress_file_failing_ || progress_rows_failing_;
-  failing = !kept;
-  if (failing && !told) QueueToast(kProgressNotKeptToast);
+  if (!Attempt("Cannot store the progress",
+               [&] { dataService->SaveUserProgress(rows, user.FriendId()); })) {
+    platform::Note(platform::DataFolderNotice::kNotKept);
+  }
 }
 
 void LoadSavePuzzle::ClearUserProgress(const std::string& user_id) {

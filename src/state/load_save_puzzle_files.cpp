@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/data_folder_notices.h"
 #include "platform/preferences.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
@@ -47,8 +48,10 @@ std::string ProgressText(int world, int level, int c_world, int c_level) {
 }  // namespace
 
 void LoadSavePuzzle::SavePuzzleToFile(std::string_view question) {
-  Attempt("Cannot keep the level",
-          [&] { base::AppendToFile(PuzzlePath(), std::string(question) + kRecordEnd); });
+  if (!Attempt("Cannot keep the level",
+               [&] { base::AppendToFile(PuzzlePath(), std::string(question) + kRecordEnd); })) {
+    platform::Note(platform::DataFolderNotice::kNotKept);
+  }
 }
 
 std::optional<std::string> LoadSavePuzzle::LoadPuzzleFromFile() {
@@ -97,8 +100,9 @@ void LoadSavePuzzle::SaveProgress(int world, int level, int c_world, int c_level
   if (level >= GetPuzzlesInWorld(world) - 1) {
     if (auto* map = base::Find<LevelMapPort>()) map->SetWorld(world + 1);
   }
-  NoteProgressKept(progress_file_failing_,
-                   FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level)));
+  if (!FileHelper::WriteAllText(path, ProgressAfter(world, level, c_world, c_level))) {
+    platform::Note(platform::DataFolderNotice::kNotKept);
+  }
 }
 
 void LoadSavePuzzle::PrepareProgress(int world, int level, int c_world, int c_level) const {

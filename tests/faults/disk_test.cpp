@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "base/files.h"
 #include "faults/kept.h"
 #include "hub/guest.h"
 #include "support/child_process.h"
@@ -82,6 +83,7 @@ TYPED_TEST(Disk, ThatTakesNothingMoreKeepsWhatItHasAndTheGamePlayable) {
   game.setup.network = Network::kOffline;
   {
     const TypeParam fault(game.DataFolder());
+    const Sightings told(game, kProgressNotKept);
     game.Start();
     game.RunFor(1s);
     EXPECT_EQ(LevelsSolved(game), 1);
@@ -89,11 +91,10 @@ TYPED_TEST(Disk, ThatTakesNothingMoreKeepsWhatItHasAndTheGamePlayable) {
     WalkToLevelMap(game, 0);
     WalkIntoLevel(game);
     WinLevel(game);
-    game.RunUntilShown(kProgressNotKept);
-    game.RunUntil([&] { return !game.Shows(kProgressNotKept); });
+    game.RunUntil([&] { return told.count > 0 && !game.Shows(kProgressNotKept); });
     WalkHome(game);
     WinNextLevel(game);
-    EXPECT_FALSE(game.Shows(kProgressNotKept)) << "Said once.";
+    EXPECT_EQ(told.count, 1) << "Said once a run, whatever could not be kept.";
 
     game.network.SetReachable(true);
     game.RunFor(2s);
@@ -123,9 +124,29 @@ TYPED_TEST(Disk, ThatNeverTookAnythingStillLetsANewPlayerWin) {
   fs::create_directory(game.DataFolder());
 
   const TypeParam fault(game.DataFolder());
+  const Sightings told(game, kProgressNotKept);
   game.Start();
+  game.RunUntil([&] { return told.count > 0; }, 10s);
   WinNextLevel(game);
   EXPECT_EQ(LevelsSolved(game), 1);
+  game.RunFor(4s);
+  EXPECT_EQ(told.count, 1);
+  game.Quit();
+}
+
+TEST(DataFolder, ThatCannotBeMadeIsToldAndTheGamePlays) {
+  GameDriver game({.network = Network::kOffline});
+  game.frame_time = 0.1s;
+  game.Quit();
+  fs::remove_all(game.DataFolder());
+  base::ReplaceFile(game.DataFolder(), "A file stands where the folder would go.");
+  const Sightings told(game, kProgressNotKept);
+  game.Start();
+  game.RunUntil([&] { return told.count > 0; });
+  WinNextLevel(game);
+  EXPECT_EQ(LevelsSolved(game), 1);
+  game.RunFor(4s);
+  EXPECT_EQ(told.count, 1);
   game.Quit();
 }
 

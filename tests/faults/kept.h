@@ -20,4 +20,21 @@ inline int LevelsListed() {
   return std::ssize(hub::Hub().PuzzleStore.ListOf(records::PuzzleType::CREATED));
 }
 
+// Counts the times that a text comes on screen, from now on.
+class Sightings {
+ public:
+  Sightings(support::GameDriver& game, std::string text)
+      : subscription_(game.StepEnded.Subscribe([&game, this, text = std::move(text)] {
+          const bool shown = game.Shows(text);
+          if (shown && !shown_) ++count;
+          shown_ = shown;
+        })) {}
+
+  int count = 0;
+
+ private:
+  bool shown_ = false;
+  base::Subscription subscription_;
+};
+
 }  // namespace faults

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/run_state.h"
 #include "base/text.h"
+#include "platform/data_folder_notices.h"
 #include "platform/folder_lock.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
@@ -19,7 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using base::Use;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 class InstallationTest : public testing::Test {
@@ -100,6 +105,24 @@ TEST_F(InstallationTest, ATamperedSecretIsRefusedAndTheDeviceKeepsItsId) {
   EXPECT_EQ(Use<Device>().Id(), id);
 }
 
+// The right key, put back, opens them again.
+TEST_F(InstallationTest, AReplacedKeyIsToldOfAndTheSecretsItCannotOpenAreKept) {
+  Use<SecretStore>().Set("token", "opensesame");
+  const std::string key_path = folder / "secrets.key";
+  const std::string key = *base::ReadFile(key_path);
+  base::ReplaceFile(key_path, base::RandomBytes(key.size()));
+  Restart();
+  EXPECT_EQ(Use<SecretStore>().Get("token"), std::nullopt);
+  EXPECT_THAT(TakeDataFolderNotices(), ElementsAre(DataFolderNotice::kSignInUnopened));
+  Use<SecretStore>().Set("another", "secret");
+
+  base::ReplaceFile(key_path, key);
+  Restart();
+  EXPECT_EQ(Use<SecretStore>().Get("token"), "opensesame");
+  EXPECT_THAT(TakeDataFolderNotices(), IsEmpty())
+      << "What the wrong key sealed is kept in its turn.";
+}
+
 TEST_F(InstallationTest, TheDeviceIdIsItsOwnUnlessOverridden) {
   const std::string id = Use<Device>().Id();
   const support::TempFolder other;
@@ -122,11 +145,32 @@ TEST_F(InstallationTest, AnUnwritableFolderKeepsValuesForTheRunAndCatchesUpLater
   Use<SecretStore>().Set("token", "opensesame");
   EXPECT_EQ(Use<Preferences>().GetInt("lives"), 4);
   EXPECT_EQ(Use<SecretStore>().Get("token"), "opensesame");
+  EXPECT_THAT(TakeDataFolderNotices(), ElementsAre(DataFolderNotice::kNotKept));
 
   std::remove((folder / "blocked").c_str());
   base::CreateFolders(folder / "blocked/data");
   Use<Preferences>().Save();
   EXPECT_EQ(FilePreferences(folder / "blocked/data").GetInt("lives"), 4);
+}
+
+// In a folder that is there, as one that is full would.
+TEST(DataFolder, EachPartThatCannotKeepWhatItHoldsSaysSo) {
+  const std::pair<const char*, std::function<void()>> kCases[] = {
+      {"preferences.txt.tmp",
+       [] {
+         Use<Preferences>().SetInt("lives", 4);
+         Use<Preferences>().Save();
+       }},
+      {"secrets.txt.tmp", [] { Use<SecretStore>().Set("token", "opensesame"); }},
+  };
+  for (const auto& [blocked, save] : kCases) {
+    const support::TempFolder folder;
+    base::CreateFolders(folder / blocked);
+    base::ResetRunState();
+    const Installation installation(folder.path());
+    save();
+    EXPECT_THAT(TakeDataFolderNotices(), ElementsAre(DataFolderNotice::kNotKept)) << blocked;
+  }
 }
 
 TEST_F(InstallationTest, NumbersAreGroupedInThrees) {

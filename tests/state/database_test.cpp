@@ -1,5 +1,6 @@
 #include <SQLiteCpp/Database.h>
 
+#include "platform/data_folder_notices.h"
 #include "records/challenge_info.h"
 #include "state/database/data_service.h"
 #include "state/puzzle_store.h"
@@ -99,6 +100,8 @@ TEST_F(Database, ADamagedFileIsKeptAsideAndANewOneTakesEverySave) {
   game.Start();
   EXPECT_TRUE(log.Saw("was damaged"));
   EXPECT_EQ(game.Read("TAZU.db.damaged"), garbage);
+  EXPECT_THAT(platform::TakeDataFolderNotices(),
+              ElementsAre(platform::DataFolderNotice::kDatabaseSetAside));
 
   SaveLevels({{0, 4}});
   game->SaveUserInformation(*hub.user);

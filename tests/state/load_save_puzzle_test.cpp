@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "platform/data_folder_notices.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
 #include "state/state_test.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using PuzzleState = StateTest;
+constexpr auto kNotKept = platform::DataFolderNotice::kNotKept;
 
 TEST(PuzzleStateAlone, WorksWithNothingAboveIt) {
   EXPECT_EQ(LoadSavePuzzle::LoadInstance(), nullptr);
@@ -116,20 +118,35 @@ TEST_F(PuzzleState, ADamagedProgressFileDoesNotStopAWin) {
 }
 
 // Also while the database, which takes the same progress, still takes it.
-TEST_F(PuzzleState, ProgressThatCannotBeKeptIsToldOnceAndWrittenAtTheNextSave) {
+TEST_F(PuzzleState, ProgressThatCannotBeKeptIsToldOnceARunAndWrittenAtTheNextSave) {
   game.BlockSaving("progressF.txt");
   hub.user->SetProgress(std::make_shared<records::ProgressList>(records::ProgressList{
       std::make_shared<records::PlayerProgressInfo>(records::PlayerProgressInfo{"ada", 0, 3})}));
   game->SaveProgress(0, 3, 0, 0);
   game->SaveUserProgress(*hub.user);
   game->SaveProgress(0, 4, 0, 0);
-  EXPECT_THAT(toasts.queued, ElementsAre("Your progress could not be saved on this device."));
+  EXPECT_THAT(platform::TakeDataFolderNotices(), ElementsAre(kNotKept));
   EXPECT_EQ(game.Read("progressF.txt"), std::nullopt);
 
   std::filesystem::remove(game.Path("progressF.txt") + ".tmp");
   game->SaveProgress(0, 5, 0, 0);
   EXPECT_EQ(game.Read("progressF.txt"), "W,0,P,6;cW,0,cP0");
-  EXPECT_EQ(toasts.queued.size(), 1);
+  game.BlockSaving("progressF.txt");
+  game->SaveProgress(0, 6, 0, 0);
+  EXPECT_THAT(platform::TakeDataFolderNotices(), IsEmpty());
+  EXPECT_THAT(toasts.queued, IsEmpty()) << "The shell tells it, once the player can see it.";
+}
+
+TEST_F(PuzzleState, LevelsOrADatabaseThatCannotBeKeptAreToldLikeProgress) {
+  base::CreateFolders(game.Path("puzzleF.txt"));
+  game->SavePuzzleToFile("one");
+  EXPECT_THAT(platform::TakeDataFolderNotices(), ElementsAre(kNotKept));
+
+  game.Quit();
+  std::filesystem::remove(game.Path("TAZU.db"));
+  base::CreateFolders(game.Path("TAZU.db"));
+  game.Start();
+  EXPECT_THAT(platform::TakeDataFolderNotices(), ElementsAre(kNotKept));
 }
 
 TEST_F(PuzzleState, LogoutForgetsThePlayerEverywhereEvenOnAFullDisk) {

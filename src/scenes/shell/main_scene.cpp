@@ -12,6 +12,7 @@
 #include "shell/launch/main_application.h"
 #include "shell/launch/scene_switcher.h"
 #include "shell/launch/shell_ports.h"
+#include "shell/services/data_folder_notices.h"
 #include "shell/services/links/deep_link.h"
 #include "shell/store/gems_controller.h"
 
@@ -32,6 +33,7 @@ void BuildLastingServices(Node& scene) {
   BuildSounds(engine::KeptRoot());
   BuildCommonCanvas(scene, BuildLivesManager(scene));
   shell::DeepLink::Instance();
+  shell::DataFolderNotices::Instance();
   shell::GemsController::Instance();
 
   challenges::ChallengesTimeCounter::Instance();  // The hub starts countdowns at the first login.

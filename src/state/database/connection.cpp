@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/data_folder_notices.h"
 
 namespace state {
 namespace {
@@ -141,6 +142,7 @@ bool MoveAside(const std::string& path) {
     if (failed) std::filesystem::remove(path + part, failed);
   }
   base::LogWarning("{} was damaged, and was moved to {}; a new one keeps the saves", path, aside);
+  platform::Note(platform::DataFolderNotice::kDatabaseSetAside);
   return true;
 }
 
@@ -183,6 +185,7 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::string& path) {
     try {
       auto database = attempts[tried - 1]();
       Read(*database);
+      if (IsReadOnly(*database)) platform::Note(platform::DataFolderNotice::kNotKept);
       return database;
     } catch (const SQLite::Exception& error) {
       if (tried == 1 && IsDamaged(error) && !moved_aside) {

@@ -1,5 +1,6 @@
 #include "state/database/data_service.h"
 
+#include "platform/data_folder_notices.h"
 #include "state/app_data.h"
 #include "state/database/schema.h"
 #include "state/util/attempt.h"
@@ -19,12 +20,13 @@ DataService::DataService(std::string_view database_name)
     : connection_(std::make_unique<Connection>()) {
   const std::string path = AppData::DataPath("/" + std::string(database_name));
   base::LogInfo("Final PATH: {}", path);
-  Attempt("Cannot open " + path, [&] {
+  const bool opened = Attempt("Cannot open " + path, [&] {
     connection_->Open(path);
     connection_->CreateTables<Puzzle, UsersInformation, UserHintInformation,
                               OfflineStoreInformation, ChallengeInformation, PlayerProgressTable,
                               CreatedPuzzlesTable, AlertInformation, GivenUpChallengeInfo>();
   });
+  if (!opened) platform::Note(platform::DataFolderNotice::kNotKept);
 }
 
 DataService::~DataService() = default;

@@ -10,6 +10,7 @@
 #include "shell/shell_test.h"
 #include "state/app_settings.h"
 #include "support/game/editor.h"
+#include "support/log_watch.h"
 
 namespace shell {
 namespace {
@@ -36,6 +37,20 @@ TEST(DeepLink, PicksThePieceThatNamesAnAction) {
       {"", std::nullopt}};
   for (const auto& [link, piece] : kCases) {
     EXPECT_EQ(DeepLink::getQueryParameter(link), piece) << link;
+  }
+}
+
+// Nothing on screen would follow from it, so whoever gave it hears why.
+TEST(DeepLink, OfTheLaunchThatAsksForNothingTheGameDoesIsToldOfOnStandardError) {
+  const std::pair<const char*, bool> kCases[] = {{"notaurl", true},
+                                                 {"tazumo://nothing", true},
+                                                 {"tazumo://open?foo=1&bar=2", true},
+                                                 {"tazumo://open?open_offer_wall=1", true},
+                                                 {"tazumo://open?open_store=Lives", false}};
+  for (const auto& [link, told] : kCases) {
+    const support::LogWatch log;
+    GameDriver game({.network = Network::kOffline, .deep_link = link});
+    EXPECT_EQ(log.Saw("is not a link that the game opens"), told) << link;
   }
 }
 

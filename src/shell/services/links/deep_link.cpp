@@ -18,6 +18,11 @@ namespace {
 constexpr auto& kStoredLink = state::AppSettings::DeepLink;
 constexpr auto kHubPoll = 0.1s;
 
+bool AsksForAnAction(std::string_view link) {
+  const auto piece = FindActionPiece(link);
+  return piece && ReadLinkAction(*piece);
+}
+
 }  // namespace
 
 std::optional<std::string> DeepLink::getDeepLinkQueryData(std::string url) {
@@ -25,6 +30,10 @@ std::optional<std::string> DeepLink::getDeepLinkQueryData(std::string url) {
     auto& pending = base::Use<platform::PendingDeepLink>();
     url = pending.Get();
     pending.Clear();
+    // Whoever gave it is told, as nothing on screen will follow from it.
+    if (!url.empty() && !AsksForAnAction(url)) {
+      base::LogWarning("\"{}\" is not a link that the game opens, so it is ignored", url);
+    }
   }
   return getQueryParameter(url);
 }
