@@ -107,21 +107,20 @@ std::string SearchForm(std::string_view text) {
 
 std::vector<std::size_t> CharacterBounds(std::u32string_view text) {
   std::vector<std::size_t> bounds{0};
-  if (text.empty()) return bounds;
   // The break iterator counts in UTF-16, in which a code point past the first 65536 takes two.
+  icu::UnicodeString units;
   std::vector<std::size_t> code_point_at;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    code_point_at.push_back(i);
-    if (text[i] > 0xFFFF && text[i] <= 0x10FFFF) code_point_at.push_back(i);
+    const bool valid = text[i] <= 0x10FFFF && (text[i] < 0xD800 || text[i] > 0xDFFF);
+    units.append(static_cast<UChar32>(valid ? text[i] : 0xFFFD));
+    code_point_at.resize(units.length(), i);
   }
   code_point_at.push_back(text.size());
 
-  const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
-      reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::BreakIterator> characters(
       icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status) || !characters || units.length() + 1 != std::ssize(code_point_at)) {
+  if (U_FAILURE(status) || !characters) {
     for (std::size_t i = 1; i <= text.size(); ++i) bounds.push_back(i);
     return bounds;
   }

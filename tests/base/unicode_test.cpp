@@ -81,6 +81,9 @@ TEST(CharacterBounds, KeepTogetherWhatAReaderSeesAsOne) {
               ElementsAre(0, 1, 6));
   EXPECT_THAT(CharacterBounds(U"\u1112\u1161\u11AB\uAE00"), ElementsAre(0, 3, 4));
   EXPECT_THAT(CharacterBounds(U"\r\nab"), ElementsAre(0, 2, 3, 4));
+  // What is no character at all stands alone.
+  EXPECT_THAT(CharacterBounds(std::u32string{U'\U0001F642', 0x110000, 0xD800, U'b'}),
+              ElementsAre(0, 1, 2, 3, 4));
 }
 
 }  // namespace
