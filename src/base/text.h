@@ -1,5 +1,5 @@
 // Helpers for UTF-8 text. Lengths and cuts count characters; case is that of ASCII letters only,
-// which is what the words of protocols and files need, but for ToLowerEveryLetter.
+// which is what the words of protocols and files need (base/unicode.h has what people write).
 #pragma once
 
 #include <string>
@@ -11,9 +11,6 @@ namespace base {
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-// Every capital that has a small letter becomes it, "É" and "Ö" as well as "E": for what people
-// write, such as names, and what they type to find them.
-std::string ToLowerEveryLetter(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view piece);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -1,39 +1,11 @@
 #include "records/friend.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace records {
-namespace {
-
-// The letter under which a character is filed: "É" and "E" both go with "e".
-char32_t FilingLetter(char32_t c) {
-  constexpr char32_t kFirstAccented = U'À';
-  constexpr std::u32string_view kUnaccented =
-      U"aaaaaaaceeeeiiiidnooooo×ouuuuyþsaaaaaaaceeeeiiiidnooooo÷ouuuuyþy";
-  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-  if (c >= kFirstAccented && c - kFirstAccented < kUnaccented.size()) {
-    return kUnaccented[c - kFirstAccented];
-  }
-  return c;
-}
-
-std::u32string FilingKey(std::string_view name) {
-  std::u32string key = base::DecodeUtf8(name);
-  std::ranges::transform(key, key.begin(), FilingLetter);
-  return key;
-}
-
-// Letters decide; then accents, plain first; then case, lower first.
-int CompareNames(const std::string& a, const std::string& b) {
-  if (const int letters = FilingKey(a).compare(FilingKey(b))) return letters;
-  if (const int accents = base::ToLower(a).compare(base::ToLower(b))) return accents;
-  return b.compare(a);
-}
-
-}  // namespace
 
 Friend::Friend(records::Gender gender, std::string name, std::optional<std::string> id,
                std::string_view jid)
@@ -97,7 +69,7 @@ void Friend::SetCurrentLevel(int level) { Change(current_level_, level, "Current
 void Friend::SetIsSelected(bool selected) { Change(selected_, selected, "IsSelected"); }
 
 int Friend::CompareTo(const Friend& other) const {
-  return CompareNames(FriendName(), other.FriendName());
+  return base::CompareInCulture(FriendName(), other.FriendName());
 }
 
 void Friend::NotifyPropertyChanged(std::string_view property) const {

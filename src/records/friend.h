@@ -81,7 +81,7 @@ class Friend {
   void SetCurrentLevel(int level);
   void SetIsSelected(bool selected);
 
-  // Orders by name as a person would: negative when this friend comes first.
+  // Orders by name as the player's language does: negative when this friend comes first.
   int CompareTo(const Friend& other) const;
 
   void NotifyPropertyChanged(std::string_view property) const;

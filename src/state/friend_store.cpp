@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace state {
 namespace {
@@ -73,9 +74,9 @@ std::shared_ptr<Friend> FriendStore::getFriendByNode(std::string_view node) cons
 }
 
 void FriendStore::FindFriendByName(std::string_view prefix) {
-  const std::string lower = base::ToLowerEveryLetter(prefix);
+  const std::string wanted = base::SearchForm(prefix);
   found_ = AllWho(friends_, [&](const Friend& one) {
-    return base::ToLowerEveryLetter(one.FriendName()).starts_with(lower);
+    return base::SearchForm(one.FriendName()).starts_with(wanted);
   });
 }
 

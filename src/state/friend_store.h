@@ -28,7 +28,8 @@ class FriendStore {
   std::shared_ptr<records::Friend> GetFriendByJabberId(std::string_view jid) const;
   std::shared_ptr<records::Friend> getFriendByNode(std::string_view node) const;
 
-  // Fills FindList with the friends whose name begins with `prefix`, in any case.
+  // Fills FindList with the friends whose name begins with `prefix`, in any case and whichever way
+  // its accents were written.
   void FindFriendByName(std::string_view prefix);
   const records::FriendList& FindList() const { return found_; }
 

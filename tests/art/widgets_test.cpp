@@ -88,6 +88,32 @@ TEST_F(Widgets, AFieldEditsByCharactersAndKeepsTheCaretInView) {
   EXPECT_FALSE(field.Focused());
 }
 
+TEST_F(Widgets, AFieldStepsAndErasesByWhatAReaderSeesAsOneCharacter) {
+  auto& field = art::TextField(canvas).Width(300);
+  const std::string accented = "e\xCC\x81";                     // e and its accent, two code points
+  const std::string flag = "\xF0\x9F\x87\xB8\xF0\x9F\x87\xAA";  // two regional indicators
+  Tap(field);
+  Type("a" + accented + flag + "b");
+  Press(Input::Key::kBackspace);
+  Press(Input::Key::kBackspace);
+  EXPECT_EQ(field.Text(), "a" + accented);
+  Press(Input::Key::kBackspace);
+  EXPECT_EQ(field.Text(), "a");
+
+  Type(accented + flag + "z");
+  Press(Input::Key::kLeft);
+  Press(Input::Key::kLeft);
+  Type("|");
+  EXPECT_EQ(field.Text(), "a" + accented + "|" + flag + "z");
+  Press(Input::Key::kLeft);
+  Press(Input::Key::kLeft);
+  Press(Input::Key::kDelete);
+  EXPECT_EQ(field.Text(), "a|" + flag + "z");
+  Press(Input::Key::kRight);
+  Press(Input::Key::kDelete);
+  EXPECT_EQ(field.Text(), "a|z");
+}
+
 TEST_F(Widgets, NoTextPushesADialogsButtonsOffTheScreen) {
   engine::SetTimeScale(0);
   std::string flood;

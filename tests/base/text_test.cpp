@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <utility>
 #include <vector>
 
 #include "base/clock.h"
@@ -20,19 +19,6 @@ TEST(Text, CutsCountCharactersAndSurviveBrokenBytes) {
   EXPECT_EQ(LastCharacters("Zoë🙂", 2), "ë🙂");
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aë€🙂")), "aë€🙂");
   EXPECT_EQ(DecodeUtf8("\xC0\xAF!\xE2\x82"), U"\uFFFD\uFFFD!\uFFFD\uFFFD");
-}
-
-TEST(Text, EveryLetterThatHasASmallFormTakesIt) {
-  for (const auto& [text, lower] : std::vector<std::pair<std::string, std::string>>{
-           {"Élodie ÖZIL", "élodie özil"},
-           {"ĄĘŁŃŚŹŻ Ǆ ǅ İstanbul ẞ Ÿ", "ąęłńśźż ǆ ǆ istanbul ß ÿ"},
-           {"ΟΔΥΣΣΕΑΣ Άρης", "οδυσσεασ άρης"},
-           {"ЁЛКА Ђорђе ԱՐԱՄ ᲒᲘᲝ", "ёлка ђорђе արամ გიო"},
-           {"Ｚoë 🙂 東京 ß", "ｚoë 🙂 東京 ß"}}) {
-    EXPECT_EQ(ToLowerEveryLetter(text), lower) << text;
-  }
-  // The words of protocols keep to ASCII.
-  EXPECT_EQ(ToLower("Élodie"), "Élodie");
 }
 
 TEST(Text, OnlyHttpAndHttpsAreWebAddresses) {

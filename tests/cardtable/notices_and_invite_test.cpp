@@ -161,6 +161,16 @@ TEST_F(InviteList, FindsNamesByTheirLettersBeyondPlainLatin) {
   EXPECT_THAT(Shown(), ElementsAre("Mesut Özil"));
   Search("ö");
   EXPECT_THAT(Shown(), ElementsAre("Mesut Özil", "Ölüm"));
+
+  SetFriends({{"ΣΟΦΊΑ", "sofia"}, {"E\xCC\x81mile", ""}, {"Élodie", ""}, {"Odysseus", ""}});
+  for (const char* accented : {"\xC3\xA9", "e\xCC\x81"}) {
+    Search(accented);
+    EXPECT_THAT(Shown(), ElementsAre("E\xCC\x81mile", "Élodie")) << accented;
+  }
+  for (const char* sigma : {"σ", "ς", "Σ"}) {
+    Search(sigma);
+    EXPECT_THAT(Shown(), ElementsAre("ΣΟΦΊΑ")) << sigma;
+  }
 }
 
 TEST_F(InviteList, SaysWhyItIsEmptyAndWhatItIsFor) {

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text_input.h"
 #include "platform/sharing.h"
 #include "scenes/social/social_screens.h"
 #include "shell/canvas/load_user_info.h"
@@ -240,10 +241,22 @@ TEST_F(InvitePicker, ListsByLevelAndSearchesInAnyCase) {
 TEST_F(InvitePicker, FindsNamesByTheirLettersBeyondPlainLatin) {
   Hub().FriendStore.GetFriend("cy")->SetFriendName("Élodie");
   Hub().FriendStore.GetFriend("bob")->SetFriendName("Özil");
+  Hub().FriendStore.GetFriend("al")->SetFriendName("ΣΟΦΊΑ");
+  Hub().FriendStore.GetFriend("bo")->SetFriendName("E\xCC\x81mile");  // E and its accent.
   game.Tap("Search");
   game.Type("éLO");
   game.RunFor(0.1s);
   EXPECT_EQ(Names(), "Élodie");
+  auto& field = *engine::FindComponent<ui::TextInput>();
+  for (const auto& [typed, found] : std::vector<std::pair<std::string, std::string>>{
+           {"\xC3\xA9", "E\xCC\x81mile|Élodie"},  // é in one piece.
+           {"e\xCC\x81", "E\xCC\x81mile|Élodie"},
+           {"σ", "ΣΟΦΊΑ"},
+           {"ς", "ΣΟΦΊΑ"}}) {
+    field.SetText(typed);
+    game.RunFor(0.1s);
+    EXPECT_EQ(Names(), found) << typed;
+  }
 }
 
 TEST_F(InvitePicker, APickIsTakenBackFromItsRowOrFromTheStrip) {

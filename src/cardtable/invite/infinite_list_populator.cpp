@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "cardtable/dialog_manager.h"
 #include "cardtable/invite/infinite_item_behavior.h"
 #include "cardtable/invite/invite_friend_dialog.h"
@@ -60,14 +61,14 @@ void InfiniteListPopulator::searchFriends(std::string filter) {
 engine::Routine InfiniteListPopulator::StartDemo(std::string filter) {
   if (table) table->SetLocalPosition(engine::Vec3(0));
   co_await engine::Wait(kBeforeBuild);
-  const std::string wanted = base::ToLowerEveryLetter(base::Trim(filter));
+  const std::string wanted = base::SearchForm(base::Trim(filter));
   const records::FriendList& everyone = hub::Hub().FriendStore.RealBuddyList();
   records::FriendList data = state::FriendStore::GetGameFriends(everyone);
   const records::FriendList others = state::FriendStore::GetNonGameFriends(everyone);
   data.insert(data.end(), others.begin(), others.end());
   if (!wanted.empty()) {
     std::erase_if(data, [&wanted](const auto& person) {
-      return !person || !base::Contains(base::ToLowerEveryLetter(person->FriendName()), wanted);
+      return !person || !base::Contains(base::SearchForm(person->FriendName()), wanted);
     });
   }
   InitTableViewImp(data, nullptr, 0);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "engine/scene/stage.h"
 
 namespace ui {
@@ -16,6 +18,25 @@ struct Keyboard {
 };
 
 bool IsControl(char32_t character) { return character < U' ' || character == U'\x7F'; }
+
+using Bounds = std::vector<std::size_t>;
+
+// The bound before `index`; 0 from the start.
+std::size_t Before(const Bounds& bounds, std::size_t index) {
+  const auto next = std::ranges::lower_bound(bounds, index);
+  return next == bounds.begin() ? 0 : *std::prev(next);
+}
+
+// The bound after `index`; the end from the end.
+std::size_t After(const Bounds& bounds, std::size_t index) {
+  const auto next = std::ranges::upper_bound(bounds, index);
+  return next == bounds.end() ? bounds.back() : *next;
+}
+
+// `index` itself when it is a bound, else the one before it.
+std::size_t AtOrBefore(const Bounds& bounds, std::size_t index) {
+  return *std::prev(std::ranges::upper_bound(bounds, index));
+}
 
 }  // namespace
 
@@ -71,16 +92,16 @@ void TextInput::ReadKeyboard() {
         Insert(event.text);
         break;
       case Key::kBackspace:
-        if (caret_index_ > 0) Erase(caret_index_ - 1);
+        if (caret_index_ > 0) Erase(Before(bounds_, caret_index_));
         break;
       case Key::kDelete:
         if (caret_index_ < characters_.size()) Erase(caret_index_);
         break;
       case Key::kLeft:
-        if (caret_index_ > 0) --caret_index_;
+        caret_index_ = Before(bounds_, caret_index_);
         break;
       case Key::kRight:
-        if (caret_index_ < characters_.size()) ++caret_index_;
+        caret_index_ = After(bounds_, caret_index_);
         break;
       case Key::kHome:
         caret_index_ = 0;
@@ -105,13 +126,17 @@ void TextInput::Insert(std::string_view typed) {
   Commit(std::u32string(characters_).insert(caret_index_, added), caret_index_ + added.size());
 }
 
+// Takes away the whole character that begins at `index`: e with its accent, or both halves of a
+// flag.
 void TextInput::Erase(std::size_t index) {
-  Commit(std::u32string(characters_).erase(index, 1), index);
+  Commit(std::u32string(characters_).erase(index, After(bounds_, index) - index), index);
 }
 
 void TextInput::Commit(std::u32string characters, std::size_t caret_index) {
   characters_ = std::move(characters);
-  caret_index_ = caret_index;
+  bounds_ = base::CharacterBounds(characters_);
+  // What was typed may have joined the character after it, as a half of a flag does.
+  caret_index_ = *std::ranges::lower_bound(bounds_, caret_index);
   text_ = base::EncodeUtf8(characters_);
   Show();
   // A copy, since a listener may set the text.
@@ -122,10 +147,12 @@ void TextInput::PlaceCaretAt(Vec2 pixel) {
   if (!label) return;
   const float x = label->rect().ToLocal(pixel).x - label->rect().InnerArea().min.x;
   const auto middle_of = [this](std::size_t index) {
-    return (WidthOf(first_shown_, index) + WidthOf(first_shown_, index + 1)) / 2;
+    return (WidthOf(first_shown_, index) + WidthOf(first_shown_, After(bounds_, index))) / 2;
   };
   caret_index_ = first_shown_;
-  while (caret_index_ < characters_.size() && middle_of(caret_index_) < x) ++caret_index_;
+  while (caret_index_ < characters_.size() && middle_of(caret_index_) < x) {
+    caret_index_ = After(bounds_, caret_index_);
+  }
   if (focused_) Show();
 }
 
@@ -141,11 +168,17 @@ void TextInput::Show() {
   };
   // Slides the text only as far as it must to keep the caret in view and the field full.
   const std::size_t kept_in_view = focused_ ? caret_index_ : 0;
-  first_shown_ = std::min(first_shown_, kept_in_view);
-  while (first_shown_ > 0 && fits(first_shown_ - 1, characters_.size())) --first_shown_;
-  while (first_shown_ < kept_in_view && !fits(first_shown_, kept_in_view)) ++first_shown_;
+  first_shown_ = AtOrBefore(bounds_, std::min(first_shown_, kept_in_view));
+  while (first_shown_ > 0 && fits(Before(bounds_, first_shown_), characters_.size())) {
+    first_shown_ = Before(bounds_, first_shown_);
+  }
+  while (first_shown_ < kept_in_view && !fits(first_shown_, kept_in_view)) {
+    first_shown_ = After(bounds_, first_shown_);
+  }
   std::size_t end = kept_in_view;
-  while (end < characters_.size() && fits(first_shown_, end + 1)) ++end;
+  while (end < characters_.size() && fits(first_shown_, After(bounds_, end))) {
+    end = After(bounds_, end);
+  }
 
   label->SetText(base::EncodeUtf8(characters_.substr(first_shown_, end - first_shown_)));
   if (caret) caret->SetLocalPosition({WidthOf(first_shown_, kept_in_view), 0, 0});

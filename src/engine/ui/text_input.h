@@ -2,6 +2,8 @@
 // hidden takes it away.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 
@@ -49,6 +51,8 @@ class TextInput : public Widget<TextInput, PointerHandler> {
 
   std::string text_;
   std::u32string characters_;
+  // Where each character that a reader sees as one begins, and the end: the caret stops only there.
+  std::vector<std::size_t> bounds_{0};
   std::size_t caret_index_ = 0;
   std::size_t first_shown_ = 0;
   double blink_start_ = 0;

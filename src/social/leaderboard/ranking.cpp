@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "hub/main_app.h"
 
 namespace social {
@@ -25,8 +26,8 @@ records::FriendList RankedBy(std::string records::Friend::*figure, records::Frie
 }
 
 records::FriendList NamedLike(std::string_view text, records::FriendList friends) {
-  std::erase_if(friends, [wanted = base::ToLowerEveryLetter(text)](const auto& person) {
-    return !base::Contains(base::ToLowerEveryLetter(person->FriendName()), wanted);
+  std::erase_if(friends, [wanted = base::SearchForm(text)](const auto& person) {
+    return !base::Contains(base::SearchForm(person->FriendName()), wanted);
   });
   return friends;
 }

@@ -1,0 +1,36 @@
+// What people write, in any script: names in the order of the player's language, found by what is
+// typed whatever its case or the form its accents were written in, and the characters a reader
+// sees, which may each be several code points (e and its accent, a flag).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// The language whose order names follow, as a locale names it ("sv_SE"), or "" for the root order,
+// which suits most languages. The device's, unless UseCulture chose another for this run.
+std::string Culture();
+// The culture that the process's locale settings name, read as the C library reads them for
+// ordering: LC_ALL, else LC_COLLATE, else LANG, the first that is set and not empty. "C", "POSIX"
+// and nothing at all name none. A null pointer is a setting that is not there.
+std::string CultureOfLocale(const char* all, const char* collate, const char* lang);
+// Orders names by `culture` in place of the device's, until the next run of the game starts.
+void UseCulture(std::string culture);
+
+// Negative when `a` comes before `b` in the culture's order, zero when they sort alike; "" comes
+// before any name.
+int CompareInCulture(std::string_view a, std::string_view b);
+
+// The form in which a name and what is typed to find it are compared: both composed alike, and
+// their case folded, so that "É" typed in one piece finds "É" written as E and its accent, and "σ"
+// finds "Σ" and "ς".
+std::string SearchForm(std::string_view text);
+
+// Where each character that a reader sees as one begins, in code points, followed by the end:
+// {0, 2, 3} for "e", U+0301 and "x". An empty text gives {0}.
+std::vector<std::size_t> CharacterBounds(std::u32string_view text);
+
+}  // namespace base
