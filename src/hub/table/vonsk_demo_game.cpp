@@ -169,11 +169,13 @@ VonskDemoGame::VonskDemoGame(const records::TableData& table)
       tableType_(kPrivateTable),
       myIndex(table.index_) {
   m_currentPlayerTurnInfo.m_index = kNoTurnText;
-  if (const auto me = Me()) {
+  // A seat that the table does not have leaves the player watching.
+  if (!HasSeat(myIndex)) myIndex = 0;
+  if (const auto me = Me(); me && myIndex != 0) {
     auto mine = std::make_shared<VonskGamePlayer>(me);
     mine->playerLevel = std::to_string(me->Level());
     mine->totalChips = ReadInt64(table.playerMoney_);
-    addMe(std::move(mine), table.index_);
+    addMe(std::move(mine), myIndex);
   }
 }
 
@@ -523,14 +525,14 @@ void VonskDemoGame::FireOnSyncVonskGameTable(const std::string& message) {
 
 void VonskDemoGame::OnSeatSelected(const std::string& index) {
   const auto seat = base::ParseInt(index);
-  if (!seat || *seat < 1 || !Me() || getPlayerAtIndex(*seat)) return;
+  if (!seat || !HasSeat(*seat) || !Me() || getPlayerAtIndex(*seat)) return;
   activePlayers[*seat] = nullptr;  // Mine, until the seat update fills it.
   myIndex = *seat;
 }
 
 void VonskDemoGame::OnSeatUpdate(const records::SeatInfoStruct& seat) {
   if (seat.m_event == "join") {
-    if (!seat.m_playerJid.empty() && seat.m_index >= 1) {
+    if (!seat.m_playerJid.empty() && HasSeat(seat.m_index)) {
       createAndAddPlayerInGameWithInfo(seat);
       ShowNotice(fmt::format("{} has joined the table", seat.m_playerName), nullptr);
     }
@@ -703,7 +705,7 @@ void VonskDemoGame::ShowNotice(const std::string& text, const records::ImageByte
 // --- Seats and players ---
 
 void VonskDemoGame::createAndAddPlayerInGameWithInfo(const records::SeatInfoStruct& seat) {
-  if (seat.m_playerJid.empty() || seat.m_index < kFirstSeat) return;
+  if (seat.m_playerJid.empty() || !HasSeat(seat.m_index)) return;
   const Jid jid(seat.m_playerJid);
   Player watcher;
   if (!getPlayerForJabberIdFromActive(seat.m_playerJid)) {
@@ -879,6 +881,13 @@ VonskDemoGame::Player VonskDemoGame::getPlayerForJabberIdFromAll(
 
 VonskDemoGame::Player VonskDemoGame::FindAnywhere(const std::string& jid_text) const {
   return getPlayerForJabberIdFromAll(Jid(jid_text));
+}
+
+bool VonskDemoGame::HasSeat(int seat) const {
+  if (seat >= kFirstSeat && seat <= maxPlayers) return true;
+  base::LogWarning("Table {} has seats {} to {}, so nobody is seated at {}", tableId, kFirstSeat,
+                   maxPlayers, seat);
+  return false;
 }
 
 bool VonskDemoGame::checkPlayerWithJid(const VonskGamePlayer& player, const Jid& jid) {

@@ -184,6 +184,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   VonskGameState getTableStateFromString(const std::string& word) const;
   void ShowNotice(const std::string& text, const records::ImageBytes& icon);
   Player FindAnywhere(const std::string& jid_text) const;
+  // Whether the table has a seat of that index, from kFirstSeat to its size. Logs why not.
+  bool HasSeat(int seat) const;
   void ClearTurnAt(int seat);
 
   void OnSeatSelected(const std::string& index);
