@@ -428,13 +428,30 @@ TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
   EXPECT_EQ(logouts, drops);
 }
 
-TEST_F(CardTable, ATableHiddenWithNoConnectionTakesWhatItHeldAlong) {
+// The server keeps the player at a table until it hears that they have left it: a leave and a
+// stand-up outlive the table's screen, and reach that table at the next login. What only served
+// the screen goes with it.
+TEST_F(CardTable, ATableHiddenWithNoConnectionIsLeftAtTheNextLogin) {
   OpenTable();
   const std::string table = TableJid();
   DropWhileAStandUpWaits();
+  Tables().signalGetPlayerInfo(table, "ann@game.example");
   Tables().leaveTable(table);
+  const support::LogWatch log;
   Tables().hideVonskGameTable("Bye");
   EXPECT_FALSE(Table());
+  EXPECT_TRUE(log.Saw("1 waiting requests for its screen are dropped"));
+  game.StartServer();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunUntil([&] { return Heard().size() >= 2; });
+  game.RunFor(1s);
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup", "zarbo:iq:leavetable"));
+  for (const std::string& request : Server().TableRequests()) {
+    EXPECT_THAT(request, HasSubstr(fmt::format("to=\"{}\"", table)));
+  }
+  // Sent once: the logins after it have nothing more for the table.
+  game.StopServer();
+  game.RunUntil([&] { return !Hub().isUserLoggedIn; });
   game.StartServer();
   game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
   game.RunFor(1s);
