@@ -159,6 +159,7 @@ TEST_F(TableScene, MovesChipsAndCardsOnlyWhenTheyAreThere) {
 
 TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
   OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();  // Two lines of notices reach under its ribbon.
   records::BootInfo boot;
   boot.bootValue_ = "500";
   Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
@@ -172,8 +173,44 @@ TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
   EXPECT_THAT(TopNotice(), testing::HasSubstr("Adaeze has left the table."));
 }
 
+// A dialog that reaches over the top notices hides them while it is up; they show the rest of
+// their time once it has gone. One lower down leaves them in sight, unless they grow into it.
+TEST_F(TableScene, ADialogHidesTheTopNoticesItCovers) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  records::BootInfo boot;
+  boot.bootValue_ = "500";
+  Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
+  game.RunUntil([&] { return !TopNotice().empty(); });
+  const std::vector<std::pair<std::string, std::function<void()>>> covering{
+      {"menu", [&] { game.Back(); }}, {"invitations", [&] { game.Tap("Invite"); }}};
+  for (const auto& [name, open] : covering) {
+    open();
+    game.RunFor(0.1s);
+    ASSERT_TRUE(Dialogs().isAnyDialogOpen()) << name;
+    EXPECT_EQ(TopNotice(), "") << name;
+    game.Back();
+    game.RunFor(0.3s);
+    ASSERT_FALSE(Dialogs().isAnyDialogOpen()) << name;
+    EXPECT_EQ(TopNotice(), "Collecting boot amount of 500") << name;
+  }
+
+  Dialogs().showTableInfoDialog();
+  game.RunFor(0.1s);
+  EXPECT_EQ(TopNotice(), "Collecting boot amount of 500");
+  for (const char* name : {"Bruno", "Cyrielle"}) {
+    TableHub().showMessageNotification(fmt::format("{} has left the table.", name));
+  }
+  game.RunFor(0.1s);
+  EXPECT_EQ(TopNotice(), "");
+  game.Back();
+  game.RunFor(0.1s);
+  EXPECT_THAT(TopNotice(), testing::HasSubstr("Cyrielle has left the table."));
+}
+
 TEST_F(TableScene, StepsPlayOneAFrameAndAFastOneFirst) {
   OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();  // Two lines of notices reach under its ribbon.
   game.RunFor(1s);
   Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
   Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("bo@game.example"));
