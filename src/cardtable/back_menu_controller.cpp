@@ -71,12 +71,16 @@ void BackMenuController::showBackMenu(const Part& backBtn) {
   if (!dialogs) return;
   isOpen = true;
   dialogs->isBackMenuOpen = true;
+  ShowChoices();
+  Restart(moving_, Open());
+}
+
+void BackMenuController::ShowChoices() {
   setAmts();
   if (const auto* controller = VonskGameViewController::getInstance();
       nextRoundCheck && controller) {
     nextRoundCheck->SetOnSilently(controller->m_standupNextRound);
   }
-  Restart(moving_, Open());
 }
 
 // The table's stakes, as far as the table has told them.

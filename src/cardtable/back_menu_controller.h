@@ -35,6 +35,8 @@ class BackMenuController : public engine::Component {
   TablePlayer getPlayer() const;
   void showBackMenu(const Part& backBtn);
   void setAmts();
+  // The table's stakes, and the check box as the player left it at this table.
+  void ShowChoices();
 
  private:
   void ToggleStandUpNextRound();

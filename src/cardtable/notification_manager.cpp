@@ -3,8 +3,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "art/ui/panels.h"
 #include "base/text.h"
 #include "cardtable/dialog_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "state/util/const.h"
 #include "state/util/time_parser.h"
@@ -17,6 +21,22 @@ using state::Const;
 constexpr std::int64_t kMillisecond = 1000;
 
 bool IsBlank(const std::optional<std::string>& msg) { return !msg || base::Trim(*msg).empty(); }
+
+// The pixels of a node and of all that is shown under it.
+bool Reaches(const engine::Node& node, const ui::Area& area) {
+  if (!ui::ScreenArea(node).Intersection(area).Empty()) return true;
+  return std::ranges::any_of(
+      node.Children(), [&](const auto& child) { return child->Active() && Reaches(*child, area); });
+}
+
+// Whether a dialog's card, with the ribbon and the cross that stand out of it, reaches over the
+// area; `skipped` and what is under it are not looked at.
+bool CardOver(const engine::Node& node, const ui::Area& area, const engine::Node& skipped) {
+  if (&node == &skipped || !node.Active()) return false;
+  if (node.Find<art::DialogCard>()) return Reaches(node, area);
+  return std::ranges::any_of(node.Children(),
+                             [&](const auto& child) { return CardOver(*child, area, skipped); });
+}
 
 void Write(const NotificationManager::Words& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -48,9 +68,22 @@ engine::Routine NotificationManager::ShowTop() {
 engine::Routine NotificationManager::HoldTop() {
   Write(topLabel, base::Join(shown_, "\n"));
   Switch(topNotification, true);
+  // Where the words now reach, in this frame.
+  ui::UpdateLayout();
+  HideIfCovered();
   co_await engine::Wait(kTopHold);
   shown_.clear();
   Switch(topNotification, false);
+}
+
+void NotificationManager::OnLateUpdate() { HideIfCovered(); }
+
+void NotificationManager::HideIfCovered() const {
+  if (!topNotification || !topNotification->Active()) return;
+  const ui::Area notice = ui::ScreenArea(*topNotification);
+  const engine::Node* canvas = node().Parent();
+  const bool covered = canvas && CardOver(*canvas, notice, node());
+  topNotification->opacity = covered ? 0.f : 1.f;
 }
 
 void NotificationManager::showMiddleNotification(const std::optional<std::string>& msg) {

@@ -47,6 +47,10 @@ class NotificationManager : public engine::Component {
   static constexpr auto kTopHold = std::chrono::seconds(3);
   static constexpr std::size_t kTopLines = 3;
 
+  // A dialog that reaches over the top notices hides them while it is up; they show what is left
+  // of their time once it has gone.
+  void OnLateUpdate() override;
+  void HideIfCovered() const;
   engine::Routine ShowTop();
   engine::Routine HoldTop();
   engine::Routine ShowMiddle(std::string msg);

@@ -212,6 +212,7 @@ void VonskGameViewController::setVonskDemoGame(const TableModelPtr& model) {
     const std::lock_guard hold(lock_);
     if (m_animationArray) m_animationArray->clear();
   }
+  if (model->getTableId() != m_tableId) ForgetTableChoices();
   m_tableId = model->getTableId();
   m_myIndex = model->getMyIndex();
   m_maxPlayers = model->getMaxPlayers();
@@ -524,6 +525,8 @@ void VonskGameViewController::onBackToLobbyPressed() {
 
 void VonskGameViewController::ClearTable() {
   game_ = nullptr;
+  m_tableId.clear();
+  ForgetTableChoices();
   m_maxPlayers = 0;
   m_myIndex = 0;
   m_moneyInPot = 0;
@@ -546,6 +549,13 @@ void VonskGameViewController::ClearTable() {
   const int panel = base::Use<platform::Preferences>().GetInt(Const::LOAD_PANEL, Const::PANEL_NONE);
   if (panel != Const::PANEL_MAIN) return;
   if (engine::Node* lobby = Util::FindNamed(LoadingPanel::kName)) lobby->SetActive(true);
+}
+
+void VonskGameViewController::ForgetTableChoices() {
+  m_bootValue = 0;
+  m_standupNextRound = false;
+  auto* menu = backMenu ? backMenu->Find<BackMenuController>() : nullptr;
+  if (menu && menu->isOpen) menu->ShowChoices();
 }
 
 void VonskGameViewController::HandleLoggedOut() {

@@ -183,6 +183,9 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   void BeginTable();
   // Empties the seats and the pot of a table that has been hidden.
   void ClearTable();
+  // The stakes and the player's word to stand up after the round belong to the table they were
+  // told at: they go with it, also from a menu that is open.
+  void ForgetTableChoices();
   bool Is(VonskGameTableState state) const { return m_tableState == state; }
   void setTableState(hub::VonskGameState state);
   void checkTableState();

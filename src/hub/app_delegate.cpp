@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -193,6 +194,9 @@ void AppDelegate::OnConnectionClosed() {
 }
 
 void AppDelegate::OnConnectionOpened() {
+  for (const auto& [table_id, request] : std::exchange(owedToLeftTables_, {})) {
+    VonskDemoGame::SendTo(table_id, request);
+  }
   if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionOpened();
 }
 
@@ -218,7 +222,11 @@ void AppDelegate::showVonskGameTable() {
 
 void AppDelegate::hideVonskGameTable(const std::string& message) {
   OnHideGameTable.Raise(message);
-  if (const Game game = VonskDemoGame::getInstance()) game->destroy();
+  const Game game = VonskDemoGame::getInstance();
+  if (!game) return;
+  for (OutgoingNetworkEvent& request : game->destroy()) {
+    owedToLeftTables_.emplace_back(game->getTableId(), std::move(request));
+  }
 }
 
 void AppDelegate::setToJoinTableId(const records::Jid& table) { toJoinTableId_ = table; }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/signal.h"
@@ -59,7 +60,8 @@ class AppDelegate : public state::AppDelegate {
   void onSelectVariationSuccess(const std::string& table_id);
   // The connection has closed: the model stops waiting for its request.
   void OnConnectionClosed();
-  // A login has been made: the model sends what waited for it.
+  // A login has been made: what the player asked of tables left meanwhile goes to them, and the
+  // model sends what waited for it.
   void OnConnectionOpened();
 
   // --- Opening and closing a table, and invitations ---
@@ -212,6 +214,8 @@ class AppDelegate : public state::AppDelegate {
   std::optional<std::vector<records::VonskGameLevelStruct>> levels_;
   std::optional<records::Jid> toJoinTableId_;
   std::optional<std::vector<records::PromotionalGame>> games_;
+  // Leaves and stand-ups of tables hidden with no connection, by table, oldest first.
+  std::vector<std::pair<std::string, OutgoingNetworkEvent>> owedToLeftTables_;
 };
 
 }  // namespace hub

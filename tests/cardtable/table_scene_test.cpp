@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "cardtable/table_util.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
 #include "platform/preferences.h"
@@ -156,6 +159,7 @@ TEST_F(TableScene, MovesChipsAndCardsOnlyWhenTheyAreThere) {
 
 TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
   OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();  // Two lines of notices reach under its ribbon.
   records::BootInfo boot;
   boot.bootValue_ = "500";
   Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
@@ -169,8 +173,44 @@ TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
   EXPECT_THAT(TopNotice(), testing::HasSubstr("Adaeze has left the table."));
 }
 
+// A dialog that reaches over the top notices hides them while it is up; they show the rest of
+// their time once it has gone. One lower down leaves them in sight, unless they grow into it.
+TEST_F(TableScene, ADialogHidesTheTopNoticesItCovers) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  records::BootInfo boot;
+  boot.bootValue_ = "500";
+  Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
+  game.RunUntil([&] { return !TopNotice().empty(); });
+  const std::vector<std::pair<std::string, std::function<void()>>> covering{
+      {"menu", [&] { game.Back(); }}, {"invitations", [&] { game.Tap("Invite"); }}};
+  for (const auto& [name, open] : covering) {
+    open();
+    game.RunFor(0.1s);
+    ASSERT_TRUE(Dialogs().isAnyDialogOpen()) << name;
+    EXPECT_EQ(TopNotice(), "") << name;
+    game.Back();
+    game.RunFor(0.3s);
+    ASSERT_FALSE(Dialogs().isAnyDialogOpen()) << name;
+    EXPECT_EQ(TopNotice(), "Collecting boot amount of 500") << name;
+  }
+
+  Dialogs().showTableInfoDialog();
+  game.RunFor(0.1s);
+  EXPECT_EQ(TopNotice(), "Collecting boot amount of 500");
+  for (const char* name : {"Bruno", "Cyrielle"}) {
+    TableHub().showMessageNotification(fmt::format("{} has left the table.", name));
+  }
+  game.RunFor(0.1s);
+  EXPECT_EQ(TopNotice(), "");
+  game.Back();
+  game.RunFor(0.1s);
+  EXPECT_THAT(TopNotice(), testing::HasSubstr("Cyrielle has left the table."));
+}
+
 TEST_F(TableScene, StepsPlayOneAFrameAndAFastOneFirst) {
   OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();  // Two lines of notices reach under its ribbon.
   game.RunFor(1s);
   Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("ada@game.example"));
   Raise(Event::ANIMATE_TABLE_LEAVE_RECEIVED, std::string("bo@game.example"));
@@ -337,6 +377,86 @@ TEST_F(TableScene, TheBackMenuStandsUpOrLeaves) {
   game.Back();
   game.RunFor(2s);
   EXPECT_FALSE(VonskGameViewController::getInstance());  // Out, at the world map.
+}
+
+// The stakes and the word to stand up after the round are the table's own. A table that takes
+// another's place, or comes after one that closed, starts with neither, also in a menu that is
+// open, and the first tick on its box asks that table to stand the player up.
+TEST_F(TableScene, ANewTableHasItsOwnStakesAndAnEmptyBox) {
+  TableHub().OnGetVonskGameLevelsListSuccess(
+      {{.m_bootVal = "500", .m_numBlinds = "4", .m_maxBet = "64000", .m_potlimit = "512000"},
+       {.m_bootVal = "1000", .m_numBlinds = "3", .m_maxBet = "128000", .m_potlimit = "1024000"}});
+  auto& menu = Controller().backMenu->Get<BackMenuController>();
+  const auto shown = [&] {
+    return std::tuple(menu.backMenuBootAmount->Text(), menu.backMenuMaxChaal->Text(),
+                      menu.nextRoundCheck->IsOn(), Controller().m_standupNextRound);
+  };
+  const auto asked = [&](const std::string& table) {
+    std::vector<std::string> stand_ups;
+    for (const std::string& request : game.server().TableRequests()) {
+      if (request.find("zarbo:iq:standup") != std::string::npos &&
+          request.find(table) != std::string::npos) {
+        stand_ups.push_back(request);
+      }
+    }
+    return stand_ups;
+  };
+  std::string table = kTableId;
+  const auto next_table = [&](int number) {
+    table = fmt::format("t{}@tables.game.example", number);
+    support::OpenCardTable(game, 5, 3, kFour, 0, table);
+  };
+  const std::vector<std::pair<std::string, std::function<void(int)>>> ways{
+      // A snapshot of another table, while the menu is open.
+      {"replaced", next_table},
+      // The table closes, and another opens.
+      {"closed", [&](int number) {
+         records::SeatInfoStruct closing;
+         closing.m_killMessage = "The table has closed";
+         TableHub().OnTableSeatUpdateReceived(table, closing, true);
+         game.RunFor(0.5s);
+         next_table(number);
+         game.Back();
+         game.RunFor(0.3s);
+       }}};
+  // The open table's boot, and then its menu.
+  const auto boot_and_menu = [&](const char* value) {
+    records::BootInfo boot;
+    boot.tableId_ = table;
+    boot.bootValue_ = value;
+    Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
+    game.RunFor(0.5s);
+    game.Back();
+    game.RunFor(0.3s);
+  };
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  int number = 12;
+  for (const auto& [way, replace] : ways) {
+    boot_and_menu("500");
+    ASSERT_TRUE(Dialogs().isBackMenuOpen) << way;
+    game.Tap("Stand up when this round ends");
+    game.RunFor(0.3s);
+    game.Back();
+    game.RunFor(0.3s);
+    EXPECT_EQ(shown(), std::tuple("500", "64,000", true, true)) << way;
+
+    replace(number++);
+    ASSERT_TRUE(Dialogs().isBackMenuOpen) << way;
+    EXPECT_EQ(shown(), std::tuple("-", "-", false, false)) << way;
+    game.Tap("Stand up when this round ends");
+    game.RunUntil([&] { return !asked(table).empty(); });
+    EXPECT_THAT(asked(table), ElementsAre(testing::HasSubstr("\">1</next>"))) << way;
+
+    // The new table's own boot.
+    boot_and_menu("1000");
+    EXPECT_EQ(shown(), std::tuple("1,000", "128,000", true, true)) << way;
+    game.Back();
+    game.RunFor(0.3s);
+    // Back to an empty box for the next way.
+    menu.OnNextRoundChekedBtnCLick();
+    game.RunFor(0.3s);
+  }
 }
 
 TEST_F(TableScene, TheBackMenuIsADialogThatItsCrossOrATapBesideItCloses) {

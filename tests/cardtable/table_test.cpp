@@ -46,7 +46,8 @@ NotificationManager& TableTest::Notices() const {
 
 std::string TableTest::TopNotice() const {
   const NotificationManager& notices = Notices();
-  return notices.topNotification->Active() ? notices.topLabel->Text() : "";
+  const bool shown = notices.topNotification->Active() && notices.topNotification->opacity > 0;
+  return shown ? notices.topLabel->Text() : "";
 }
 
 std::string TableTest::PotText() const {

@@ -37,7 +37,7 @@ class TableTest : public testing::Test {
   DialogManager& Dialogs() const;
   NotificationManager& Notices() const;
   engine::Node& Named(std::string_view name) const;
-  // The top notices on screen, and those still queued.
+  // The top notices on screen.
   std::string TopNotice() const;
   std::string PotText() const;
   static std::string MyJid();

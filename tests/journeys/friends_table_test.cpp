@@ -1,7 +1,7 @@
 // From a leaderboard row to a friend's card table. The row's Info asks the server where the friend
 // sits; its Join hands the friend's table to the table hub, which leaves the open table and, once
 // the leave is confirmed, accepts the friend's table, whose road then reaches the table model.
-// The harness plays the same road from its file of commands.
+// The harness plays the same road from its file of commands, and another of three tables in turn.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -188,6 +188,26 @@ TEST(FriendsTableInTheHarness, PlaysTheFriendsTableRoadFromTheLeaderboardsJoin) 
                                    friends + "state=9 seat=2 chips=850 pot=700 turn=-1 seats=2,4",
                                    friends + "state=9 seat=2 chips=850 pot=700 turn=-1 seats=2,4",
                                    friends + "state=9 seat=2 chips=850 pot=700 turn=-1 seats=2,4"));
+}
+
+// Three tables in turn, the last one left while the connection is down: once logged in again, the
+// harness hears that table confirm the stand-up and the leave, and nothing of the player's
+// information, which only its screen wanted.
+TEST(TablesInTheHarness, ATableLeftOverADropHearsItsStandUpAndLeaveAtTheNextLogin) {
+  const auto lines = RunHarness(TAZUMO_CARD_TABLE_ROADS "/three_tables.txt");
+  for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("card-table:")) << line;
+  const auto last = std::ranges::find(lines,
+                                      "table t13@tables.game.example state=0 seat=3 "
+                                      "chips=5000 pot=0 turn=-1 seats=3");
+  ASSERT_NE(last, lines.end());
+  std::vector<std::string> after;
+  for (auto line = std::next(last); line != lines.end(); ++line) {
+    if (!line->starts_with("pushed ")) after.push_back(*line);
+  }
+  EXPECT_THAT(after,
+              testing::ElementsAre("OnPlayerStandUpFromTableSuccess t13@tables.game.example false",
+                                   "no table", "OnPlayerLeaveTableSuccess t13@tables.game.example",
+                                   "no table"));
 }
 
 }  // namespace

@@ -235,6 +235,48 @@ TEST_F(CardTable, AnAbsentOrBadNumberInASnapshotReadsAsNone) {
   EXPECT_EQ(Table()->getMyIndex(), 0);
 }
 
+// Seats run from 1 to the table's size, and 0 means watching. No road seats anyone elsewhere:
+// not a pushed join, nor the answer to a seat asked for, nor a created table's reply.
+TEST_F(CardTable, NobodyIsSeatedOutsideTheTablesSeats) {
+  OpenTable("<maxplayers>4</maxplayers>");
+  const auto refused = [&](const std::function<void()>& road) {
+    const support::LogWatch log;
+    road();
+    return log.Saw("so nobody is seated at");
+  };
+  for (const int seat : {0, 5, 9, -1}) {
+    EXPECT_TRUE(refused([&] { Join(seat, Me(), "500", "Me"); })) << seat;
+    EXPECT_EQ(Seats(), "") << seat;
+    EXPECT_EQ(Table()->getMyIndex(), 0) << seat;
+  }
+  EXPECT_TRUE(refused([&] {
+    Tables().selectDesiredSeat(TableJid(), 9);
+    AwaitAnswers();
+  }));
+  EXPECT_EQ(Table()->getMyIndex(), 0);
+  Join(4, Me(), "500", "Me");
+  EXPECT_EQ(Seats(), "4 ");
+  EXPECT_EQ(Table()->getMyIndex(), 4);
+
+  for (const int index : {0, 9}) {
+    const std::string created = TableJid(fmt::format("t{}", 10 + index));
+    ASSERT_TRUE(Server().SetTableReply(
+        "zarbo:iq:createtable",
+        local_server::TableReply{
+            .content = fmt::format("<query xmlns='zarbo:iq:createtable'><maxplayers>4</maxplayers>"
+                                   "<money>5000</money><index>{}</index></query>",
+                                   index),
+            .from = created}));
+    EXPECT_TRUE(refused([&] {
+      Hub().CreateVonskGameTable({.playerMoney_ = "5000", .maxPlayers_ = "4", .index_ = index});
+      game.RunUntil([&] { return Table()->getTableId() == created; });
+    })) << index;
+    EXPECT_EQ(Table()->getMyIndex(), 0) << index;
+    EXPECT_EQ(Seats(), "") << index;
+    EXPECT_FALSE(Table()->myPlayer()) << index;
+  }
+}
+
 TEST_F(CardTable, PushesWaitForTheReplyToTheRequestInFlight) {
   OpenTable();
   Hold();
@@ -386,13 +428,30 @@ TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
   EXPECT_EQ(logouts, drops);
 }
 
-TEST_F(CardTable, ATableHiddenWithNoConnectionTakesWhatItHeldAlong) {
+// The server keeps the player at a table until it hears that they have left it: a leave and a
+// stand-up outlive the table's screen, and reach that table at the next login. What only served
+// the screen goes with it.
+TEST_F(CardTable, ATableHiddenWithNoConnectionIsLeftAtTheNextLogin) {
   OpenTable();
   const std::string table = TableJid();
   DropWhileAStandUpWaits();
+  Tables().signalGetPlayerInfo(table, "ann@game.example");
   Tables().leaveTable(table);
+  const support::LogWatch log;
   Tables().hideVonskGameTable("Bye");
   EXPECT_FALSE(Table());
+  EXPECT_TRUE(log.Saw("1 waiting requests for its screen are dropped"));
+  game.StartServer();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunUntil([&] { return Heard().size() >= 2; });
+  game.RunFor(1s);
+  EXPECT_THAT(Heard(), ElementsAre("zarbo:iq:standup", "zarbo:iq:leavetable"));
+  for (const std::string& request : Server().TableRequests()) {
+    EXPECT_THAT(request, HasSubstr(fmt::format("to=\"{}\"", table)));
+  }
+  // Sent once: the logins after it have nothing more for the table.
+  game.StopServer();
+  game.RunUntil([&] { return !Hub().isUserLoggedIn; });
   game.StartServer();
   game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
   game.RunFor(1s);
@@ -584,7 +643,7 @@ TEST_F(CardTable, ARequestWithNoAnswerOnItsWayHoldsNothingBack) {
 }
 
 TEST_F(CardTable, ChipsAndPotStopAtTheEndsOfTheirRange) {
-  OpenTable("<potvalue>-9223372036854775807</potvalue>");
+  OpenTable("<maxplayers>5</maxplayers><potvalue>-9223372036854775807</potvalue>");
   Join(2, Me(), "9223372036854775807");
   Push("game:iq:broadcast:tablemoneyupdate",
        fmt::format("<player>{}</player><money>50</money>", Me()));

@@ -135,6 +135,9 @@ TableCommands::TableCommands(std::function<void(int)> pass) {
     if (!scene) throw std::runtime_error("no table is on screen");
     scene->HandleLoggedOut();
   });
+  // The connection dropped without the player's asking, as a stuck table request drops it; the
+  // hub logs in again on its own.
+  Add<>("MainApp.doDisconnect", [] { hub::Hub().doDisconnect(); });
   Add<int>("pass", [pass](const int& milliseconds) { pass(milliseconds); });
 }
 

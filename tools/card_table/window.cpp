@@ -35,7 +35,9 @@ int PlayAtTable(const app::Options& options) {
   };
   const app::DesktopHooks hooks{.each_frame = [&](local_server::LocalServer* local) {
     server = local;
-    if (!hub::MainApp::m_mainApp || !hub::Hub().IsLoggedIn()) return;
+    if (!hub::MainApp::m_mainApp) return;
+    // The first login opens the table; after it, the commands go on through any drop.
+    if (!table_opened && !hub::Hub().IsLoggedIn()) return;
     if (!table_opened) {
       table_opened = true;
       engine::Scenes().Load(scenes::kTableScene);

@@ -169,11 +169,13 @@ VonskDemoGame::VonskDemoGame(const records::TableData& table)
       tableType_(kPrivateTable),
       myIndex(table.index_) {
   m_currentPlayerTurnInfo.m_index = kNoTurnText;
-  if (const auto me = Me()) {
+  // A seat that the table does not have leaves the player watching.
+  if (!HasSeat(myIndex)) myIndex = 0;
+  if (const auto me = Me(); me && myIndex != 0) {
     auto mine = std::make_shared<VonskGamePlayer>(me);
     mine->playerLevel = std::to_string(me->Level());
     mine->totalChips = ReadInt64(table.playerMoney_);
-    addMe(std::move(mine), table.index_);
+    addMe(std::move(mine), myIndex);
   }
 }
 
@@ -228,23 +230,43 @@ void VonskDemoGame::MakeInstance(std::shared_ptr<VonskDemoGame> game) {
   m_Instance = std::move(game);
 }
 
-void VonskDemoGame::destroy() {
+std::vector<OutgoingNetworkEvent> VonskDemoGame::destroy() {
   const auto self = weak_from_this().lock();
+  std::vector<OutgoingNetworkEvent> owed;
   {
     std::lock_guard lock(outgoing_lock_);
     while (!m_outgoingNetworkEventArray.empty()) {
       EndRequest();
       if (!applyOutgoingNetworkEvent()) break;
     }
-    // Only with no connection: nothing can take them now.
-    if (!m_outgoingNetworkEventArray.empty()) {
-      base::LogInfo("The table closes with no connection: its {} waiting requests are dropped",
-                    m_outgoingNetworkEventArray.size());
-      m_outgoingNetworkEventArray.clear();
+    // Only with no connection. The server keeps the player at the table until it hears that
+    // they have left it or stood up, so those wait for the next login; the rest served only the
+    // screen that is going.
+    std::size_t dropped = 0;
+    for (OutgoingNetworkEvent& request : m_outgoingNetworkEventArray) {
+      if (AnyOf(request.m_event, {SEND_LEAVE, SEND_STANDUP})) {
+        owed.push_back(std::move(request));
+      } else {
+        ++dropped;
+      }
+    }
+    m_outgoingNetworkEventArray.clear();
+    if (dropped > 0) {
+      base::LogInfo(
+          "The table closes with no connection: {} waiting requests for its screen are "
+          "dropped",
+          dropped);
+    }
+    if (!owed.empty()) {
+      base::LogInfo(
+          "The table closes with no connection: {} leave and stand-up requests wait for "
+          "the next login",
+          owed.size());
     }
   }
   destroyed_ = true;
   if (m_Instance.get() == this) m_Instance.reset();
+  return owed;
 }
 
 void VonskDemoGame::insertOnIncomingNetworkEvent(IncomingNetworkEvent event) {
@@ -332,21 +354,23 @@ bool VonskDemoGame::applyOutgoingNetworkEvent() {
   return sent;
 }
 
-void VonskDemoGame::Send(const OutgoingNetworkEvent& request) {
+void VonskDemoGame::Send(const OutgoingNetworkEvent& request) { SendTo(tableId, request); }
+
+void VonskDemoGame::SendTo(const std::string& table_id, const OutgoingNetworkEvent& request) {
   MainApp* hub = TheHub();
   if (!hub) return;
   switch (request.m_event) {
     case SEND_SEAT_INDEX:
-      hub->selectMySeatIndex(tableId, std::to_string(request.m_int));
+      hub->selectMySeatIndex(table_id, std::to_string(request.m_int));
       break;
     case SEND_BET:
-      hub->PlayerBetset(tableId, std::to_string(request.m_int));
+      hub->PlayerBetset(table_id, std::to_string(request.m_int));
       break;
     case SEND_SEE_CARDS:
-      hub->seeMyVonskGameCards(tableId);
+      hub->seeMyVonskGameCards(table_id);
       break;
     case SEND_SIDESHOW_REPLY:
-      hub->sideShowReply({tableId, request.m_string, request.m_string1, request.m_bool});
+      hub->sideShowReply({table_id, request.m_string, request.m_string1, request.m_bool});
       break;
     case SEND_SIDESHOW:
       hub->sideShow(request.m_string, std::to_string(request.m_int));
@@ -355,16 +379,16 @@ void VonskDemoGame::Send(const OutgoingNetworkEvent& request) {
       hub->gameShow(request.m_string, std::to_string(request.m_int));
       break;
     case SEND_STANDUP:
-      hub->playerStandupFromTable(tableId, request.m_bool, request.m_int);
+      hub->playerStandupFromTable(table_id, request.m_bool, request.m_int);
       break;
     case SEND_LEAVE:
-      hub->leaveTable(tableId);
+      hub->leaveTable(table_id);
       break;
     case SEND_GET_PLAYER_INFO:
-      hub->PlayerInfo(Jid(tableId), request.m_string);
+      hub->PlayerInfo(Jid(table_id), request.m_string);
       break;
     case SEND_TIP_DEALER:
-      hub->tipDealer(tableId, std::to_string(request.m_int));
+      hub->tipDealer(table_id, std::to_string(request.m_int));
       break;
     case SEND_GAME_CHAT_ACTION:
       hub->setGameChatAction(request.m_string, request.m_string1, request.m_string2);
@@ -523,14 +547,14 @@ void VonskDemoGame::FireOnSyncVonskGameTable(const std::string& message) {
 
 void VonskDemoGame::OnSeatSelected(const std::string& index) {
   const auto seat = base::ParseInt(index);
-  if (!seat || *seat < 1 || !Me() || getPlayerAtIndex(*seat)) return;
+  if (!seat || !HasSeat(*seat) || !Me() || getPlayerAtIndex(*seat)) return;
   activePlayers[*seat] = nullptr;  // Mine, until the seat update fills it.
   myIndex = *seat;
 }
 
 void VonskDemoGame::OnSeatUpdate(const records::SeatInfoStruct& seat) {
   if (seat.m_event == "join") {
-    if (!seat.m_playerJid.empty() && seat.m_index >= 1) {
+    if (!seat.m_playerJid.empty() && HasSeat(seat.m_index)) {
       createAndAddPlayerInGameWithInfo(seat);
       ShowNotice(fmt::format("{} has joined the table", seat.m_playerName), nullptr);
     }
@@ -703,7 +727,7 @@ void VonskDemoGame::ShowNotice(const std::string& text, const records::ImageByte
 // --- Seats and players ---
 
 void VonskDemoGame::createAndAddPlayerInGameWithInfo(const records::SeatInfoStruct& seat) {
-  if (seat.m_playerJid.empty() || seat.m_index < kFirstSeat) return;
+  if (seat.m_playerJid.empty() || !HasSeat(seat.m_index)) return;
   const Jid jid(seat.m_playerJid);
   Player watcher;
   if (!getPlayerForJabberIdFromActive(seat.m_playerJid)) {
@@ -879,6 +903,13 @@ VonskDemoGame::Player VonskDemoGame::getPlayerForJabberIdFromAll(
 
 VonskDemoGame::Player VonskDemoGame::FindAnywhere(const std::string& jid_text) const {
   return getPlayerForJabberIdFromAll(Jid(jid_text));
+}
+
+bool VonskDemoGame::HasSeat(int seat) const {
+  if (seat >= kFirstSeat && seat <= maxPlayers) return true;
+  base::LogWarning("Table {} has seats {} to {}, so nobody is seated at {}", tableId, kFirstSeat,
+                   maxPlayers, seat);
+  return false;
 }
 
 bool VonskDemoGame::checkPlayerWithJid(const VonskGamePlayer& player, const Jid& jid) {

@@ -73,9 +73,12 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   static std::shared_ptr<VonskDemoGame> Open(const records::VonskGameTableInfoStruct& snapshot);
   static std::shared_ptr<VonskDemoGame> getInstance() { return m_Instance; }
 
-  // Sends every queued request at once, in order, and closes the table. With no connection they
-  // are dropped.
-  void destroy();
+  // Sends every queued request at once, in order, and closes the table. With no connection, what
+  // the player asked of the table itself (a leave, a stand-up) is handed back, to be sent once
+  // logged in again; what only served the table's screen is dropped.
+  [[nodiscard]] std::vector<OutgoingNetworkEvent> destroy();
+  // Sends a request of a table that is no longer open, addressed to that table.
+  static void SendTo(const std::string& table_id, const OutgoingNetworkEvent& request);
 
   // A reply to one of the model's requests, and a push from the table. Both work off the queue.
   void insertOnIncomingNetworkEvent(IncomingNetworkEvent event);
@@ -184,6 +187,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   VonskGameState getTableStateFromString(const std::string& word) const;
   void ShowNotice(const std::string& text, const records::ImageBytes& icon);
   Player FindAnywhere(const std::string& jid_text) const;
+  // Whether the table has a seat of that index, from kFirstSeat to its size. Logs why not.
+  bool HasSeat(int seat) const;
   void ClearTurnAt(int seat);
 
   void OnSeatSelected(const std::string& index);

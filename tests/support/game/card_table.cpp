@@ -30,9 +30,9 @@ void OpenTableScene(GameDriver& game) {
 }
 
 void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others,
-                   std::int64_t timeout) {
+                   std::int64_t timeout, const std::string& table_id) {
   records::VonskGameTableInfoStruct table;
-  table.m_tableId = kCardTableId;
+  table.m_tableId = table_id;
   table.m_tableType = "Public";
   table.m_maxPlayers = std::to_string(seats);
   table.m_bootValue = "500";

@@ -23,7 +23,7 @@ struct Sitter {
 void OpenTableScene(GameDriver& game);
 // The server's snapshot of a table of `seats`, with me at `mine` (0: watching) and the others.
 void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others = {},
-                   std::int64_t timeout = 0);
+                   std::int64_t timeout = 0, const std::string& table_id = kCardTableId);
 // The server's word that someone sat down.
 void JoinCardTable(const Sitter& sitter);
 
