@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "base/run_state.h"
@@ -24,6 +25,7 @@ namespace {
 struct Ordering {
   std::optional<std::string> chosen;
   std::shared_ptr<const icu::Collator> collator;
+  bool opened = false;  // Even if no collator would open, which is not tried again.
 };
 
 std::mutex ordering_lock;
@@ -44,7 +46,8 @@ std::shared_ptr<const icu::Collator> Open(const std::string& culture) {
       culture.empty() ? icu::Locale::getRoot() : icu::Locale(culture.c_str()), status));
   if (U_FAILURE(status) || !collator) {
     LogError("No order of names for \"{}\": {}", culture, u_errorName(status));
-    return nullptr;
+    // A locale setting that names no language still leaves the order that suits most.
+    return culture.empty() ? nullptr : Open("");
   }
   // Names from other players may carry their accents in any order.
   collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
@@ -54,7 +57,9 @@ std::shared_ptr<const icu::Collator> Open(const std::string& culture) {
 std::shared_ptr<const icu::Collator> Collator() {
   const std::scoped_lock locked(ordering_lock);
   Ordering& ordering = ThisRun();
-  if (!ordering.collator) ordering.collator = Open(ordering.chosen.value_or(DevicesCulture()));
+  if (!std::exchange(ordering.opened, true)) {
+    ordering.collator = Open(ordering.chosen.value_or(DevicesCulture()));
+  }
   return ordering.collator;
 }
 
@@ -85,14 +90,15 @@ std::string CultureOfLocale(const char* all, const char* collate, const char* la
 
 void UseCulture(std::string culture) {
   const std::scoped_lock locked(ordering_lock);
-  ThisRun() = {std::move(culture), nullptr};
+  ThisRun() = {.chosen = std::move(culture)};
 }
 
 int CompareInCulture(std::string_view a, std::string_view b) {
   const auto collator = Collator();
   if (!collator) return a.compare(b);
   UErrorCode status = U_ZERO_ERROR;
-  return collator->compareUTF8(Piece(a), Piece(b), status);
+  const int order = collator->compareUTF8(Piece(a), Piece(b), status);
+  return U_SUCCESS(status) ? order : a.compare(b);
 }
 
 std::string SearchForm(std::string_view text) {

@@ -114,6 +114,32 @@ TEST_F(Widgets, AFieldStepsAndErasesByWhatAReaderSeesAsOneCharacter) {
   EXPECT_EQ(field.Text(), "a|z");
 }
 
+TEST_F(Widgets, AFieldsLimitKeepsOnlyWholeCharacters) {
+  auto& field = art::TextField(canvas).Width(300);
+  field.character_limit = 4;
+  const std::string accented = "e\xCC\x81";                     // e and its accent, two code points
+  const std::string flag = "\xF0\x9F\x87\xB8\xF0\x9F\x87\xAA";  // two regional indicators
+  for (const auto& [given, kept] :
+       std::vector<std::pair<std::string, std::string>>{{"abc" + accented, "abc"},
+                                                        {"ab" + accented + "x", "ab" + accented},
+                                                        {"abc" + flag, "abc"},
+                                                        {"a" + flag + "b", "a" + flag + "b"}}) {
+    field.SetText(given);
+    EXPECT_EQ(field.Text(), kept) << given;
+  }
+
+  field.SetText("ab");
+  Tap(field);
+  Press(Input::Key::kEnd);
+  Type("c" + flag);
+  EXPECT_EQ(field.Text(), "abc");
+  Type(accented);
+  EXPECT_EQ(field.Text(), "abc");
+  Press(Input::Key::kBackspace);
+  Type(accented + "z");
+  EXPECT_EQ(field.Text(), "ab" + accented);
+}
+
 TEST_F(Widgets, NoTextPushesADialogsButtonsOffTheScreen) {
   engine::SetTimeScale(0);
   std::string flood;

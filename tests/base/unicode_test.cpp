@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/log.h"
 #include "base/run_state.h"
 
 namespace base {
@@ -55,6 +56,16 @@ TEST(Culture, OrdersNamesAsTheChosenLanguageDoesForOneRun) {
   ResetRunState();
   EXPECT_EQ(Culture(),
             CultureOfLocale(std::getenv("LC_ALL"), std::getenv("LC_COLLATE"), std::getenv("LANG")));
+}
+
+TEST(Culture, ThatNoCollatorKnowsGivesTheRootOrderAndOneComplaint) {
+  std::vector<std::string> lines;
+  const auto watching =
+      LineLogged().Subscribe([&](LogLevel, const std::string& line) { lines.push_back(line); });
+  UseCulture(std::string(200, 'x'));  // Too long to name any language.
+  EXPECT_THAT(Sorted({"Zoe", "Łukasz", "Luke", "Šárka", "Lucas", "Scott", "Sara"}),
+              ElementsAre("Lucas", "Łukasz", "Luke", "Sara", "Šárka", "Scott", "Zoe"));
+  EXPECT_EQ(lines.size(), 1);
 }
 
 TEST(SearchForm, MatchesWhateverTheCaseOrTheWayAccentsWereWritten) {

@@ -38,10 +38,17 @@ std::size_t AtOrBefore(const Bounds& bounds, std::size_t index) {
   return *std::prev(std::ranges::upper_bound(bounds, index));
 }
 
+// As much of `text` as `limit` code points hold, ending after a whole character: a flag or e and
+// its accent stays whole or goes.
+std::u32string WholeCharactersWithin(std::u32string text, std::size_t limit) {
+  if (text.size() > limit) text.resize(AtOrBefore(base::CharacterBounds(text), limit));
+  return text;
+}
+
 }  // namespace
 
 void TextInput::SetText(std::string_view text) {
-  std::u32string characters = base::DecodeUtf8(text).substr(0, character_limit);
+  std::u32string characters = WholeCharactersWithin(base::DecodeUtf8(text), character_limit);
   const std::size_t end = characters.size();
   if (characters != characters_) Commit(std::move(characters), end);
 }
@@ -121,7 +128,8 @@ void TextInput::ReadKeyboard() {
 void TextInput::Insert(std::string_view typed) {
   std::u32string added = base::DecodeUtf8(typed);
   std::erase_if(added, IsControl);
-  added = added.substr(0, character_limit - std::min(character_limit, characters_.size()));
+  added = WholeCharactersWithin(std::move(added),
+                                character_limit - std::min(character_limit, characters_.size()));
   if (added.empty()) return;
   Commit(std::u32string(characters_).insert(caret_index_, added), caret_index_ + added.size());
 }
