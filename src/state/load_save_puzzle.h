@@ -113,9 +113,10 @@ class LoadSavePuzzle {
 
   // ---- The database.
 
-  // Both null when nothing is stored. A stored row that is no progress of the game is left out,
-  // and one past the levels that its world has now gives the world's last: the editors' choice
-  // may not have come yet, or may have grown shorter.
+  // Both null when nothing is stored. A stored row of one of the worlds is read within the levels
+  // that the world has now: one past them gives the world's last, since the editors' choice may not
+  // have come yet or may have grown shorter, and one below gives nothing solved. A row of any other
+  // world that is no progress of the game is left out.
   std::shared_ptr<records::PlayerProgressInfo> GetSavedProgress(int world,
                                                                 const std::string& user_id);
   std::shared_ptr<records::ProgressList> GetAllProgress(const std::string& user_id);
