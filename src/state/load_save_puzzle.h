@@ -82,8 +82,11 @@ class LoadSavePuzzle {
   void HandleGetRewardSuccess(const records::RewardsInfo& reward) { CurrentLevelReward = reward; }
   void HandleGetRewardError(const std::string& error);
   void OnUpdateCurrentUserError(const std::string& error);
-  // Gives back the life that a won level cost, and notes it in the journal.
+  // Gives back the life that a won level cost, and notes it in the journal; the two reach the disk
+  // together, at once.
   void ReturnLife();
+  // Writes ahead what ReturnLife will keep, so that it need not wait for the disk then.
+  void PrepareReturnLife() const;
 
   // ---- Files.
 
