@@ -30,6 +30,12 @@ std::string FormatLine(const std::string& key, const Value& value) {
   return fmt::format("text {} {}\n", name, base::PercentEncode(std::get<std::string>(value)));
 }
 
+std::string FileText(const std::map<std::string, Value, std::less<>>& entries) {
+  std::string text;
+  for (const auto& [key, value] : entries) text += FormatLine(key, value);
+  return text;
+}
+
 std::optional<Value> ParseValue(std::string_view kind, std::string_view text) {
   if (kind == "text") return base::PercentDecode(text);
   if (kind == "int") return base::ParseInt(text);
@@ -77,6 +83,18 @@ void FilePreferences::DeleteKey(std::string_view key) {
 
 void FilePreferences::Save() { WriteChanges(); }
 
+void FilePreferences::PrepareSave(const Changes& changes) {
+  std::string text;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!may_write_) return;
+    auto entries = entries_;
+    for (const auto& [key, value] : changes) entries.insert_or_assign(key, value);
+    text = FileText(entries);
+  }
+  base::PrepareReplacement(path_, text);
+}
+
 void FilePreferences::Load() {
   const auto text = base::ReadFile(path_);
   if (!text) {
@@ -122,7 +140,7 @@ bool FilePreferences::WriteChanges() {
   {
     const std::lock_guard lock(mutex_);
     if (!std::exchange(changed_, false)) return true;
-    for (const auto& [key, value] : entries_) text += FormatLine(key, value);
+    text = FileText(entries_);
   }
   try {
     base::ReplaceFile(path_, text);

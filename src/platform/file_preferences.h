@@ -21,6 +21,7 @@ class FilePreferences : public Preferences {
   void Set(std::string_view key, Value value) override;
   void DeleteKey(std::string_view key) override;
   void Save() final;
+  void PrepareSave(const Changes& changes) final;
 
  private:
   void Load();

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +14,7 @@ namespace platform {
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
+  using Changes = std::vector<std::pair<std::string, Value>>;
 
   virtual ~Preferences() = default;
 
@@ -20,6 +23,9 @@ class Preferences {
   virtual void DeleteKey(std::string_view key) = 0;
   // Changes reach the disk by themselves within a moment. This waits until they have.
   virtual void Save() = 0;
+  // Writes ahead what the next Save would write once these changes are made, and changes nothing:
+  // a Save that then finds exactly those changes made need not wait for the disk.
+  virtual void PrepareSave(const Changes& changes) = 0;
 
   bool HasKey(std::string_view key) const { return Get(key).has_value(); }
 

@@ -1,11 +1,9 @@
 // LoadSavePuzzle: start-up, level counts, rewards and the logout.
 #include "state/load_save_puzzle.h"
 
-#include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "platform/preferences.h"
-#include "records/lives.h"
 #include "state/app_data.h"
 #include "state/database/data_service.h"
 #include "state/files/file_helper.h"
@@ -15,6 +13,8 @@ namespace state {
 namespace {
 
 using base::Find;
+
+constexpr char kReturnedLifeReason[] = "Solved";
 
 // A first tap that is reported once for each installation.
 struct FirstClick {
@@ -122,15 +122,11 @@ void LoadSavePuzzle::OnUpdateCurrentUserError(const std::string& error) {
 }
 
 void LoadSavePuzzle::ReturnLife() {
-  auto* lives = Find<LivesPort>();
-  if (!lives) return;
-  lives->IncreaseLife();
-  if (auto* journal = Find<LifeJournalPort>()) {
-    journal->AddToSync({.TimeStamp = base::Now(),
-                        .CurrentLives = lives->GetAmountOfLives(),
-                        .ChangedAmount = 1,
-                        .Reason = "Solved"});
-  }
+  if (auto* lives = Find<LivesPort>()) lives->IncreaseLifeAndNote(kReturnedLifeReason);
+}
+
+void LoadSavePuzzle::PrepareReturnLife() const {
+  if (auto* lives = Find<LivesPort>()) lives->PrepareIncreaseLifeAndNote(kReturnedLifeReason);
 }
 
 }  // namespace state

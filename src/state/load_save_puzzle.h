@@ -82,8 +82,11 @@ class LoadSavePuzzle {
   void HandleGetRewardSuccess(const records::RewardsInfo& reward) { CurrentLevelReward = reward; }
   void HandleGetRewardError(const std::string& error);
   void OnUpdateCurrentUserError(const std::string& error);
-  // Gives back the life that a won level cost, and notes it in the journal.
+  // Gives back the life that a won level cost, and notes it in the journal; the two reach the disk
+  // together, at once.
   void ReturnLife();
+  // Writes ahead what ReturnLife will keep, so that it need not wait for the disk then.
+  void PrepareReturnLife() const;
 
   // ---- Files.
 
@@ -113,9 +116,10 @@ class LoadSavePuzzle {
 
   // ---- The database.
 
-  // Both null when nothing is stored. A stored row that is no progress of the game is left out,
-  // and one past the levels that its world has now gives the world's last: the editors' choice
-  // may not have come yet, or may have grown shorter.
+  // Both null when nothing is stored. A stored row of one of the worlds is read within the levels
+  // that the world has now: one past them gives the world's last, since the editors' choice may not
+  // have come yet or may have grown shorter, and one below gives nothing solved. A row of any other
+  // world that is no progress of the game is left out.
   std::shared_ptr<records::PlayerProgressInfo> GetSavedProgress(int world,
                                                                 const std::string& user_id);
   std::shared_ptr<records::ProgressList> GetAllProgress(const std::string& user_id);

@@ -1,4 +1,6 @@
 // LoadSavePuzzle: the game's records, into the database and out of it.
+#include <algorithm>
+
 #include "base/crypto.h"
 #include "base/log.h"
 #include "platform/data_folder_notices.h"
@@ -31,12 +33,13 @@ auto ConvertAll(const std::vector<Item>& items, Convert convert) {
   return converted;
 }
 
-// The row as the game can hold it, if at all.
+// The row as the game can hold it, if at all. A row of one of the worlds is read within the levels
+// that the world has now, whatever level it names, so that its world stays open: one past them
+// stands for the last, since the editors' choice may not have come yet or may have grown shorter.
 std::optional<PlayerProgressTable> Held(const LoadSavePuzzle& game, PlayerProgressTable row) {
-  const bool in_a_world = row.World >= 0 && row.World < kWorldCount;
-  if (in_a_world && row.Level >= game.GetPuzzlesInWorld(row.World) &&
-      row.Level < kMostLevelsInAWorld) {
-    row.Level = game.GetPuzzlesInWorld(row.World) - 1;
+  if (row.World >= 0 && row.World < kWorldCount) {
+    row.Level = std::clamp(row.Level, PlayerProgressInfo::kNothingSolved,
+                           game.GetPuzzlesInWorld(row.World) - 1);
   }
   if (game.IsProgressOfTheGame(row.World, row.Level)) return row;
   base::LogWarning("Leaving out the stored progress {}_{} of {}", row.World, row.Level, row.UserId);

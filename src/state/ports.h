@@ -80,6 +80,11 @@ class LivesPort {
   virtual int GetAmountOfLives() = 0;
   virtual int GetMaxLives() const = 0;
   virtual void IncreaseLife() = 0;
+  // IncreaseLife, and the life journal's record of it with this reason, on the disk together when
+  // it returns: a kill can keep neither or both.
+  virtual void IncreaseLifeAndNote(const std::string& reason) = 0;
+  // Writes ahead what IncreaseLifeAndNote would keep now, so that it need not wait for the disk.
+  virtual void PrepareIncreaseLifeAndNote(const std::string& reason) = 0;
   // Takes the maximum from the signed-in player.
   virtual void SetMaxLives() = 0;
   // Loads the signed-in player's lives and sets the refill going.

@@ -8,8 +8,11 @@
 #include <random>
 #include <thread>
 
+#include "base/files.h"
+#include "base/text.h"
 #include "faults/kept.h"
 #include "local_server/local_server.h"
+#include "shell/services/player_facts.h"
 #include "support/child_process.h"
 #include "support/game/board.h"
 #include "support/game/walks.h"
@@ -174,6 +177,58 @@ TEST(Kills, LoseNoWinAndNoSavedLevel) {
     saved = LevelsListed();
     WalkHome(game);
     solved = LevelsSolved(game);
+  }
+}
+
+// The count that the journal's last line tells the server, which keeps only the last.
+std::optional<int> JournalledLives(const GameDriver& game) {
+  const auto lines =
+      base::Split(base::ReadFile(game.DataFolder() + "/syncLife.txt").value_or(""), '\n');
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    const auto fields = base::Split(*line, ',');
+    if (fields.size() >= 4) return std::stoi(std::string(fields[fields.size() - 3]));
+  }
+  return std::nullopt;
+}
+
+// Each win gives back the life that its Play cost, and the game is killed within moments of
+// showing it: neither the life nor the server's word of it may be lost.
+TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
+  static std::mt19937 chance;
+  constexpr int kLongestWaitInMicroseconds = 30'000;
+  const support::TempFolder folder;
+  const GameSetup setup{.folder = folder.path()};
+  for (int kill = 1; kill <= 3; ++kill) {
+    SCOPED_TRACE(testing::Message() << "Kill " << kill);
+    ChildProcess child([&](const auto& tell) {
+      GameDriver game(setup);
+      game.frame_time = 0.1s;
+      WalkToLevelMap(game, 0);
+      WalkIntoLevel(game);
+      PlaceAnswer(game);
+      game.Tap("Play");
+      // Frames take far less than their time, and what the Play spent must be on the disk first.
+      std::this_thread::sleep_for(0.5s);
+      // Told in the frame that writes the win, with no wait for the server's answers after it.
+      game.instant_network = false;
+      game.RunUntil([&] { return shell::LevelsSolved() == kill; });
+      tell(kWon);
+      // Plays on, for longer than the kill takes to come.
+      const auto end = std::chrono::steady_clock::now() + 1s;
+      while (std::chrono::steady_clock::now() < end) game.Frame();
+    });
+    ASSERT_EQ(child.Hear(), kWon);
+    std::this_thread::sleep_for(std::chrono::microseconds(chance() % kLongestWaitInMicroseconds));
+    ASSERT_TRUE(child.Kill());
+
+    GameDriver game({.network = Network::kOffline, .folder = folder.path()});
+    game.RunFor(1s);
+    EXPECT_EQ(LevelsSolved(game), kill);
+    EXPECT_EQ(game.TextOf("Lives"), "5");
+    EXPECT_EQ(JournalledLives(game), 5);
+    game.network.SetReachable(true);
+    game.RunUntil([&] { return !JournalledLives(game); }, 15s);
+    EXPECT_EQ(game.TextOf("Lives"), "5");
   }
 }
 

@@ -1,5 +1,6 @@
 // Levels and progress: what the server sends must last, and must never cost what is stored.
 #include <algorithm>
+#include <limits>
 
 #include "base/crypto.h"
 #include "hub/hub_test.h"
@@ -275,7 +276,7 @@ TEST_F(Worlds, ALaterPushOfOneWorldIsAnsweredOnlyForThatWorld) {
 TEST_F(Worlds, ProgressOutsideTheGamesWorldsAndLevelsIsLeftOut) {
   StoreProgress(0, 10);
   StoreProgress(7, 3);
-  StoreProgress(1, 2147483647);
+  StoreProgress(-2, 5);
   EXPECT_EQ(StoredProgress(), "1_0_10");
   LogIn();
   Push("tazu:iq:receiveplayerprogress",
@@ -369,6 +370,28 @@ TEST_F(Worlds, StoredProgressPastTheGamesLevelsIsHeldWithinThem) {
   EXPECT_EQ(Progress(), "1_0_49|1_1_4");
   Push("tazu:iq:receiveplayerprogress", Tag("progress", Tag("world", "1_0_2")));
   EXPECT_THAT(peer.ReadStanzaWith("updatecurrentuser"), HasSubstr(">1_0_49|1_1_4<"));
+}
+
+// Whatever level a stored row of a world names, the world stays open, and no level beyond its own
+// counts: no row can leave a world locked beside a later one solved.
+TEST_F(Worlds, AStoredRowOfAWorldIsReadWithinItsLevelsWhateverLevelItNames) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    int first, second;
+    const char* read;
+  } cases[] = {
+      {10000, 9999, "1_0_49|1_1_49"}, {9999, 10000, "1_0_49|1_1_49"}, {kMost, 3, "1_0_49|1_1_3"},
+      {-2, 3, "1_0_-1|1_1_3"},        {kLeast, 50, "1_0_-1|1_1_49"},  {49, -1, "1_0_49|1_1_-1"},
+  };
+  for (const auto& [first, second, read] : cases) {
+    SCOPED_TRACE(testing::Message() << first << ", " << second);
+    game->ClearUserProgress(kGuest);
+    StoreProgress(0, first);
+    StoreProgress(1, second);
+    EXPECT_EQ(StoredProgress(), read);
+    for (const int world : {0, 1}) EXPECT_NE(game->GetSavedProgress(world, kGuest), nullptr);
+  }
 }
 
 TEST_F(Worlds, APaidWorldIsStoredSentAndShown) {

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "base/files.h"
@@ -29,9 +30,10 @@ class Server : public ServerTest {
       "<vonskauth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><auth>AHJhdwBwdw==</auth></vonskauth>";
 
   // Writes `text` on a connection of its own, and gives all that comes until the server closes it.
-  std::string Say(const std::string& text) {
+  std::string Say(const std::string& text) { return SayTo(server->port(), text); }
+  std::string SayTo(std::uint16_t port, const std::string& text) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(server->port()), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     const timeval patience{.tv_sec = 10};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
@@ -220,6 +222,26 @@ TEST_F(Server, WithItsOwnDataLeavesNoScreenEmptyAndNoLinkDead) {
   }
   for (const std::string& link : links) EXPECT_EQ(Get(link).error, "") << link;
   EXPECT_FALSE(Get(server->WebAddress() + "/goals/%2e%2e/%2e%2e/starting_data.json").Ok());
+}
+
+TEST_F(Server, WritesAPictureAddressAsJsonWhateverTheHostHeaderHolds) {
+  for (const std::string host :
+       {"127.0.0.1:5280", R"(a"b)", R"(a\"},"x":{"y)", "tab\there", "\xff\xfe"}) {
+    const std::string reply =
+        SayTo(server->http_port(),
+              "GET /v2.1/bear/picture HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+    ASSERT_THAT(reply, HasSubstr("200 OK")) << host;
+    const auto json = nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4), nullptr,
+                                            /*allow_exceptions=*/false);
+    ASSERT_FALSE(json.is_discarded()) << host << ": " << reply;
+    EXPECT_EQ(json.size(), 1U);
+    const std::string url = json.at("data").at("url");
+    EXPECT_TRUE(url.starts_with("http://")) << url;
+    EXPECT_TRUE(url.ends_with("/avatars/bear.png")) << url;
+  }
+  EXPECT_EQ(
+      nlohmann::json::parse(Get(server->WebAddress() + "/v2.1/bear/picture").body)["data"]["url"],
+      server->WebAddress() + "/avatars/bear.png");
 }
 
 }  // namespace

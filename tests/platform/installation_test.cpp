@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <thread>
@@ -65,6 +66,32 @@ TEST_F(InstallationTest, AChangedPreferenceReachesTheDiskUnasked) {
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_EQ(FilePreferences(folder.path()).GetInt("lives"), 4);
+}
+
+// What is written ahead is the file that the matching save would write, and is moved into place.
+TEST_F(InstallationTest, AWriteAheadChangesNothingAndServesTheSaveThatMatchesIt) {
+  auto& preferences = Use<Preferences>();
+  preferences.SetInt("lives", 4);
+  preferences.Save();
+  preferences.PrepareSave({{"lives", 6}, {"note", std::string("5,1,Solved")}});
+  EXPECT_EQ(preferences.GetInt("lives"), 4);
+  EXPECT_FALSE(preferences.HasKey("note"));
+  EXPECT_EQ(FilePreferences(folder.path()).GetInt("lives"), 4);
+
+  // Kept apart under a second name, so that the file cannot be made anew in its place.
+  const std::string ahead = folder / "preferences.txt.tmp";
+  ASSERT_EQ(link(ahead.c_str(), (ahead + ".seen").c_str()), 0);
+  preferences.SetString("note", "5,1,Solved");
+  preferences.SetInt("lives", 6);
+  preferences.Save();
+  struct stat seen {};
+  struct stat saved {};
+  ASSERT_EQ(stat((ahead + ".seen").c_str(), &seen), 0);
+  ASSERT_EQ(stat((folder / "preferences.txt").c_str(), &saved), 0);
+  EXPECT_EQ(seen.st_ino, saved.st_ino);
+  const FilePreferences reread(folder.path());
+  EXPECT_EQ(reread.GetInt("lives"), 6);
+  EXPECT_EQ(reread.GetString("note"), "5,1,Solved");
 }
 
 TEST_F(InstallationTest, ADamagedPreferenceCostsOnlyItself) {

@@ -57,19 +57,24 @@ TEST(Gate, WithoutASessionItOnlyToastsOnce) {
               ElementsAre("Couldn't establish connection with servers, Please try again later."));
 }
 
-TEST(Gate, AGuestsLoginButtonEndsOnTheWorldMapAgain) {
+// There is no social-network sign-in to lead on to, so a guest is told why and offered no Login
+// that would only close the panel.
+TEST(Gate, TellsAGuestWhyWithNoLoginThatLeadsNowhere) {
   GameDriver game;
   EXPECT_FALSE(ConnectivityHelper::Instance().IfNetworkError());
   EXPECT_TRUE(ConnectivityHelper::Instance().IfErrorWithoutPrompt());
   EXPECT_TRUE(Canvas().commonPanelStack.Empty());
 
-  game.Tap("Leaderboard");
-  game.RunUntilShown("Please login with facebook.");
-  game.Tap("Login");
-  EXPECT_EQ(State(), MenuState::LogIn);
-  game.RunUntil([] { return State() == MenuState::SelectWorld; });
+  for (const char* button : {"Leaderboard", "Community"}) {
+    game.Tap(button);
+    game.RunUntilShown("Please login with facebook.");
+    EXPECT_FALSE(game.CanTap("Login")) << button;
+    game.Back();
+    game.RunUntil([&] { return !game.Shows("Please login with facebook."); });
+    EXPECT_EQ(State(), MenuState::SelectWorld);
+  }
   EXPECT_TRUE(hub::Hub().IsLoggedIn());
-  EXPECT_EQ(game.analytics.Count("Login_Guest"), 2);
+  EXPECT_EQ(game.analytics.Count("Login_Guest"), 1);
 }
 
 TEST(Gate, FollowsTheNetworkAndLetsASocialPlayerThrough) {

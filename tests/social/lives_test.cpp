@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -113,6 +114,36 @@ TEST_F(Journal, LeavesOutAnOfflinePlay) {
   game.Tap("Play");
   EXPECT_EQ(Count(), 4);
   EXPECT_EQ(Text(), "");
+}
+
+// A kill between the write that keeps a returned life and the journal's record of it leaves the
+// record owed; the next start adds it, and only where the journal does not tell that count yet.
+TEST_F(Journal, GetsAtTheNextStartTheRecordThatAKillKeptFromIt) {
+  const auto start_owing = [&](const std::string& journal) {
+    base::ReplaceFile(game.DataFolder() + "/syncLife.txt", journal);
+    base::Use<platform::Preferences>().SetString(SyncLifeStateManager::kOwedRecordKey,
+                                                 "5,1,Solved");
+    game.Restart();
+    EXPECT_FALSE(base::Use<platform::Preferences>().HasKey(SyncLifeStateManager::kOwedRecordKey));
+    return Text();
+  };
+  EXPECT_THAT(start_owing("then,4,-1,Play;\n"),
+              testing::MatchesRegex("then,4,-1,Play;\n[^\n]+,5,1,Solved;\n"));
+  EXPECT_THAT(start_owing(""), testing::MatchesRegex("[^\n]+,5,1,Solved;\n"));
+  EXPECT_EQ(start_owing("then,5,1,Solved;\n"), "then,5,1,Solved;\n");
+}
+
+TEST_F(Journal, KeepsAReturnedLifeAndItsRecordInOneWrite) {
+  SpendAt({0min});
+  Manager().PrepareIncreaseLifeAndNote("Solved");
+  EXPECT_EQ(Count(), 4);
+  Manager().IncreaseLifeAndNote("Solved");
+  EXPECT_EQ(Count(), 5);
+  EXPECT_THAT(Text(), testing::EndsWith(",5,1,Solved;\n"));
+  // What it leaves on the disk the moment it returns.
+  const std::string kept = base::ReadFile(game.DataFolder() + "/preferences.txt").value_or("");
+  EXPECT_THAT(kept, testing::HasSubstr(" 6\n"));
+  EXPECT_THAT(kept, testing::HasSubstr("OwedLifeRecord 5%2C1%2CSolved"));
 }
 
 TEST_F(Journal, LosesOnlyTheLinesThatTheServerAccepted) {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -28,22 +29,26 @@ void Serve(httplib::Server& server, const char* pattern, const char* type,
   });
 }
 
+// Where the small picture of a friend who does not play is: the avatar of that name.
+void ServeAvatarAddress(const httplib::Request& request, httplib::Response& response) {
+  const std::string avatar = "avatars/" + request.matches[1].str() + ".png";
+  if (WebFile(avatar).empty() || !request.has_header("Host")) {
+    response.status = 404;
+    return;
+  }
+  const nlohmann::json reply = {
+      {"data", {{"url", "http://" + request.get_header_value("Host") + "/" + avatar}}}};
+  // A Host header that is not UTF-8 is written with stand-ins, not refused.
+  response.set_content(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                       "application/json");
+}
+
 void AddRoutes(httplib::Server& server, WebContent& content) {
   Serve(server, "/(maintenance)", "text/plain",
         [&](const auto&) { return content.InMaintenance() ? "true" : "false"; });
   Serve(server, R"(/v2\.2/([^/]+)/picture)", kBytes,
         [&](const auto& user) { return content.PictureOfUser(user); });
-  // Where the small picture of a friend who does not play is: the avatar of that name.
-  server.Get(R"(/v2\.1/([a-z_]+)/picture)",
-             [](const httplib::Request& request, httplib::Response& response) {
-               const std::string avatar = "avatars/" + request.matches[1].str() + ".png";
-               if (WebFile(avatar).empty() || !request.has_header("Host")) {
-                 response.status = 404;
-                 return;
-               }
-               const std::string url = "http://" + request.get_header_value("Host") + "/" + avatar;
-               response.set_content(R"({"data":{"url":")" + url + R"("}})", "application/json");
-             });
+  server.Get(R"(/v2\.1/([a-z_]+)/picture)", ServeAvatarAddress);
   Serve(server, "/pictures/([0-9a-f]+)", kBytes,
         [&](const auto& hash) { return content.PictureWithHash(hash); });
   Serve(server, R"(/((?:avatars|goals)/[a-z_]+\.png))", "image/png", WebFile);

@@ -109,10 +109,12 @@ engine::Routine PlayerController::Win() {
   RunDecided.Raise(RunEnding::kHome);
   if (!buttonGamePlay) co_return co_await WinTestRun();
 
-  // The cheer leaves the disk time to take the progress, which the win then only puts in place.
+  // The cheer leaves the disk time to take the progress and the life given back, which the win
+  // then only puts in place.
   if (!PuzzleState().isTempPuzzle) {
     PuzzleState().PrepareProgress(Question::currentWorld, Question::currentLevel, 0, 0);
   }
+  if (state::AppData::RetutnLife) PuzzleState().PrepareReturnLife();
   prize_ = HomeObject::OnBoard();
   prize_->ShowGrabPFX();
   co_await engine::Wait(kReachTime);

@@ -253,7 +253,9 @@ void CommonCanvasManager::OnNetorkError(ErrorType error) {
                          : "Something went wrong. Please try again later.";
   base::LogInfo("The gate refused: {}", text);
   ErrorMessage->SetText(text);
-  FBLoginButtonOnConnectionError->SetVisible(error == ErrorType::GuestLogin && IsMenuInFront());
+  // Its press would lead on to a social-network sign-in, and the game offers none: it only logged
+  // the guest out and straight back in, and the panel seemed to close with no word.
+  FBLoginButtonOnConnectionError->SetVisible(false);
   Open(ConnectionErrorPanel);
   for (const Panel& panel : {UserInfoPanel, StorePanel, ChallengePanel}) panel->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "social/lives/lives_manager.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -11,6 +12,7 @@
 #include "hub/main_app.h"
 #include "platform/preferences.h"
 #include "shell/services/local_notification_manager.h"
+#include "social/lives/sync_life_state_manager.h"
 #include "state/app_data.h"
 
 namespace social {
@@ -41,15 +43,36 @@ int LivesManager::GetAmountOfLives() {
 }
 
 void LivesManager::IncreaseLife() {
-  BankIntervals();
-  if (!Refilling()) {
+  if (!Gain()) {
     ResetLifeVariables();
     return CancelReminder();
   }
-  ++livesLeft;
-  CountIntervals();
   Save();
   RemindWhenFull();
+}
+
+// The record goes into the preferences as a note, in the one write that keeps the new count, and
+// only then into the journal; a start that finds the note adds whatever the kill kept from it.
+void LivesManager::IncreaseLifeAndNote(const std::string& reason) {
+  IncreaseLife();
+  const records::SyncState record{base::Now(), GetAmountOfLives(), 1, reason};
+  auto* journal = SyncLifeStateManager::Find();
+  if (journal)
+    Preferences().Set(SyncLifeStateManager::kOwedRecordKey, SyncLifeStateManager::Owed(record));
+  Preferences().Save();
+  if (journal) journal->AddOwed(record);
+}
+
+void LivesManager::PrepareIncreaseLifeAndNote(const std::string& reason) {
+  const auto now = std::tuple(livesLeft, amountOfIntervalsPassed, lostLifeTimeStamp);
+  auto changes = Gain() ? Saved() : Forgotten();
+  const int count = GetAmountOfLives();
+  std::tie(livesLeft, amountOfIntervalsPassed, lostLifeTimeStamp) = now;
+  if (SyncLifeStateManager::Find()) {
+    changes.emplace_back(SyncLifeStateManager::kOwedRecordKey,
+                         SyncLifeStateManager::Owed({{}, count, 1, reason}));
+  }
+  Preferences().PrepareSave(changes);
 }
 
 void LivesManager::DecreaseLife() {
@@ -92,8 +115,7 @@ void LivesManager::SetMaxLives() {
 }
 
 void LivesManager::ResetLifeVariables() {
-  Preferences().SetString(dateString, "");
-  Preferences().SetInt(livesString, kNothingSaved);
+  for (auto& [key, value] : Forgotten()) Preferences().Set(key, std::move(value));
 }
 
 void LivesManager::OnNetworkChange(const std::string& connected) {
@@ -171,9 +193,25 @@ void LivesManager::BankIntervals() {
   lostLifeTimeStamp += std::exchange(amountOfIntervalsPassed, 0) * newLifeInterval;
 }
 
+bool LivesManager::Gain() {
+  BankIntervals();
+  if (!Refilling()) return false;
+  ++livesLeft;
+  CountIntervals();
+  return true;
+}
+
+platform::Preferences::Changes LivesManager::Saved() const {
+  return {{livesString, base::SaturatingAdd(livesLeft, 1)},
+          {dateString, base::FormatDateTime(lostLifeTimeStamp)}};
+}
+
+platform::Preferences::Changes LivesManager::Forgotten() const {
+  return {{dateString, std::string()}, {livesString, kNothingSaved}};
+}
+
 void LivesManager::Save() {
-  Preferences().SetInt(livesString, base::SaturatingAdd(livesLeft, 1));
-  Preferences().SetString(dateString, base::FormatDateTime(lostLifeTimeStamp));
+  for (auto& [key, value] : Saved()) Preferences().Set(key, std::move(value));
 }
 
 void LivesManager::ShowInHeader() {

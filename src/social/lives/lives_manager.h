@@ -8,6 +8,7 @@
 #include "base/service.h"
 #include "engine/render/texture.h"
 #include "engine/scene/singleton.h"
+#include "platform/preferences.h"
 #include "state/ports.h"
 
 namespace ui {
@@ -37,6 +38,8 @@ class LivesManager : public engine::Singleton<LivesManager>, public state::Lives
   int GetMaxLives() const override { return MAX_LIVES; }
   // At the maximum it only forgets what is saved.
   void IncreaseLife() override;
+  void IncreaseLifeAndNote(const std::string& reason) override;
+  void PrepareIncreaseLifeAndNote(const std::string& reason) override;
   // Nothing when none is left.
   void DecreaseLife();
 
@@ -65,6 +68,11 @@ class LivesManager : public engine::Singleton<LivesManager>, public state::Lives
   void CountIntervals();
   // Moves the lives that the timer has earned into `livesLeft`, so that they are saved only once.
   void BankIntervals();
+  // False, and nothing changes but the banking, when the count is full.
+  bool Gain();
+  // What Save and ResetLifeVariables write.
+  platform::Preferences::Changes Saved() const;
+  platform::Preferences::Changes Forgotten() const;
   void Save();
   void ShowInHeader();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/input.h"
 #include "hub/main_app.h"
+#include "platform/preferences.h"
 #include "shell/canvas/connectivity_helper.h"
 #include "state/app_data.h"
 #include "state/files/file_helper.h"
@@ -18,11 +19,35 @@ constexpr auto kFirstUpload = 10s;
 constexpr auto kUploadPeriod = 300s;
 constexpr auto kHubPoll = 0.1s;
 
+platform::Preferences& Preferences() { return base::Use<platform::Preferences>(); }
+
 }  // namespace
 
 void SyncLifeStateManager::AddToSync(const records::SyncState& state) {
-  Append(fmt::format("{},{},{},{};", base::FormatDateTime(state.TimeStamp), state.CurrentLives,
-                     state.ChangedAmount, state.Reason));
+  Append(fmt::format("{},{};", base::FormatDateTime(state.TimeStamp), Owed(state)));
+}
+
+std::string SyncLifeStateManager::Owed(const records::SyncState& state) {
+  return fmt::format("{},{},{}", state.CurrentLives, state.ChangedAmount, state.Reason);
+}
+
+void SyncLifeStateManager::AddOwed(const records::SyncState& state) {
+  AddToSync(state);
+  Preferences().DeleteKey(kOwedRecordKey);
+}
+
+// A journal that the server took in the meantime gets the record again, which only repeats the
+// count that the server holds.
+void SyncLifeStateManager::AddWhatIsOwed() {
+  const std::string owed = Preferences().GetString(kOwedRecordKey);
+  if (owed.empty()) return;
+  auto lines = base::Split(FileHelper::ReadAllBytes(syncFilePath).value_or(""), '\n');
+  std::erase(lines, "");
+  if (lines.empty() || !lines.back().ends_with("," + owed + ";")) {
+    base::LogWarning("The life journal is given the record that it missed: {}", owed);
+    Append(fmt::format("{},{};", base::FormatDateTime(base::Now()), owed));
+  }
+  Preferences().DeleteKey(kOwedRecordKey);
 }
 
 void SyncLifeStateManager::TryLifeSync() {
@@ -41,6 +66,7 @@ void SyncLifeStateManager::OnCreate() {
   engine::KeepAcrossScenes(node());
   port_.emplace(*this);
   syncFilePath = state::AppData::DataPath("/syncLife.txt");
+  AddWhatIsOwed();
 }
 
 void SyncLifeStateManager::OnEnable() { StartRoutine(RegisterEvents()); }

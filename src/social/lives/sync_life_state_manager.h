@@ -16,6 +16,15 @@ class SyncLifeStateManager : public engine::Singleton<SyncLifeStateManager>,
                              public state::LifeJournalPort {
  public:
   void AddToSync(const records::SyncState& state) override;
+
+  // A record can be owed: noted in the preferences, in the write that keeps the lives that it tells
+  // of, before it is added. Each start adds what is still owed, unless the journal's last line
+  // already tells the server the same count, which is all that the server keeps.
+  static constexpr const char* kOwedRecordKey = "OwedLifeRecord";
+  // The note: the record but its time.
+  static std::string Owed(const records::SyncState& state);
+  // Adds the record, and clears the note.
+  void AddOwed(const records::SyncState& state);
   // One attempt to upload; nothing when the journal is empty or the game is offline.
   void TryLifeSync();
 
@@ -28,6 +37,7 @@ class SyncLifeStateManager : public engine::Singleton<SyncLifeStateManager>,
 
   engine::Routine RegisterEvents();
   void Append(const std::string& line);
+  void AddWhatIsOwed();
   void RemoveSentLines();
 
   std::string syncFilePath;

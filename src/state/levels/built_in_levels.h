@@ -7,8 +7,6 @@ namespace state {
 
 inline constexpr int kWorldCount = 3;
 inline constexpr int kLevelsPerWorld = 50;
-// The editors' choice adds levels to a world, but never this many.
-inline constexpr int kMostLevelsInAWorld = 10'000;
 
 struct BuiltInLevel {
   // The board, the start, the home and the powers on offer.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/service.h"
 #include "records/admin_msg_data.h"
 #include "records/chat.h"
@@ -89,6 +90,13 @@ struct FakeLives : FakePort<state::LivesPort>, FakePort<state::LifeJournalPort> 
   int GetAmountOfLives() override { return count; }
   int GetMaxLives() const override { return maximum; }
   void IncreaseLife() override { ++count; }
+  void IncreaseLifeAndNote(const std::string& reason) override {
+    IncreaseLife();
+    journal.push_back({base::Now(), count, 1, reason});
+  }
+  void PrepareIncreaseLifeAndNote(const std::string& reason) override {
+    prepared.push_back(reason);
+  }
   void SetMaxLives() override { maximum = state::SignedInUser()->MaxLives(); }
   void InitTimer() override { ++timer_starts; }
   void StopTimer() override { timer_stopped = true; }
@@ -99,6 +107,7 @@ struct FakeLives : FakePort<state::LivesPort>, FakePort<state::LifeJournalPort> 
   int timer_starts = 0;
   bool timer_stopped = false;
   std::vector<records::SyncState> journal;
+  std::vector<std::string> prepared;
 };
 
 struct FakeMenu : FakePort<state::LevelMapPort>, FakePort<state::MenuTabsPort> {
