@@ -6,6 +6,7 @@
 //   !404 BODY              refused with that status
 //   !write TEXT            the client writes TEXT
 //   !close                 the client closes the socket
+//   !redial                the client connects the socket again, once it is closed
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -66,6 +67,11 @@ Inputs Seeds() {
           " xmlns:stream='http://etherx.jabber.org/streams'><stream:features/><stream:features/>"
           "</body>",
       bind + " sid='s'/>\n---\n!write <presence/></stream:stream>\n---\n!404 <html/>",
+      // A second session on the same socket, after the first was closed with text unsent.
+      bind + " sid='s'><stream:features/></body>\n---\n!write <presence/>\n---\n!close\n---\n" +
+          "!write <message/>\n---\n!redial\n---\n" + bind + " sid='t'/>\n---\n" + bind +
+          "><stream:features/></body>\n---\n!write " + std::string(kHeader) + "\n---\n" + bind +
+          "><stream:features/></body>",
       bind + " sid='s'/>\n---\n<body type='terminate'/>\n---\n" + bind + "/>",
   };
 }
@@ -91,10 +97,13 @@ class ScriptedPoster final : public platform::HttpPoster {
   std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
                                            Completion done) override {
     Require(request.body.starts_with("<body"), "every request is a body element");
+    last_body_ = request.body;
     auto held = std::make_shared<Request>(Request{std::move(done)});
     requests_.push_back(held);
     return std::make_unique<Handle>(std::move(held));
   }
+
+  const std::string& last_body() const { return last_body_; }
 
   // False when no request is out.
   bool Answer(HttpPostResult result) {
@@ -108,6 +117,7 @@ class ScriptedPoster final : public platform::HttpPoster {
 
  private:
   std::vector<std::shared_ptr<Request>> requests_;
+  std::string last_body_;
 };
 
 // The socket's own stream headers in what the client read.
@@ -166,6 +176,17 @@ void Run(std::string_view input) {
       input.remove_prefix(end == std::string_view::npos ? input.size() : end + kSeparator.size());
       if (piece.starts_with("!write ")) {
         write(piece.substr(7));
+      } else if (piece == "!redial") {
+        if (socket.state() != xmpp::XmppAsyncSocket::SocketState::STATE_CLOSED) continue;
+        // As at the end: the last session's terminate would hold the new one for a moment.
+        while (poster.Answer(ResultOf("<body type='terminate'/>"))) settle();
+        heard.clear();
+        written_headers = 0;
+        mimicked = false;
+        Require(socket.Connect({}), "a closed socket connects again");
+        Require(poster.last_body().find("xmpp:version") != std::string::npos &&
+                    poster.last_body().find("sid=") == std::string::npos,
+                "a socket connected again asks for a new session");
       } else if (piece == "!close") {
         socket.Close();
         Require(socket.state() == xmpp::XmppAsyncSocket::SocketState::STATE_CLOSED,

@@ -145,14 +145,8 @@ BoshSocket::BoshSocket(const XmppClientSettings& settings)
     : BoshSocket(settings, base::Use<platform::HttpPoster>()) {}
 
 BoshSocket::BoshSocket(const XmppClientSettings& settings, platform::HttpPoster& poster)
-    : settings_(settings), monitoring_thread_(TalkThread::RequireCurrent()) {
-  for (auto& channel : m_connections) {
-    channel = std::make_unique<ConnectSession>(settings, poster, monitoring_thread_);
-    ConnectSession& session = *channel;
-    subscriptions_ += session.EventRead.Subscribe([this, &session] { OnReadEvent(session); });
-    subscriptions_ += session.Closed.Subscribe(this, &BoshSocket::OnCloseEvent);
-  }
-  m_connections[0]->SetState(PUSH_STATE);
+    : poster_(poster), settings_(settings), monitoring_thread_(TalkThread::RequireCurrent()) {
+  StartAfresh();
 }
 
 BoshSocket::~BoshSocket() {
@@ -163,9 +157,34 @@ BoshSocket::~BoshSocket() {
 
 bool BoshSocket::Connect(const TalkSocketAddress&) {
   if (settings_.BoshUrl.empty() || !m_connections[0]) return false;
+  if (m_state == NONE_STATE) StartAfresh();
   state_ = SocketState::STATE_CONNECTING;
   SendSessionCreateRequest();
   return true;
+}
+
+// The old channels go first: one may still carry the last session's terminate, which its end
+// waits for a moment.
+void BoshSocket::StartAfresh() {
+  subscriptions_.Clear();
+  for (auto& channel : m_connections) {
+    channel.reset();
+    channel = std::make_unique<ConnectSession>(settings_, poster_, monitoring_thread_);
+    ConnectSession& session = *channel;
+    subscriptions_ += session.EventRead.Subscribe([this, &session] { OnReadEvent(session); });
+    subscriptions_ += session.Closed.Subscribe(this, &BoshSocket::OnCloseEvent);
+  }
+  m_connections[0]->SetState(PUSH_STATE);
+  {
+    const std::lock_guard lock(m_crit);
+    m_dataQueue.clear();
+  }
+  {
+    const std::lock_guard lock(m_readCrit);
+    m_readBuffer.Shift(m_readBuffer.available());
+  }
+  m_settings = BoshSettings();
+  m_bStreamFeatures = false;
 }
 
 bool BoshSocket::Read(std::span<char> buffer, std::size_t& length_read) {

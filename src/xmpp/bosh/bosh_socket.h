@@ -51,6 +51,8 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
 
   // Asks the server for a session; false without a BoshUrl. The address is not used. Connected
   // comes with the server's first payload, in the reply that creates the session or a later one.
+  // Once a session has ended, a new one starts as on a new socket, when the last one's terminate
+  // has had its moment.
   bool Connect(const TalkSocketAddress& address) override;
   bool Read(std::span<char> buffer, std::size_t& length_read) override;
   // A stream header is not sent but stands for a restart after the first; a stream end is a
@@ -78,6 +80,8 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   static int StreamMessageType(std::string_view text);
 
  private:
+  // Drops what an ended session left: its channels, text still queued or unread, its settings.
+  void StartAfresh();
   void Send();
   void SendSessionCreateRequest();
   void SendPollRequest(ConnectSession& channel, bool restart);
@@ -97,6 +101,7 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   void WriteIncoming(std::string_view text);
   std::string BodyTag(std::string_view attributes) const;
 
+  platform::HttpPoster& poster_;
   std::deque<std::string> m_dataQueue;
   std::array<std::unique_ptr<ConnectSession>, 2> m_connections;
   std::recursive_mutex m_crit;

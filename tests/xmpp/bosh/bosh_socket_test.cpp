@@ -215,6 +215,15 @@ class FakeBinding : public testing::Test {
   static constexpr std::string_view kBound =
       "<iq type='result' id='bind1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'>"
       "<jid>ann@game.example/Tazu</jid></bind></iq>";
+  // The stream header that the socket writes, and one that a client writes.
+  static constexpr std::string_view kSocketHeader =
+      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+      "id='2571493049' from='game.example' version='1.0' xml:lang='en'>";
+  static constexpr std::string_view kClientHeader =
+      "<stream:stream to='game.example' version='1.0' xmlns='jabber:client' "
+      "xmlns:stream='http://etherx.jabber.org/streams'>";
+  static constexpr std::string_view kSuccess =
+      "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
   static constexpr std::string_view kMessage =
       "<message xmlns='jabber:client' from='game.example'><body>Welcome</body></message>";
 
@@ -398,10 +407,7 @@ TEST_F(FakeBinding, TheGameLogsInPastAMessageOrACommentAheadOfTheFeatures) {
 // What the client reads, byte for byte, through a login written by hand: each stream's header is
 // the socket's one, written once, and what holds nothing is left out.
 TEST_F(FakeBinding, EachStreamHasOneHeaderAheadOfItsFirstPayload) {
-  const std::string header =
-      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-      "id='2571493049' from='game.example' version='1.0' xml:lang='en'>";
-  const std::string success = "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>";
+  const std::string header(kSocketHeader), success(kSuccess);
   const std::string comment_only =
       "<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'> <!-- welcome --> </body>";
   const struct {
@@ -429,9 +435,7 @@ TEST_F(FakeBinding, EachStreamHasOneHeaderAheadOfItsFirstPayload) {
     SCOPED_TRACE(heard);
     Play(script);
     Listened listened(settings, poster);
-    const std::string client_header =
-        "<stream:stream to='game.example' version='1.0' xmlns='jabber:client' "
-        "xmlns:stream='http://etherx.jabber.org/streams'>";
+    const std::string client_header(kClientHeader);
     int step = 0;
     listened.on_read = [&] {
       if (step == 0 && listened.Heard("urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>")) {
@@ -456,6 +460,58 @@ TEST_F(FakeBinding, EachStreamHasOneHeaderAheadOfItsFirstPayload) {
     EXPECT_EQ(listened.connected, 1);
     EXPECT_EQ(listened.closed, 0);
     EXPECT_THAT(Bodies(), testing::Contains(HasSubstr("xmpp:restart")).Times(1));
+  }
+}
+
+// Connected again once its session has ended, the socket asks for a new session, and the stream
+// that the client reads begins again with one header: nothing of the last session goes with it,
+// not its terminate, not the client's first header, not text written after the end.
+TEST_F(FakeBinding, ASocketConnectedAgainOpensANewSessionWithItsOwnHeaders) {
+  const std::string header(kSocketHeader), success(kSuccess);
+  const std::string client_header(kClientHeader);
+  AnswerInTurn();
+  answer = [login = answer, this](std::size_t index) {
+    if (Bodies()[index].find("terminate") == std::string::npos) return login(index);
+    return std::pair(200, std::string("<body type='terminate'/>"));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connected.Subscribe([&] { listened.socket.Write(client_header); }).Detach();
+  int step = 0;
+  listened.on_read = [&] {
+    if (step == 0 && listened.Heard("</stream:features>")) {
+      ++step;
+      listened.socket.Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'/>");
+    } else if (step == 1 && listened.Heard(success)) {
+      ++step;
+      listened.socket.Write(client_header);
+    }
+  };
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again);
+    // Without a hold of its own, which the next session must not take for its asking.
+    Play({"<body xmlns='http://jabber.org/protocol/httpbind' sid='s1'/>",
+          {std::string(kPlainFeatures)}});
+    listened.heard.clear();
+    step = 0;
+    ASSERT_TRUE(listened.socket.Connect({}));
+    // The session's creation, the poll that brings the features, the login, the restart, and the
+    // poll that is held: each at the server, so that none comes in the next session's turn.
+    test.RunUntil([&] { return listened.heard.ends_with(kBindFeatures) && Bodies().size() >= 5; });
+    EXPECT_EQ(listened.heard,
+              header + std::string(kPlainFeatures) + success + header + std::string(kBindFeatures));
+    EXPECT_THAT(Bodies().front(), HasSubstr("xmpp:version"));
+    EXPECT_THAT(Bodies().front(), HasSubstr("hold=\"1\""));
+    EXPECT_EQ(Bodies().size(), 5u);
+    EXPECT_THAT(Bodies(), testing::Contains(HasSubstr("xmpp:restart")).Times(1));
+    EXPECT_THAT(Bodies(), testing::Not(testing::Contains(HasSubstr("stale"))));
+    EXPECT_EQ(listened.connected, again ? 2 : 1);
+
+    listened.socket.Close();
+    test.RunUntil([&] {
+      return !Bodies().empty() && Bodies().back().find("terminate") != std::string::npos;
+    });
+    // Nowhere to go until the socket is connected again, and then it belongs to no session.
+    listened.socket.Write("<message to='stale@game.example'/>");
   }
 }
 
