@@ -100,6 +100,8 @@ void BufferedReadAdapter::EnterTunnel(bool connected) {
 }
 
 int AsyncSSLSocket::Connect(const TalkSocketAddress& address) {
+  // Part of a greeting that the last server hung up in is no part of the next one.
+  DropHeld();
   BufferInput(true);
   return socket_->Connect(address);
 }

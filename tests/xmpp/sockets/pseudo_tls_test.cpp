@@ -58,6 +58,30 @@ TEST(PseudoTls, TheClientGreetsAndConnectsOnceTheServersGreetingIsWhole) {
   }
 }
 
+TEST(PseudoTls, AClientConnectedAgainForgetsAGreetingCutShort) {
+  for (std::size_t cut = 1; cut < kServerHello.size(); ++cut) {
+    FakeStream::Log log;
+    auto stream = std::make_unique<FakeStream>(log);
+    FakeStream& far = *stream;
+    AsyncSSLSocket client(std::move(stream));
+    int connects = 0;
+    base::Subscriptions hearing;
+    hearing += client.ConnectEvent.Subscribe([&] { ++connects; });
+
+    client.Connect(kLoopback);
+    far.Accept();
+    far.Deliver(kServerHello.substr(0, cut));
+    far.Hangup(0);
+    client.Connect(kLoopback);
+    far.Accept();
+    far.Deliver(kServerHello + "after");
+    EXPECT_EQ(connects, 1) << cut;
+    std::string buffer(10, '\0');
+    ASSERT_EQ(client.Recv(buffer), 5) << cut;
+    EXPECT_EQ(buffer.substr(0, 5), "after");
+  }
+}
+
 TEST(PseudoTls, TheServerAnswersTheClientsGreetingOnce) {
   for (std::size_t split = 0; split <= kClientHello.size(); ++split) {
     FakeStream::Log log;
