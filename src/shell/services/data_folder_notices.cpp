@@ -1,5 +1,8 @@
 #include "shell/services/data_folder_notices.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "hub/main_app.h"
 #include "shell/canvas/notification_queue_manager.h"
 
@@ -27,9 +30,11 @@ std::string DataFolderNotices::TextOf(DataFolderNotice notice) {
 void DataFolderNotices::OnUpdate() {
   auto* toasts = NotificationQueueManager::Find();
   if (!menu_opened_ || !toasts) return;
-  for (const auto notice : platform::TakeDataFolderNotices()) {
-    toasts->AddMessageToQueue(TextOf(notice));
-  }
+  std::ranges::copy(platform::TakeDataFolderNotices(), std::back_inserter(untold_));
+  std::erase_if(untold_,
+                [&](DataFolderNotice notice) { return toasts->IsShowing(TextOf(notice)); });
+  // A text that is already waiting is not queued twice.
+  for (const auto notice : untold_) toasts->AddMessageToQueue(TextOf(notice));
 }
 
 engine::Routine DataFolderNotices::RegisterEvents() {
