@@ -23,6 +23,9 @@ std::string DataFolderNotices::TextOf(DataFolderNotice notice) {
       return "Your sign-in could not be opened, so you start afresh. The old sign-in is kept.";
     case DataFolderNotice::kDatabaseSetAside:
       return "Your saved progress was damaged, so a new save begins. The old one is kept.";
+    case DataFolderNotice::kDatabaseDamaged:
+      return "Part of your saved progress is damaged, so it cannot be used. The file is kept as it "
+             "is.";
   }
   return {};
 }
