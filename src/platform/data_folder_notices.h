@@ -11,6 +11,7 @@ enum class DataFolderNotice {
   kNotKept,           // Progress, settings, a sign-in or levels could not be written.
   kSignInUnopened,    // The protected store holds entries that its key does not open.
   kDatabaseSetAside,  // The database could not be read, and a new one was begun beside it.
+  kDatabaseDamaged,   // Part of the database could not be read or written, and it stays in place.
 };
 
 // A notice already noted in this run is not noted again.

@@ -66,5 +66,21 @@ TEST_F(Damaged, DatabaseIsKeptAsideAndANewOneTakesTheNextWin) {
   StartAgainAndFindTheWin(kSavesDamaged);
 }
 
+// The login that follows a drop empties the toast queue; what waited in it is still told.
+TEST(DamagedBoth, AreEachToldThoughTheConnectionDropsBetween) {
+  GameDriver game({.device_id = ""});
+  game.Quit();
+  const std::string folder = game.DataFolder();
+  base::ReplaceFile(folder + "/secrets.key", base::RandomBytes(32));
+  for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(folder + "/TAZU.db" + log);
+  base::ReplaceFile(folder + "/TAZU.db", std::string(8192, 'x'));
+  game.Start();
+  game.RunUntilShown(kSignInUnopened);
+  game.network.SetReachable(false);
+  game.RunFor(0.5s);
+  game.network.SetReachable(true);
+  game.RunUntilShown(kSavesDamaged, 15s);
+}
+
 }  // namespace
 }  // namespace faults

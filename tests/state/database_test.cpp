@@ -121,6 +121,28 @@ TEST_F(Database, ADamagedFileIsKeptAsideAndANewOneTakesEverySave) {
   EXPECT_EQ(game->GetAllProgress("ada"), nullptr);
 }
 
+// Damage past the list of tables shows only where it is read. The rest of the file still serves.
+TEST_F(Database, ATableThatIsDamagedIsToldOfAndTheFileKeptInPlace) {
+  SaveLevels({{0, 4}});
+  Store().AddAlertInfo({"7"});
+  game.Quit();
+  const int page = std::stoi(Sql("pragma page_size"));
+  const int root =
+      std::stoi(Sql("select rootpage from sqlite_master where name = 'PlayerProgressTable'"));
+  Sql("pragma wal_checkpoint(truncate)");
+  std::string file = game.Read("TAZU.db").value();
+  file.replace((root - 1) * page, page, std::string(page, 'x'));
+  game.Write("TAZU.db", file);
+  game.Start();
+  EXPECT_THAT(platform::TakeDataFolderNotices(), IsEmpty()) << "Nothing is read yet.";
+
+  EXPECT_EQ(game->GetAllProgress("ada"), nullptr);
+  EXPECT_TRUE(Store().GetAlertInfo("7"));
+  EXPECT_THAT(platform::TakeDataFolderNotices(),
+              ElementsAre(platform::DataFolderNotice::kDatabaseDamaged));
+  EXPECT_FALSE(game.Read("TAZU.db.damaged"));
+}
+
 TEST_F(Database, ProgressKeepsOneRowAWorldAndOnlyRises) {
   EXPECT_EQ(game->GetAllProgress("ada"), nullptr);
   SaveLevels({{1, 3}, {1, 4}, {1, 1}});

@@ -38,6 +38,10 @@ void NotificationQueueManager::ClearMessageQueue() {
   queue_.clear();
 }
 
+bool NotificationQueueManager::IsShowing(std::string_view message) const {
+  return showing_.Running() && !queue_.empty() && queue_.front().Message == message;
+}
+
 void NotificationQueueManager::ShowIfIdle() {
   if (!showing_.Running() && Running()) Restart(showing_, ShowMessages());
 }

@@ -23,6 +23,8 @@ class NotificationQueueManager : public engine::Singleton<NotificationQueueManag
   void DisplayDefaultErrorMessage(std::string_view error);
   // The toast on screen stays until its time is up.
   void ClearMessageQueue();
+  // Whether that text has come to the front of the queue and is being shown.
+  bool IsShowing(std::string_view message) const;
 
  private:
   void ShowIfIdle();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/data_folder_notices.h"
 #include "shell/services/mono_singleton.h"
@@ -22,6 +23,8 @@ class DataFolderNotices : public MonoSingleton<DataFolderNotices> {
   void OnOpenSceneSuccess() { menu_opened_ = true; }
 
   bool menu_opened_ = false;
+  // Taken, and not yet shown. A login empties the toast queue, and these are handed to it again.
+  std::vector<platform::DataFolderNotice> untold_;
   engine::RoutineSlot registering_;
 };
 

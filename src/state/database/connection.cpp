@@ -127,6 +127,18 @@ bool IsDamaged(const SQLite::Exception& error) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+// Damage past the list of tables shows only where it is read or written, and the rest of the file
+// still serves: the player hears of it, and the file stays as it is.
+template <class Work>
+void NotingDamage(Work&& work) {
+  try {
+    work();
+  } catch (const SQLite::Exception& error) {
+    if (IsDamaged(error)) platform::Note(platform::DataFolderNotice::kDatabaseDamaged);
+    throw;
+  }
+}
+
 // Keeps a damaged database beside the new one, for whoever wants to look into it. A log of it that
 // is left goes with it, as it would otherwise be read into the new database. False when it cannot
 // be moved.
@@ -242,13 +254,15 @@ void Connection::Select(const Layout& layout, Where where, const std::function<v
                   fmt::format("select {} from {}{} order by rowid", ListOf(layout.columns, "{}"),
                               layout.table, Clause(where)));
   BindAll(query, where);
-  while (query.executeStep()) {
-    int index = 0;
-    for (const auto& column : layout.columns) {
-      std::visit(ReadField{query.getColumn(index++)}, column.field);
+  NotingDamage([&] {
+    while (query.executeStep()) {
+      int index = 0;
+      for (const auto& column : layout.columns) {
+        std::visit(ReadField{query.getColumn(index++)}, column.field);
+      }
+      take();
     }
-    take();
-  }
+  });
 }
 
 void Connection::Write(const Layout& layout, OnDuplicate on_duplicate) {
@@ -259,7 +273,7 @@ void Connection::Write(const Layout& layout, OnDuplicate on_duplicate) {
                    fmt::format("insert {}into {} ({}) values ({})", replace ? "or replace " : "",
                                layout.table, ListOf(columns, "{}"), ListOf(columns, "?")));
   BindAll(insert, columns);
-  insert.exec();
+  NotingDamage([&] { insert.exec(); });
 }
 
 void Connection::UpdateByKey(const Layout& layout) {
@@ -270,13 +284,13 @@ void Connection::UpdateByKey(const Layout& layout) {
   Statement update(Database(), fmt::format("update {} set {} where {} = ?", layout.table,
                                            ListOf(values, "{} = ?"), columns.back().name));
   BindAll(update, columns);
-  update.exec();
+  NotingDamage([&] { update.exec(); });
 }
 
 void Connection::Delete(std::string_view table, Where where) {
   Statement erase(Database(), fmt::format("delete from {}{}", table, Clause(where)));
   BindAll(erase, where);
-  erase.exec();
+  NotingDamage([&] { erase.exec(); });
 }
 
 }  // namespace state
