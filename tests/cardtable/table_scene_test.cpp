@@ -453,6 +453,15 @@ TEST_F(TableScene, ANewTableHasItsOwnStakesAndAnEmptyBox) {
     EXPECT_EQ(shown(), std::tuple("1,000", "128,000", true, true)) << way;
     game.Back();
     game.RunFor(0.3s);
+    // The same table told again, in a snapshot or a sync, is no other table: both stay.
+    support::OpenCardTable(game, 5, 3, kFour, 0, table);
+    TableHub().FireOnSyncVonskGameTable("");
+    game.RunFor(0.5s);
+    game.Back();
+    game.RunFor(0.3s);
+    EXPECT_EQ(shown(), std::tuple("1,000", "128,000", true, true)) << way;
+    game.Back();
+    game.RunFor(0.3s);
     // Back to an empty box for the next way.
     menu.OnNextRoundChekedBtnCLick();
     game.RunFor(0.3s);

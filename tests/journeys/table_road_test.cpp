@@ -258,6 +258,17 @@ TEST_F(CardTable, NobodyIsSeatedOutsideTheTablesSeats) {
   EXPECT_EQ(Seats(), "4 ");
   EXPECT_EQ(Table()->getMyIndex(), 4);
 
+  // A snapshot's seats: only the one inside the table is taken.
+  records::VonskGameTableInfoStruct snapshot{.m_tableId = TableJid("t8"), .m_maxPlayers = "4"};
+  for (const int seat : {0, 5, -1, 4}) {
+    snapshot.m_seats.push_back({.m_index = seat,
+                                .m_playerJid = fmt::format("p{}@game.example", seat + 1),
+                                .m_playerName = "Pat"});
+  }
+  EXPECT_TRUE(refused([&] { Tables().OnTableInformationReceived(snapshot); }));
+  EXPECT_EQ(Table()->getTableId(), TableJid("t8"));
+  EXPECT_EQ(Seats(), "4 ");
+
   for (const int index : {0, 9}) {
     const std::string created = TableJid(fmt::format("t{}", 10 + index));
     ASSERT_TRUE(Server().SetTableReply(
