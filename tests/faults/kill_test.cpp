@@ -32,7 +32,7 @@ constexpr int kRounds = 4;  // More than it lives to see.
 constexpr int kLongestDelayInMicroseconds = 25'000;
 
 // What the game tells of itself. The player has seen a win or a save by the time it is told.
-enum Step : char { kStarting, kAboutToWin, kWon, kAboutToSave, kSaved };
+enum Step : char { kStarting, kAboutToWin, kWon, kAboutToSave, kSaved, kPlayed };
 
 // A table's road, pushed from its own thread at moments of its own: a snapshot, seats, turns, a
 // winner, money, an invitation and its withdrawal, a kill, and a stranger's push among them.
@@ -229,6 +229,34 @@ TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
     game.network.SetReachable(true);
     game.RunUntil([&] { return !JournalledLives(game); }, 15s);
     EXPECT_EQ(game.TextOf("Lives"), "5");
+  }
+}
+
+// Each Play spends a life and tells the server so, and the game is killed within moments of it:
+// whatever the kill keeps, the device holds the count that the server is told.
+TEST(Kills, RightAfterAPlayKeepTheLivesThatTheServerIsTold) {
+  static std::mt19937 chance;
+  constexpr int kLongestWaitInMicroseconds = 30'000;
+  const support::TempFolder folder;
+  const GameSetup setup{.folder = folder.path()};
+  for (int kill = 1; kill <= 3; ++kill) {
+    SCOPED_TRACE(testing::Message() << "Kill " << kill);
+    ChildProcess child([&](const auto& tell) {
+      GameDriver game(setup);
+      WalkToLevelMap(game, 0);
+      WalkIntoLevel(game);
+      game.Tap("Play");
+      tell(kPlayed);
+      const auto end = std::chrono::steady_clock::now() + 1s;
+      while (std::chrono::steady_clock::now() < end) game.Frame();
+    });
+    ASSERT_EQ(child.Hear(), kPlayed);
+    std::this_thread::sleep_for(std::chrono::microseconds(chance() % kLongestWaitInMicroseconds));
+    ASSERT_TRUE(child.Kill());
+
+    GameDriver game({.network = Network::kOffline, .folder = folder.path()});
+    game.RunFor(1s);
+    EXPECT_EQ(game.TextOf("Lives"), std::to_string(JournalledLives(game).value_or(5)));
   }
 }
 
