@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -32,7 +33,7 @@ constexpr int kRounds = 4;  // More than it lives to see.
 constexpr int kLongestDelayInMicroseconds = 25'000;
 
 // What the game tells of itself. The player has seen a win or a save by the time it is told.
-enum Step : char { kStarting, kAboutToWin, kWon, kAboutToSave, kSaved };
+enum Step : char { kStarting, kAboutToWin, kWon, kAboutToSave, kSaved, kPlayed };
 
 // A table's road, pushed from its own thread at moments of its own: a snapshot, seats, turns, a
 // winner, money, an invitation and its withdrawal, a kill, and a stranger's push among them.
@@ -193,15 +194,31 @@ std::optional<int> JournalledLives(const GameDriver& game) {
 
 // Each win gives back the life that its Play cost, and the game is killed within moments of
 // showing it: neither the life nor the server's word of it may be lost.
-TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
+// Starts the game on `setup` in a child process of its own, has `play` take it as far as `step`,
+// and kills it within moments of being told so, while it plays on.
+void KillMomentsAfter(const GameSetup& setup, Step step,
+                      const std::function<void(GameDriver&)>& play) {
   static std::mt19937 chance;
   constexpr int kLongestWaitInMicroseconds = 30'000;
+  ChildProcess child([&](const auto& tell) {
+    GameDriver game(setup);
+    play(game);
+    tell(step);
+    // Plays on, for longer than the kill takes to come.
+    const auto end = std::chrono::steady_clock::now() + 1s;
+    while (std::chrono::steady_clock::now() < end) game.Frame();
+  });
+  ASSERT_EQ(child.Hear(), step);
+  std::this_thread::sleep_for(std::chrono::microseconds(chance() % kLongestWaitInMicroseconds));
+  ASSERT_TRUE(child.Kill());
+}
+
+TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
   const support::TempFolder folder;
   const GameSetup setup{.folder = folder.path()};
   for (int kill = 1; kill <= 3; ++kill) {
     SCOPED_TRACE(testing::Message() << "Kill " << kill);
-    ChildProcess child([&](const auto& tell) {
-      GameDriver game(setup);
+    KillMomentsAfter(setup, kWon, [&](GameDriver& game) {
       game.frame_time = 0.1s;
       WalkToLevelMap(game, 0);
       WalkIntoLevel(game);
@@ -212,14 +229,7 @@ TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
       // Told in the frame that writes the win, with no wait for the server's answers after it.
       game.instant_network = false;
       game.RunUntil([&] { return shell::LevelsSolved() == kill; });
-      tell(kWon);
-      // Plays on, for longer than the kill takes to come.
-      const auto end = std::chrono::steady_clock::now() + 1s;
-      while (std::chrono::steady_clock::now() < end) game.Frame();
     });
-    ASSERT_EQ(child.Hear(), kWon);
-    std::this_thread::sleep_for(std::chrono::microseconds(chance() % kLongestWaitInMicroseconds));
-    ASSERT_TRUE(child.Kill());
 
     GameDriver game({.network = Network::kOffline, .folder = folder.path()});
     game.RunFor(1s);
@@ -229,6 +239,25 @@ TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
     game.network.SetReachable(true);
     game.RunUntil([&] { return !JournalledLives(game); }, 15s);
     EXPECT_EQ(game.TextOf("Lives"), "5");
+  }
+}
+
+// Each Play spends a life and tells the server so, and the game is killed within moments of it:
+// whatever the kill keeps, the device holds the count that the server is told.
+TEST(Kills, RightAfterAPlayKeepTheLivesThatTheServerIsTold) {
+  const support::TempFolder folder;
+  const GameSetup setup{.folder = folder.path()};
+  for (int kill = 1; kill <= 3; ++kill) {
+    SCOPED_TRACE(testing::Message() << "Kill " << kill);
+    KillMomentsAfter(setup, kPlayed, [](GameDriver& game) {
+      WalkToLevelMap(game, 0);
+      WalkIntoLevel(game);
+      game.Tap("Play");
+    });
+
+    GameDriver game({.network = Network::kOffline, .folder = folder.path()});
+    game.RunFor(1s);
+    EXPECT_EQ(game.TextOf("Lives"), std::to_string(JournalledLives(game).value_or(5)));
   }
 }
 

@@ -1,4 +1,6 @@
 #include "scenes/maps/maps.h"
+#include <limits>
+
 #include "base/files.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/button.h"
@@ -8,6 +10,7 @@
 #include "shell/canvas/quit_manager.h"
 #include "shell/maps/cinematic_manager.h"
 #include "shell/maps/level_input_controller.h"
+#include "shell/maps/stored_progress.h"
 #include "shell/maps/world_animation_player_controller.h"
 #include "shell/services/puzzle_state.h"
 #include "shell/shell_test.h"
@@ -80,6 +83,43 @@ TEST(WorldMap, ALockedWorldOpensNothingAndSaysWhyOnlyBehindAnotherLock) {
   game.RunFor(1s);
   EXPECT_EQ(game.TextOf("Toast"), "");
   EXPECT_EQ(State(), MenuState::SelectWorld);
+}
+
+// Open or locked, and the levels solved, of each world after a start on these stored rows.
+TEST(WorldMap, NoStoredRowsShowAWorldLockedBesideALaterOneSolved) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    std::vector<std::pair<int, int>> rows;
+    const char* shown;
+  } cases[] = {
+      {{{0, 10000}, {1, 9999}}, "o50 o50 l"},
+      {{{0, -5}, {1, 3}}, "o0 o4 l"},
+      {{{0, 49}, {1, -7}, {2, 52}}, "o50 o0 o50"},
+      {{{0, kMost}, {3, 5}, {7, 1}}, "o50 l l"},
+      {{{1, 5}}, "o o6 l"},
+  };
+  GameDriver game({.network = Network::kOffline});
+  for (const auto& [rows, shown] : cases) {
+    SCOPED_TRACE(shown);
+    records::CurrentUser& user = *hub::Hub().CurrentUser();
+    PuzzleState().ClearUserProgress(user.FriendId());
+    auto progress = std::make_shared<records::ProgressList>();
+    for (const auto& [world, level] : rows) {
+      progress->push_back(std::make_shared<records::PlayerProgressInfo>(
+          records::PlayerProgressInfo{user.FriendId(), world, level}));
+    }
+    user.SetProgress(progress);
+    PuzzleState().SaveUserProgress(user);
+    game.Restart();
+    std::string seen;
+    for (int world = 0; world < 3; ++world) {
+      if (world > 0) seen += ' ';
+      seen += IsOpen(world) ? 'o' : 'l';
+      const std::string& counter = Worlds().WorldCounterText[world]->text;
+      if (StoredLevel(world)) seen += counter.substr(0, counter.find('/'));
+    }
+    EXPECT_EQ(seen, shown);
+  }
 }
 
 TEST(WorldMap, CountsSolvedLevelsGlidesToTheHighestWorldAndAnswersOneTapAtATime) {

@@ -96,9 +96,14 @@ TEST_F(LivesExchange, ThreeWaitingLivesAreRedeemedOneATap) {
   for (int waiting = 3; waiting > 0; --waiting) {
     EXPECT_THAT(game.TextOf(row), HasSubstr("|" + std::to_string(waiting) + "|"));
     game.Tap(engine::FindByName(row)->Child("RedeemButton"));
+    const std::string record = "," + std::to_string(5 - waiting) + ",1,Redeem";
+    game.RunUntil([&] { return Journal().find(record) != std::string::npos; });
+    // The record tells the server of a life that the disk already holds.
+    EXPECT_THAT(base::ReadFile(game.DataFolder() + "/preferences.txt").value_or(""),
+                HasSubstr(" lives" + Hub().CurrentUser()->FriendId() + " " +
+                          std::to_string(6 - waiting) + "\n"));
     game.RunFor(0.6s);
     EXPECT_EQ(LivesLeft(), 5 - waiting);
-    EXPECT_THAT(Journal(), HasSubstr("," + std::to_string(LivesLeft()) + ",1,Redeem"));
   }
   EXPECT_EQ(engine::FindByName(row), nullptr);
   game.RunUntilShown("You have successfully redeemed one life.");

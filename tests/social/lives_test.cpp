@@ -101,6 +101,10 @@ TEST_F(Journal, NotesAnOnlinePlayAndIsUploadedOnItsSchedule) {
   game.Tap("Play");
   EXPECT_EQ(Text().substr(Text().find(',')), ",2,-1,Play;\n");
   EXPECT_TRUE(base::ParseDateTime(Text().substr(0, Text().find(','))));
+  // The spent life is on the disk before its record, or a kill would leave the server a life
+  // behind.
+  EXPECT_THAT(base::ReadFile(game.DataFolder() + "/preferences.txt").value_or(""),
+              testing::HasSubstr(" lives" + hub::Hub().CurrentUser()->FriendId() + " 3\n"));
 
   game.RunUntil([&] { return Text().empty(); }, 10s);
   Note("Redeem");

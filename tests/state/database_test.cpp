@@ -158,6 +158,16 @@ TEST_F(Database, ProgressKeepsOneRowAWorldAndOnlyRises) {
   EXPECT_EQ(Sql("select UserId, Level from PlayerProgressTable"), "bob 9");
 }
 
+// Only another program writes such numbers, and what their low bits make would pass for a small
+// one: a level past all levels for nothing solved, a world that the game lacks for the first.
+TEST_F(Database, ANumberTooLargeForTheGameReadsAsTheNearestThatItHolds) {
+  SaveLevels({{0, 49}, {1, 3}, {2, 5}});
+  Sql("update PlayerProgressTable set Level = 4294967295 where World = 1");
+  Sql("update PlayerProgressTable set World = 4294967296 where World = 2");
+  EXPECT_THAT(*game->GetAllProgress("ada"), ElementsAre(Pointee(FieldsAre("ada", 0, 49, false)),
+                                                        Pointee(FieldsAre("ada", 1, 49, false))));
+}
+
 TEST_F(Database, ProgressIsSentOnlyThroughAnOpenGate) {
   support::FakeGate gate;
   SaveLevels({{0, 1}});

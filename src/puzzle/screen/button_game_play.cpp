@@ -24,7 +24,6 @@
 #include "shell/services/local_notification_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "social/lives/lives_manager.h"
-#include "social/lives/sync_life_state_manager.h"
 #include "state/app_data.h"
 
 namespace puzzle {
@@ -39,13 +38,17 @@ constexpr std::chrono::seconds kReminderDelay = 24h;
 
 int Lives() { return social::LivesManager::Instance().GetAmountOfLives(); }
 
+// Online, the spent life and the journal's record of it reach the disk together, so that no kill
+// can leave the server told of a life that the device still holds.
 void PayForRun() {
-  social::LivesManager::Instance().DecreaseLife();
-  if (shell::ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) return;
+  auto& lives = social::LivesManager::Instance();
+  if (shell::ConnectivityHelper::Instance().IfNetworkErrorWithoutPrompt()) {
+    return lives.DecreaseLife();
+  }
+  lives.DecreaseLifeAndNote("Play");
   if (!PuzzleState().isTempPuzzle) {
     PuzzleState().FetchRewardForLevel(Question::currentWorld, Question::currentLevel);
   }
-  social::SyncLifeStateManager::Instance().AddToSync({base::Now(), Lives(), -1, "Play"});
 }
 
 void TrackOutOfLives(int attempts) {

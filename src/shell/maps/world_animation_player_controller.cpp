@@ -86,7 +86,8 @@ void WorldAnimationPlayerController::SwitchBetweenLockToUnlockWorlds() {
   for (const WorldUnlockAndLockModel& world : AvailableWorlds) {
     const auto row =
         std::ranges::find(progress, world.WorldNumber, &records::PlayerProgressInfo::World);
-    const bool open = progress.empty() ? world.WorldNumber <= 0 : row != progress.end();
+    // The first world is never locked, whatever the stored rows leave out.
+    const bool open = world.WorldNumber <= 0 || row != progress.end();
     Show(world.UnlockedModel, open);
     Show(world.LockedModel, !open);
     Show(WorldCounterObjects.at(world.WorldNumber), open);

@@ -8,7 +8,6 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/puzzle_state.h"
 #include "social/lives/lives_manager.h"
-#include "social/lives/sync_life_state_manager.h"
 
 namespace social {
 
@@ -43,18 +42,13 @@ bool LifeRedeemer::Redeem(const std::string& friend_id, int waiting, Asker asker
 
 void LifeRedeemer::OnRedeemed(const std::string& friend_id) {
   auto& lives = LivesManager::Instance();
-  lives.IncreaseLife();
-
   const auto request = std::ranges::find(unanswered_, friend_id, &Request::friend_id);
-  if (request == unanswered_.end()) return;
-  const Asker asker = request->asker;
-  unanswered_.erase(request);
-  if (asker != Asker::kSlide) return;
+  const bool from_slide = request != unanswered_.end() && request->asker == Asker::kSlide;
+  if (request != unanswered_.end()) unanswered_.erase(request);
+  if (!from_slide) return lives.IncreaseLife();
 
-  SyncLifeStateManager::Instance().AddToSync({.TimeStamp = base::Now(),
-                                              .CurrentLives = lives.GetAmountOfLives(),
-                                              .ChangedAmount = 1,
-                                              .Reason = "Redeem"});
+  // The life and the journal's record of it reach the disk together, as a win's do.
+  lives.IncreaseLifeAndNote("Redeem");
   NotificationQueueManager::Instance().AddMessageToQueue(
       "You have successfully redeemed one life.");
   ++shell::PuzzleState().LifeClaim;

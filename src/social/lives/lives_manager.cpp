@@ -51,16 +51,14 @@ void LivesManager::IncreaseLife() {
   RemindWhenFull();
 }
 
-// The record goes into the preferences as a note, in the one write that keeps the new count, and
-// only then into the journal; a start that finds the note adds whatever the kill kept from it.
 void LivesManager::IncreaseLifeAndNote(const std::string& reason) {
   IncreaseLife();
-  const records::SyncState record{base::Now(), GetAmountOfLives(), 1, reason};
-  auto* journal = SyncLifeStateManager::Find();
-  if (journal)
-    Preferences().Set(SyncLifeStateManager::kOwedRecordKey, SyncLifeStateManager::Owed(record));
-  Preferences().Save();
-  if (journal) journal->AddOwed(record);
+  KeepWithRecord(1, reason);
+}
+
+void LivesManager::DecreaseLifeAndNote(const std::string& reason) {
+  DecreaseLife();
+  KeepWithRecord(-1, reason);
 }
 
 void LivesManager::PrepareIncreaseLifeAndNote(const std::string& reason) {
@@ -191,6 +189,17 @@ void LivesManager::BankIntervals() {
   if (amountOfIntervalsPassed <= 0) return;
   livesLeft += static_cast<int>(amountOfIntervalsPassed);
   lostLifeTimeStamp += std::exchange(amountOfIntervalsPassed, 0) * newLifeInterval;
+}
+
+// The record goes into the preferences as a note, in the one write that keeps the new count, and
+// only then into the journal; a start that finds the note adds whatever the kill kept from it.
+void LivesManager::KeepWithRecord(int change, const std::string& reason) {
+  const records::SyncState record{base::Now(), GetAmountOfLives(), change, reason};
+  auto* journal = SyncLifeStateManager::Find();
+  if (journal)
+    Preferences().Set(SyncLifeStateManager::kOwedRecordKey, SyncLifeStateManager::Owed(record));
+  Preferences().Save();
+  if (journal) journal->AddOwed(record);
 }
 
 bool LivesManager::Gain() {

@@ -42,6 +42,9 @@ class LivesManager : public engine::Singleton<LivesManager>, public state::Lives
   void PrepareIncreaseLifeAndNote(const std::string& reason) override;
   // Nothing when none is left.
   void DecreaseLife();
+  // DecreaseLife, and the life journal's record of it with this reason, on the disk together when
+  // it returns, as IncreaseLifeAndNote.
+  void DecreaseLifeAndNote(const std::string& reason);
 
   // Restores the signed-in user's lives and starts the timer.
   void InitTimer() override;
@@ -68,6 +71,8 @@ class LivesManager : public engine::Singleton<LivesManager>, public state::Lives
   void CountIntervals();
   // Moves the lives that the timer has earned into `livesLeft`, so that they are saved only once.
   void BankIntervals();
+  // Writes the count now held with a note of its record, then adds the record to the journal.
+  void KeepWithRecord(int change, const std::string& reason);
   // False, and nothing changes but the banking, when the count is full.
   bool Gain();
   // What Save and ResetLifeVariables write.

@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "platform/data_folder_notices.h"
 
@@ -43,11 +44,12 @@ struct BindField {
   int index;
 };
 
-// NULL reads as empty or 0.
+// NULL reads as empty or 0. A number too large for its field reads as the nearest that it holds,
+// and not as whatever its low bits make.
 struct ReadField {
   void operator()(std::string* text) const { *text = cell.getString(); }
-  void operator()(int* number) const { *number = cell.getInt(); }
-  void operator()(bool* flag) const { *flag = cell.getInt() != 0; }
+  void operator()(int* number) const { *number = base::Saturate<int>(cell.getInt64()); }
+  void operator()(bool* flag) const { *flag = cell.getInt64() != 0; }
   void operator()(std::int64_t* number) const { *number = cell.getInt64(); }
   void operator()(double* number) const { *number = cell.getDouble(); }
   void operator()(base::WallTime* time) const {
