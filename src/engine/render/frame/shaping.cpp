@@ -155,6 +155,11 @@ class Shaper {
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer_, nullptr);
     const float em = UnitsPerEm(face);
     for (unsigned i = 0; i < count; ++i) {
+      // A letter that no face has is one box, however many marks it carries.
+      if (infos[i].codepoint == 0 && i > 0 && infos[i - 1].codepoint == 0 &&
+          infos[i].cluster == infos[i - 1].cluster) {
+        continue;
+      }
       line.glyphs.push_back({.face = face,
                              .glyph = infos[i].codepoint,
                              .cluster = text.bytes[infos[i].cluster],
