@@ -68,7 +68,11 @@ class Typefaces {
       hb_font_destroy(face.shaping);
       if (face.outlines) FT_Done_Face(face.outlines);
     }
-    if (system_fonts_) FcConfigDestroy(system_fonts_);
+    for (const auto& fonts : system_fonts_) {
+      if (!fonts) continue;
+      for (const SystemFont& font : *fonts) FcCharSetDestroy(font.letters);
+    }
+    if (system_config_) FcConfigDestroy(system_config_);
     FT_Stroker_Done(stroker_);
     FT_Done_FreeType(library_);
   }
@@ -150,46 +154,62 @@ class Typefaces {
     return true;
   }
 
-  // Asks the system's fonts once for each letter.
+  // Of the system's fonts, in the order fontconfig prefers them, the first that has the letter.
+  // Each letter is asked about once.
   std::optional<FaceId> SystemFaceWith(char32_t c, bool bold) {
     const auto [known, is_new] = system_faces_[bold].try_emplace(c);
     if (!is_new) return known->second;
-    if (!system_fonts_) system_fonts_ = FcInitLoadConfigAndFonts();
-    if (!system_fonts_) return std::nullopt;
+    for (const SystemFont& font : SystemFonts(bold)) {
+      if (!FcCharSetHasChar(font.letters, c)) continue;
+      const FaceId face = Open(font.file, font.index, true);
+      if (Has(face, c)) return known->second = face;
+    }
+    return std::nullopt;
+  }
 
+  struct SystemFont {
+    std::string file;
+    int index = 0;
+    FcCharSet* letters = nullptr;
+  };
+
+  // Sorted once for each weight, which spares sorting them again for every letter.
+  const std::vector<SystemFont>& SystemFonts(bool bold) {
+    std::optional<std::vector<SystemFont>>& fonts = system_fonts_[bold];
+    if (fonts) return *fonts;
+    fonts.emplace();
+    if (!system_config_) system_config_ = FcInitLoadConfigAndFonts();
+    if (!system_config_) return *fonts;
     FcPattern* pattern = FcPatternCreate();
-    FcCharSet* wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, c);
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(system_fonts_, pattern, FcMatchPattern);
+    FcConfigSubstitute(system_config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(system_fonts_, pattern, FcTrue, nullptr, &result);
-    for (int i = 0; sorted && i < sorted->nfont && !known->second; ++i) {
-      FcCharSet* has = nullptr;
+    FcFontSet* sorted = FcFontSort(system_config_, pattern, FcFalse, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+      FcCharSet* letters = nullptr;
       FcChar8* file = nullptr;
       int index = 0;
+      FcBool scalable = FcFalse;
       const FcPattern* font = sorted->fonts[i];
-      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
-          !FcCharSetHasChar(has, c) ||
-          FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &letters) != FcResultMatch ||
+          FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+          FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) {
         continue;
       }
       FcPatternGetInteger(font, FC_INDEX, 0, &index);
-      const FaceId face = Open(reinterpret_cast<const char*>(file), index, true);
-      if (Has(face, c)) known->second = face;
+      fonts->push_back({reinterpret_cast<const char*>(file), index, FcCharSetCopy(letters)});
     }
     if (sorted) FcFontSetDestroy(sorted);
-    FcCharSetDestroy(wanted);
     FcPatternDestroy(pattern);
-    return known->second;
+    return *fonts;
   }
 
   FT_Library library_ = nullptr;
   FT_Stroker stroker_ = nullptr;
-  FcConfig* system_fonts_ = nullptr;
+  FcConfig* system_config_ = nullptr;
+  std::array<std::optional<std::vector<SystemFont>>, 2> system_fonts_;
   std::vector<Face> faces_;
   std::map<std::pair<std::string, int>, FaceId> by_file_;
   std::array<std::vector<FaceId>, kFontCount> chains_;
