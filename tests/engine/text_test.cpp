@@ -157,7 +157,9 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
                                        std::string(3, '\0') + "\t\r",
                                        "\u200D\u200D\uFE0F",
                                        "\U0001F1FA\U0001F1F8\U0001F600",
-                                       "\u0645\u0651\u064E\u0651\u064E\u0651\u064E"};
+                                       "\u0645\u0651\u064E\u0651\u064E\u0651\u064E",
+                                       std::string(6000, 'w'),
+                                       std::string(3000, ' ') + "x"};
   GlyphAtlas atlas;
   auto& label = ui::Add<ui::Label>(canvas, "Name").Size(120, 30);
   for (const std::string& name : names) {

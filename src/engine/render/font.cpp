@@ -1,7 +1,9 @@
 #include "engine/render/font.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include "base/text.h"
 #include "engine/render/frame/shaping.h"
@@ -21,33 +23,56 @@ bool Fits(Font font, float size, std::string_view line, float width) {
   return TextWidth(font, size, line) <= width * kSlack;
 }
 
-// The last of `ends` (in order, each after `start`) at which the text from `start` fits into
-// `width` once `made` has made a line of it, or none. The whole text, shaped, guesses at it with
-// `room` for the text alone, and the guess is then tried, since letters may lie otherwise apart
-// on a line of their own.
-template <class Made>
-std::optional<std::size_t> LastFitting(Font font, float size, const ShapedLine& shaped,
-                                       std::size_t start, const std::vector<std::size_t>& ends,
-                                       float room, float width, Made made) {
-  std::size_t guess = 0;
-  for (std::size_t i = 0; i < ends.size(); ++i) {
-    if (shaped.WidthOf(start, ends[i]) * size > room * kSlack) break;
-    guess = i + 1;
+// How wide each part of a paragraph is, as the paragraph shaped as a whole has it: a close guess
+// at its width on a line of its own.
+class Guess {
+ public:
+  Guess(const ShapedLine& shaped, std::string_view text) : text_(text), before_(text.size() + 1) {
+    for (const ShapedGlyph& glyph : shaped.glyphs) before_.at(glyph.cluster + 1) += glyph.advance;
+    std::partial_sum(before_.begin(), before_.end(), before_.begin());
   }
-  guess = std::min(guess + 1, ends.size());
-  for (std::size_t i = guess; i-- > 0;) {
-    if (Fits(font, size, made(ends[i]), width)) return ends[i];
-  }
-  return std::nullopt;
-}
 
-template <class Offset>
-std::vector<std::size_t> After(const std::vector<Offset>& ends, std::size_t start) {
-  std::vector<std::size_t> after;
-  for (const Offset end : ends) {
-    if (end > start) after.push_back(end);
+  // Without the blanks at its end, which a line leaves out.
+  float WidthOf(std::size_t from, std::size_t to) const {
+    to = from + WithoutTrailingBlanks(text_.substr(from, to - from)).size();
+    return before_[to] - before_[from];
   }
-  return after;
+
+ private:
+  std::string_view text_;
+  std::vector<float> before_;  // Of the bytes before each.
+};
+
+// The last of `ends` (in order) at which the text from `start` fits into `width` once `made` has
+// made a line of it, or none. The guess, with `room` for the text alone, says where to try
+// first; the few ends before it come next, and then the rest by halves. An end that the guess
+// puts well beyond the room is not tried, so a long text is never shaped whole for each line.
+template <class Made>
+std::optional<std::size_t> LastFitting(Font font, float size, const Guess& guess, std::size_t start,
+                                       const std::vector<std::size_t>& all_ends, float room,
+                                       float width, Made made) {
+  constexpr int kCloseTries = 4;
+  constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
+  const auto first = std::ranges::upper_bound(all_ends, start);
+  const std::span<const std::size_t> ends(first, all_ends.end());
+  const auto fits = [&](std::size_t i) { return Fits(font, size, made(ends[i]), width); };
+  std::size_t end = 0;
+  while (end < ends.size() && guess.WidthOf(start, ends[end]) * size <= room * kSlack) ++end;
+  if (end < ends.size() && guess.WidthOf(start, ends[end]) <= room / size + kLeeway) ++end;
+  for (int tries = 0; end > 0 && tries < kCloseTries; ++tries, --end) {
+    if (fits(end - 1)) return ends[end - 1];
+  }
+  std::optional<std::size_t> found;
+  for (std::size_t low = 0; low < end;) {
+    const std::size_t middle = (low + end) / 2;
+    if (fits(middle)) {
+      found = ends[middle];
+      low = middle + 1;
+    } else {
+      end = middle;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -65,6 +90,7 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
   std::vector<std::string> lines;
   for (const std::string& paragraph : base::Split(text, '\n')) {
     const std::shared_ptr<const ShapedLine> shaped = Shape(font, paragraph);
+    const Guess guess(*shaped, paragraph);
     const std::vector<std::size_t> breaks = LineBreaksOf(paragraph);
     const std::string_view all = paragraph;
     std::size_t start = 0;
@@ -73,12 +99,13 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
         return WithoutTrailingBlanks(all.substr(start, end - start));
       };
       std::optional<std::size_t> end =
-          LastFitting(font, size, *shaped, start, After(breaks, start), width, width, line_to);
+          LastFitting(font, size, guess, start, breaks, width, width, line_to);
       // A word wider than the line is cut where it reaches the edge, after one character at least.
       if (!end) {
-        const std::vector<std::size_t> characters = After(shaped->characters, start);
-        end = LastFitting(font, size, *shaped, start, characters, width, width, line_to)
-                  .value_or(characters.empty() ? all.size() : characters.front());
+        const std::vector<std::size_t>& characters = shaped->characters;
+        const auto next = std::ranges::upper_bound(characters, start);
+        end = LastFitting(font, size, guess, start, characters, width, width, line_to)
+                  .value_or(next == characters.end() ? all.size() : *next);
       }
       lines.emplace_back(line_to(*end));
       start = std::min(all.find_first_not_of(' ', *end), all.size());
@@ -95,7 +122,7 @@ std::string Ellipsize(Font font, float size, std::string_view line, float width)
   };
   const float room = width - TextWidth(font, size, kEllipsis);
   const std::optional<std::size_t> end =
-      LastFitting(font, size, *shaped, 0, After(shaped->characters, 0), room, width, cut_at);
+      LastFitting(font, size, Guess(*shaped, line), 0, shaped->characters, room, width, cut_at);
   if (end) return cut_at(*end);
   return std::string(kEllipsis);
 }

@@ -257,14 +257,6 @@ KeptLines& KeptShapes() {
 
 }  // namespace
 
-float ShapedLine::WidthOf(std::size_t from, std::size_t to) const {
-  float width = 0;
-  for (const ShapedGlyph& glyph : glyphs) {
-    if (glyph.cluster >= from && glyph.cluster < to) width += glyph.advance;
-  }
-  return width;
-}
-
 std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
   KeptLines& kept = KeptShapes();
   const auto index = static_cast<std::size_t>(font);

@@ -25,10 +25,7 @@ struct ShapedLine {
   std::vector<ShapedGlyph> glyphs;  // From left to right, as drawn.
   float width = 0;
   // The bytes at which a user-perceived character begins, in order, and the text's size.
-  std::vector<std::uint32_t> characters;
-
-  // Of the glyphs that the bytes [from, to) draw, for size 1.
-  float WidthOf(std::size_t from, std::size_t to) const;
+  std::vector<std::size_t> characters;
 };
 
 // Kept with the text it came from, so that a line that is drawn again is not shaped again.
