@@ -177,6 +177,23 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
   }
 }
 
+// A right-to-left name keeps to the side of its label that the screen chose: its first letter is
+// at the right end of the line, and the line at the label's edge.
+TEST_F(TextLayout, KeepsTheAlignmentThatTheScreenSets) {
+  auto& label = ui::Add<ui::Label>(canvas, "Name", "שרה").Size(300, 40).AlignLeft();
+  Frame();
+  const auto pen_of = [&] {
+    DrawList list;
+    label.Draw(list, ui::ScreenArea(label.node()));
+    return std::get<DrawList::Text>(list.Items().at(0).shape).pen.x;
+  };
+  const float left = label.rect().InnerArea().min.x;
+  EXPECT_NEAR(pen_of(), left, 0.01f);
+  label.AlignRight();
+  const float width = TextWidth(label.style.font, label.style.size, "שרה");
+  EXPECT_NEAR(pen_of(), left + 300 - width, 0.01f);
+}
+
 // A screen that holds still, with labels and text in the scene, shapes nothing at all.
 TEST_F(TextLayout, AStillScreenShapesNothing) {
   stage.screen_size = {640, 360};
