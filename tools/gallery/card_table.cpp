@@ -164,7 +164,19 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Shot("leaderboard", 2s);
   game.Back();
   game.RunFor(0.5s);
-  hub::Hub().FriendStore.RealBuddyList().clear();
+  // Friends with names from afar, and none other.
+  auto& friends = hub::Hub().FriendStore.RealBuddyList();
+  friends.clear();
+  for (const auto& [name, picture] : gallery::kFarNames) {
+    friends.push_back(std::make_shared<records::Friend>(records::Gender{}, name, picture, ""));
+  }
+  game.Tap("Invite");
+  game.Shot("invite-names", 2s);
+  game.Scroll(game.PointOf(gallery::kFarNames[1].name), -20);
+  game.Shot("invite-names-below", 1s);
+  game.Back();
+  game.RunFor(0.5s);
+  friends.clear();
   game.Tap("Invite");
   game.Shot("invite-empty", 2s);
 });

@@ -25,6 +25,18 @@ class Visit : public support::GameDriver {
   std::string prefix_;
 };
 
+// Players' names as they come from anywhere: Arabic and Hebrew, which read from right to left, an
+// accent typed as a mark of its own, Chinese, and a script that no font of the game has.
+struct FarName {
+  const char* name;
+  const char* picture;
+};
+inline constexpr FarName kFarNames[] = {{"يوسف حداد", "owl"},
+                                        {"נועה כהן", "panda"},
+                                        {"Zoe\u0301 Mare\u0301chal", "penguin"},
+                                        {"王小明", "bear"},
+                                        {"प्रिया शर्मा", "frog"}};
+
 struct Tour {
   Tour(std::string name, support::GameSetup setup, std::function<void(Visit&)> walk);
 

@@ -1,4 +1,8 @@
 // Friends: the leaderboard, alerts, lives, invitations, and messages from the server.
+#include <array>
+#include <cstdlib>
+#include <functional>
+
 #include "art/ui/panels.h"
 #include "gallery/gallery.h"
 #include "hub/main_app.h"
@@ -8,6 +12,7 @@
 #include "shell/canvas/common_canvas_manager.h"
 #include "shell/menu/menu_button_controller.h"
 #include "social/leaderboard/infinite_list_populator_leader_board.h"
+#include "social/leaderboard/leaderboard_manager.h"
 #include "social/lives/lives_manager.h"
 
 namespace {
@@ -39,12 +44,46 @@ void OpenAskForHelp(Visit& game) {
   panels.OpenAskForHelpPanel();
 }
 
+// The sample friends, and one more who plays, are named in the world's scripts.
+void NameFriendsFromAfar() {
+  const std::array<std::pair<const char*, int>, 4> friends{
+      {{"sample-bo", 0}, {"sample-cy", 1}, {"sample-ada", 2}, {"sample-di", 4}}};
+  for (const auto& [node, name] : friends) {
+    Hub().FriendStore.GetFriend(node)->SetFriendName(gallery::kFarNames[name].name);
+  }
+}
+
+void RankFriendsFromAfar(Visit& game) {
+  auto& ranking = *engine::OnMainCamera<social::LeaderboardManager>();
+  records::FriendList ranked = ranking.GetFriendList();
+  const gallery::FarName& more = gallery::kFarNames[3];
+  auto person = std::make_shared<records::Friend>(records::Gender{}, more.name, more.picture, "");
+  person->Level = "World-2,Level-30";
+  person->Money = "100";
+  ranked.push_back(std::move(person));
+  std::ranges::stable_sort(ranked, std::greater{},
+                           [](const auto& person) { return std::atoi(person->Money.c_str()); });
+  ranking.SetFriendList(std::move(ranked));
+  game.RunFor(0.3s);
+}
+
+void AddNonPlayersFromAfar() {
+  for (const auto& [name, picture] : gallery::kFarNames) {
+    Hub().invitableFriends.push_back(
+        std::make_shared<records::Friend>(records::Gender{}, name, picture, ""));
+  }
+}
+
 const Tour kLeaderboard("leaderboard", {.network = Network::kSocial}, [](Visit& game) {
-  LengthenAName(game);
+  game.RunFor(1s);
+  NameFriendsFromAfar();
   game.Tap("Leaderboard");
+  game.RunFor(0.8s);
+  RankFriendsFromAfar(game);
   game.Shot("ranking");
   game.Tap("Invite");
   game.Shot("nobody-to-invite");
+  AddNonPlayersFromAfar();
   AddNonPlayers();
   game.Tap("Friends");
   game.Tap("Invite");

@@ -1,26 +1,78 @@
 #include "engine/render/font.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <span>
+
 #include "base/text.h"
-#include "engine/render/frame/typeface.h"
+#include "engine/render/frame/shaping.h"
 
 namespace render {
 namespace {
 
 // Text that was measured must fit into that measure, whatever the rounding on the way.
 constexpr float kSlack = 1.0001f;
+constexpr std::string_view kEllipsis = "…";
 
-// How many characters from the start of `text` fit into `width`.
-std::size_t CountFitting(Font font, float size, std::u32string_view text, float width) {
-  float used = 0;
-  for (std::size_t count = 0; count < text.size(); ++count) {
-    used += AdvanceOf(font, text[count]);
-    if (used * size > width * kSlack) return count;
-  }
-  return text.size();
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-std::u32string_view WithoutTrailingBlanks(std::u32string_view text) {
-  return text.substr(0, text.find_last_not_of(U' ') + 1);
+bool Fits(Font font, float size, std::string_view line, float width) {
+  return TextWidth(font, size, line) <= width * kSlack;
+}
+
+// How wide each part of a paragraph is, as the paragraph shaped as a whole has it: a close guess
+// at its width on a line of its own.
+class Guess {
+ public:
+  Guess(const ShapedLine& shaped, std::string_view text) : text_(text), before_(text.size() + 1) {
+    for (const ShapedGlyph& glyph : shaped.glyphs) before_.at(glyph.cluster + 1) += glyph.advance;
+    std::partial_sum(before_.begin(), before_.end(), before_.begin());
+  }
+
+  // Without the blanks at its end, which a line leaves out.
+  float WidthOf(std::size_t from, std::size_t to) const {
+    to = from + WithoutTrailingBlanks(text_.substr(from, to - from)).size();
+    return before_[to] - before_[from];
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<float> before_;  // Of the bytes before each.
+};
+
+// The last of `ends` (in order) at which the text from `start` fits into `width` once `made` has
+// made a line of it, or none. The guess, with `room` for the text alone, says where to try
+// first; the few ends before it come next, and then the rest by halves. An end that the guess
+// puts well beyond the room is not tried, so a long text is never shaped whole for each line.
+template <class Made>
+std::optional<std::size_t> LastFitting(Font font, float size, const Guess& guess, std::size_t start,
+                                       const std::vector<std::size_t>& all_ends, float room,
+                                       float width, Made made) {
+  constexpr int kCloseTries = 4;
+  constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
+  const auto first = std::ranges::upper_bound(all_ends, start);
+  const std::span<const std::size_t> ends(first, all_ends.end());
+  const auto fits = [&](std::size_t i) { return Fits(font, size, made(ends[i]), width); };
+  std::size_t end = 0;
+  while (end < ends.size() && guess.WidthOf(start, ends[end]) * size <= room * kSlack) ++end;
+  if (end < ends.size() && guess.WidthOf(start, ends[end]) <= room / size + kLeeway) ++end;
+  for (int tries = 0; end > 0 && tries < kCloseTries; ++tries, --end) {
+    if (fits(end - 1)) return ends[end - 1];
+  }
+  std::optional<std::size_t> found;
+  for (std::size_t low = 0; low < end;) {
+    const std::size_t middle = (low + end) / 2;
+    if (fits(middle)) {
+      found = ends[middle];
+      low = middle + 1;
+    } else {
+      end = middle;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -31,38 +83,48 @@ FontMetrics MetricsOf(Font font) {
 }
 
 float TextWidth(Font font, float size, std::string_view line) {
-  float width = 0;
-  for (const char32_t character : base::DecodeUtf8(line)) width += AdvanceOf(font, character);
-  return width * size;
+  return Shape(font, line)->width * size;
 }
 
 std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : base::Split(text, '\n')) {
-    const std::u32string characters = base::DecodeUtf8(paragraph);
-    std::u32string_view rest = characters;
+    const std::shared_ptr<const ShapedLine> shaped = Shape(font, paragraph);
+    const Guess guess(*shaped, paragraph);
+    const std::vector<std::size_t> breaks = LineBreaksOf(paragraph);
+    const std::string_view all = paragraph;
+    std::size_t start = 0;
     do {
-      std::size_t end = CountFitting(font, size, rest, width);
-      if (end == rest.size()) {
-        lines.push_back(base::EncodeUtf8(rest));
-        break;
+      const auto line_to = [&](std::size_t end) {
+        return WithoutTrailingBlanks(all.substr(start, end - start));
+      };
+      std::optional<std::size_t> end =
+          LastFitting(font, size, guess, start, breaks, width, width, line_to);
+      // A word wider than the line is cut where it reaches the edge, after one character at least.
+      if (!end) {
+        const std::vector<std::size_t>& characters = shaped->characters;
+        const auto next = std::ranges::upper_bound(characters, start);
+        end = LastFitting(font, size, guess, start, characters, width, width, line_to)
+                  .value_or(next == characters.end() ? all.size() : *next);
       }
-      const std::size_t blank = rest.rfind(U' ', end);
-      end = blank != rest.npos && blank > 0 ? blank : std::max<std::size_t>(end, 1);
-      lines.push_back(base::EncodeUtf8(WithoutTrailingBlanks(rest.substr(0, end))));
-      rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
-    } while (!rest.empty());
+      lines.emplace_back(line_to(*end));
+      start = std::min(all.find_first_not_of(' ', *end), all.size());
+    } while (start < all.size());
   }
   return lines;
 }
 
 std::string Ellipsize(Font font, float size, std::string_view line, float width) {
-  constexpr std::string_view kEllipsis = "…";
-  const std::u32string characters = base::DecodeUtf8(line);
-  if (CountFitting(font, size, characters, width) == characters.size()) return std::string(line);
+  if (Fits(font, size, line, width)) return std::string(line);
+  const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
+  const auto cut_at = [&](std::size_t end) {
+    return std::string(WithoutTrailingBlanks(line.substr(0, end))).append(kEllipsis);
+  };
   const float room = width - TextWidth(font, size, kEllipsis);
-  const std::u32string kept = characters.substr(0, CountFitting(font, size, characters, room));
-  return base::EncodeUtf8(WithoutTrailingBlanks(kept)).append(kEllipsis);
+  const std::optional<std::size_t> end =
+      LastFitting(font, size, Guess(*shaped, line), 0, shaped->characters, room, width, cut_at);
+  if (end) return cut_at(*end);
+  return std::string(kEllipsis);
 }
 
 }  // namespace render

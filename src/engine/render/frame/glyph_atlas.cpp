@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "base/text.h"
-#include "engine/render/frame/typeface.h"
+#include "engine/render/frame/shaping.h"
 
 namespace render {
 namespace {
@@ -46,25 +45,25 @@ std::vector<GlyphQuad> GlyphAtlas::Typeset(std::string_view line, Font font, flo
 
   std::vector<GlyphQuad> quads;
   float pen = 0;
-  for (const char32_t character : base::DecodeUtf8(line)) {
-    const GlyphQuad& glyph = Find(font, character, raster_size, outline_quarters);
-    if (glyph.page) {
-      const Rect rect{glyph.rect.min * texel, glyph.rect.max * texel};
-      quads.push_back(
-          {glyph.page, rect.Moved({pen + OffsetOf(font, character) * size, 0}), glyph.uv});
+  for (const ShapedGlyph& glyph : Shape(font, line)->glyphs) {
+    const GlyphQuad& quad = Find(glyph.face, glyph.glyph, raster_size, outline_quarters);
+    if (quad.page) {
+      const Rect rect{quad.rect.min * texel, quad.rect.max * texel};
+      const Vec2 place = Vec2(pen + glyph.x_offset, glyph.y_offset) * size;
+      quads.push_back({quad.page, rect.Moved(place), quad.uv});
     }
-    pen += AdvanceOf(font, character) * size;
+    pen += glyph.advance;
   }
   return quads;
 }
 
-const GlyphQuad& GlyphAtlas::Find(Font font, char32_t character, int pixel_size,
+const GlyphQuad& GlyphAtlas::Find(FaceId face, std::uint32_t glyph, int pixel_size,
                                   int outline_quarters) {
-  const std::uint64_t style = static_cast<int>(font) << 20 | pixel_size << 10 | outline_quarters;
-  const std::uint64_t key = style << 32 | character;
+  const std::uint64_t style = std::uint64_t{face} << 20 | pixel_size << 10 | outline_quarters;
+  const std::uint64_t key = style << 32 | glyph;
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
-  const GlyphBitmap bitmap = RasterizeGlyph(font, character, pixel_size, outline_quarters / 4.f);
+  const GlyphBitmap bitmap = RasterizeGlyph(face, glyph, pixel_size, outline_quarters / 4.f);
   const int width = bitmap.width + 2 * kMargin;
   const int height = bitmap.height + 2 * kMargin;
   if (bitmap.coverage.empty() || std::max(width, height) > GlyphPage::kSide) return glyphs_[key];

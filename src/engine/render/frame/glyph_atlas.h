@@ -1,10 +1,11 @@
-// Characters, rasterised at the sizes they are drawn and packed into a few large pictures.
+// Glyphs, rasterised at the sizes they are drawn and packed into a few large pictures.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame/typeface.h"
 
 namespace render {
 
@@ -29,13 +30,13 @@ struct GlyphQuad {
 
 class GlyphAtlas {
  public:
-  // The line's visible characters, as sharp as can be where a unit covers `pixels_per_unit`.
+  // The line's visible glyphs, shaped, as sharp as can be where a unit covers `pixels_per_unit`.
   std::vector<GlyphQuad> Typeset(std::string_view line, Font font, float size, float outline,
                                  float pixels_per_unit);
 
  private:
   // A glyph's rect is in pixels here.
-  const GlyphQuad& Find(Font font, char32_t character, int pixel_size, int outline_quarters);
+  const GlyphQuad& Find(FaceId face, std::uint32_t glyph, int pixel_size, int outline_quarters);
   void MakeRoom(int width, int height);
 
   std::unordered_map<std::uint64_t, GlyphQuad> glyphs_;

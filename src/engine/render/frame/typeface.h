@@ -1,12 +1,19 @@
-// The font files: which of them has a character, how wide it is, and its coverage at a size.
+// The font files: which of them draws a letter, and the coverage of a glyph at a size. Each
+// `render::Font` asks a fixed chain of the game's fonts first, then the system's fonts.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/font.h"
 
+struct hb_font_t;
+
 namespace render {
+
+// One face of a font file, for as long as the program runs.
+using FaceId = std::uint16_t;
 
 struct GlyphBitmap {
   int width = 0;
@@ -16,11 +23,19 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;  // Rows from the top.
 };
 
-// For size 1.
-float AdvanceOf(Font font, char32_t character);
-// How far right of the pen the character is drawn, for size 1.
-float OffsetOf(Font font, char32_t character);
-// With an `outline`, the character grown by that many pixels all round.
-GlyphBitmap RasterizeGlyph(Font font, char32_t character, float pixel_size, float outline);
+// The face that draws a letter with its marks (a code point and those that join it, as UTF-32):
+// the first of the chain that has them all, or failing that its base letter; else a system font
+// with the letter; else the first face, whose missing-letter box then stands for it.
+FaceId FaceFor(Font font, std::u32string_view letter);
+// Joiners, direction marks and variation selectors: what every face draws as nothing.
+bool IsInvisible(char32_t c);
+// The face that `font` draws with when nothing else is asked for.
+FaceId FirstFaceOf(Font font);
+// For shaping, with its scale in font units: divide by `UnitsPerEm` for ems.
+hb_font_t* ShapingFontOf(FaceId face);
+float UnitsPerEm(FaceId face);
+
+// With an `outline`, the glyph grown by that many pixels all round.
+GlyphBitmap RasterizeGlyph(FaceId face, std::uint32_t glyph, float pixel_size, float outline);
 
 }  // namespace render

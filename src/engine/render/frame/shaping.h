@@ -1,0 +1,42 @@
+// A line of text as the fonts' own tables lay it out: letters joined and kerned, marks placed over
+// them, and each run of a right-to-left script turned round as the bidirectional rules say.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/frame/typeface.h"
+
+namespace render {
+
+struct ShapedGlyph {
+  FaceId face = 0;
+  std::uint32_t glyph = 0;    // 0 is the face's missing-letter box.
+  std::uint32_t cluster = 0;  // The byte of the text where the letters it draws begin.
+  // For size 1, from the pen, which then moves on by `advance`.
+  float x_offset = 0;
+  float y_offset = 0;
+  float advance = 0;
+};
+
+struct ShapedLine {
+  std::vector<ShapedGlyph> glyphs;  // From left to right, as drawn.
+  float width = 0;
+  // The bytes at which a user-perceived character begins, in order, and the text's size.
+  std::vector<std::size_t> characters;
+};
+
+// Kept with the text it came from, so that a line that is drawn again is not shaped again.
+std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line);
+
+// How many lines have been shaped since the program started: those that the keeping spared do not
+// count.
+std::uint64_t ShapedLineCount();
+
+// The bytes of `text` after which a line may end, where its scripts allow: after a space, between
+// two Chinese characters, after a hyphen. The text's size is the last.
+std::vector<std::size_t> LineBreaksOf(std::string_view text);
+
+}  // namespace render

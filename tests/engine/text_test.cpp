@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/render/drawable.h"
+#include "engine/render/font.h"
+#include "engine/render/frame/glyph_atlas.h"
+#include "engine/render/frame/planner.h"
+#include "engine/render/frame/shaping.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/label.h"
+#include "ui_fixture.h"
+
+namespace render {
+namespace {
+
+using testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+// Where each glyph of a line stands, from its left end, by the byte its letters begin at.
+std::map<std::uint32_t, float> PlacesOf(Font font, std::string_view line) {
+  std::map<std::uint32_t, float> places;
+  float pen = 0;
+  for (const ShapedGlyph& glyph : Shape(font, line)->glyphs) {
+    places.try_emplace(glyph.cluster, pen);
+    pen += glyph.advance;
+  }
+  return places;
+}
+
+std::uint32_t ByteOf(std::string_view line, std::string_view part) {
+  return static_cast<std::uint32_t>(line.find(part));
+}
+
+TEST(Shaping, KernsPairsFromTheFontsOwnTables) {
+  for (const Font font : {Font::kBold, Font::kMedium}) {
+    for (const std::string_view pair : {"AV", "To", "Ta"}) {
+      const float apart =
+          TextWidth(font, 20, pair.substr(0, 1)) + TextWidth(font, 20, pair.substr(1));
+      EXPECT_LT(TextWidth(font, 20, pair), apart - 0.5f) << pair;
+    }
+  }
+  // A clock keeps its digits in their places all the same.
+  EXPECT_FLOAT_EQ(TextWidth(Font::kBoldFigures, 20, "17:41"),
+                  TextWidth(Font::kBoldFigures, 20, "00:00"));
+}
+
+// Each letter of محمد joins the next, so none of them takes the form it has alone, and the first
+// of them stands at the right.
+TEST(Shaping, JoinsArabicLettersFromRightToLeft) {
+  const std::string word = "محمد";
+  const std::vector<ShapedGlyph>& glyphs = Shape(Font::kBold, word)->glyphs;
+  ASSERT_EQ(glyphs.size(), 4u);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const std::uint32_t at = glyphs[i].cluster;
+    const std::string alone = word.substr(at, 2);
+    EXPECT_NE(glyphs[i].glyph, Shape(Font::kBold, alone)->glyphs.at(0).glyph) << at;
+    EXPECT_NE(glyphs[i].glyph, 0u);
+    if (i > 0) {
+      EXPECT_LT(at, glyphs[i - 1].cluster);
+    }
+  }
+}
+
+// A Hebrew name in an English line reads from right to left, and the line around it from left to
+// right.
+TEST(Shaping, TurnsRightToLeftNamesRoundInsideALine) {
+  const std::string line = "Won by שרה in 3 moves";
+  const auto places = PlacesOf(Font::kBold, line);
+  const auto at = [&](std::string_view part) { return places.at(ByteOf(line, part)); };
+  EXPECT_LT(at("Won"), at("ה"));
+  EXPECT_LT(at("ה"), at("ר"));
+  EXPECT_LT(at("ר"), at("ש"));
+  EXPECT_LT(at("ש"), at("in"));
+  EXPECT_LT(at("in"), at("3"));
+
+  // Alone, it is laid out the same way round, and a label's alignment still places it.
+  const auto alone = PlacesOf(Font::kMedium, "שרה");
+  EXPECT_GT(alone.at(0), alone.at(2));
+  EXPECT_GT(alone.at(2), alone.at(4));
+}
+
+TEST(Shaping, PutsACombiningAccentOnItsLetter) {
+  const std::string decomposed = "Rene\u0301e";
+  EXPECT_NEAR(TextWidth(Font::kBold, 20, decomposed), TextWidth(Font::kBold, 20, "Renée"), 0.01f);
+  // One that no letter of the font comes with is placed over its letter, taking no room.
+  const float with_ring = TextWidth(Font::kMedium, 20, "q\u030A");
+  EXPECT_NEAR(with_ring, TextWidth(Font::kMedium, 20, "q"), 0.5f);
+}
+
+// What the game's fonts lack comes from the system's, and what no font has is the missing-letter
+// box, which is seen, and never a question mark.
+TEST(Shaping, AsksTheSystemForLettersTheGamesFontsLack) {
+  const std::vector<ShapedGlyph>& unknown = Shape(Font::kBold, "\U0010FFFD")->glyphs;
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0].glyph, 0u);
+  EXPECT_FALSE(RasterizeGlyph(unknown[0].face, 0, 20, 0).coverage.empty());
+  EXPECT_GT(unknown[0].advance, 0.3f);
+  const std::uint32_t question_mark = Shape(Font::kBold, "?")->glyphs.at(0).glyph;
+  for (const ShapedGlyph& glyph : Shape(Font::kBold, "नमस्ते สวัสดี")->glyphs) {
+    EXPECT_NE(glyph.glyph, question_mark);
+  }
+
+  const ShapedGlyph script_a = Shape(Font::kMedium, "\U0001D4D0")->glyphs.at(0);
+  if (script_a.glyph == 0) GTEST_SKIP() << "No font here has a mathematical script A";
+  for (const std::string_view other : {"A", "日", "ش"}) {
+    EXPECT_NE(script_a.face, Shape(Font::kMedium, other)->glyphs.at(0).face);
+  }
+}
+
+TEST(Text, BreaksLinesWhereTheScriptAllows) {
+  const auto broken = [](std::string_view text, std::string_view as_wide_as) {
+    return BreakLines(Font::kBold, 20, text, TextWidth(Font::kBold, 20, as_wide_as));
+  };
+  // Chinese has no spaces, and breaks between its characters.
+  EXPECT_EQ(broken("Play 日本語", "Play 日本"), (Lines{"Play 日本", "語"}));
+  EXPECT_EQ(broken("你好世界朋友", "你好世界"), (Lines{"你好世界", "朋友"}));
+  // Not before a full stop, which stays with what it ends.
+  EXPECT_EQ(broken("日本語。", "日本語"), (Lines{"日本", "語。"}));
+  // A word that is too long is cut between whole characters.
+  EXPECT_EQ(broken("e\u0301e\u0301e\u0301", "é"), (Lines{"e\u0301", "e\u0301", "e\u0301"}));
+  EXPECT_EQ(broken("well-known", "well-kn"), (Lines{"well-", "known"}));
+}
+
+TEST(Text, EllipsizesShapedTextToFitItsWidth) {
+  const std::string kerned = "AVATAR TOWER";
+  EXPECT_EQ(Ellipsize(Font::kBold, 20, kerned, TextWidth(Font::kBold, 20, kerned)), kerned);
+  for (const std::string name :
+       {"AVATAR TOWER", "محمد بن سلمان", "Rene\u0301e Ame\u0301lie", "李小龍大師傅"}) {
+    for (const float part : {0.3f, 0.5f, 0.8f}) {
+      const float width = TextWidth(Font::kBold, 20, name) * part;
+      const std::string cut = Ellipsize(Font::kBold, 20, name, width);
+      EXPECT_THAT(cut, testing::EndsWith("…"));
+      EXPECT_LE(TextWidth(Font::kBold, 20, cut), width * 1.0001f) << cut;
+      const std::string_view kept = std::string_view(cut).substr(0, cut.size() - 3);
+      EXPECT_FALSE(name.substr(kept.size()).starts_with("\u0301")) << "its accent was cut off";
+    }
+  }
+}
+
+using TextLayout = UiFixture;
+
+// Whatever a player or a server sends lays out without harm.
+TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
+  std::string marks = "a";
+  for (int i = 0; i < 10000; ++i) marks += "\u0301";
+  std::string embeddings;
+  for (int i = 0; i < 200; ++i) embeddings += i % 2 ? "\u202B" : "\u202A";
+  const std::vector<std::string> names{marks,
+                                       embeddings + "abc",
+                                       "",
+                                       "\xED\xA0\x80\xED\xB0\x80",
+                                       "\xF4\x90\x80\x80",
+                                       "\u202Eevil\u202C.exe",
+                                       "\u2067שרה\u2069 \u2066x",
+                                       "\xFF\xFE\xC0",
+                                       std::string(3, '\0') + "\t\r",
+                                       "\u200D\u200D\uFE0F",
+                                       "\U0001F1FA\U0001F1F8\U0001F600",
+                                       "\u0645\u0651\u064E\u0651\u064E\u0651\u064E",
+                                       std::string(6000, 'w'),
+                                       std::string(3000, ' ') + "x"};
+  GlyphAtlas atlas;
+  auto& label = ui::Add<ui::Label>(canvas, "Name").Size(120, 30);
+  for (const std::string& name : names) {
+    const float width = TextWidth(Font::kBold, 20, name);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0);
+    EXPECT_FALSE(BreakLines(Font::kMedium, 20, name, 40).empty());
+    EXPECT_LE(TextWidth(Font::kBold, 20, Ellipsize(Font::kBold, 20, name, 40)), 40.01f);
+    atlas.Typeset(name, Font::kBold, 20, 2, 1);
+    label.SetText(name);
+    for (const bool wraps : {false, true}) {
+      label.Wrapped(wraps);
+      Frame();
+      for (const float line_width : label.Fit().widths) EXPECT_LE(line_width, 120.1f);
+    }
+  }
+}
+
+// A right-to-left name keeps to the side of its label that the screen chose: its first letter is
+// at the right end of the line, and the line at the label's edge.
+TEST_F(TextLayout, KeepsTheAlignmentThatTheScreenSets) {
+  auto& label = ui::Add<ui::Label>(canvas, "Name", "שרה").Size(300, 40).AlignLeft();
+  Frame();
+  const auto pen_of = [&] {
+    DrawList list;
+    label.Draw(list, ui::ScreenArea(label.node()));
+    return std::get<DrawList::Text>(list.Items().at(0).shape).pen.x;
+  };
+  const float left = label.rect().InnerArea().min.x;
+  EXPECT_NEAR(pen_of(), left, 0.01f);
+  label.AlignRight();
+  const float width = TextWidth(label.style.font, label.style.size, "שרה");
+  EXPECT_NEAR(pen_of(), left + 300 - width, 0.01f);
+}
+
+// A screen that holds still, with labels and text in the scene, shapes nothing at all.
+TEST_F(TextLayout, AStillScreenShapesNothing) {
+  stage.screen_size = {640, 360};
+  auto& column = ui::Add(canvas, "Names").Flowing(ui::Flow::kColumn).Anchor(ui::kTopLeft);
+  for (const char* name : {"Ada", "محمد", "שרה", "Rene\u0301e", "李小龍", "नमस्ते"}) {
+    ui::Add<ui::Label>(column, name, name).Size(200, 30);
+  }
+  engine::Node& camera = engine::SceneRoot().AddChild().SetPosition({0, 0, -10});
+  camera.Add<engine::Camera>();
+  engine::SceneRoot().AddChild().Add<Text3D>("Tomorrow\nAVATAR", 1.f);
+  Planner planner;
+  Frame();
+  planner.PlanScreen(stage.screen_size);
+  const std::uint64_t shaped = ShapedLineCount();
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    planner.PlanScreen(stage.screen_size);
+  }
+  EXPECT_EQ(ShapedLineCount(), shaped);
+}
+
+}  // namespace
+}  // namespace render
