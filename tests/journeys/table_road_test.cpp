@@ -420,10 +420,11 @@ TEST_F(CardTable, RequestsThatWaitedOutALongDropDoNotEndTheNextConnection) {
   Join(2, Me(), "500");
   DropWhileAStandUpWaits([&] { Tables().signalGetPlayerInfo(TableJid(), "ann@game.example"); });
   game.RunFor(30s);
-  const int drops = logouts;
   game.StartServer();
   Server().HoldTableReplies();
   game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  // Counted from the login: a try that set off before the server was back may still fail.
+  const int drops = logouts;
   game.RunUntil([&] { return Heard().size() == 1; });
   Turn(3, kStranger);
   game.RunFor(1s);
