@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "cardtable/invite/infinite_item_behavior.h"
@@ -6,6 +7,8 @@
 #include "cardtable/table_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -136,7 +139,37 @@ class InviteList : public TableTest {
   InfiniteItemBehavior& Row(int position) const {
     return List().itemsPool[List().dataTracker.at(position)]->Get<InfiniteItemBehavior>();
   }
+  // Whether every entry within the view has a row that shows it, and only the pool's rows exist.
+  testing::AssertionResult RowsFollowTheView() const {
+    const InfiniteListPopulator& list = List();
+    if (Dialog().friendsListGrid->ChildCount() != list.poolSize) {
+      return testing::AssertionFailure() << Dialog().friendsListGrid->ChildCount() << " rows";
+    }
+    for (int position = 0; position < std::ssize(list.dataList); ++position) {
+      if (!list.InView(position)) continue;
+      const std::string& name = list.dataList[position]->FriendName();
+      if (!list.dataTracker.contains(position) || Row(position).userName->Text() != name ||
+          !Row(position).node().Active()) {
+        return testing::AssertionFailure() << name << " has no row";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+  void ScrollToTheEnd() {
+    game.Scroll(ui::Rect::Of(*Dialog().scrollHolder).ScreenArea().Center(), -60);
+    game.RunFor(1.5s);
+  }
 };
+
+// "Pal 01" on, every other one an "Elm".
+std::vector<std::pair<std::string, std::string>> Pals(int count) {
+  std::vector<std::pair<std::string, std::string>> people;
+  for (int i = 1; i <= count; ++i) {
+    const std::string number = fmt::format("{:02}", i);
+    people.push_back({"Pal " + number + (i % 2 == 0 ? " Elm" : ""), "pal" + number});
+  }
+  return people;
+}
 
 TEST_F(InviteList, ShowsThePlayersFirstAndFiltersByName) {
   SetFriends({{"Anna", ""}, {"Bjorn", "bjorn"}, {"Dana", "dana"}, {"Ivan", ""}, {"Zed", "zed"}});
@@ -218,6 +251,67 @@ TEST_F(InviteList, ShowsAPoolOfRowsAndDropsTheOldOnesOnEachSearch) {
   Search("friend");
   game.Frame();
   EXPECT_EQ(Dialog().friendsListGrid->ChildCount(), 6);
+}
+
+TEST_F(InviteList, EveryFriendCanBeScrolledToAndChosenWithThePoolsRows) {
+  SetFriends(Pals(20));
+  Open();
+  const std::vector<engine::Handle<engine::Node>> pool = List().itemsPool;
+  ScrollToTheEnd();
+  EXPECT_TRUE(game.Shows("Pal 20 Elm"));
+  EXPECT_FALSE(game.Shows("Pal 01"));
+  EXPECT_TRUE(RowsFollowTheView());
+  EXPECT_EQ(List().itemsPool, pool);
+  game.Tap("Pal 20 Elm");
+  EXPECT_THAT(Dialog().selectedGameFriendJids, ElementsAre(records::Jid("pal20@game.example")));
+
+  // Flung back up, many rows a frame, and the ticks stay with their friends.
+  const engine::Vec2 top = game.PointOf("Pal 18 Elm");
+  game.Drag(top, top - engine::Vec2(0, 300), 0.05s);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Frame();
+    ASSERT_TRUE(RowsFollowTheView()) << frame;
+  }
+  EXPECT_FALSE(game.Shows("Pal 20 Elm"));
+  game.Scroll(ui::Rect::Of(*Dialog().scrollHolder).ScreenArea().Center(), 60);
+  game.RunFor(1.5s);
+  EXPECT_TRUE(game.Shows("Pal 01"));
+  EXPECT_TRUE(RowsFollowTheView());
+  ScrollToTheEnd();
+  EXPECT_TRUE(Row(19).getSelectedStatus());
+  EXPECT_FALSE(Row(18).getSelectedStatus());
+
+  // A search typed down there reads from its top, and reaches its own end.
+  game.Tap("Search");
+  game.Type("elm");
+  game.RunFor(0.5s);
+  EXPECT_TRUE(game.Shows("Pal 02 Elm"));
+  ScrollToTheEnd();
+  EXPECT_TRUE(game.Shows("Pal 20 Elm"));
+  EXPECT_FALSE(game.Shows("Pal 10 Elm"));
+  EXPECT_TRUE(RowsFollowTheView());
+
+  // More friends, then fewer than the pool, while it is open.
+  SetFriends(Pals(31));
+  Search("");
+  ScrollToTheEnd();
+  EXPECT_TRUE(game.Shows("Pal 31"));
+  EXPECT_TRUE(RowsFollowTheView());
+  SetFriends(Pals(4));
+  Search("");
+  EXPECT_THAT(Shown(), ElementsAre("Pal 01", "Pal 02 Elm", "Pal 03", "Pal 04 Elm"));
+  EXPECT_TRUE(game.Shows("Pal 01"));
+  game.Tap("Close");
+  game.RunFor(0.3s);
+
+  // The table's leaderboard is the same list.
+  SetFriends(Pals(12));
+  game.Tap("LeaderBtn_Btn");
+  game.RunFor(0.5s);
+  ScrollToTheEnd();
+  EXPECT_TRUE(game.Shows("Leaderboard"));
+  EXPECT_TRUE(game.Shows("Pal 12 Elm"));
+  EXPECT_TRUE(RowsFollowTheView());
 }
 
 TEST_F(InviteList, ARowsTickFollowsItsFriend) {
@@ -309,6 +403,8 @@ TEST_F(InviteList, ARowOutOfViewIsSentOnAheadAsARowOrAHeader) {
                        node.Add<HidingRow>();
                      }};
   list.extraBuffer = 2;
+  // Out of any view, only the row says what is out of sight.
+  list.scrollView = nullptr;
   for (const bool header_ahead : {false, true}) {
     list.SetSectionIndices(header_ahead ? std::vector<int>{6} : std::vector<int>{});
     list.RefreshTableView();

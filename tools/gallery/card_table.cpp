@@ -150,6 +150,9 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   }
   game.Tap("Invite");
   game.Shot("invite", 2s);
+  // The last friends, past what the list's rows first showed.
+  game.Scroll(game.PointOf("Ada"), -20);
+  game.Shot("invite-below", 1s);
   game.Tap("Search");
   game.Type("an");
   game.RunFor(2s);

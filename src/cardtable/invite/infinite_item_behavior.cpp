@@ -25,6 +25,10 @@ DialogManager* FindDialogs() {
 
 }  // namespace
 
+bool InfiniteListEntry::verifyVisibility() const {
+  return !listPopulator || listPopulator->InView(itemDataIndex);
+}
+
 void InfiniteItemBehavior::OnStart() {
   dialogues = FindDialogs();
   defaultTexture = render::Texture::Asset(kDefaultPicture);

@@ -31,7 +31,8 @@ class InfiniteListEntry : public engine::Component {
   int itemDataIndex = 0;  // The list index it shows.
   bool isVisible = true;
 
-  virtual bool verifyVisibility() const { return true; }
+  // Whether any of it shows in its list's view.
+  virtual bool verifyVisibility() const;
 };
 
 class InfiniteItemBehavior : public InfiniteListEntry {

@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -13,6 +14,7 @@
 #include "cardtable/table_resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "state/friend_store.h"
@@ -60,6 +62,8 @@ void InfiniteListPopulator::searchFriends(std::string filter) {
 
 engine::Routine InfiniteListPopulator::StartDemo(std::string filter) {
   if (table) table->SetLocalPosition(engine::Vec3(0));
+  // A new search is read from its top.
+  if (scrollView) scrollView->ScrollTo(0);
   co_await engine::Wait(kBeforeBuild);
   const std::string wanted = base::SearchForm(base::Trim(filter));
   const records::FriendList& everyone = hub::Hub().FriendStore.RealBuddyList();
@@ -131,9 +135,12 @@ void InfiniteListPopulator::InitTableViewImp(const records::FriendList& data,
       base::LogInfo("{}::{}", itemsPool[slot]->name, itemsPool[slot]->tag);
     }
   }
+  // As long as the whole list, so that the view scrolls to its end; the rows follow the view.
   if (table) {
-    ui::Rect::Of(*table).Height(static_cast<float>(dataTracker.size()) * cellHeight);
+    const int shown = std::max(static_cast<int>(dataList.size()) - startIndex, 0);
+    ui::Rect::Of(*table).Height(static_cast<float>(shown) * cellHeight);
   }
+  FollowScroll();
   StartRoutine(LaterReposition());
 }
 
@@ -242,6 +249,39 @@ bool InfiniteListPopulator::IsVisible(int listIndex) const {
   const engine::Node* entry = Tracked(listIndex);
   const auto* behaviour = entry ? entry->Find<InfiniteListEntry>() : nullptr;
   return behaviour && behaviour->verifyVisibility();
+}
+
+float InfiniteListPopulator::TopInView(int listIndex) const {
+  const ui::Rect* place = table ? table->Find<ui::Rect>() : nullptr;
+  const float table_top = place ? place->placed().corner.y : 0;
+  return table_top + static_cast<float>(listIndex - startIndex) * cellHeight -
+         scrollView->Scrolled();
+}
+
+bool InfiniteListPopulator::InView(int listIndex) const {
+  if (!scrollView) return true;
+  const float top = TopInView(listIndex);
+  return top < scrollView->ViewLength() && top + cellHeight > 0;
+}
+
+void InfiniteListPopulator::FollowScroll() {
+  const int count = static_cast<int>(dataList.size());
+  if (!scrollView || count - startIndex <= poolSize || cellHeight <= 0) return;
+  // The pool's reach: from the first entry in view, or as far on as leaves no row idle.
+  const int first = startIndex + static_cast<int>(std::floor(-TopInView(startIndex) / cellHeight));
+  const int from = std::clamp(first, startIndex, count - poolSize);
+  const int to = from + poolSize;
+  std::vector<int> unshown;
+  for (int listIndex = from; listIndex < to; ++listIndex) {
+    if (!dataTracker.contains(listIndex)) unshown.push_back(listIndex);
+  }
+  std::vector<int> beyond;
+  for (const auto& [listIndex, slot] : dataTracker) {
+    if (listIndex < from || listIndex >= to) beyond.push_back(listIndex);
+  }
+  for (std::size_t i = 0; i < std::min(unshown.size(), beyond.size()); ++i) {
+    Move(beyond[i], unshown[i]);
+  }
 }
 
 engine::Routine InfiniteListPopulator::ItemIsInvisible(int slot) {

@@ -15,6 +15,7 @@
 
 namespace ui {
 class Label;
+class ScrollView;
 class TextInput;
 }  // namespace ui
 
@@ -36,8 +37,10 @@ class InfiniteListPopulator : public engine::Component {
   engine::Template itemPrefab, sectionPrefab;
   engine::Vec3 tablePosition{0};
   engine::Handle<engine::Node> scrollIndicator;
-  // Where the rows go.
+  // Where the rows go, and the view they scroll in. As the view moves, the rows that leave it
+  // show the entries that come into it.
   engine::Handle<engine::Node> table;
+  engine::Handle<ui::ScrollView> scrollView;
   // Says why no row shows: nobody to list, or nobody by the name searched for.
   engine::Handle<ui::Label> emptyNotice;
   // Emptied whenever the list is built afresh, so that it tells what the list shows.
@@ -72,6 +75,11 @@ class InfiniteListPopulator : public engine::Component {
   void RepositionList() {}
   // When a row has left the view: sends the rows far behind it on ahead.
   engine::Routine ItemIsInvisible(int slot);
+  // Whether any of the entry at that list index is within the view; always without a view.
+  bool InView(int listIndex) const;
+  // Gives the rows out of the view's reach the entries in it that have none, however far it
+  // went since the last time.
+  void FollowScroll();
 
  private:
   void OnEnable() override;
@@ -96,6 +104,8 @@ class InfiniteListPopulator : public engine::Component {
   bool IsVisible(int listIndex) const;
   engine::Node* Tracked(int listIndex) const;
   void Place(engine::Node& row, int listIndex) const;
+  // From the top of the view to that of the entry at the list index.
+  float TopInView(int listIndex) const;
   engine::Routine LaterReposition();
 
   std::vector<int> sectionsIndices;   // Where the headers stand.

@@ -91,6 +91,8 @@ InviteFriendDialog& BuildInviteDialog(Node& parent) {
   list.cellHeight = kCell;
   list.sectionPrefab = {"FriendSection", BuildInviteSection};
   list.table = art::Stack(view.Content()).Named("FriendsListGrid").node();
+  list.scrollView = view;
+  ui::Connect(view.ValueChanged, list, &InfiniteListPopulator::FollowScroll);
   dialog.friendsListGrid = list.table;
   ui::Connect(search.Changed, list, &InfiniteListPopulator::searchFriends);
 
