@@ -108,6 +108,19 @@ TEST(Shaping, AsksTheSystemForLettersTheGamesFontsLack) {
   }
 }
 
+// A letter under a heap of marks, as a player may call themselves, keeps only its first few:
+// shaping all of them would stop the game for seconds.
+TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
+  std::string heap = "a";
+  for (int i = 0; i < 20000; ++i) heap += "\u0301";
+  const std::string name = heap + "b";
+  const std::shared_ptr<const ShapedLine> shaped = Shape(Font::kMedium, name);
+  EXPECT_LE(shaped->glyphs.size(), 33u);
+  EXPECT_EQ(shaped->glyphs.back().cluster, heap.size());
+  EXPECT_THAT(shaped->characters, ElementsAre(0, heap.size(), name.size()));
+  EXPECT_EQ(BreakLines(Font::kMedium, 20, name, 1), (Lines{heap, "b"}));
+}
+
 TEST(Text, BreaksLinesWhereTheScriptAllows) {
   const auto broken = [](std::string_view text, std::string_view as_wide_as) {
     return BreakLines(Font::kBold, 20, text, TextWidth(Font::kBold, 20, as_wide_as));

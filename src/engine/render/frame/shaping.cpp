@@ -20,6 +20,9 @@ constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::kBoldFigures) 
 constexpr std::size_t kKeptLines = 4096;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control character shows.
+// In units: what is kept of a user-perceived character, a letter under a heap of marks say. No
+// script needs more, and shaping one character costs the square of its length.
+constexpr std::int32_t kLongestCharacter = 32;
 
 // The text as ICU and HarfBuzz take it, with the byte of the UTF-8 where each unit began.
 struct Utf16 {
@@ -202,11 +205,28 @@ void SetFigures(std::string_view text, ShapedLine& line) {
   }
 }
 
+// Each character of `text` cut to its first units, with `ends` moved to match.
+Utf16 WithoutOverlongCharacters(const Utf16& text, std::vector<std::int32_t>& ends) {
+  Utf16 kept;
+  std::int32_t start = 0;
+  for (std::int32_t& end : ends) {
+    std::int32_t stop = std::min(end, start + kLongestCharacter);
+    if (stop < end && U16_IS_LEAD(text.units[stop - 1])) --stop;
+    kept.units.append(text.units, start, stop - start);
+    kept.bytes.insert(kept.bytes.end(), text.bytes.begin() + start, text.bytes.begin() + stop);
+    start = end;
+    end = kept.Size();
+  }
+  kept.bytes.push_back(text.bytes.back());
+  return kept;
+}
+
 ShapedLine Lay(Font font, std::string_view text) {
   static Shaper shaper;
   ShapedLine line;
-  const Utf16 units = ToUtf16(text);
-  const std::vector<std::int32_t> ends = CharacterBreaks().Of(units);
+  const Utf16 whole = ToUtf16(text);
+  std::vector<std::int32_t> ends = CharacterBreaks().Of(whole);
+  const Utf16 units = WithoutOverlongCharacters(whole, ends);
   line.characters.push_back(0);
   for (const std::int32_t end : ends) line.characters.push_back(units.bytes[end]);
   if (units.units.empty()) return line;
