@@ -5,6 +5,7 @@
 #include "../engine/ui_fixture.h"
 #include "engine/motion/tween.h"
 #include "engine/render/drawable.h"
+#include "engine/render/font.h"
 #include "engine/render/light.h"
 
 namespace {
@@ -112,6 +113,38 @@ TEST_F(Widgets, AFieldStepsAndErasesByWhatAReaderSeesAsOneCharacter) {
   Press(Input::Key::kRight);
   Press(Input::Key::kDelete);
   EXPECT_EQ(field.Text(), "a|z");
+}
+
+// The caret stands where the label draws the letters around it, and a tap finds it there: in a
+// Hebrew name the first letter is at the right.
+TEST_F(Widgets, AFieldsCaretStandsWhereARightToLeftNameIsDrawn) {
+  auto& field = art::TextField(canvas).Width(300);
+  const auto caret_x = [&] { return field.caret->LocalPosition().x; };
+  const auto width_of = [&](std::string_view text) {
+    return render::TextWidth(field.label->style.font, field.label->style.size, text);
+  };
+  Tap(field);
+  Type("שרה");
+  EXPECT_NEAR(caret_x(), 0, 0.01f);
+  Press(Input::Key::kHome);
+  EXPECT_NEAR(caret_x(), width_of("שרה"), 0.01f);
+  Press(Input::Key::kRight);
+  const float after_first = caret_x();
+  Press(Input::Key::kRight);
+  EXPECT_GT(after_first, caret_x() + 1);
+  EXPECT_GT(caret_x(), 1);
+
+  Press(Input::Key::kHome);
+  const ui::Area line = ui::ScreenArea(field.label->node());
+  Tap({line.min.x + 2, line.Center().y});
+  Type("!");
+  EXPECT_EQ(field.Text(), "שרה!");
+
+  field.SetText("Ann שרה");
+  Press(Input::Key::kEnd);
+  EXPECT_NEAR(caret_x(), width_of("Ann "), 0.5f);
+  Press(Input::Key::kHome);
+  EXPECT_NEAR(caret_x(), 0, 0.01f);
 }
 
 TEST_F(Widgets, AFieldsLimitKeepsOnlyWholeCharacters) {

@@ -80,6 +80,47 @@ TEST(Shaping, TurnsRightToLeftNamesRoundInsideALine) {
   EXPECT_GT(alone.at(2), alone.at(4));
 }
 
+// In a line that reads from the left the caret stands after the width of the text before it;
+// in a Hebrew name, after each letter on its left; and a tap finds the caret nearest to it.
+TEST(Shaping, PutsTheCaretWhereTheLineDrawsTheLettersAroundIt) {
+  const std::string latin = "AVATAR Tomorrow";
+  for (const std::size_t byte : Shape(Font::kBold, latin)->characters) {
+    EXPECT_EQ(CaretX(Font::kBold, 20, latin, byte),
+              TextWidth(Font::kBold, 20, latin.substr(0, byte)))
+        << byte;
+  }
+
+  const std::string name = "שרה";
+  EXPECT_NEAR(CaretX(Font::kBold, 20, name, 0), TextWidth(Font::kBold, 20, name), 0.01f);
+  EXPECT_GT(CaretX(Font::kBold, 20, name, 2), CaretX(Font::kBold, 20, name, 4) + 1);
+  EXPECT_GT(CaretX(Font::kBold, 20, name, 4), CaretX(Font::kBold, 20, name, 6) + 1);
+  EXPECT_NEAR(CaretX(Font::kBold, 20, name, 6), 0, 0.01f);
+
+  // At the end of a line that reads from the left, after the name's last letter: its left edge.
+  const std::string mixed = "Ann " + name;
+  const auto places = PlacesOf(Font::kBold, mixed);
+  EXPECT_NEAR(CaretX(Font::kBold, 20, mixed, mixed.size()), places.at(ByteOf(mixed, "ה")) * 20,
+              0.01f);
+  EXPECT_NEAR(CaretX(Font::kBold, 20, mixed, ByteOf(mixed, "ר")),
+              places.at(ByteOf(mixed, "ש")) * 20, 0.01f);
+
+  // A tap finds each caret that stands alone, even a little beside it.
+  for (const std::string& line : {latin, name, mixed}) {
+    std::vector<float> carets;
+    for (const std::size_t byte : Shape(Font::kBold, line)->characters) {
+      carets.push_back(CaretX(Font::kBold, 20, line, byte));
+    }
+    for (std::size_t i = 0; i < carets.size(); ++i) {
+      if (std::ranges::count(carets, carets[i]) > 1) continue;
+      for (const float beside : {-1.f, 0.f, 1.f}) {
+        EXPECT_EQ(NearestCaret(Font::kBold, 20, line, carets[i] + beside),
+                  Shape(Font::kBold, line)->characters[i])
+            << line << " " << i;
+      }
+    }
+  }
+}
+
 TEST(Shaping, PutsACombiningAccentOnItsLetter) {
   const std::string decomposed = "Rene\u0301e";
   EXPECT_NEAR(TextWidth(Font::kBold, 20, decomposed), TextWidth(Font::kBold, 20, "Renée"), 0.01f);

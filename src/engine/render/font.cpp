@@ -1,6 +1,8 @@
 #include "engine/render/font.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -75,6 +77,61 @@ std::optional<std::size_t> LastFitting(Font font, float size, const Guess& guess
   return found;
 }
 
+// Where a character is drawn, for size 1.
+struct Extent {
+  float left = INFINITY;
+  float right = -INFINITY;
+  bool right_to_left = false;
+};
+
+// The edges of each character of `shaped` that draws something, by the byte it begins at. A glyph
+// that draws several characters, a ligature say, is shared among them evenly, in its run's
+// direction.
+std::map<std::size_t, Extent> CharacterExtents(const ShapedLine& shaped) {
+  const std::vector<std::size_t>& starts = shaped.characters;
+  std::map<std::size_t, Extent> clusters;
+  float pen = 0;
+  for (const ShapedGlyph& glyph : shaped.glyphs) {
+    const std::size_t start = *std::prev(std::ranges::upper_bound(starts, glyph.cluster));
+    Extent& extent = clusters[start];
+    extent.left = std::min(extent.left, pen);
+    extent.right = std::max(extent.right, pen + glyph.advance);
+    extent.right_to_left = glyph.right_to_left;
+    pen += glyph.advance;
+  }
+  std::map<std::size_t, Extent> characters;
+  for (auto cluster = clusters.begin(); cluster != clusters.end(); ++cluster) {
+    const auto next = std::next(cluster);
+    const std::size_t end = next == clusters.end() ? starts.back() : next->first;
+    const auto first = std::ranges::lower_bound(starts, cluster->first);
+    const auto last = std::max(std::ranges::lower_bound(starts, end), first + 1);
+    const Extent& whole = cluster->second;
+    const float share = (whole.right - whole.left) / static_cast<float>(last - first);
+    for (auto at = first; at != last; ++at) {
+      const auto i = static_cast<float>(at - first);
+      const float left =
+          whole.right_to_left ? whole.right - (i + 1) * share : whole.left + i * share;
+      characters[*at] = {left, left + share, whole.right_to_left};
+    }
+  }
+  return characters;
+}
+
+bool ReadsFromTheLeft(const ShapedLine& shaped) {
+  return std::ranges::none_of(shaped.glyphs, &ShapedGlyph::right_to_left);
+}
+
+// For size 1, in a line that has a run read from the right.
+float CaretIn(const std::map<std::size_t, Extent>& characters, std::size_t byte) {
+  const auto after = characters.lower_bound(byte);
+  if (after != characters.begin()) {
+    const Extent& before = std::prev(after)->second;
+    return before.right_to_left ? before.left : before.right;
+  }
+  if (after == characters.end()) return 0;
+  return after->second.right_to_left ? after->second.right : after->second.left;
+}
+
 }  // namespace
 
 FontMetrics MetricsOf(Font font) {
@@ -84,6 +141,30 @@ FontMetrics MetricsOf(Font font) {
 
 float TextWidth(Font font, float size, std::string_view line) {
   return Shape(font, line)->width * size;
+}
+
+float CaretX(Font font, float size, std::string_view line, std::size_t byte) {
+  const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
+  if (ReadsFromTheLeft(*shaped)) return TextWidth(font, size, line.substr(0, byte));
+  return CaretIn(CharacterExtents(*shaped), byte) * size;
+}
+
+std::size_t NearestCaret(Font font, float size, std::string_view line, float x) {
+  const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
+  const bool from_the_left = ReadsFromTheLeft(*shaped);
+  const std::map<std::size_t, Extent> characters =
+      from_the_left ? std::map<std::size_t, Extent>{} : CharacterExtents(*shaped);
+  std::size_t nearest = 0;
+  float distance = INFINITY;
+  for (const std::size_t byte : shaped->characters) {
+    const float caret = from_the_left ? TextWidth(font, size, line.substr(0, byte))
+                                      : CaretIn(characters, byte) * size;
+    if (std::abs(caret - x) < distance) {
+      nearest = byte;
+      distance = std::abs(caret - x);
+    }
+  }
+  return nearest;
 }
 
 std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width) {

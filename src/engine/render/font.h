@@ -28,6 +28,15 @@ FontMetrics MetricsOf(Font font);
 // The width of one line of UTF-8 text.
 float TextWidth(Font font, float size, std::string_view line);
 
+// Where a caret at `byte` of `line` (the start of a character, or the end) stands, from the line's
+// left as it is drawn: after the character before it, on the side that its run reads towards, and
+// before the first character at the start. In a line that reads from the left alone, that is the
+// width of the text before it.
+float CaretX(Font font, float size, std::string_view line, std::size_t byte);
+
+// The byte of `line` whose caret stands nearest to `x`, from the line's left.
+std::size_t NearestCaret(Font font, float size, std::string_view line, float x);
+
 // Breaks at every "\n", between words so that no line is wider than `width`, and inside a word
 // that is wider by itself. Always gives at least one line.
 std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width);

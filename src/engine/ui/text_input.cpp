@@ -154,13 +154,12 @@ void TextInput::Commit(std::u32string characters, std::size_t caret_index) {
 void TextInput::PlaceCaretAt(Vec2 pixel) {
   if (!label) return;
   const float x = label->rect().ToLocal(pixel).x - label->rect().InnerArea().min.x;
-  const auto middle_of = [this](std::size_t index) {
-    return (WidthOf(first_shown_, index) + WidthOf(first_shown_, After(bounds_, index))) / 2;
-  };
-  caret_index_ = first_shown_;
-  while (caret_index_ < characters_.size() && middle_of(caret_index_) < x) {
-    caret_index_ = After(bounds_, caret_index_);
-  }
+  const std::u32string shown = characters_.substr(first_shown_, end_shown_ - first_shown_);
+  const std::string shown_text = base::EncodeUtf8(shown);
+  const std::size_t byte =
+      render::NearestCaret(label->style.font, label->style.size, shown_text, x);
+  caret_index_ =
+      first_shown_ + base::DecodeUtf8(std::string_view(shown_text).substr(0, byte)).size();
   if (focused_) Show();
 }
 
@@ -188,8 +187,15 @@ void TextInput::Show() {
     end = After(bounds_, end);
   }
 
-  label->SetText(base::EncodeUtf8(characters_.substr(first_shown_, end - first_shown_)));
-  if (caret) caret->SetLocalPosition({WidthOf(first_shown_, kept_in_view), 0, 0});
+  end_shown_ = end;
+  const std::string shown = base::EncodeUtf8(characters_.substr(first_shown_, end - first_shown_));
+  label->SetText(shown);
+  if (!caret) return;
+  // Where the label draws it, which in a name that reads from the right is not the width before it.
+  const std::size_t byte =
+      base::EncodeUtf8(characters_.substr(first_shown_, kept_in_view - first_shown_)).size();
+  caret->SetLocalPosition(
+      {render::CaretX(label->style.font, label->style.size, shown, byte), 0, 0});
 }
 
 float TextInput::WidthOf(std::size_t from, std::size_t to) const {

@@ -55,6 +55,7 @@ class TextInput : public Widget<TextInput, PointerHandler> {
   std::vector<std::size_t> bounds_{0};
   std::size_t caret_index_ = 0;
   std::size_t first_shown_ = 0;
+  std::size_t end_shown_ = 0;
   double blink_start_ = 0;
   std::int64_t focused_in_frame_ = 0;
   float shown_width_ = 0;

@@ -168,7 +168,8 @@ class Shaper {
                              .cluster = text.bytes[infos[i].cluster],
                              .x_offset = places[i].x_offset / em,
                              .y_offset = places[i].y_offset / em,
-                             .advance = places[i].x_advance / em});
+                             .advance = places[i].x_advance / em,
+                             .right_to_left = right_to_left});
     }
   }
 

@@ -19,6 +19,7 @@ struct ShapedGlyph {
   float x_offset = 0;
   float y_offset = 0;
   float advance = 0;
+  bool right_to_left = false;  // Drawn in a run that reads from the right.
 };
 
 struct ShapedLine {
