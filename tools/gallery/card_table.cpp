@@ -177,6 +177,10 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Shot("invite-names", 2s);
   game.Scroll(game.PointOf(gallery::kFarNames[1].name), -20);
   game.Shot("invite-names-below", 1s);
+  // A name that reads from the right, with the caret after its last letter: at its left.
+  game.Tap("Search");
+  game.Type("נועה");
+  game.Shot("invite-search-hebrew", 0.2s);
   game.Back();
   game.RunFor(0.5s);
   friends.clear();
