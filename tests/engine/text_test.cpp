@@ -133,6 +133,13 @@ TEST(Text, BreaksLinesWhereTheScriptAllows) {
   // A word that is too long is cut between whole characters.
   EXPECT_EQ(broken("e\u0301e\u0301e\u0301", "é"), (Lines{"e\u0301", "e\u0301", "e\u0301"}));
   EXPECT_EQ(broken("well-known", "well-kn"), (Lines{"well-", "known"}));
+  // A mark after a space belongs to the space: no line begins with it.
+  EXPECT_EQ(broken("ab \u0301cd", "ab \u0301cd"), (Lines{"ab \u0301cd"}));
+  for (const std::string_view width : {"ab", "abc", "ab \u0301c"}) {
+    for (const std::string& line : broken("ab \u0301cd ef", width)) {
+      EXPECT_FALSE(line.starts_with("\u0301")) << width;
+    }
+  }
 }
 
 TEST(Text, EllipsizesShapedTextToFitItsWidth) {
