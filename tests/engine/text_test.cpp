@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/render/drawable.h"
 #include "engine/render/font.h"
 #include "engine/render/frame/glyph_atlas.h"
@@ -78,6 +79,31 @@ TEST(Shaping, TurnsRightToLeftNamesRoundInsideALine) {
   const auto alone = PlacesOf(Font::kMedium, "שרה");
   EXPECT_GT(alone.at(0), alone.at(2));
   EXPECT_GT(alone.at(2), alone.at(4));
+}
+
+// A sentence that the game builds around a name sets the name apart, so that the sentence reads
+// from left to right even when it begins with a Hebrew name, and the name still from right to left.
+TEST(Shaping, ReadsASentenceAroundAnIsolatedNameFromLeftToRight) {
+  const std::string line = base::Isolated("שרה") + " has joined the table.";
+  const auto places = PlacesOf(Font::kBold, line);
+  const auto at = [&](std::string_view part) { return places.at(ByteOf(line, part)); };
+  EXPECT_LT(at("ה"), at("ר"));
+  EXPECT_LT(at("ר"), at("ש"));
+  EXPECT_LT(at("ש"), at("has"));
+  EXPECT_LT(at("has"), at("table"));
+  EXPECT_LT(at("table"), at("."));
+
+  // The marks themselves draw nothing: no box, and no room.
+  for (const std::string name : {"שרה", "Ada", "محمد", ""}) {
+    const std::string isolated = base::Isolated(name);
+    EXPECT_NEAR(TextWidth(Font::kBold, 20, isolated), TextWidth(Font::kBold, 20, name), 0.01f);
+    for (const ShapedGlyph& glyph : Shape(Font::kMedium, isolated + " got a crown")->glyphs) {
+      EXPECT_NE(glyph.glyph, 0u) << name;
+      if (glyph.cluster == 0 || glyph.cluster == isolated.size() - 3) {
+        EXPECT_EQ(glyph.advance, 0.f) << name;
+      }
+    }
+  }
 }
 
 TEST(Shaping, PutsACombiningAccentOnItsLetter) {
