@@ -134,6 +134,10 @@ std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
   return FirstCharacters(text, keep).append(mark);
 }
 
+std::string Isolated(std::string_view text) {
+  return std::string("\u2068").append(text).append("\u2069");
+}
+
 std::string PercentEncode(std::string_view text, std::string_view keep) {
   std::string result;
   for (const char c : text) {

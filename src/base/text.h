@@ -28,6 +28,10 @@ std::string LastCharacters(std::string_view text, std::size_t count);
 // `text` itself up to `limit` characters; a longer one is cut to `keep`, followed by `mark`.
 std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
                     std::string_view mark);
+// `text` between the marks that set it apart from the sentence around it (U+2068 and U+2069), so
+// that a name in a right-to-left script keeps its own direction inside an English sentence and
+// does not turn the sentence round. The marks draw as nothing.
+std::string Isolated(std::string_view text);
 
 // Escapes every byte but letters, digits, "-._~" and the characters of `keep`.
 std::string PercentEncode(std::string_view text, std::string_view keep = {});

@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "cardtable/back_menu_controller.h"
 #include "cardtable/notification_manager.h"
 #include "cardtable/seat_view.h"
@@ -30,8 +31,9 @@ engine::Routine ShowLater(engine::Handle<NotificationManager> notices, std::stri
   if (notices) notices->showMiddleNotification(text);
 }
 
+// Set apart from the sentence it is put in, which a right-to-left name would otherwise turn round.
 std::string NameOf(const TablePlayer& player) {
-  return player && player->contact ? player->contact->FriendName() : "";
+  return base::Isolated(player && player->contact ? player->contact->FriendName() : "");
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ void SetCountdown(const ChallengeInfo& challenge) {
 }
 
 void AnnounceResult(ChallengeResultType result, const records::Friend* opponent) {
-  const std::string name = opponent ? base::Shorten(opponent->FriendName(), kLongestNameInAToast,
-                                                    kLongestNameInAToast - 1, "...")
-                                    : "";
+  const std::string name =
+      opponent ? base::Isolated(base::Shorten(opponent->FriendName(), kLongestNameInAToast,
+                                              kLongestNameInAToast - 1, "..."))
+               : "";
   if (result == ChallengeResultType::GIVEUP) {
     if (opponent) state::QueueToast(name + " didn't accept your challenge.");
     return;

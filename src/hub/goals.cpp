@@ -1,5 +1,6 @@
 // Achievements, daily challenges, and the reward for a level.
 #include "base/log.h"
+#include "base/text.h"
 #include "hub/main_app_impl.h"
 #include "state/load_save_puzzle.h"
 
@@ -53,7 +54,7 @@ void MainApp::ClaimAchievement(const AchievementInfo& goal) {
 
 void MainApp::Impl::HandleClaimAchievementSuccess(const std::string& title) {
   hub.OnClaimAchievementSuccess.Raise(title);
-  state::QueueToast("You have successfully claimed " + title + " achievement.");
+  state::QueueToast("You have successfully claimed " + base::Isolated(title) + " achievement.");
   Tell(&AnalyticsPort::TrackTexts, "Goals_Achievement Reward Claimed",
        AnalyticsPort::Texts{{"Achievement name", title}});
 }

@@ -71,7 +71,7 @@ void AppDelegate::OnMessageReceived(const records::Jid& sender, const std::strin
   auto* hub = base::Find<HubPort>();
   const auto known = hub ? hub->Friends().GetFriendByJabberId(sender) : nullptr;
   if (!known) {
-    showMessageNotification("Someone says: " + message);
+    showMessageNotification("Someone says: " + base::Isolated(message));
     return;
   }
   const auto user = hub->SignedInUser();

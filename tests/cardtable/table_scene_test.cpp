@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/service.h"
+#include "base/text.h"
 #include "cardtable/back_menu_controller.h"
 #include "cardtable/invite/invite_friend_dialog.h"
 #include "cardtable/seat_view.h"
@@ -157,6 +158,11 @@ TEST_F(TableScene, MovesChipsAndCardsOnlyWhenTheyAreThere) {
   EXPECT_EQ(cards.Position(), Named("PlayerCardsPos3").Position());
 }
 
+// What the table says when a player leaves: their name set apart from the sentence around it.
+std::string LeftTheTable(std::string_view name) {
+  return base::Isolated(name) + " has left the table.";
+}
+
 TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
   OpenTable(5, 3, kFour);
   Dialogs().closeTableInfoDialog();  // Two lines of notices reach under its ribbon.
@@ -170,7 +176,7 @@ TEST_F(TableScene, ABootNoticeShowsAndHoldsTheNextStepASecond) {
       game.RunUntil([&] { return TopNotice().find("left") != std::string::npos; });
   EXPECT_GE(waited, 0.95s);
   EXPECT_LE(waited, 1.2s);
-  EXPECT_THAT(TopNotice(), testing::HasSubstr("Adaeze has left the table."));
+  EXPECT_THAT(TopNotice(), testing::HasSubstr(LeftTheTable("Adaeze")));
 }
 
 // A dialog that reaches over the top notices hides them while it is up; they show the rest of
@@ -222,8 +228,9 @@ TEST_F(TableScene, StepsPlayOneAFrameAndAFastOneFirst) {
   game.Frame();
   EXPECT_EQ(Controller().m_animationArray->size(), 1);
   game.RunFor(0.3s);
-  EXPECT_EQ(TopNotice(),
-            "Cyrielle has left the table.\nAdaeze has left the table.\nBruno has left the table.");
+  EXPECT_EQ(
+      TopNotice(),
+      base::Join({LeftTheTable("Cyrielle"), LeftTheTable("Adaeze"), LeftTheTable("Bruno")}, "\n"));
 }
 
 TEST_F(TableScene, ABadStepIsSkippedAndMyMoneyGrowsOnlyWithMySeat) {

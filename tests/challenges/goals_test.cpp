@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "art/ui/widgets.h"
+#include "base/text.h"
 #include "challenges/goals/achievements_callback.h"
 #include "challenges/goals/local_goals.h"
 #include "engine/scene/find.h"
@@ -44,7 +45,7 @@ TEST_F(Goals, OnlyAFinishedGoalIsClaimedForItsGems) {
   game.RunUntilShown("Three");
   EXPECT_EQ(game.TextOf("ProgressBar"), "3/5|3/3");
   game.Tap("Claim");
-  game.RunUntilShown("You have successfully claimed Three achievement.");
+  game.RunUntilShown("You have successfully claimed " + base::Isolated("Three") + " achievement.");
   EXPECT_EQ(game.analytics.Count("Goals_Achievement Reward Claimed"), 1);
   EXPECT_EQ(Gems(), gems + 2 + 7);
   EXPECT_THAT(game.TextOf("ACH_Three"), testing::EndsWith("Claimed"));
@@ -116,7 +117,7 @@ TEST_F(Goals, ARecycledRowShowsAndClaimsAnAchievementToo) {
   EXPECT_EQ(row.name, "ACH_Three");
   game.Frame();
   game.Tap(row.Child("Claim"));
-  game.RunUntilShown("You have successfully claimed Three achievement.");
+  game.RunUntilShown("You have successfully claimed " + base::Isolated("Three") + " achievement.");
 }
 
 TEST(LocalGoals, AreCountedAndAnnouncedOneAtATime) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/render/drawable.h"
 #include "engine/render/font.h"
 #include "engine/render/frame/glyph_atlas.h"
@@ -121,6 +122,31 @@ TEST(Shaping, PutsTheCaretWhereTheLineDrawsTheLettersAroundIt) {
   }
 }
 
+// A sentence that the game builds around a name sets the name apart, so that the sentence reads
+// from left to right even when it begins with a Hebrew name, and the name still from right to left.
+TEST(Shaping, ReadsASentenceAroundAnIsolatedNameFromLeftToRight) {
+  const std::string line = base::Isolated("שרה") + " has joined the table.";
+  const auto places = PlacesOf(Font::kBold, line);
+  const auto at = [&](std::string_view part) { return places.at(ByteOf(line, part)); };
+  EXPECT_LT(at("ה"), at("ר"));
+  EXPECT_LT(at("ר"), at("ש"));
+  EXPECT_LT(at("ש"), at("has"));
+  EXPECT_LT(at("has"), at("table"));
+  EXPECT_LT(at("table"), at("."));
+
+  // The marks themselves draw nothing: no box, and no room.
+  for (const std::string name : {"שרה", "Ada", "محمد", ""}) {
+    const std::string isolated = base::Isolated(name);
+    EXPECT_NEAR(TextWidth(Font::kBold, 20, isolated), TextWidth(Font::kBold, 20, name), 0.01f);
+    for (const ShapedGlyph& glyph : Shape(Font::kMedium, isolated + " got a crown")->glyphs) {
+      EXPECT_NE(glyph.glyph, 0u) << name;
+      if (glyph.cluster == 0 || glyph.cluster == isolated.size() - 3) {
+        EXPECT_EQ(glyph.advance, 0.f) << name;
+      }
+    }
+  }
+}
+
 TEST(Shaping, PutsACombiningAccentOnItsLetter) {
   const std::string decomposed = "Rene\u0301e";
   EXPECT_NEAR(TextWidth(Font::kBold, 20, decomposed), TextWidth(Font::kBold, 20, "Renée"), 0.01f);
@@ -174,6 +200,13 @@ TEST(Text, BreaksLinesWhereTheScriptAllows) {
   // A word that is too long is cut between whole characters.
   EXPECT_EQ(broken("e\u0301e\u0301e\u0301", "é"), (Lines{"e\u0301", "e\u0301", "e\u0301"}));
   EXPECT_EQ(broken("well-known", "well-kn"), (Lines{"well-", "known"}));
+  // A mark after a space belongs to the space: no line begins with it.
+  EXPECT_EQ(broken("ab \u0301cd", "ab \u0301cd"), (Lines{"ab \u0301cd"}));
+  for (const std::string_view width : {"ab", "abc", "ab \u0301c"}) {
+    for (const std::string& line : broken("ab \u0301cd ef", width)) {
+      EXPECT_FALSE(line.starts_with("\u0301")) << width;
+    }
+  }
 }
 
 TEST(Text, EllipsizesShapedTextToFitItsWidth) {

@@ -1,6 +1,7 @@
 // Friends, their pictures, and what passes between them and the player.
 #include <algorithm>
 
+#include "base/text.h"
 #include "hub/hub_test.h"
 #include "session/vcard_manager.h"
 #include "state/database/data_service.h"
@@ -209,9 +210,10 @@ TEST_F(Friends, AResultIsToldAndLeavesOneUnseenAlert) {
   PushResult("bob", "GIVEUP");
   PushResult("eve", "LOSE");
   PushResult("eve", "GIVEUP");
-  EXPECT_THAT(toasts.queued, ElementsAre("You have won a challenge against Bartholom...",
-                                         "Bartholom... didn't accept your challenge.",
-                                         "You have lost a challenge."));
+  EXPECT_THAT(toasts.queued,
+              ElementsAre("You have won a challenge against " + base::Isolated("Bartholom..."),
+                          base::Isolated("Bartholom...") + " didn't accept your challenge.",
+                          "You have lost a challenge."));
   EXPECT_THAT(screens.events, ElementsAre("Challenge Level_Win", "Challenge Level_Lose"));
   EXPECT_EQ(Hub().AvailableAlerts.size(), 2);
   Hub().MarkAlertsSeen(false, true);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -345,7 +346,7 @@ TEST_F(ScriptedServer, AChallengeIsAnnouncedOnceAndAResultByName) {
       std::make_shared<records::Friend>(records::Gender::Male, "Bartholomew", "bob", ""));
   Push("receivechallengeresult",
        "<puzzle><puzzle_id>7</puzzle_id><fbid>bob</fbid><rtype>WIN</rtype></puzzle>");
-  game.RunUntilShown("You have won a challenge against Bartholom...");
+  game.RunUntilShown("You have won a challenge against " + base::Isolated("Bartholom..."));
 }
 
 TEST_F(ScriptedServer, ProgressBeyondTheLastWorldAndLevelBreaksNoScreen) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "shell/maps/level_map_tags.h"
 #include "state/levels/built_in_levels.h"
 #include "support/child_process.h"
@@ -119,7 +120,8 @@ TEST(Journey, AGuestEarnsBuysRunsOutOfLivesAndClaimsAGoal) {
   game.Tap("Goals");
   game.Tap("Achievements");
   game.Tap("Claim");
-  game.RunUntilShown("You have successfully claimed First Steps achievement.");
+  game.RunUntilShown("You have successfully claimed " + base::Isolated("First Steps") +
+                     " achievement.");
   game.Restart();
   game.RunFor(1s);
   EXPECT_EQ(NumberOn(game, "Gems"), 37 + 2 + 5);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "base/text.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
@@ -253,7 +254,7 @@ TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {
   Toasts().DisplayUserOnlineMessage({.FbId = "stranger@game.example", .MsgTypeEnum = USER_ONLINE});
   Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_ONLINE});
   Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_OFFLINE});
-  EXPECT_THAT(WatchToasts(game), ElementsAre(std::string(30, 'x') + " is online."));
+  EXPECT_THAT(WatchToasts(game), ElementsAre(base::Isolated(std::string(30, 'x')) + " is online."));
 }
 
 TEST(MessageBox, WithAQuestionItWaitsForTheBackAction) {

@@ -1,4 +1,5 @@
 #include "state/app_delegate.h"
+#include "base/text.h"
 
 #include "records/player_info_data.h"
 #include "state/state_test.h"
@@ -81,7 +82,7 @@ TEST_F(Pushes, AFriendsMessageIsKeptAndAStrangersShownUnlessAViewTakesIt) {
   Chat("bob@h");
   Chat("eve@h");
 
-  EXPECT_THAT(notices, ElementsAre("Someone says: Hi"));
+  EXPECT_THAT(notices, ElementsAre("Someone says: " + base::Isolated("Hi")));
   ASSERT_EQ(hub.chats.size(), 1u);
   EXPECT_EQ(hub.chats[0].m_sender, "bob@h");
   EXPECT_EQ(hub.chats[0].m_receiver, "ada@guest.game.example");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "cardtable/dialog_manager.h"
 #include "cardtable/invite/invite_friend_dialog.h"
 #include "cardtable/loading_panel.h"
@@ -120,6 +121,10 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   Notices().hideBottomNotification();
   TableHub().showMessageNotification("Dimitri has left the table.");
   game.Shot("notice-top", 0.3s);
+  game.RunFor(3s);
+  // A sentence that begins with a Hebrew name still reads from left to right.
+  TableHub().showMessageNotification(base::Isolated(kFarNames[1].name) + " has left the table.");
+  game.Shot("notice-far-name", 0.3s);
   game.RunFor(3s);
 });
 

@@ -189,7 +189,9 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
                   .value_or(next == characters.end() ? all.size() : *next);
       }
       lines.emplace_back(line_to(*end));
-      start = std::min(all.find_first_not_of(' ', *end), all.size());
+      // The spaces between two lines go, but not one that carries a mark: it is a character.
+      const std::size_t word = std::min(all.find_first_not_of(' ', *end), all.size());
+      start = std::max(*end, *std::prev(std::ranges::upper_bound(shaped->characters, word)));
     } while (start < all.size());
   }
   return lines;

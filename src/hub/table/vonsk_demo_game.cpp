@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "hub/app_delegate.h"
 #include "hub/main_app.h"
 #include "session/vcard_manager.h"
@@ -556,7 +557,8 @@ void VonskDemoGame::OnSeatUpdate(const records::SeatInfoStruct& seat) {
   if (seat.m_event == "join") {
     if (!seat.m_playerJid.empty() && HasSeat(seat.m_index)) {
       createAndAddPlayerInGameWithInfo(seat);
-      ShowNotice(fmt::format("{} has joined the table", seat.m_playerName), nullptr);
+      ShowNotice(fmt::format("{} has joined the table", base::Isolated(seat.m_playerName)),
+                 nullptr);
     }
   } else if (seat.m_event == "watch") {
     const Player sitting = getPlayerAtIndex(seat.m_index);
@@ -595,7 +597,7 @@ void VonskDemoGame::OnTurn(const records::VonskGamePlayerTurnStruct& turn) {
   } else {
     m_gameState = GAMESTATE_OTHER_PLAYER_TURN;
     if (found) {
-      ShowNotice(fmt::format("Its {}'s turn", found->contact->FriendName()),
+      ShowNotice(fmt::format("Its {}'s turn", base::Isolated(found->contact->FriendName())),
                  found->contact->AvatarImage());
     }
   }
@@ -645,9 +647,10 @@ void VonskDemoGame::OnLeader(const std::string& jid_text) {
   addVonskGameAnimationEvent(ANIMATE_LEADER_RECEIVED, jid_text);
   if (jid_text.empty() || !leader) return;
   const auto me = MyJid();
-  const std::string notice = me && me->BareEquals(Jid(jid_text))
-                                 ? std::string("You got a crown")
-                                 : fmt::format("{} got a crown", leader->contact->FriendName());
+  const std::string notice =
+      me && me->BareEquals(Jid(jid_text))
+          ? std::string("You got a crown")
+          : fmt::format("{} got a crown", base::Isolated(leader->contact->FriendName()));
   ShowNotice(notice, leader->contact->AvatarImage());
 }
 

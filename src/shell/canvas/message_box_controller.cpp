@@ -51,7 +51,7 @@ void MessageBoxController::ShowUserIsOnlineMessage(const records::AdminMsgData& 
   if (!person) return;
 
   const bool online = data.MsgTypeEnum == records::AdminMsgData::MessageType::USER_ONLINE;
-  ShowSuccessMessage({}, base::FirstCharacters(person->FriendName(), kLongestName) +
+  ShowSuccessMessage({}, base::Isolated(base::FirstCharacters(person->FriendName(), kLongestName)) +
                              (online ? " is online." : " is offline."));
   AlertImageHolder->SetActive(true);
 

@@ -305,8 +305,13 @@ std::uint64_t ShapedLineCount() { return KeptShapes().shaped; }
 
 std::vector<std::size_t> LineBreaksOf(std::string_view text) {
   const Utf16 units = ToUtf16(text);
+  // ICU offers a break between a space and a mark that follows it; a line never ends inside a
+  // character, so only the breaks that are also character bounds are kept.
+  const std::vector<std::int32_t> characters = CharacterBreaks().Of(units);
   std::vector<std::size_t> breaks;
-  for (const std::int32_t end : LineBreaks().Of(units)) breaks.push_back(units.bytes[end]);
+  for (const std::int32_t end : LineBreaks().Of(units)) {
+    if (std::ranges::binary_search(characters, end)) breaks.push_back(units.bytes[end]);
+  }
   if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
   return breaks;
 }
