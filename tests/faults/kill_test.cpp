@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "faults/kept.h"
+#include "local_server/data/database.h"
 #include "local_server/local_server.h"
 #include "shell/services/player_facts.h"
 #include "support/child_process.h"
@@ -192,6 +193,15 @@ std::optional<int> JournalledLives(const GameDriver& game) {
   return std::nullopt;
 }
 
+// The count that the server was last told by the player of `folder`, who is the only one to tell.
+std::optional<int> ServerLives(const std::string& folder) {
+  local_server::Database server(folder + "/server/server.db");
+  const auto row =
+      server.SelectOne("SELECT synced_lives FROM accounts WHERE synced_lives IS NOT NULL");
+  if (!row) return std::nullopt;
+  return static_cast<int>(row->Int("synced_lives"));
+}
+
 // Each win gives back the life that its Play cost, and the game is killed within moments of
 // showing it: neither the life nor the server's word of it may be lost.
 // Starts the game on `setup` in a child process of its own, has `play` take it as far as `step`,
@@ -257,7 +267,10 @@ TEST(Kills, RightAfterAPlayKeepTheLivesThatTheServerIsTold) {
 
     GameDriver game({.network = Network::kOffline, .folder = folder.path()});
     game.RunFor(1s);
-    EXPECT_EQ(game.TextOf("Lives"), std::to_string(JournalledLives(game).value_or(5)));
+    // A journal that the server has taken is empty, and the server then holds its last count.
+    auto told = JournalledLives(game);
+    if (!told) told = ServerLives(folder.path());
+    EXPECT_EQ(game.TextOf("Lives"), std::to_string(told.value_or(5)));
   }
 }
 
