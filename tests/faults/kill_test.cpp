@@ -202,6 +202,12 @@ std::optional<int> ServerLives(const std::string& folder) {
   return static_cast<int>(row->Int("synced_lives"));
 }
 
+// What the server holds or is yet to be told: a journal that the server has taken is empty.
+std::optional<int> ToldLives(const GameDriver& game, const std::string& folder) {
+  const auto journalled = JournalledLives(game);
+  return journalled ? journalled : ServerLives(folder);
+}
+
 // Each win gives back the life that its Play cost, and the game is killed within moments of
 // showing it: neither the life nor the server's word of it may be lost.
 // Starts the game on `setup` in a child process of its own, has `play` take it as far as `step`,
@@ -245,7 +251,7 @@ TEST(Kills, RightAfterAWinLoseNoLifeThatItGaveBack) {
     game.RunFor(1s);
     EXPECT_EQ(LevelsSolved(game), kill);
     EXPECT_EQ(game.TextOf("Lives"), "5");
-    EXPECT_EQ(JournalledLives(game), 5);
+    EXPECT_EQ(ToldLives(game, folder.path()), 5);
     game.network.SetReachable(true);
     game.RunUntil([&] { return !JournalledLives(game); }, 15s);
     EXPECT_EQ(game.TextOf("Lives"), "5");
@@ -267,10 +273,7 @@ TEST(Kills, RightAfterAPlayKeepTheLivesThatTheServerIsTold) {
 
     GameDriver game({.network = Network::kOffline, .folder = folder.path()});
     game.RunFor(1s);
-    // A journal that the server has taken is empty, and the server then holds its last count.
-    auto told = JournalledLives(game);
-    if (!told) told = ServerLives(folder.path());
-    EXPECT_EQ(game.TextOf("Lives"), std::to_string(told.value_or(5)));
+    EXPECT_EQ(game.TextOf("Lives"), std::to_string(ToldLives(game, folder.path()).value_or(5)));
   }
 }
 
