@@ -133,18 +133,30 @@ class FakeBinding : public testing::Test {
     server.stop();
   }
 
+  // The bodies of the requests of the case in play, in the order they came.
   std::vector<std::string> Bodies() {
     const std::lock_guard lock(mutex);
-    return bodies;
+    return {bodies.begin() + static_cast<std::ptrdiff_t>(first_of_case), bodies.end()};
+  }
+
+  // The body of the request that `answer` is given the index of. A request of a case before may
+  // still be answered after the next has begun.
+  std::string Body(std::size_t index) {
+    const std::lock_guard lock(mutex);
+    return bodies.at(index);
   }
 
   // Has the server answer each request after the session's creation with the next of `replies`,
   // each the content of a body, or hold it while there is none. A standard login's steps add the
   // server's answers: success to the login, `restarted` to the restart, the bound address to the
-  // binding.
+  // binding. A terminate is answered with the session's end.
   void AnswerInTurn() {
     answer = [this](std::size_t index) {
-      const std::string request = Bodies()[index];
+      const std::string request = Body(index);
+      // Perhaps the end of a case before: it takes nothing from the replies of the one in play.
+      if (request.find("type=\"terminate\"") != std::string::npos) {
+        return std::pair(200, std::string("<body type='terminate'/>"));
+      }
       const std::lock_guard lock(replies_mutex);
       if (request.find("<auth ") != std::string::npos) {
         replies.push_back("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>");
@@ -174,7 +186,7 @@ class FakeBinding : public testing::Test {
   void Play(const Script& script) {
     {
       const std::lock_guard lock(mutex);
-      bodies.clear();
+      first_of_case = bodies.size();
     }
     const std::lock_guard lock(replies_mutex);
     created = script.session_reply;
@@ -238,6 +250,7 @@ class FakeBinding : public testing::Test {
   std::latch finished{1};
   std::mutex mutex;
   std::vector<std::string> bodies;
+  std::size_t first_of_case = 0;
   std::mutex replies_mutex;
   std::deque<std::string> replies;
   std::vector<std::string> restarted;
@@ -274,7 +287,7 @@ TEST_F(FakeBinding, ASessionReplyOfBlanksOrACommentLeavesTheStreamToTheFeatures)
       "xmlns:stream='http://etherx.jabber.org/streams'><stream:features/></body>";
   // The first poll of each socket.
   answer = [&](std::size_t index) {
-    const bool first_poll = Bodies()[index].find("rid=\"102\"") != std::string::npos;
+    const bool first_poll = Body(index).find("rid=\"102\"") != std::string::npos;
     return std::pair(200, first_poll ? features : std::string());
   };
   for (const char* blanks : {"", " ", "\r\n  \t", "<!-- hello -->", "\n<!--a--> <!---->\n"}) {
@@ -306,7 +319,7 @@ TEST_F(FakeBinding, UnusableTimesKeepTheirDefaults) {
 
 TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
   answer = [&](std::size_t index) {
-    const bool terminate = Bodies()[index].find("terminate") != std::string::npos;
+    const bool terminate = Body(index).find("terminate") != std::string::npos;
     return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
   };
   Listened listened(settings, poster);
@@ -470,10 +483,6 @@ TEST_F(FakeBinding, ASocketConnectedAgainOpensANewSessionWithItsOwnHeaders) {
   const std::string header(kSocketHeader), success(kSuccess);
   const std::string client_header(kClientHeader);
   AnswerInTurn();
-  answer = [login = answer, this](std::size_t index) {
-    if (Bodies()[index].find("terminate") == std::string::npos) return login(index);
-    return std::pair(200, std::string("<body type='terminate'/>"));
-  };
   Listened listened(settings, poster);
   listened.socket.Connected.Subscribe([&] { listened.socket.Write(client_header); }).Detach();
   int step = 0;
