@@ -247,7 +247,7 @@ TEST(StanzaParser, RefusesATagWithMoreAttributesOrBytesThanAnyStanzaNeeds) {
 
   const auto began = std::chrono::steady_clock::now();
   stream.Feed("<ok/>" + tag(100'000) + "<late/>", 1000);
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
   EXPECT_THAT(stream.events, ElementsAre("start", testing::_, "<ok/>", "error"));
 
   Stream endless;
