@@ -163,8 +163,8 @@ bool BoshSocket::Connect(const TalkSocketAddress&) {
   return true;
 }
 
-// The old channels go first: one may still carry the last session's terminate, which its end
-// waits for a moment.
+// The old channels go first: they may still carry the last session's terminate and the requests
+// ahead of it, which their ends wait for a moment.
 void BoshSocket::StartAfresh() {
   subscriptions_.Clear();
   for (auto& channel : m_connections) {
@@ -214,9 +214,11 @@ bool BoshSocket::Close() {
     state_ = SocketState::STATE_CLOSED;
     return true;
   }
-  ConnectSession* const terminating = TerminateSession();
+  // The server reads a session's requests only in the order of their ids, so a terminate means
+  // nothing to it until every request sent before it has come: none of them is aborted.
+  const bool terminating = TerminateSession() != nullptr;
   for (auto& channel : m_connections) {
-    if (channel) channel->Close(/*keep_terminate=*/channel.get() == terminating);
+    if (channel) channel->Close(/*keep_request=*/terminating);
   }
   m_state = NONE_STATE;
   state_ = SocketState::STATE_CLOSED;

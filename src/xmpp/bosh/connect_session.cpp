@@ -11,7 +11,7 @@ namespace {
 using Outcome = platform::HttpPostResult::Outcome;
 
 constexpr int kMsPerSecond = 1000;
-// How long a closing socket gives its terminate to reach the server.
+// How long a closing socket gives its terminate, and the requests ahead of it, to reach the server.
 constexpr auto kTerminateGrace = std::chrono::seconds(1);
 // Beyond the wait: the transfer's own limit, for a server that neither answers nor drops it.
 constexpr auto kTransferSlack = std::chrono::seconds(10);
@@ -23,9 +23,9 @@ ConnectSession::ConnectSession(const XmppClientSettings& settings, platform::Htt
     : monitoring_thread_(thread), m_xmppsettings(settings), poster_(poster) {}
 
 ConnectSession::~ConnectSession() {
-  if (terminating_ && m_requestSocket) {
+  if (lingering_ && m_requestSocket) {
     std::unique_lock lock(m_readCrit);
-    replied_.wait_for(lock, kTerminateGrace, [this] { return reply_arrived_; });
+    replied_.wait_until(lock, linger_until_, [this] { return reply_arrived_; });
   }
   Destructor();
 }
@@ -53,15 +53,16 @@ std::optional<BoshReply> ConnectSession::ReadData() {
   return reply;
 }
 
-void ConnectSession::Close(bool keep_terminate) {
+void ConnectSession::Close(bool keep_request) {
   monitoring_thread_.Clear(this);
   {
     const std::lock_guard lock(m_readCrit);
     m_readBuffer.clear();
   }
   m_state = CONN_CLOSED;
-  if (keep_terminate && m_requestSocket) {
-    terminating_ = true;
+  if (keep_request && m_requestSocket) {
+    lingering_ = true;
+    linger_until_ = std::chrono::steady_clock::now() + kTerminateGrace;
   } else {
     m_requestSocket.reset();
   }

@@ -4,6 +4,7 @@
 // but the HTTP completion runs on the thread that built it.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -43,8 +44,9 @@ class ConnectSession final : public MessageHandler {
   void Send(std::string packet, std::uint32_t rid, bool wait);
   // The oldest reply not yet taken.
   std::optional<BoshReply> ReadData();
-  // Aborts what is out. A terminate is left to finish, unless the channel is destroyed first.
-  void Close(bool keep_terminate = false);
+  // Aborts what is out, or with `keep_request` leaves it to finish: a channel destroyed within a
+  // moment of the close waits out the rest of that moment for the reply.
+  void Close(bool keep_request = false);
   void Destructor();
 
   CONNECTION_STATE GetState() const { return m_state; }
@@ -80,7 +82,8 @@ class ConnectSession final : public MessageHandler {
   platform::HttpPoster& poster_;
   std::unique_ptr<platform::HttpPost> m_requestSocket;
   bool wait_ = false;
-  bool terminating_ = false;
+  bool lingering_ = false;
+  std::chrono::steady_clock::time_point linger_until_;
 
   mutable std::mutex m_readCrit;
   std::condition_variable replied_;

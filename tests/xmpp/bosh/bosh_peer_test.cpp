@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
 #include "bosh_test_support.h"
 #include "support/prosody/prosody.h"
 #include "xmpp/xml/base64.h"
@@ -56,14 +62,68 @@ struct Account {
   Listened listened;
 };
 
+// With `slow`, holds the first empty poll after a binding for a moment before it goes out, as a
+// loaded machine may: aborted in that moment, it never reaches the server.
+class SlowPoster : public RecordingPoster {
+ public:
+  bool slow = false;
+
+  std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
+                                           Completion done) override {
+    const bool empty = std::ranges::count(request.body, '<') == 1 &&
+                       request.body.find("type=\"terminate\"") == std::string::npos;
+    if (request.body.find("<bind ") != std::string::npos) {
+      armed_ = true;
+    } else if (slow && armed_ && empty) {
+      armed_ = false;
+      return std::make_unique<HeldPost>(*this, std::move(request), std::move(done));
+    }
+    return RecordingPoster::Post(std::move(request), std::move(done));
+  }
+
+ private:
+  class HeldPost : public platform::HttpPost {
+   public:
+    HeldPost(RecordingPoster& poster, platform::HttpPostRequest request, Completion done)
+        : sending_([this, &poster, request = std::move(request),
+                    done = std::move(done)](std::stop_token stop) mutable {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, kHold, [] { return false; });
+            if (stop.stop_requested()) return;
+            const std::lock_guard sent(mutex_);
+            post_ = poster.RecordingPoster::Post(std::move(request), std::move(done));
+          }) {}
+    ~HeldPost() override { Abort(); }
+
+    void Abort() override {
+      sending_.request_stop();
+      if (sending_.joinable()) sending_.join();
+      const std::lock_guard sent(mutex_);
+      if (post_) post_->Abort();
+    }
+
+   private:
+    static constexpr auto kHold = std::chrono::milliseconds(300);
+    std::mutex mutex_;
+    std::unique_ptr<platform::HttpPost> post_;
+    std::jthread sending_;
+  };
+
+  bool armed_ = false;
+};
+
 class BoshPeer : public testing::Test {
  protected:
   TestThread test;
   Prosody prosody;
-  RecordingPoster poster;
+  SlowPoster poster;
 };
 
+// The poll that follows the binding is still on its way when the socket closes: the server reads
+// the terminate only once it has the poll, which must not be aborted.
 TEST_F(BoshPeer, LogsInRestartsBindsAndTerminates) {
+  poster.slow = true;
   Account ann(prosody, poster, "ann");
   EXPECT_THAT(ann.Open(test), testing::StartsWith("ann@localhost/"));
 
