@@ -214,9 +214,11 @@ bool BoshSocket::Close() {
     state_ = SocketState::STATE_CLOSED;
     return true;
   }
-  // The server reads a session's requests only in the order of their ids, so a terminate means
-  // nothing to it until every request sent before it has come: none of them is aborted.
-  const bool terminating = TerminateSession() != nullptr;
+  // Sent now, or already for the stream's end. The server reads a session's requests only in the
+  // order of their ids, so a terminate means nothing to it until every request sent before it has
+  // come: none of them is aborted.
+  TerminateSession();
+  const bool terminating = m_state == TERMINATE_INIT;
   for (auto& channel : m_connections) {
     if (channel) channel->Close(/*keep_request=*/terminating);
   }
@@ -342,8 +344,8 @@ void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
   channel.Send(BodyTag(attributes) + "/>", rid, /*wait=*/false);
 }
 
-ConnectSession* BoshSocket::TerminateSession() {
-  if (m_state != SESSION_CREATED) return nullptr;
+void BoshSocket::TerminateSession() {
+  if (m_state != SESSION_CREATED) return;
   ConnectSession* channel = GetPushConnectSession();
   if (!channel) {
     // Every channel in use has a request out: the terminate takes the place of one, which would
@@ -352,7 +354,6 @@ ConnectSession* BoshSocket::TerminateSession() {
     if (channel) channel->SetResponseReceived();
   }
   if (channel) SendSessionTerminateRequest(*channel);
-  return channel;
 }
 
 void BoshSocket::OnReadEvent(ConnectSession& channel) {

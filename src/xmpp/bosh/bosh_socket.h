@@ -87,8 +87,9 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   void SendPollRequest(ConnectSession& channel, bool restart);
   void SendData(ConnectSession& channel, std::string_view text);
   void SendSessionTerminateRequest(ConnectSession& channel);
-  // The channel that carries the terminate, or null when none is sent.
-  ConnectSession* TerminateSession();
+  // Sends the terminate of a created session on a channel of its own or, with none free, in the
+  // place of a request that is out.
+  void TerminateSession();
   void HandleResponse(ConnectSession& channel, const Response& response);
   void HandleSessionCreateResponse(const Response& response);
   void HandleDataResponse(const Response& response);

@@ -171,5 +171,17 @@ TEST_F(BoshPeer, ALargeMessageAndOneThatNamesTheProtocolArriveIntact) {
   EXPECT_EQ(bob.listened.closed, 0);
 }
 
+// The client ends its stream and closes the socket at once, as a logout does: the terminate that
+// the stream's end sent still reaches the server, and no second one goes.
+TEST_F(BoshPeer, AStreamEndedAndClosedAtOnceStillEndsTheSessionAtTheServer) {
+  Account ann(prosody, poster, "ann");
+  ann.Open(test);
+  ann.socket().Write("</stream:stream>");
+  ann.socket().Close();
+  EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
+  test.RunUntil(
+      [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
+}
+
 }  // namespace
 }  // namespace xmpp
