@@ -348,10 +348,10 @@ void BoshSocket::TerminateSession() {
   if (m_state != SESSION_CREATED) return;
   ConnectSession* channel = GetPushConnectSession();
   if (!channel) {
-    // Every channel in use has a request out: the terminate takes the place of one, which would
-    // otherwise be sent again in its stead.
+    // Every channel in use has a request out: the terminate takes the place of one, which is not
+    // sent again but stays out, since the server reads the terminate only after it.
     channel = GetPullConnectSession();
-    if (channel) channel->SetResponseReceived();
+    if (channel) channel->SetAside();
   }
   if (channel) SendSessionTerminateRequest(*channel);
 }

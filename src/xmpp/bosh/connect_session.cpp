@@ -65,11 +65,13 @@ void ConnectSession::Close(bool keep_request) {
     linger_until_ = std::chrono::steady_clock::now() + kTerminateGrace;
   } else {
     m_requestSocket.reset();
+    set_aside_.reset();
   }
 }
 
 void ConnectSession::Destructor() {
   m_requestSocket.reset();
+  set_aside_.reset();
   m_waitingRespData.clear();
   monitoring_thread_.Clear(this);
 }
@@ -84,6 +86,11 @@ void ConnectSession::SetResponseReceived() {
   m_state = PUSH_STATE;
   m_requestSocket.reset();
   monitoring_thread_.Clear(this, BoshConstants::MSG_WAIT_EXPIRE);
+}
+
+void ConnectSession::SetAside() {
+  set_aside_ = std::move(m_requestSocket);
+  SetResponseReceived();
 }
 
 const std::string* ConnectSession::GetDataToSend() const {
@@ -134,18 +141,20 @@ void ConnectSession::OnMessage(Message& message) {
 void ConnectSession::Resend() {
   if (m_waitingRespData.empty()) return;
   m_requestSocket.reset();
+  std::uint64_t post = 0;
   {
     const std::lock_guard lock(m_readCrit);
     reply_arrived_ = false;
+    post = ++posts_;
   }
   const std::chrono::milliseconds wait(BoshConstants::DATA_LATENCY +
                                        m_settings.wait * kMsPerSecond);
-  m_requestSocket =
-      poster_.Post({.url = m_xmppsettings.BoshUrl,
-                    .content_type = std::string(BoshConstants::CONTENT_TYPE),
-                    .body = m_waitingRespData.front(),
-                    .timeout = wait + kTransferSlack},
-                   [this](platform::HttpPostResult result) { Complete(std::move(result)); });
+  m_requestSocket = poster_.Post(
+      {.url = m_xmppsettings.BoshUrl,
+       .content_type = std::string(BoshConstants::CONTENT_TYPE),
+       .body = m_waitingRespData.front(),
+       .timeout = wait + kTransferSlack},
+      [this, post](platform::HttpPostResult result) { Complete(post, std::move(result)); });
   m_state = PULL_STATE;
   if (wait_) {
     monitoring_thread_.Clear(this, BoshConstants::MSG_WAIT_EXPIRE);
@@ -155,10 +164,11 @@ void ConnectSession::Resend() {
 }
 
 // On the transfer thread.
-void ConnectSession::Complete(platform::HttpPostResult result) {
+void ConnectSession::Complete(std::uint64_t post, platform::HttpPostResult result) {
   const bool answered = result.outcome == Outcome::kAnswered;
   {
     const std::lock_guard lock(m_readCrit);
+    if (post != posts_) return;
     reply_arrived_ = true;
     if (answered) {
       const bool refused = result.status / 100 != 2;

@@ -33,7 +33,8 @@ class ConnectSession final : public MessageHandler {
  public:
   ConnectSession(const XmppClientSettings& settings, platform::HttpPoster& poster,
                  TalkThread& thread);
-  // Waits for a terminate under way, briefly, then aborts what is out and drops its messages.
+  // Waits out what is left of the moment that a close kept its requests for, then aborts what is
+  // out and drops its messages.
   ~ConnectSession() override;
   ConnectSession(const ConnectSession&) = delete;
   ConnectSession& operator=(const ConnectSession&) = delete;
@@ -54,6 +55,9 @@ class ConnectSession final : public MessageHandler {
   std::uint32_t GetRid() const;
   void SetBoshSettings(const BoshSettings& settings) { m_settings = settings; }
   void SetResponseReceived();
+  // As SetResponseReceived, but what is out stays out, for the server to read, until the channel
+  // goes; its reply is not kept.
+  void SetAside();
   const std::string* GetDataToSend() const;
   bool HasRequest() const { return m_requestSocket != nullptr; }
 
@@ -69,7 +73,7 @@ class ConnectSession final : public MessageHandler {
  private:
   void Resend();
   void HandleRequestError(const platform::HttpPostResult& result);
-  void Complete(platform::HttpPostResult result);
+  void Complete(std::uint64_t post, platform::HttpPostResult result);
 
   CONNECTION_STATE m_state = NA;
   std::deque<std::string> m_waitingRespData;
@@ -81,6 +85,7 @@ class ConnectSession final : public MessageHandler {
   XmppClientSettings m_xmppsettings;
   platform::HttpPoster& poster_;
   std::unique_ptr<platform::HttpPost> m_requestSocket;
+  std::unique_ptr<platform::HttpPost> set_aside_;
   bool wait_ = false;
   bool lingering_ = false;
   std::chrono::steady_clock::time_point linger_until_;
@@ -88,6 +93,8 @@ class ConnectSession final : public MessageHandler {
   mutable std::mutex m_readCrit;
   std::condition_variable replied_;
   bool reply_arrived_ = false;
+  // Counts the posts made: only the last one's reply is the channel's.
+  std::uint64_t posts_ = 0;
   std::deque<BoshReply> m_readBuffer;
 };
 

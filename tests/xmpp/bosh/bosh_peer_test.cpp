@@ -63,15 +63,21 @@ struct Account {
 };
 
 // With `slow`, holds the first empty poll after a binding for a moment before it goes out, as a
-// loaded machine may: aborted in that moment, it never reaches the server.
+// loaded machine may: aborted in that moment, it never reaches the server. So too the first post
+// whose body holds `held`, when it is set.
 class SlowPoster : public RecordingPoster {
  public:
   bool slow = false;
+  std::string held;
 
   std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
                                            Completion done) override {
     const bool empty = std::ranges::count(request.body, '<') == 1 &&
                        request.body.find("type=\"terminate\"") == std::string::npos;
+    if (!held.empty() && request.body.find(held) != std::string::npos) {
+      held.clear();
+      return std::make_unique<HeldPost>(*this, std::move(request), std::move(done));
+    }
     if (request.body.find("<bind ") != std::string::npos) {
       armed_ = true;
     } else if (slow && armed_ && empty) {
@@ -181,6 +187,30 @@ TEST_F(BoshPeer, AStreamEndedAndClosedAtOnceStillEndsTheSessionAtTheServer) {
   EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
   test.RunUntil(
       [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
+}
+
+// A stanza written at once before the close, while the other channel holds the poll: it is not
+// given up for the terminate, and the server reads both.
+TEST_F(BoshPeer, AStanzaWrittenJustBeforeTheCloseStillArrivesAndTheSessionEnds) {
+  Account ann(prosody, poster, "ann");
+  Account bob(prosody, poster, "bob");
+  ann.Open(test);
+  const std::string bob_address = bob.Open(test);
+  const auto write = [&](std::string_view text) {
+    ann.socket().Write("<message to='" + bob_address + "' type='chat'><body>" + std::string(text) +
+                       "</body></message>");
+  };
+  // Once one has passed, the poll is held on the other channel than the next message's.
+  write("first");
+  test.RunUntil(
+      [&] { return bob.listened.Heard("first") && ann.socket().GetPushConnectSession(); });
+  poster.held = "<body>last</body>";
+  write("last");
+  ann.socket().Close();
+  test.RunUntil([&] {
+    return bob.listened.Heard("last") &&
+           prosody.Log().find("disconnected: session close") != std::string::npos;
+  });
 }
 
 }  // namespace
