@@ -121,6 +121,11 @@ class SlowPoster : public RecordingPoster {
 
 class BoshPeer : public testing::Test {
  protected:
+  // The server has read a terminate and ended the session.
+  bool SessionClosed() const {
+    return prosody.Log().find("disconnected: session close") != std::string::npos;
+  }
+
   TestThread test;
   Prosody prosody;
   SlowPoster poster;
@@ -150,8 +155,7 @@ TEST_F(BoshPeer, LogsInRestartsBindsAndTerminates) {
   EXPECT_EQ(ann.socket().state(), XmppAsyncSocket::SocketState::STATE_CLOSED);
   EXPECT_EQ(ann.listened.closed, 1);
   EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
-  test.RunUntil(
-      [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
+  test.RunUntil([&] { return SessionClosed(); });
 }
 
 TEST_F(BoshPeer, ALargeMessageAndOneThatNamesTheProtocolArriveIntact) {
@@ -185,8 +189,7 @@ TEST_F(BoshPeer, AStreamEndedAndClosedAtOnceStillEndsTheSessionAtTheServer) {
   ann.socket().Write("</stream:stream>");
   ann.socket().Close();
   EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
-  test.RunUntil(
-      [&] { return prosody.Log().find("disconnected: session close") != std::string::npos; });
+  test.RunUntil([&] { return SessionClosed(); });
 }
 
 // A stanza written at once before the close, while the other channel holds the poll: it is not
@@ -207,10 +210,7 @@ TEST_F(BoshPeer, AStanzaWrittenJustBeforeTheCloseStillArrivesAndTheSessionEnds) 
   poster.held = "<body>last</body>";
   write("last");
   ann.socket().Close();
-  test.RunUntil([&] {
-    return bob.listened.Heard("last") &&
-           prosody.Log().find("disconnected: session close") != std::string::npos;
-  });
+  test.RunUntil([&] { return bob.listened.Heard("last") && SessionClosed(); });
 }
 
 }  // namespace
