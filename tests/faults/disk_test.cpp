@@ -14,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/game/board.h"
 #include "support/game/walks.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace faults {
@@ -191,6 +192,28 @@ TYPED_TEST(Disk, ThatFollowsAKillStillHoldsEveryWin) {
   game.RunFor(1s);
   EXPECT_EQ(LevelsSolved(game), 2);
   game.Quit();
+}
+
+// The game's own server keeps its file in the same folder, which it can then only read: it still
+// answers with what it holds, and the player is still shown as they were.
+TEST(ReadOnlyDataFolder, StillShowsThePlayerAsTheGamesOwnServerKeptThem) {
+  GameDriver game;
+  game.RunFor(1s);
+  const std::string name = game.TextOf("UserName");
+  ASSERT_FALSE(name.empty());
+  game.Quit();
+  game.StopServer();
+  {
+    const ReadOnlyFolder fault(fs::path(game.DataFolder()).parent_path());
+    const support::LogWatch log;
+    game.StartServer();
+    game.Start();
+    game.RunFor(2s);
+    EXPECT_EQ(game.TextOf("UserName"), name);
+    EXPECT_FALSE(log.Saw("The local server's database failed"));
+    game.Quit();
+    game.StopServer();
+  }
 }
 
 }  // namespace
