@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "base/log.h"
 #include "base/numbers.h"
 
@@ -146,7 +148,14 @@ Database::Database(const std::string& path) {
         // answered, and whatever would change it is refused.
         open(ReadOnlyUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         db_->exec("SELECT count(*) FROM sqlite_master");
-        base::LogWarning("The local server reads {} as it stands; it can keep nothing more", path);
+        std::error_code no_log;
+        if (std::filesystem::file_size(path + "-wal", no_log) > 0 && !no_log) {
+          base::LogError("The local server reads {} without the changes that wait in its log",
+                         path);
+        } else {
+          base::LogWarning("The local server reads {} as it stands; it can keep nothing more",
+                           path);
+        }
       }
     }
   });
