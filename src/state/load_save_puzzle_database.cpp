@@ -4,6 +4,7 @@
 #include "base/crypto.h"
 #include "base/log.h"
 #include "platform/data_folder_notices.h"
+#include "state/database/connection.h"
 #include "state/database/conversions.h"
 #include "state/database/data_service.h"
 #include "state/load_save_puzzle.h"
@@ -79,14 +80,21 @@ std::shared_ptr<ProgressList> LoadSavePuzzle::GetAllProgress(const std::string& 
   return rows.empty() ? nullptr : ConvertProgressSavedInDBToCurrentUserProgress(Held(*this, rows));
 }
 
-// Each save tries anew, and writes all that the last one could not.
+// Each save tries anew, and writes all that the last one could not. Damage has been told of where
+// it was found, and a save that it stops is not told again.
 void LoadSavePuzzle::SaveUserProgress(const CurrentUser& user) {
   const auto rows = ConvertCurrentUserProgressToPlayerProgressTable(user);
   if (rows.empty()) return;
-  if (!Attempt("Cannot store the progress",
-               [&] { dataService->SaveUserProgress(rows, user.FriendId()); })) {
-    platform::Note(platform::DataFolderNotice::kNotKept);
-  }
+  bool damaged = false;
+  const bool saved = Attempt("Cannot store the progress", [&] {
+    try {
+      dataService->SaveUserProgress(rows, user.FriendId());
+    } catch (const DamagedDatabase&) {
+      damaged = true;
+      throw;
+    }
+  });
+  if (!saved && !damaged) platform::Note(platform::DataFolderNotice::kNotKept);
 }
 
 void LoadSavePuzzle::ClearUserProgress(const std::string& user_id) {

@@ -1,4 +1,5 @@
 // A data folder that takes no more writes.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include "support/child_process.h"
 #include "support/game/board.h"
 #include "support/game/walks.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace faults {
@@ -191,6 +193,59 @@ TYPED_TEST(Disk, ThatFollowsAKillStillHoldsEveryWin) {
   game.RunFor(1s);
   EXPECT_EQ(LevelsSolved(game), 2);
   game.Quit();
+}
+
+// A table of the saves' database damaged inside, as a bad sector or another program could leave
+// it: the player hears of the damage once, and not again as a save that it stops.
+TEST(DamagedTable, IsToldOnceForEverySaveThatItStops) {
+  GameDriver game({.network = Network::kOffline});
+  game.frame_time = 0.1s;
+  WinNextLevel(game);
+  game.Quit();
+  const std::string path = game.DataFolder() + "/TAZU.db";
+  {
+    SQLite::Database database(path, SQLite::OPEN_READWRITE);
+    const int page = database.execAndGet("pragma page_size").getInt();
+    const int root =
+        database.execAndGet("select rootpage from sqlite_master where name = 'PlayerProgressTable'")
+            .getInt();
+    database.exec("pragma wal_checkpoint(truncate)");
+    std::string file = base::ReadFile(path).value();
+    file.replace((root - 1) * page, page, std::string(page, 'x'));
+    base::ReplaceFile(path, file);
+  }
+  const Sightings damaged(game,
+                          "Part of your saved progress is damaged, so it cannot be used. The "
+                          "file is kept as it is.");
+  const Sightings not_kept(game, kProgressNotKept);
+  game.Start();
+  WinNextLevel(game);
+  WinNextLevel(game);
+  game.RunFor(5s);
+  EXPECT_EQ(damaged.count, 1);
+  EXPECT_EQ(not_kept.count, 0);
+}
+
+// The game's own server keeps its file in the same folder, which it can then only read: it still
+// answers with what it holds, and the player is still shown as they were.
+TEST(ReadOnlyDataFolder, StillShowsThePlayerAsTheGamesOwnServerKeptThem) {
+  GameDriver game;
+  game.RunFor(1s);
+  const std::string name = game.TextOf("UserName");
+  ASSERT_FALSE(name.empty());
+  game.Quit();
+  game.StopServer();
+  {
+    const ReadOnlyFolder fault(fs::path(game.DataFolder()).parent_path());
+    const support::LogWatch log;
+    game.StartServer();
+    game.Start();
+    game.RunFor(2s);
+    EXPECT_EQ(game.TextOf("UserName"), name);
+    EXPECT_FALSE(log.Saw("The local server's database failed"));
+    game.Quit();
+    game.StopServer();
+  }
 }
 
 }  // namespace

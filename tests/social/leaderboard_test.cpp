@@ -212,6 +212,28 @@ TEST_F(SectionedList, RegisteredRowsComeInOneAfterAnother) {
   EXPECT_TRUE(Row(1).node().Active() && Row(1).thisCollider->takes_touches);
 }
 
+// The home screen's Invite tile opens the picker over the map, and back closes it again.
+TEST_F(Leaderboard, TheInvitePickerOpensFromTheHomeScreen) {
+  SetFriends({{"al", "0", "5"}});
+  TapAndWait("Invite");
+  EXPECT_TRUE(game.Shows("Invite Friends"));
+  EXPECT_EQ(game.TextOf("Invite_al"), "al|Pick");
+  TapAndWait("InviteFriendButton");
+  EXPECT_NE(engine::FindByName("Invited_al"), nullptr);
+  game.Back();
+  game.RunFor(0.6s);
+  EXPECT_FALSE(game.Shows("Invite Friends"));
+  EXPECT_TRUE(game.CanTap("Invite"));
+}
+
+TEST(InviteTile, AsksAGuestToSignInThroughTheSocialNetwork) {
+  support::GameDriver game;
+  game.Tap("Invite");
+  game.RunFor(0.6s);
+  EXPECT_TRUE(game.Shows("Please login with facebook."));
+  EXPECT_FALSE(game.Shows("Invite Friends"));
+}
+
 class InvitePicker : public FriendsTest {
  protected:
   InvitePicker() {

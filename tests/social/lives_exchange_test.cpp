@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "base/files.h"
 #include "engine/ui/button.h"
+#include "local_server/data/database.h"
 #include "puzzle/challenge/retry_and_afh_controller.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/services/puzzle_state.h"
@@ -10,6 +13,7 @@
 namespace social {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -148,13 +152,23 @@ TEST_F(LivesExchange, ALifeArrivesThoughItsScreenHasClosed) {
   EXPECT_THAT(Journal(), HasSubstr("Redeem"));
 }
 
-TEST_F(LivesExchange, AnAlertsLifeIsAddedButNotJournalled) {
+// The server learns of a life claimed in the alerts as it does of one from the slide, and the two
+// agree on the count once the journal has gone up.
+TEST_F(LivesExchange, AnAlertsLifeIsJournalledAndTheServerAgrees) {
   SpendLives(2);
   TapAndWait("Alerts");
   TapAndWait("ClaimLifeButton");
   EXPECT_EQ(LivesLeft(), 4);
   EXPECT_FALSE(game.CanTap("ClaimLifeButton"));
-  EXPECT_THAT(Journal(), Not(HasSubstr("Redeem")));
+  EXPECT_THAT(Journal(), HasSubstr(",4,1,Redeem;"));
+  EXPECT_THAT(base::ReadFile(game.DataFolder() + "/preferences.txt").value_or(""),
+              HasSubstr(" lives" + Hub().CurrentUser()->FriendId() + " 5\n"));
+
+  game.RunUntil([&] { return Journal().empty(); }, 15s);
+  local_server::Database server(fs::path(game.DataFolder()).parent_path() / "server/server.db");
+  EXPECT_EQ(server.SelectInt("SELECT synced_lives FROM accounts WHERE node = ?",
+                             {Hub().CurrentUser()->FriendId()}),
+            4);
 }
 
 TEST_F(LivesExchange, ASenderWhoIsNoFriendInheritsNothingOfTheRow) {

@@ -141,6 +141,11 @@ TEST_F(Database, ATableThatIsDamagedIsToldOfAndTheFileKeptInPlace) {
   EXPECT_THAT(platform::TakeDataFolderNotices(),
               ElementsAre(platform::DataFolderNotice::kDatabaseDamaged));
   EXPECT_FALSE(game.Read("TAZU.db.damaged"));
+
+  // A save that the damage stops has been told of with it, and is not told again.
+  SaveLevels({{0, 5}});
+  EXPECT_TRUE(log.Saw("Cannot store the progress"));
+  EXPECT_THAT(platform::TakeDataFolderNotices(), IsEmpty());
 }
 
 TEST_F(Database, ProgressKeepsOneRowAWorldAndOnlyRises) {

@@ -154,7 +154,7 @@ const Tour kHelpAsGuest("ask-for-help-guest", {}, [](Visit& game) {
 
 const Tour kInvite("invite", {.network = Network::kSocial}, [](Visit& game) {
   LengthenAName(game);
-  Canvas().node().Child("InvitePanel").SetActive(true);
+  game.Tap("Invite");
   game.RunFor(0.8s);
   for (int picks = 0; picks < 3; ++picks) game.Tap("Pick");
   game.Shot("picker");

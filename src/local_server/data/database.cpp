@@ -1,8 +1,12 @@
 #include "local_server/data/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
+#include "base/log.h"
 #include "base/numbers.h"
 
 namespace local_server {
@@ -89,6 +93,19 @@ auto Translating(auto work) {
   }
 }
 
+// The file as a name that SQLite reads no parameters from, marked as one that nothing changes.
+std::string ReadOnlyUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char letter : path) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      uri += fmt::format("%{:02X}", letter);
+    } else {
+      uri += letter;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 SQLite::Statement Prepare(SQLite::Database& db, const std::string& sql, Database::Values values) {
   SQLite::Statement statement(db, sql);
   int index = 0;
@@ -110,19 +127,36 @@ std::int64_t Row::Int(const std::string& column) const {
 
 Database::Database(const std::string& path) {
   Translating([&] {
-    const auto open = [&] {
-      db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                               kBusyTimeoutMs);
+    const auto open = [&](const std::string& name, int flags) {
+      db_ = std::make_unique<SQLite::Database>(name, flags, kBusyTimeoutMs);
     };
     try {
-      open();
+      open(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
       db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     } catch (const SQLite::Exception& exception) {
       if ((exception.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
-      // A full disk has no room for the log's index, which then lives in memory: the log that a
-      // kill left behind is still read.
-      open();
-      db_->exec("PRAGMA locking_mode = EXCLUSIVE");
+      try {
+        // A full disk has no room for the log's index, which then lives in memory: the log that
+        // a kill left behind is still read.
+        open(path, SQLite::OPEN_READWRITE);
+        db_->exec("PRAGMA locking_mode = EXCLUSIVE");
+        db_->exec("SELECT count(*) FROM sqlite_master");
+      } catch (const SQLite::Exception& again) {
+        if ((again.getErrorCode() & 0xff) == SQLITE_BUSY) throw;
+        // A folder that has become read-only gives no room for the index either, and a file in
+        // the log's mode then opens only as one that nothing changes: what it holds is still
+        // answered, and whatever would change it is refused.
+        open(ReadOnlyUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        db_->exec("SELECT count(*) FROM sqlite_master");
+        std::error_code no_log;
+        if (std::filesystem::file_size(path + "-wal", no_log) > 0 && !no_log) {
+          base::LogError("The local server reads {} without the changes that wait in its log",
+                         path);
+        } else {
+          base::LogWarning("The local server reads {} as it stands; it can keep nothing more",
+                           path);
+        }
+      }
     }
   });
   Transact([&] { db_->exec(kSchema); });

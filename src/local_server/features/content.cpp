@@ -80,9 +80,14 @@ void GetChatPhrases(const Request& request) {
   for (const std::string& text : request.game.data.chat_phrases) Put(request.reply, "pdm", text);
 }
 
+// A token that is kept already is not written again, as a server that can keep nothing more
+// would refuse it.
 void SetPushToken(const Request& request) {
-  request.db.Run("UPDATE accounts SET push_token = ? WHERE id = ?",
-                 {request.Text("token"), request.player.id});
+  const std::string token = request.Text("token");
+  const auto kept =
+      request.db.SelectOne("SELECT push_token FROM accounts WHERE id = ?", {request.player.id});
+  if (kept && kept->Text("push_token") == token) return;
+  request.db.Run("UPDATE accounts SET push_token = ? WHERE id = ?", {token, request.player.id});
 }
 
 void Ping(const Request&) {}

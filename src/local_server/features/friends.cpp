@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/crypto.h"
 #include "base/text.h"
 #include "local_server/features/progress.h"
 #include "xmpp/xml/base64.h"
@@ -85,9 +86,15 @@ void StoreCard(const Request& request, const XmlElement& card) {
   const XmlElement* const photo = card.Child("PHOTO");
   const auto picture = xmpp::Base64::decode(photo ? photo->ChildText("BINVAL") : "");
   if (!picture) throw Refusal("The picture is not Base64");
-  if (!picture->empty()) SetPicture(game, player.id, *picture);
+  // What is kept already is not written again, so that a server that can keep nothing more still
+  // takes the card that it holds.
+  if (!picture->empty() && base::Md5Hex(*picture) != player.picture_hash) {
+    SetPicture(game, player.id, *picture);
+  }
   const std::string name = base::FirstCharacters(card.ChildText("NICKNAME"), kLongestName);
-  if (!name.empty()) db.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, player.id});
+  if (!name.empty() && name != player.name) {
+    db.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, player.id});
+  }
 }
 
 // A query that holds a card stores it; any other fetches one.

@@ -42,7 +42,8 @@ void AddSharedPanels(CommonCanvasManager& canvas, Node& overlay) {
   canvas.ConnectionErrorPanel = Panel(panels, "ConnectionErrorPanel");
   canvas.QuitPanel = Panel(panels, "QuitPanel");
   canvas.AdminMessagePanel = Panel(panels, "AdminMessagePanel");
-  BuildInvitePicker(canvas, Panel(panels, "InvitePanel"));
+  canvas.InvitePanel = Panel(panels, "InvitePanel");
+  BuildInvitePicker(canvas, *canvas.InvitePanel);
   BuildShareSheet(Panel(panels, "ShareSheet"));
   BuildPlaceholderVideo(Panel(panels, "Video"));
 }

@@ -15,7 +15,7 @@ void BuildHomeButtons(const MenuHalf& half) {
 
   // As wide as leaves room for the corner's button; the captions share the size that fits the
   // longest.
-  constexpr float kTileWidth = 142;
+  constexpr float kTileWidth = 124;
 
   Node& panel = *half.menu.ButtonPanel;
   auto& dock = art::Corner(panel, ui::kBottom).Named("HomeButtons").Gap(art::kTightGap).Margin(14);
@@ -30,6 +30,7 @@ void BuildHomeButtons(const MenuHalf& half) {
   Node& create = tile("Create", Picture::kPencil, &Buttons::OnLevelMakingButton);
   Node& community = tile("Community", Picture::kGlobe, &Buttons::OnCommunityLevel);
   Node& leaderboard = tile("Leaderboard", Picture::kPodium, &Buttons::OnLeaderboardButton);
+  Node& invite = tile("Invite", Picture::kMail, &Buttons::OnInvite);
   Node& challenges = tile("Challenges", Picture::kChallenge, &Buttons::OnChallengeTracking);
   challenges.Add<challenges::ReceivedChallengeCountManager>().NotificationCount =
       art::Badge(challenges).Named("ChallengeCount").Hidden();
@@ -43,7 +44,7 @@ void BuildHomeButtons(const MenuHalf& half) {
   switched.CreateLevelButton = create;
   switched.CommunityLevelButton = community;
   half.camera.node().Get<shell::InteractibilityBasedOnInternetController>().PanelsAndButtons = {
-      goals, community, leaderboard, challenges, alerts};
+      goals, community, leaderboard, invite, challenges, alerts};
 
   // These two take turns in the corner: settings on the world map, back on a level map.
   auto& corner = art::Corner(panel, ui::kBottomLeft);

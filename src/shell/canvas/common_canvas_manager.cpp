@@ -186,13 +186,13 @@ void CommonCanvasManager::OnChallengeButton() {
 
 void CommonCanvasManager::OnInviteButton() {
   if (SocialRefuses()) return;
-  Open(ChallengePanel);
   ChallengeAndInviteUIManager::ChangeChallengeState(ChallengeType::Invite);
+  Open(InvitePanel);
 }
 
 void CommonCanvasManager::OnOnlyInviteButton() {
-  Open(ChallengePanel);
   ChallengeAndInviteUIManager::ChangeChallengeState(ChallengeType::OnlyInvite);
+  Open(InvitePanel);
 }
 
 void CommonCanvasManager::OnChallengeTrackingButton() {

@@ -48,6 +48,8 @@ class CommonCanvasManager : public engine::Singleton<CommonCanvasManager> {
   Panel UserInfoPanel, StorePanel, WebViewPanel, LoginScreen, EditGuestNamePanel, StoryPanel;
   Panel FriendsLevelPanel, ShareButton, FavouriteButton;  // The level preview.
   Panel ChallengePanel, ChallengePopUp, ChallengeTrackingPanel, BiddingPanel;
+  // The invite picker, which the invite buttons open in the challenge panel's place.
+  Panel InvitePanel;
   Panel RetryPanel, AskForHelppanel, AskForLivesPanel, RedeemLivesPanel;
   Panel NotificationPanel, QuitPanel, AdminMessagePanel, ConnectionErrorPanel;
   engine::Handle<ui::Label> ErrorMessage;

@@ -45,10 +45,11 @@ void LifeRedeemer::OnRedeemed(const std::string& friend_id) {
   const auto request = std::ranges::find(unanswered_, friend_id, &Request::friend_id);
   const bool from_slide = request != unanswered_.end() && request->asker == Asker::kSlide;
   if (request != unanswered_.end()) unanswered_.erase(request);
-  if (!from_slide) return lives.IncreaseLife();
 
-  // The life and the journal's record of it reach the disk together, as a win's do.
+  // Wherever it was claimed, the server is told of the life, or it would count one less than the
+  // device. The life and the journal's record of it reach the disk together, as a win's do.
   lives.IncreaseLifeAndNote("Redeem");
+  if (!from_slide) return;
   NotificationQueueManager::Instance().AddMessageToQueue(
       "You have successfully redeemed one life.");
   ++shell::PuzzleState().LifeClaim;

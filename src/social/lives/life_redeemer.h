@@ -11,7 +11,7 @@ namespace social {
 // has handed over is added even when the screen that asked for it has been closed meanwhile.
 class LifeRedeemer : public engine::Singleton<LifeRedeemer> {
  public:
-  // Only the slide's lives are journalled and announced.
+  // Every life redeemed is journalled; only the slide's are announced.
   enum class Asker { kSlide, kAlert };
 
   // Asks for one of the `waiting` lives. False when nothing was sent: the gate has refused, each

@@ -136,8 +136,9 @@ void NotingDamage(Work&& work) {
   try {
     work();
   } catch (const SQLite::Exception& error) {
-    if (IsDamaged(error)) platform::Note(platform::DataFolderNotice::kDatabaseDamaged);
-    throw;
+    if (!IsDamaged(error)) throw;
+    platform::Note(platform::DataFolderNotice::kDatabaseDamaged);
+    throw DamagedDatabase(error.what());
   }
 }
 

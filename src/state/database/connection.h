@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +38,12 @@ struct Equals {
 };
 // Rows that pass every test. None at all means every row.
 using Where = std::initializer_list<Equals>;
+
+// What a read or write throws where the file is damaged, once the player has been told of it.
+class DamagedDatabase : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Connection {
  public:
