@@ -261,7 +261,8 @@ void BoshSocket::Send() {
     const std::string& head = m_dataQueue.front();
     switch (StreamMessageType(head)) {
       case -1:
-        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel);
+        // All that was written before it has gone.
+        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel, {});
         break;
       case 0:
         if (m_state != SESSION_CREATED) return;
@@ -327,11 +328,10 @@ void BoshSocket::SendData(ConnectSession& channel, std::string_view text) {
   const std::uint32_t rid = IncrementRID();
   PrintAttr(attributes, C::QN_RID, std::to_string(rid));
   PrintAttr(attributes, C::QN_SID, m_settings.sid);
-  channel.Send(BodyTag(attributes) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>", rid,
-               /*wait=*/true);
+  channel.Send(WithContent(BodyTag(attributes), text), rid, /*wait=*/true);
 }
 
-void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
+void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel, std::string_view text) {
   if (m_state != SESSION_CREATED) return;
   m_state = TERMINATE_INIT;
   std::string attributes;
@@ -341,7 +341,12 @@ void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
   PrintAttr(attributes, C::QN_TO, settings_.Host);
   PrintAttr(attributes, C::QN_XMPP_NS, C::NS_XBOSH);
   PrintAttr(attributes, C::QN_TYPE, "terminate");
-  channel.Send(BodyTag(attributes) + "/>", rid, /*wait=*/false);
+  const std::string tag = BodyTag(attributes);
+  channel.Send(text.empty() ? tag + "/>" : WithContent(tag, text), rid, /*wait=*/false);
+}
+
+std::string BoshSocket::WithContent(std::string_view tag, std::string_view text) {
+  return std::string(tag) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>";
 }
 
 void BoshSocket::TerminateSession() {
@@ -353,7 +358,19 @@ void BoshSocket::TerminateSession() {
     channel = GetPullConnectSession();
     if (channel) channel->SetAside();
   }
-  if (channel) SendSessionTerminateRequest(*channel);
+  if (channel) SendSessionTerminateRequest(*channel, TakeUnsent());
+}
+
+// What waits for a free channel goes inside the terminate, which the server reads before it ends
+// the session. Text behind a stream's end or a restart belongs to no stream that it would read.
+std::string BoshSocket::TakeUnsent() {
+  const std::lock_guard lock(m_crit);
+  std::string text;
+  while (!m_dataQueue.empty() && StreamMessageType(m_dataQueue.front()) == 0) {
+    text += m_dataQueue.front();
+    m_dataQueue.pop_front();
+  }
+  return text;
 }
 
 void BoshSocket::OnReadEvent(ConnectSession& channel) {

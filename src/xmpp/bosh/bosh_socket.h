@@ -58,6 +58,7 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   // A stream header is not sent but stands for a restart after the first; a stream end is a
   // terminate.
   bool Write(std::string_view bytes) override;
+  // Ends the session: what is written and still waits for a channel goes inside its terminate.
   bool Close() override;
   void Destructor() override;
   // Throws NotSupported.
@@ -86,10 +87,12 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   void SendSessionCreateRequest();
   void SendPollRequest(ConnectSession& channel, bool restart);
   void SendData(ConnectSession& channel, std::string_view text);
-  void SendSessionTerminateRequest(ConnectSession& channel);
+  void SendSessionTerminateRequest(ConnectSession& channel, std::string_view text);
+  static std::string WithContent(std::string_view tag, std::string_view text);
   // Sends the terminate of a created session on a channel of its own or, with none free, in the
   // place of a request that is out.
   void TerminateSession();
+  std::string TakeUnsent();
   void HandleResponse(ConnectSession& channel, const Response& response);
   void HandleSessionCreateResponse(const Response& response);
   void HandleDataResponse(const Response& response);
