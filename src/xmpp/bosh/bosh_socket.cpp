@@ -157,7 +157,10 @@ BoshSocket::~BoshSocket() {
 
 bool BoshSocket::Connect(const TalkSocketAddress&) {
   if (settings_.BoshUrl.empty() || !m_connections[0]) return false;
-  if (m_state == NONE_STATE) StartAfresh();
+  // A session still up, or still ending, is ended here and has nothing more to do with the socket:
+  // the client asked for a new one.
+  EndSession();
+  StartAfresh();
   state_ = SocketState::STATE_CONNECTING;
   SendSessionCreateRequest();
   return true;
@@ -185,6 +188,7 @@ void BoshSocket::StartAfresh() {
   }
   m_settings = BoshSettings();
   m_bStreamFeatures = false;
+  error_ = 0;
 }
 
 bool BoshSocket::Read(std::span<char> buffer, std::size_t& length_read) {
@@ -209,11 +213,14 @@ bool BoshSocket::Write(std::string_view bytes) {
 }
 
 bool BoshSocket::Close() {
+  if (EndSession()) Closed.Raise();
+  return true;
+}
+
+bool BoshSocket::EndSession() {
   monitoring_thread_.Clear(this);
-  if (m_state == NONE_STATE) {
-    state_ = SocketState::STATE_CLOSED;
-    return true;
-  }
+  state_ = SocketState::STATE_CLOSED;
+  if (m_state == NONE_STATE) return false;
   // Sent now, or already for the stream's end. The server reads a session's requests only in the
   // order of their ids, so a terminate means nothing to it until every request sent before it has
   // come: none of them is aborted.
@@ -223,8 +230,6 @@ bool BoshSocket::Close() {
     if (channel) channel->Close(/*keep_request=*/terminating);
   }
   m_state = NONE_STATE;
-  state_ = SocketState::STATE_CLOSED;
-  Closed.Raise();
   return true;
 }
 

@@ -49,10 +49,10 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   int error() const override { return 0; }
   int GetError() const override { return error_; }
 
-  // Asks the server for a session; false without a BoshUrl. The address is not used. Connected
+  // Asks the server for a new session; false without a BoshUrl. The address is not used. Connected
   // comes with the server's first payload, in the reply that creates the session or a later one.
-  // Once a session has ended, a new one starts as on a new socket, when the last one's terminate
-  // has had its moment.
+  // The new session starts as on a new socket, with no error, once the last one's terminate has
+  // had its moment; a session still up is terminated first, without a Closed.
   bool Connect(const TalkSocketAddress& address) override;
   bool Read(std::span<char> buffer, std::size_t& length_read) override;
   // A stream header is not sent but stands for a restart after the first; a stream end is a
@@ -81,8 +81,11 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   static int StreamMessageType(std::string_view text);
 
  private:
-  // Drops what an ended session left: its channels, text still queued or unread, its settings.
+  // Drops what an ended session left: its channels, text still queued or unread, its settings and
+  // its error.
   void StartAfresh();
+  // Close without the event; false when there was no session.
+  bool EndSession();
   void Send();
   void SendSessionCreateRequest();
   void SendPollRequest(ConnectSession& channel, bool restart);

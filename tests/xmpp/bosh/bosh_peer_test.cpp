@@ -241,5 +241,18 @@ TEST_F(BoshChatPeer, EveryMessageWrittenBeforeALogoutArrivesInOrder) {
   EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
 }
 
+// Connected again at once after the stream's end, with its terminate still out: the socket asks for
+// a new session, and logs in through it, while the old one ends at the server.
+TEST_F(BoshPeer, AConnectRightAfterALogoutBeginsANewSession) {
+  Account ann(prosody, poster, "ann");
+  ann.Open(test);
+  ann.socket().Write("</stream:stream>");
+  const std::size_t creations = poster.With("xmpp:version").size();
+  EXPECT_THAT(ann.Open(test), testing::StartsWith("ann@localhost/"));
+  EXPECT_EQ(poster.With("xmpp:version").size(), creations + 1);
+  EXPECT_EQ(ann.socket().GetError(), 0);
+  test.RunUntil([&] { return SessionClosed(); });
+}
+
 }  // namespace
 }  // namespace xmpp
