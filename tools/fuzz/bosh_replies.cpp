@@ -73,6 +73,11 @@ Inputs Seeds() {
           "><stream:features/></body>\n---\n!write " + std::string(kHeader) + "\n---\n" + bind +
           "><stream:features/></body>",
       bind + " sid='s'/>\n---\n<body type='terminate'/>\n---\n" + bind + "/>",
+      // A logout behind messages that wait for a channel, and a connect before its terminate is
+      // answered.
+      bind + " sid='s'><stream:features/></body>\n---\n!write <message>1</message>\n---\n" +
+          "!write <message>2</message>\n---\n!write <message>3</message></stream:stream>" +
+          "\n---\n!close\n---\n!redial\n---\n" + bind + " sid='t'/>",
   };
 }
 

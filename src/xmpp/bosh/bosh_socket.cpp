@@ -157,7 +157,10 @@ BoshSocket::~BoshSocket() {
 
 bool BoshSocket::Connect(const TalkSocketAddress&) {
   if (settings_.BoshUrl.empty() || !m_connections[0]) return false;
-  if (m_state == NONE_STATE) StartAfresh();
+  // A session still up, or still ending, is ended here and has nothing more to do with the socket:
+  // the client asked for a new one.
+  EndSession();
+  StartAfresh();
   state_ = SocketState::STATE_CONNECTING;
   SendSessionCreateRequest();
   return true;
@@ -185,6 +188,7 @@ void BoshSocket::StartAfresh() {
   }
   m_settings = BoshSettings();
   m_bStreamFeatures = false;
+  error_ = 0;
 }
 
 bool BoshSocket::Read(std::span<char> buffer, std::size_t& length_read) {
@@ -209,11 +213,14 @@ bool BoshSocket::Write(std::string_view bytes) {
 }
 
 bool BoshSocket::Close() {
+  if (EndSession()) Closed.Raise();
+  return true;
+}
+
+bool BoshSocket::EndSession() {
   monitoring_thread_.Clear(this);
-  if (m_state == NONE_STATE) {
-    state_ = SocketState::STATE_CLOSED;
-    return true;
-  }
+  state_ = SocketState::STATE_CLOSED;
+  if (m_state == NONE_STATE) return false;
   // Sent now, or already for the stream's end. The server reads a session's requests only in the
   // order of their ids, so a terminate means nothing to it until every request sent before it has
   // come: none of them is aborted.
@@ -223,8 +230,6 @@ bool BoshSocket::Close() {
     if (channel) channel->Close(/*keep_request=*/terminating);
   }
   m_state = NONE_STATE;
-  state_ = SocketState::STATE_CLOSED;
-  Closed.Raise();
   return true;
 }
 
@@ -261,7 +266,8 @@ void BoshSocket::Send() {
     const std::string& head = m_dataQueue.front();
     switch (StreamMessageType(head)) {
       case -1:
-        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel);
+        // All that was written before it has gone.
+        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel, {});
         break;
       case 0:
         if (m_state != SESSION_CREATED) return;
@@ -327,11 +333,10 @@ void BoshSocket::SendData(ConnectSession& channel, std::string_view text) {
   const std::uint32_t rid = IncrementRID();
   PrintAttr(attributes, C::QN_RID, std::to_string(rid));
   PrintAttr(attributes, C::QN_SID, m_settings.sid);
-  channel.Send(BodyTag(attributes) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>", rid,
-               /*wait=*/true);
+  channel.Send(WithContent(BodyTag(attributes), text), rid, /*wait=*/true);
 }
 
-void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
+void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel, std::string_view text) {
   if (m_state != SESSION_CREATED) return;
   m_state = TERMINATE_INIT;
   std::string attributes;
@@ -341,7 +346,12 @@ void BoshSocket::SendSessionTerminateRequest(ConnectSession& channel) {
   PrintAttr(attributes, C::QN_TO, settings_.Host);
   PrintAttr(attributes, C::QN_XMPP_NS, C::NS_XBOSH);
   PrintAttr(attributes, C::QN_TYPE, "terminate");
-  channel.Send(BodyTag(attributes) + "/>", rid, /*wait=*/false);
+  const std::string tag = BodyTag(attributes);
+  channel.Send(text.empty() ? tag + "/>" : WithContent(tag, text), rid, /*wait=*/false);
+}
+
+std::string BoshSocket::WithContent(std::string_view tag, std::string_view text) {
+  return std::string(tag) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>";
 }
 
 void BoshSocket::TerminateSession() {
@@ -353,7 +363,19 @@ void BoshSocket::TerminateSession() {
     channel = GetPullConnectSession();
     if (channel) channel->SetAside();
   }
-  if (channel) SendSessionTerminateRequest(*channel);
+  if (channel) SendSessionTerminateRequest(*channel, TakeUnsent());
+}
+
+// What waits for a free channel goes inside the terminate, which the server reads before it ends
+// the session. Text behind a stream's end or a restart belongs to no stream that it would read.
+std::string BoshSocket::TakeUnsent() {
+  const std::lock_guard lock(m_crit);
+  std::string text;
+  while (!m_dataQueue.empty() && StreamMessageType(m_dataQueue.front()) == 0) {
+    text += m_dataQueue.front();
+    m_dataQueue.pop_front();
+  }
+  return text;
 }
 
 void BoshSocket::OnReadEvent(ConnectSession& channel) {

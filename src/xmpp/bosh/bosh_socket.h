@@ -49,15 +49,16 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   int error() const override { return 0; }
   int GetError() const override { return error_; }
 
-  // Asks the server for a session; false without a BoshUrl. The address is not used. Connected
+  // Asks the server for a new session; false without a BoshUrl. The address is not used. Connected
   // comes with the server's first payload, in the reply that creates the session or a later one.
-  // Once a session has ended, a new one starts as on a new socket, when the last one's terminate
-  // has had its moment.
+  // The new session starts as on a new socket, with no error, once the last one's terminate has
+  // had its moment; a session still up is terminated first, without a Closed.
   bool Connect(const TalkSocketAddress& address) override;
   bool Read(std::span<char> buffer, std::size_t& length_read) override;
   // A stream header is not sent but stands for a restart after the first; a stream end is a
   // terminate.
   bool Write(std::string_view bytes) override;
+  // Ends the session: what is written and still waits for a channel goes inside its terminate.
   bool Close() override;
   void Destructor() override;
   // Throws NotSupported.
@@ -80,16 +81,21 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   static int StreamMessageType(std::string_view text);
 
  private:
-  // Drops what an ended session left: its channels, text still queued or unread, its settings.
+  // Drops what an ended session left: its channels, text still queued or unread, its settings and
+  // its error.
   void StartAfresh();
+  // Close without the event; false when there was no session.
+  bool EndSession();
   void Send();
   void SendSessionCreateRequest();
   void SendPollRequest(ConnectSession& channel, bool restart);
   void SendData(ConnectSession& channel, std::string_view text);
-  void SendSessionTerminateRequest(ConnectSession& channel);
+  void SendSessionTerminateRequest(ConnectSession& channel, std::string_view text);
+  static std::string WithContent(std::string_view tag, std::string_view text);
   // Sends the terminate of a created session on a channel of its own or, with none free, in the
   // place of a request that is out.
   void TerminateSession();
+  std::string TakeUnsent();
   void HandleResponse(ConnectSession& channel, const Response& response);
   void HandleSessionCreateResponse(const Response& response);
   void HandleDataResponse(const Response& response);

@@ -94,7 +94,9 @@ Prosody::~Prosody() {
   int status = 0;
   while (waitpid(pid_, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid_, SIGKILL);
+      // The server too: `timeout` leads a process group of its own, and a server left behind would
+      // hold the test's output open until its life ran out.
+      kill(-pid_, SIGKILL);
       waitpid(pid_, &status, 0);
       break;
     }

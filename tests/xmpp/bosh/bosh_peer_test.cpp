@@ -26,17 +26,17 @@ struct Account {
       : user(std::move(user)),
         listened({.User = this->user, .Host = "localhost", .BoshUrl = prosody.BoshUrl()}, poster) {
     prosody.AddAccount(this->user, this->user + "pw");
+    listened.subscriptions += listened.socket.Connected.Subscribe([this] {
+      socket().Write(kHeader);
+      socket().Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
+                     Base64::encodeToString('\0' + this->user + '\0' + this->user + "pw") +
+                     "</auth>");
+    });
   }
 
   // Logs in and binds, answering each step of the server's as it comes; gives the bound address.
   std::string Open(TestThread& test) {
-    listened.socket.Connected
-        .Subscribe([this] {
-          socket().Write(kHeader);
-          socket().Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
-                         Base64::encodeToString('\0' + user + '\0' + user + "pw") + "</auth>");
-        })
-        .Detach();
+    listened.heard.clear();
     int step = 0;
     listened.on_read = [&] {
       if (step == 0 && listened.Heard("<success")) {
@@ -57,6 +57,11 @@ struct Account {
   }
 
   BoshSocket& socket() { return listened.socket; }
+
+  void Say(std::string_view to, std::string_view text) {
+    socket().Write("<message to='" + std::string(to) + "' type='chat'><body>" + std::string(text) +
+                   "</body></message>");
+  }
 
   std::string user;
   Listened listened;
@@ -192,25 +197,61 @@ TEST_F(BoshPeer, AStreamEndedAndClosedAtOnceStillEndsTheSessionAtTheServer) {
   test.RunUntil([&] { return SessionClosed(); });
 }
 
+// Ann and bob logged in, and a first message from ann passed: her poll is now held on the other
+// channel than her next message's.
+class BoshChatPeer : public BoshPeer {
+ protected:
+  BoshChatPeer() {
+    ann.Open(test);
+    bob_address = bob.Open(test);
+    ann.Say(bob_address, "first");
+    test.RunUntil(
+        [&] { return bob.listened.Heard("first") && ann.socket().GetPushConnectSession(); });
+  }
+
+  Account ann{prosody, poster, "ann"};
+  Account bob{prosody, poster, "bob"};
+  std::string bob_address;
+};
+
 // A stanza written at once before the close, while the other channel holds the poll: it is not
 // given up for the terminate, and the server reads both.
-TEST_F(BoshPeer, AStanzaWrittenJustBeforeTheCloseStillArrivesAndTheSessionEnds) {
-  Account ann(prosody, poster, "ann");
-  Account bob(prosody, poster, "bob");
-  ann.Open(test);
-  const std::string bob_address = bob.Open(test);
-  const auto write = [&](std::string_view text) {
-    ann.socket().Write("<message to='" + bob_address + "' type='chat'><body>" + std::string(text) +
-                       "</body></message>");
-  };
-  // Once one has passed, the poll is held on the other channel than the next message's.
-  write("first");
-  test.RunUntil(
-      [&] { return bob.listened.Heard("first") && ann.socket().GetPushConnectSession(); });
+TEST_F(BoshChatPeer, AStanzaWrittenJustBeforeTheCloseStillArrivesAndTheSessionEnds) {
   poster.held = "<body>last</body>";
-  write("last");
+  ann.Say(bob_address, "last");
   ann.socket().Close();
   test.RunUntil([&] { return bob.listened.Heard("last") && SessionClosed(); });
+}
+
+// A logout right behind a few messages, while the poll is held: the first takes the free channel,
+// the rest wait for one, and go with the terminate. Each arrives, in the order written.
+TEST_F(BoshChatPeer, EveryMessageWrittenBeforeALogoutArrivesInOrder) {
+  const std::vector<std::string> said = {"one", "two", "three"};
+  for (const std::string& text : said) ann.Say(bob_address, text);
+  ann.socket().Write("</stream:stream>");
+  ann.socket().Close();
+  test.RunUntil([&] { return bob.listened.Heard("<body>three</body>") && SessionClosed(); });
+  std::size_t last = 0;
+  for (const std::string& text : said) {
+    const std::size_t at = bob.listened.heard.find("<body>" + text + "</body>");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(at, last) << text;
+    last = at;
+  }
+  EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
+}
+
+// Connected again at once after the stream's end, with its terminate still out: the socket asks for
+// a new session, and logs in through it, while the old one ends at the server.
+TEST_F(BoshPeer, AConnectRightAfterALogoutBeginsANewSession) {
+  Account ann(prosody, poster, "ann");
+  ann.Open(test);
+  ann.socket().Write("</stream:stream>");
+  const std::size_t creations = poster.With("xmpp:version").size();
+  EXPECT_THAT(ann.Open(test), testing::StartsWith("ann@localhost/"));
+  EXPECT_EQ(poster.With("xmpp:version").size(), creations + 1);
+  EXPECT_EQ(ann.socket().GetError(), 0);
+  test.RunUntil([&] { return SessionClosed(); });
 }
 
 }  // namespace

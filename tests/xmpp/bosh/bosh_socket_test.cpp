@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <latch>
@@ -522,6 +523,33 @@ TEST_F(FakeBinding, ASocketConnectedAgainOpensANewSessionWithItsOwnHeaders) {
     // Nowhere to go until the socket is connected again, and then it belongs to no session.
     listened.socket.Write("<message to='stale@game.example'/>");
   }
+}
+
+// A session that the server ended with a condition was reset; the next one begins with no error,
+// and its own close is a normal one.
+TEST_F(FakeBinding, ASessionAfterAResetBeginsWithNoError) {
+  std::atomic<bool> reset = true;
+  answer = [&](std::size_t index) {
+    if (Body(index).find("type=\"terminate\"") != std::string::npos) {
+      return std::pair(200, std::string("<body type='terminate'/>"));
+    }
+    return std::pair(
+        200, std::string(reset ? "<body type='terminate' condition='remote-stream-error'/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  test.RunUntil([&] { return listened.closed == 1; });
+  EXPECT_EQ(listened.socket.GetError(), ECONNRESET);
+
+  reset = false;
+  ASSERT_TRUE(listened.socket.Connect({}));
+  EXPECT_EQ(listened.socket.GetError(), 0);
+  test.RunUntil(
+      [&] { return listened.socket.GetState() == SESSION_CREATED && Bodies().size() >= 4; });
+  EXPECT_EQ(listened.socket.GetError(), 0);
+  listened.socket.Close();
+  EXPECT_EQ(listened.closed, 2);
+  EXPECT_EQ(listened.socket.GetError(), 0);
 }
 
 TEST_F(FakeBinding, AHeaderWrittenWithTheLoginStaysBehind) {
