@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -543,6 +544,38 @@ TEST_F(CardTable, ANewSnapshotReplacesTheTableAndSendsNothingForTheOneBefore) {
   // The first table's seat reply finds the second one open, and is dropped.
   EXPECT_EQ(Table()->getMyIndex(), 0);
   EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
+}
+
+// What a table asked before it ended is answered to its id. A table opened again under that id,
+// or one of another id that took its place, is another table: those answers do not touch it.
+TEST_F(CardTable, AnAnswerToATableThatHasGoneLeavesTheNextOneAlone) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends{
+      {"closed", [&] { Push("zarbo:iq:updateseat", "<kill>The table has closed</kill>"); }},
+      {"replaced",
+       [&] { Push("zarbo:iq:tableinfo", "<maxplayers>5</maxplayers>", TableJid("t2")); }}};
+  for (const auto& [how, end] : ends) {
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    Hold();
+    Tables().leaveTable(TableJid());
+    Tables().standUpFromTable(TableJid(), false, 1);
+    end();
+    OpenTable();
+    Join(3, Me(), "500", "Me");
+    Server().ReleaseTableReplies();
+    game.instant_network = true;
+    game.RunFor(1s);
+    Settle();
+    EXPECT_EQ(Table()->getMyIndex(), 3) << how;
+    EXPECT_EQ(Seats(), "3 ") << how;
+    EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
+    // The new table's own answers are its own.
+    Tables().leaveTable(TableJid());
+    AwaitAnswers();
+    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
+    Tables().hideVonskGameTable("");
+    Settle();
+  }
 }
 
 TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {
