@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <mutex>
 
 #include "base/text.h"
+#include "card_table/harness.h"
+#include "card_table/hub_run.h"
 #include "card_table/table_commands.h"
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
@@ -905,6 +908,46 @@ TEST_F(CardTable, TheHarnessPlaysATableAsItsViewsWouldAndTellsItsState) {
               testing::Optional(HasSubstr("argument 2")));
   EXPECT_EQ(run("AppDelegate.hideVonskGameTable Bye"), std::nullopt);
   EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
+}
+
+// A push that the harness asked for is on its way until its event has come and the hub has
+// handled it: the harness does not end before the last one, a closing one among them.
+TEST_F(CardTable, TheHarnessWaitsForThePushesItAskedFor) {
+  std::mutex mutex;
+  std::vector<std::string> printed;
+  card_table::PushesOnTheirWay pushes;
+  card_table::Harness harness(
+      Hub().Facade(),
+      [&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        printed.push_back(line);
+      },
+      [&](const std::string& stanza) { return pushes.Push(Server(), stanza, Me()); });
+  const auto settled = [&] { return card_table::Settled(harness, pushes, &Server()); };
+  const auto seen = [&](std::string_view start) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(printed,
+                               [&](const std::string& line) { return line.starts_with(start); });
+  };
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                    "xmlns='zarbo:iq:tableinfo'><maxplayers>5</maxplayers>"
+                                    "</query></iq>",
+                                    TableJid())),
+            std::nullopt);
+  EXPECT_FALSE(settled());
+  game.RunUntil(settled);
+  EXPECT_TRUE(Table());
+  EXPECT_TRUE(seen("OnTableInformationReceived"));
+
+  ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                    "xmlns='zarbo:iq:updateseat'><kill>Closed</kill></query></iq>",
+                                    TableJid())),
+            std::nullopt);
+  EXPECT_FALSE(settled());
+  game.RunUntil(settled);
+  EXPECT_FALSE(Table());
+  EXPECT_TRUE(seen("OnTableSeatUpdateReceived"));
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
