@@ -51,7 +51,8 @@ void BackMenuController::OnNextRoundChekedBtnCLick() {
 
 void BackMenuController::ToggleStandUpNextRound() {
   VonskGameViewController* controller = VonskGameViewController::getInstance();
-  if (!controller) return ShowNextRoundChoice();
+  // A table that has just gone is asked nothing.
+  if (!controller || !TableHub().matchTableId(controller->m_tableId)) return ShowNextRoundChoice();
   const bool was = controller->m_standupNextRound;
   TableHub().standUpFromTable(controller->m_tableId, false, was ? 0 : 1);
   controller->m_standupNextRound = !was;

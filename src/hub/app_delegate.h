@@ -211,8 +211,8 @@ class AppDelegate : public state::AppDelegate {
  private:
   // The open table's model, when the id is its own.
   std::shared_ptr<VonskDemoGame> Matching(const std::optional<std::string>& table_id) const;
-  // The open table's model, for an answer to a request of that kind, unless the answer is to a
-  // table that has gone, which asked before the open one could.
+  // The open table's model, for an answer to a request of that kind; none when the answer is to
+  // what a table that has gone asked, which goes to no table.
   std::shared_ptr<VonskDemoGame> Answered(const std::optional<std::string>& table_id,
                                           OutgoingNetworkEventForGame request);
   // Shows the table that has just been opened in place of the one before, if any.

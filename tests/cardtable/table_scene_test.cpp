@@ -515,6 +515,16 @@ TEST_F(TableScene, ATapOnTheBoxThatAsksNothingLeavesItEmpty) {
   game.RunUntil([&] { return !StandUps(other).empty(); });
   EXPECT_THAT(StandUps(other), ElementsAre(testing::HasSubstr("\">1</next>")));
   EXPECT_EQ(MenuChoices(), std::tuple("-", true, true));
+
+  // The table closes; in the same frame, its seat still on screen, a tap asks nothing of it.
+  OpenMenu();
+  records::SeatInfoStruct closing;
+  closing.m_killMessage = "The table has closed";
+  TableHub().OnTableSeatUpdateReceived(other, closing, true);
+  Menu().nextRoundCheck->SetOn(false);
+  EXPECT_EQ(MenuChoices(), std::tuple("-", true, true));
+  game.RunFor(0.5s);
+  EXPECT_THAT(StandUps(other), ElementsAre(testing::HasSubstr("\">1</next>")));
 }
 
 // A table closed and opened again under the same id, all at once, is another table: nothing that
