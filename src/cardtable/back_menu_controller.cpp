@@ -41,17 +41,28 @@ void BackMenuController::OnStandupNextRoundBtnClick() {
 }
 
 void BackMenuController::OnNextRoundChekedBtnCLick() {
-  if (getPlayer()) ToggleStandUpNextRound();
+  if (getPlayer()) {
+    ToggleStandUpNextRound();
+  } else {
+    // The tap has turned the box already; nothing was asked, so it shows what was.
+    ShowNextRoundChoice();
+  }
 }
 
 void BackMenuController::ToggleStandUpNextRound() {
   VonskGameViewController* controller = VonskGameViewController::getInstance();
-  if (!controller) return;
+  // A table that has just gone is asked nothing.
+  if (!controller || !TableHub().matchTableId(controller->m_tableId)) return ShowNextRoundChoice();
   const bool was = controller->m_standupNextRound;
   TableHub().standUpFromTable(controller->m_tableId, false, was ? 0 : 1);
   controller->m_standupNextRound = !was;
-  if (nextRoundCheck) nextRoundCheck->SetOnSilently(!was);
+  ShowNextRoundChoice();
   closeBackMenu();
+}
+
+void BackMenuController::ShowNextRoundChoice() {
+  const auto* controller = VonskGameViewController::getInstance();
+  if (nextRoundCheck) nextRoundCheck->SetOnSilently(controller && controller->m_standupNextRound);
 }
 
 void BackMenuController::closeBackMenu() {
@@ -77,10 +88,7 @@ void BackMenuController::showBackMenu(const Part& backBtn) {
 
 void BackMenuController::ShowChoices() {
   setAmts();
-  if (const auto* controller = VonskGameViewController::getInstance();
-      nextRoundCheck && controller) {
-    nextRoundCheck->SetOnSilently(controller->m_standupNextRound);
-  }
+  ShowNextRoundChoice();
 }
 
 // The table's stakes, as far as the table has told them.

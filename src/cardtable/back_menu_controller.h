@@ -40,6 +40,8 @@ class BackMenuController : public engine::Component {
 
  private:
   void ToggleStandUpNextRound();
+  // The box shows what was asked of this table: ticked once a stand-up after the round was.
+  void ShowNextRoundChoice();
   engine::Routine Open();
   engine::Routine Close();
 

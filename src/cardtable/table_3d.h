@@ -27,7 +27,7 @@ class VonskGame3DTable {
  public:
   using Seat = engine::Handle<VonskGame3DPlayer>;
 
-  // The scene has five seats; a table with more leaves the rest without a view.
+  // The scene has five seats; the controller shows no table with more.
   static constexpr int kSeats = 5;
 
   std::map<int, Seat> zarbo3dPlayers;

@@ -92,7 +92,7 @@ void VonskGameViewController::OnStart() {
   StartRoutine(HideSceneLoading());
 
   game_ = TableModel();
-  if (game_) BeginTable();
+  if (game_ && !Refuses(game_)) BeginTable();
 }
 
 // The rest of the first frame, which needs a table.
@@ -125,6 +125,7 @@ void VonskGameViewController::setVonskGame(std::shared_ptr<VonskDemoGame> model)
   if (!model || !m_animationArray) return;
   // The lobby covers the change to the table, which here is no change of scene.
   StartRoutine(HideSceneLoading());
+  if (Refuses(model)) return;
   if (started_) return setVonskDemoGame(model);
   BeginTable();
 }
@@ -212,7 +213,9 @@ void VonskGameViewController::setVonskDemoGame(const TableModelPtr& model) {
     const std::lock_guard hold(lock_);
     if (m_animationArray) m_animationArray->clear();
   }
-  if (model->getTableId() != m_tableId) ForgetTableChoices();
+  // A table opened again under the same id is another table: what was chosen at the old one goes.
+  if (model->Life() != tableLife_) ForgetTableChoices();
+  tableLife_ = model->Life();
   m_tableId = model->getTableId();
   m_myIndex = model->getMyIndex();
   m_maxPlayers = model->getMaxPlayers();
@@ -526,6 +529,7 @@ void VonskGameViewController::onBackToLobbyPressed() {
 void VonskGameViewController::ClearTable() {
   game_ = nullptr;
   m_tableId.clear();
+  tableLife_ = 0;
   ForgetTableChoices();
   m_maxPlayers = 0;
   m_myIndex = 0;
@@ -545,6 +549,26 @@ void VonskGameViewController::ClearTable() {
   waiting_.Stop();
   hideWaitingDialog();
   if (DialogManager* dialogs = Dialogs()) dialogs->CloseAll();
+  ShowLobby();
+}
+
+bool VonskGameViewController::Refuses(const TableModelPtr& model) {
+  if (model->getMaxPlayers() <= VonskGame3DTable::kSeats) return false;
+  base::LogWarning("Table {} has {} seats, more than the {} that this table shows: it is left",
+                   model->getTableId(), model->getMaxPlayers(), VonskGame3DTable::kSeats);
+  // Once the controller listens, hiding the table leaves it and clears what was on screen.
+  if (started_) {
+    TableHub().hideVonskGameTable("");
+    return true;
+  }
+  onBackToLobbyPressed();
+  TableHub().hideVonskGameTable("");
+  game_ = nullptr;
+  ShowLobby();
+  return true;
+}
+
+void VonskGameViewController::ShowLobby() {
   // Back to the lobby, as the preference says.
   const int panel = base::Use<platform::Preferences>().GetInt(Const::LOAD_PANEL, Const::PANEL_NONE);
   if (panel != Const::PANEL_MAIN) return;

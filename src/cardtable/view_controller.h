@@ -181,10 +181,14 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   void OnPause(bool paused) override;
 
   void BeginTable();
+  // A table with more seats than the scene has is left at once, and the lobby shown: no seat of
+  // the table may be without its view.
+  bool Refuses(const TableModelPtr& model);
+  void ShowLobby();
   // Empties the seats and the pot of a table that has been hidden.
   void ClearTable();
-  // The stakes and the player's word to stand up after the round belong to the table they were
-  // told at: they go with it, also from a menu that is open.
+  // The stakes and the player's word to stand up after the round belong to the life of the table
+  // they were told at: they go with it, also from a menu that is open.
   void ForgetTableChoices();
   bool Is(VonskGameTableState state) const { return m_tableState == state; }
   void setTableState(hub::VonskGameState state);
@@ -205,6 +209,8 @@ class VonskGameViewController : public engine::Component, public hub::TableContr
   base::Subscriptions subscriptions_;
   engine::RoutineSlot waiting_;
   bool started_ = false;
+  // The life of the table on screen (the model's Life), 0 for none.
+  std::uint64_t tableLife_ = 0;
 };
 
 }  // namespace cardtable

@@ -1,5 +1,6 @@
 #include "hub/app_delegate.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +18,7 @@ namespace hub {
 namespace {
 
 using enum IncomingNetworkEventForGame;
+using enum OutgoingNetworkEventForGame;
 using Game = std::shared_ptr<VonskDemoGame>;
 
 constexpr char kCheckLine[] = "XX AppDelegate XX {0}";
@@ -67,16 +69,39 @@ std::shared_ptr<VonskDemoGame> AppDelegate::Matching(
   return matchTableId(table_id) ? VonskDemoGame::getInstance() : nullptr;
 }
 
+std::shared_ptr<VonskDemoGame> AppDelegate::Answered(const std::optional<std::string>& table_id,
+                                                     OutgoingNetworkEventForGame request) {
+  if (table_id) {
+    const auto owed = std::ranges::find(answersOfGoneTables_, std::pair(*table_id, request));
+    if (owed != answersOfGoneTables_.end()) {
+      answersOfGoneTables_.erase(owed);
+      base::LogInfo("The answer to what table {} asked before it ended reaches no other table",
+                    *table_id);
+      return nullptr;
+    }
+  }
+  return Matching(table_id);
+}
+
+void AppDelegate::AwaitForGoneTable(const std::string& table_id,
+                                    const std::vector<OutgoingNetworkEventForGame>& requests) {
+  for (const OutgoingNetworkEventForGame request : requests) {
+    answersOfGoneTables_.emplace_back(table_id, request);
+  }
+}
+
 // --- Table messages ---
 
 void AppDelegate::OnSelectDesiredSeatSuccess(const std::string& table_id,
                                              const std::string& index) {
-  if (const Game game = Matching(table_id)) ToHead(game, SEAT_SELECTION_SUCCESS, index);
+  if (const Game game = Answered(table_id, SEND_SEAT_INDEX)) {
+    ToHead(game, SEAT_SELECTION_SUCCESS, index);
+  }
 }
 
 void AppDelegate::OnSelectDesiredSeatError(const std::string& table_id, const std::string& index,
                                            const std::string& error) {
-  if (const Game game = Matching(table_id)) {
+  if (const Game game = Answered(table_id, SEND_SEAT_INDEX)) {
     ToHead(game, SEAT_SELECTION_ERROR, std::vector<std::string>{table_id, index, error});
   }
 }
@@ -111,22 +136,24 @@ void AppDelegate::OnTableLeaveReceived(const std::string& table_id, const std::s
 }
 
 void AppDelegate::OnPlayerLeaveTableSuccess(const std::string& table_id) {
-  if (const Game game = Matching(table_id)) ToHead(game, TABLE_LEAVE_SUCCESS, table_id);
+  if (const Game game = Answered(table_id, SEND_LEAVE)) ToHead(game, TABLE_LEAVE_SUCCESS, table_id);
   if (!toJoinTableId_) return;
   OnRetrievingTable.Raise();
   if (MainApp* hub = TheHub()) hub->replyInviteToPrivateTable(toJoinTableId_->Str(), true);
 }
 
 void AppDelegate::OnPlayerLeaveTableError(const std::string& table_id) {
-  if (const Game game = Matching(table_id)) ToHead(game, TABLE_LEAVE_ERROR, table_id);
+  if (const Game game = Answered(table_id, SEND_LEAVE)) ToHead(game, TABLE_LEAVE_ERROR, table_id);
 }
 
 void AppDelegate::OnPlayerStandUpFromTableSuccess(const std::string& table_id, bool now) {
-  if (const Game game = Matching(table_id)) ToHead(game, TABLE_STANDUP_SUCCESS, now);
+  if (const Game game = Answered(table_id, SEND_STANDUP)) ToHead(game, TABLE_STANDUP_SUCCESS, now);
 }
 
 void AppDelegate::OnPlayerStandUpFromTableError(const std::string& table_id) {
-  if (const Game game = Matching(table_id)) ToHead(game, TABLE_STANDUP_ERROR, table_id);
+  if (const Game game = Answered(table_id, SEND_STANDUP)) {
+    ToHead(game, TABLE_STANDUP_ERROR, table_id);
+  }
 }
 
 void AppDelegate::OnLeaderPlayerReceived(const std::string& table_id, const std::string& player) {
@@ -139,7 +166,7 @@ void AppDelegate::OnWinnerReceived(const records::VonskGameResultStruct& result)
 
 void AppDelegate::OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& info) {
   if (!info.tableId) return;
-  if (const Game game = Matching(info.tableId->Str())) {
+  if (const Game game = Answered(info.tableId->Str(), SEND_GET_PLAYER_INFO)) {
     ToHead(game, PLAYER_INFO_SUCCESS, info);
     OnPlayerInfoSuccess.Raise(info);
   }
@@ -148,7 +175,7 @@ void AppDelegate::OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& i
 void AppDelegate::OnGetPlayerInfoError(const std::optional<records::Jid>& table_id,
                                        const std::string& player) {
   if (!table_id) return;
-  if (const Game game = Matching(table_id->Str())) {
+  if (const Game game = Answered(table_id->Str(), SEND_GET_PLAYER_INFO)) {
     ToHead(game, PLAYER_INFO_ERROR, player);
     OnPlayerInfoError.Raise(player);
   }
@@ -165,14 +192,15 @@ void AppDelegate::OnBuyGiftItemSuccess(int value) {
 }
 
 void AppDelegate::onGameChatActionSetSuccess(const records::GameChatActionStruct& action) {
-  if (const Game game = Matching(action.m_tableId)) {
+  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION)) {
     ToHead(game, GAME_CHAT_ACTION_SET_SUCCESS, action);
   }
 }
 
 void AppDelegate::onGameChatActionSetError(const records::GameChatActionStruct& action) {
-  if (const Game game = Matching(action.m_tableId))
+  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION)) {
     ToHead(game, GAME_CHAT_ACTION_SET_ERROR, action);
+  }
 }
 
 void AppDelegate::handleTablePlayerMoneyUpdateReceived(const std::string& table_id,
@@ -190,12 +218,15 @@ void AppDelegate::onSelectVariationSuccess(const std::string& table_id) {
 }
 
 void AppDelegate::OnConnectionClosed() {
+  // What the closed connection carried is answered on it or never.
+  answersOfGoneTables_.clear();
   if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionClosed();
 }
 
 void AppDelegate::OnConnectionOpened() {
   for (const auto& [table_id, request] : std::exchange(owedToLeftTables_, {})) {
     VonskDemoGame::SendTo(table_id, request);
+    if (VonskDemoGame::AwaitsReply(request.m_event)) AwaitForGoneTable(table_id, {request.m_event});
   }
   if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionOpened();
 }
@@ -203,12 +234,21 @@ void AppDelegate::OnConnectionOpened() {
 // --- Opening and closing a table ---
 
 void AppDelegate::onCreateTableSuccess(const records::TableData& table) {
-  VonskDemoGame::Open(table);
-  showVonskGameTable();
+  const Game before = VonskDemoGame::getInstance();
+  Replace(before, VonskDemoGame::Open(table));
 }
 
 void AppDelegate::OnTableInformationReceived(const records::VonskGameTableInfoStruct& snapshot) {
-  VonskDemoGame::Open(snapshot);
+  const Game before = VonskDemoGame::getInstance();
+  Replace(before, VonskDemoGame::Open(snapshot));
+}
+
+void AppDelegate::Replace(const std::shared_ptr<VonskDemoGame>& before,
+                          const std::shared_ptr<VonskDemoGame>& now) {
+  // A table that another takes the place of has gone, with the request it had in flight.
+  if (before && before->Life() != now->Life() && before->RequestInFlight() != SEND_NONE) {
+    AwaitForGoneTable(before->getTableId(), {before->RequestInFlight()});
+  }
   showVonskGameTable();
 }
 
@@ -227,6 +267,7 @@ void AppDelegate::hideVonskGameTable(const std::string& message) {
   for (OutgoingNetworkEvent& request : game->destroy()) {
     owedToLeftTables_.emplace_back(game->getTableId(), std::move(request));
   }
+  AwaitForGoneTable(game->getTableId(), game->Unanswered());
 }
 
 void AppDelegate::setToJoinTableId(const records::Jid& table) { toJoinTableId_ = table; }

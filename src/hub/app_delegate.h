@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,12 +211,25 @@ class AppDelegate : public state::AppDelegate {
  private:
   // The open table's model, when the id is its own.
   std::shared_ptr<VonskDemoGame> Matching(const std::optional<std::string>& table_id) const;
+  // The open table's model, for an answer to a request of that kind; none when the answer is to
+  // what a table that has gone asked, which goes to no table.
+  std::shared_ptr<VonskDemoGame> Answered(const std::optional<std::string>& table_id,
+                                          OutgoingNetworkEventForGame request);
+  // Shows the table that has just been opened in place of the one before, if any.
+  void Replace(const std::shared_ptr<VonskDemoGame>& before,
+               const std::shared_ptr<VonskDemoGame>& now);
+  // The answers that a table which has gone is still to have.
+  void AwaitForGoneTable(const std::string& table_id,
+                         const std::vector<OutgoingNetworkEventForGame>& requests);
 
   std::optional<std::vector<records::VonskGameLevelStruct>> levels_;
   std::optional<records::Jid> toJoinTableId_;
   std::optional<std::vector<records::PromotionalGame>> games_;
   // Leaves and stand-ups of tables hidden with no connection, by table, oldest first.
   std::vector<std::pair<std::string, OutgoingNetworkEvent>> owedToLeftTables_;
+  // The requests of tables that have gone whose answers are on their way, by table, oldest
+  // first. A table opened again under the same id must not take them for its own.
+  std::deque<std::pair<std::string, OutgoingNetworkEventForGame>> answersOfGoneTables_;
 };
 
 }  // namespace hub

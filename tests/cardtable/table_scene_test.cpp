@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "base/service.h"
 #include "base/text.h"
@@ -24,6 +26,7 @@
 #include "shell/canvas/string_literals.h"
 #include "state/util/const.h"
 #include "state/util/util.h"
+#include "support/log_watch.h"
 
 namespace cardtable {
 namespace {
@@ -44,6 +47,29 @@ class TableScene : public TableTest {
   engine::Vec3 SeatPlace(int seat) const { return Named("Seat" + std::to_string(seat)).Position(); }
   engine::Vec3 Place(int position) const {
     return Named("Pos" + std::to_string(position)).Position();
+  }
+
+  // The stand-ups that the server heard for the table, oldest first.
+  std::vector<std::string> StandUps(const std::string& table) {
+    std::vector<std::string> stand_ups;
+    for (const std::string& request : game.server().TableRequests()) {
+      if (request.find("zarbo:iq:standup") != std::string::npos &&
+          request.find(table) != std::string::npos) {
+        stand_ups.push_back(request);
+      }
+    }
+    return stand_ups;
+  }
+
+  BackMenuController& Menu() const { return Controller().backMenu->Get<BackMenuController>(); }
+  // The menu's boot, its box and the word that the box stands for.
+  std::tuple<std::string, bool, bool> MenuChoices() const {
+    return {Menu().backMenuBootAmount->Text(), Menu().nextRoundCheck->IsOn(),
+            Controller().m_standupNextRound};
+  }
+  void OpenMenu() {
+    if (!Dialogs().isBackMenuOpen) game.Back();
+    game.RunFor(0.3s);
   }
 
   // Steps the frames until the pot text changes, `count` times, and gives each value.
@@ -105,16 +131,16 @@ TEST_F(TableScene, OnlyMySeatIsCalledYou) {
 }
 
 TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {
-  OpenTable(9, 3, {{9, "ada", "Adaeze"}, {4, "bo", "Bruno"}});
+  OpenTable(4, 3, {{1, "ada", "Adaeze"}, {4, "bo", "Bruno"}});
   EXPECT_EQ(Util::getRelativeIndex(4), 2);
-  EXPECT_EQ(Util::getRelativeIndex(1), 8);
-  EXPECT_EQ(Util::getRelativeIndex(10), 0);
+  EXPECT_EQ(Util::getRelativeIndex(1), 3);
+  EXPECT_EQ(Util::getRelativeIndex(5), 0);
   EXPECT_EQ(Util::getRelativeIndex(0), 0);
   EXPECT_EQ(Util::getAbsoluteIndex(12), 0);
-  // Seats 1 and 2 fall on positions 8 and 9, which the scene does not have.
-  EXPECT_FALSE(Named("Seat1").Active());
+  // The table has no fifth seat.
+  EXPECT_FALSE(Named("Seat5").Active());
   EXPECT_TRUE(Named("Seat4").Active());
-  EXPECT_EQ(Controller().gameUi()->getVonskGameTable().zarbo3dPlayers.size(), 5);
+  EXPECT_EQ(Controller().gameUi()->getVonskGameTable().zarbo3dPlayers.size(), 4);
 
   OpenTable(5, 0, {{2, "bo", "Bruno"}});
   for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(Util::getRelativeIndex(seat), seat);
@@ -398,16 +424,7 @@ TEST_F(TableScene, ANewTableHasItsOwnStakesAndAnEmptyBox) {
     return std::tuple(menu.backMenuBootAmount->Text(), menu.backMenuMaxChaal->Text(),
                       menu.nextRoundCheck->IsOn(), Controller().m_standupNextRound);
   };
-  const auto asked = [&](const std::string& table) {
-    std::vector<std::string> stand_ups;
-    for (const std::string& request : game.server().TableRequests()) {
-      if (request.find("zarbo:iq:standup") != std::string::npos &&
-          request.find(table) != std::string::npos) {
-        stand_ups.push_back(request);
-      }
-    }
-    return stand_ups;
-  };
+  const auto asked = [&](const std::string& table) { return StandUps(table); };
   std::string table = kTableId;
   const auto next_table = [&](int number) {
     table = fmt::format("t{}@tables.game.example", number);
@@ -473,6 +490,115 @@ TEST_F(TableScene, ANewTableHasItsOwnStakesAndAnEmptyBox) {
     menu.OnNextRoundChekedBtnCLick();
     game.RunFor(0.3s);
   }
+}
+
+// The box shows what was asked of the table on screen: a tap where the player has no seat asks
+// nothing, so it leaves the box as it was, and after the player sits down the first tap ticks it.
+TEST_F(TableScene, ATapOnTheBoxThatAsksNothingLeavesItEmpty) {
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  OpenMenu();
+  // Another table takes this one's place, with the menu open; there I only watch.
+  const std::string other = "t12@tables.game.example";
+  support::OpenCardTable(game, 5, 0, kFour, 0, other);
+  ASSERT_TRUE(Dialogs().isBackMenuOpen);
+  game.Tap("Stand up when this round ends");
+  game.RunFor(0.5s);
+  EXPECT_EQ(MenuChoices(), std::tuple("-", false, false));
+  EXPECT_THAT(StandUps(other), testing::IsEmpty());
+
+  support::JoinCardTableMyself(3, other);
+  game.RunFor(0.5s);
+  OpenMenu();
+  EXPECT_EQ(MenuChoices(), std::tuple("-", false, false));
+  game.Tap("Stand up when this round ends");
+  game.RunUntil([&] { return !StandUps(other).empty(); });
+  EXPECT_THAT(StandUps(other), ElementsAre(testing::HasSubstr("\">1</next>")));
+  EXPECT_EQ(MenuChoices(), std::tuple("-", true, true));
+
+  // The table closes; in the same frame, its seat still on screen, a tap asks nothing of it.
+  OpenMenu();
+  records::SeatInfoStruct closing;
+  closing.m_killMessage = "The table has closed";
+  TableHub().OnTableSeatUpdateReceived(other, closing, true);
+  Menu().nextRoundCheck->SetOn(false);
+  EXPECT_EQ(MenuChoices(), std::tuple("-", true, true));
+  game.RunFor(0.5s);
+  EXPECT_THAT(StandUps(other), ElementsAre(testing::HasSubstr("\">1</next>")));
+}
+
+// A table closed and opened again under the same id, all at once, is another table: nothing that
+// was chosen at the old one shows, and the leave that closing it sent leaves the new one alone.
+TEST_F(TableScene, ATableClosedAndOpenedAgainAtOnceIsAnotherTable) {
+  const std::string table = "t21@tables.game.example";
+  support::OpenCardTable(game, 5, 3, kFour, 0, table);
+  Dialogs().closeTableInfoDialog();
+  records::BootInfo boot;
+  boot.tableId_ = table;
+  boot.bootValue_ = "300";
+  Raise(Event::ANIMATE_BOOT_INFO_RECEIVED, boot);
+  game.RunFor(0.5s);
+  OpenMenu();
+  game.Tap("Stand up when this round ends");
+  game.RunUntil([&] { return StandUps(table).size() == 1; });
+  OpenMenu();
+  ASSERT_EQ(MenuChoices(), std::tuple("300", true, true));
+
+  records::SeatInfoStruct closing;
+  closing.m_killMessage = "The table has closed";
+  TableHub().OnTableSeatUpdateReceived(table, closing, true);
+  TableHub().OnTableInformationReceived(support::CardTableSnapshot(5, 0, kFour, 0, table));
+  support::JoinCardTableMyself(3, table);
+  // The answer to the old table's leave comes meanwhile, and goes nowhere.
+  game.RunFor(1s);
+  ASSERT_TRUE(TableModel());
+  EXPECT_EQ(TableModel()->getMyIndex(), 3);
+  EXPECT_NE(Controller().gameUi()->getVonskGameTable().getMyPlayer(), nullptr);
+  OpenMenu();
+  EXPECT_EQ(MenuChoices(), std::tuple("-", false, false));
+  game.Tap("Stand up when this round ends");
+  game.RunUntil([&] { return StandUps(table).size() == 2; });
+  EXPECT_THAT(StandUps(table).back(), testing::HasSubstr("\">1</next>"));
+}
+
+// The scene has five seats: a table with more is left at once, with a line in the log, whether it
+// comes while a table is on screen or before the scene is up.
+TEST_F(TableScene, ATableWithMoreSeatsThanTheSceneHasIsLeft) {
+  const auto left = [&](const std::string& table) {
+    return std::ranges::any_of(game.server().TableRequests(), [&](const std::string& request) {
+      return request.find("zarbo:iq:leavetable") != std::string::npos &&
+             request.find(table) != std::string::npos;
+    });
+  };
+  OpenTable(5, 3, kFour);
+  Dialogs().closeTableInfoDialog();
+  {
+    const support::LogWatch log;
+    const std::string nine = "t9@tables.game.example";
+    support::OpenCardTable(game, 9, 0, {{8, "ada", "Adaeze"}}, 0, nine);
+    support::JoinCardTableMyself(7, nine);
+    game.RunUntil([&] { return left(nine); });
+    game.RunFor(0.5s);
+    EXPECT_TRUE(log.Saw("Table t9@tables.game.example has 9 seats, more than the 5"));
+    EXPECT_EQ(TableModel(), nullptr);
+    EXPECT_EQ(Controller().m_maxPlayers, 0);
+    EXPECT_EQ(Controller().gameUi()->getVonskGameTable().getPlayerAtIndex(4), nullptr);
+    EXPECT_TRUE(Named("LobbyPanel").Active());
+  }
+  // Before the scene is up.
+  engine::Scenes().Load(shell::StringLiterals::MENU_SCENE);
+  game.RunUntil([] { return !VonskGameViewController::getInstance(); });
+  const std::string ten = "t10@tables.game.example";
+  support::OpenCardTable(game, 6, 2, {}, 0, ten);
+  ASSERT_TRUE(TableModel());
+  OpenScene();
+  game.RunUntil([&] { return left(ten); });
+  EXPECT_EQ(TableModel(), nullptr);
+  EXPECT_EQ(Controller().gameUi(), nullptr);
+  // A table that the scene can show is shown as ever.
+  OpenTable(5, 3, kFour);
+  EXPECT_EQ(Controller().m_myIndex, 3);
+  EXPECT_NE(Controller().gameUi()->getVonskGameTable().getMyPlayer(), nullptr);
 }
 
 TEST_F(TableScene, TheBackMenuIsADialogThatItsCrossOrATapBesideItCloses) {

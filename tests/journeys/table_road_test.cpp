@@ -4,10 +4,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <mutex>
 
 #include "base/text.h"
+#include "card_table/harness.h"
+#include "card_table/hub_run.h"
 #include "card_table/table_commands.h"
 #include "engine/scene/scenes.h"
 #include "hub/app_delegate.h"
@@ -545,6 +549,38 @@ TEST_F(CardTable, ANewSnapshotReplacesTheTableAndSendsNothingForTheOneBefore) {
   EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE);
 }
 
+// What a table asked before it ended is answered to its id. A table opened again under that id,
+// or one of another id that took its place, is another table: those answers do not touch it.
+TEST_F(CardTable, AnAnswerToATableThatHasGoneLeavesTheNextOneAlone) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends{
+      {"closed", [&] { Push("zarbo:iq:updateseat", "<kill>The table has closed</kill>"); }},
+      {"replaced",
+       [&] { Push("zarbo:iq:tableinfo", "<maxplayers>5</maxplayers>", TableJid("t2")); }}};
+  for (const auto& [how, end] : ends) {
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    Hold();
+    Tables().leaveTable(TableJid());
+    Tables().standUpFromTable(TableJid(), false, 1);
+    end();
+    OpenTable();
+    Join(3, Me(), "500", "Me");
+    Server().ReleaseTableReplies();
+    game.instant_network = true;
+    game.RunFor(1s);
+    Settle();
+    EXPECT_EQ(Table()->getMyIndex(), 3) << how;
+    EXPECT_EQ(Seats(), "3 ") << how;
+    EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
+    // The new table's own answers are its own.
+    Tables().leaveTable(TableJid());
+    AwaitAnswers();
+    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
+    Tables().hideVonskGameTable("");
+    Settle();
+  }
+}
+
 TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {
   auto* card_table = base::Find<social::CardTablePort>();
   ASSERT_TRUE(card_table);
@@ -872,6 +908,46 @@ TEST_F(CardTable, TheHarnessPlaysATableAsItsViewsWouldAndTellsItsState) {
               testing::Optional(HasSubstr("argument 2")));
   EXPECT_EQ(run("AppDelegate.hideVonskGameTable Bye"), std::nullopt);
   EXPECT_EQ(card_table::TableCommands::StateLine(), "no table");
+}
+
+// A push that the harness asked for is on its way until its event has come and the hub has
+// handled it: the harness does not end before the last one, a closing one among them.
+TEST_F(CardTable, TheHarnessWaitsForThePushesItAskedFor) {
+  std::mutex mutex;
+  std::vector<std::string> printed;
+  card_table::PushesOnTheirWay pushes;
+  card_table::Harness harness(
+      Hub().Facade(),
+      [&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        printed.push_back(line);
+      },
+      [&](const std::string& stanza) { return pushes.Push(Server(), stanza, Me()); });
+  const auto settled = [&] { return card_table::Settled(harness, pushes, &Server()); };
+  const auto seen = [&](std::string_view start) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(printed,
+                               [&](const std::string& line) { return line.starts_with(start); });
+  };
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                    "xmlns='zarbo:iq:tableinfo'><maxplayers>5</maxplayers>"
+                                    "</query></iq>",
+                                    TableJid())),
+            std::nullopt);
+  EXPECT_FALSE(settled());
+  game.RunUntil(settled);
+  EXPECT_TRUE(Table());
+  EXPECT_TRUE(seen("OnTableInformationReceived"));
+
+  ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                    "xmlns='zarbo:iq:updateseat'><kill>Closed</kill></query></iq>",
+                                    TableJid())),
+            std::nullopt);
+  EXPECT_FALSE(settled());
+  game.RunUntil(settled);
+  EXPECT_FALSE(Table());
+  EXPECT_TRUE(seen("OnTableSeatUpdateReceived"));
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {

@@ -50,6 +50,25 @@ std::optional<std::string> Script(local_server::LocalServer& server, const std::
 
 }  // namespace
 
+std::optional<std::string> PushesOnTheirWay::Push(local_server::LocalServer& server,
+                                                  const std::string& stanza,
+                                                  const std::string& player) {
+  auto id = server.PushFromTable(stanza, player);
+  if (id) ids_.push_back(*id);
+  return id;
+}
+
+bool PushesOnTheirWay::AllHeard(local_server::LocalServer* server) {
+  if (!server) return ids_.empty();
+  std::erase_if(ids_, [&](const std::string& id) { return !server->AnswersToPush(id).empty(); });
+  return ids_.empty();
+}
+
+bool Settled(const Harness& harness, PushesOnTheirWay& pushes, local_server::LocalServer* server) {
+  // In this order: a push's event is handed to the hub before the push is answered.
+  return harness.Pending() == 0 && pushes.AllHeard(server) && !hub::Hub().IsBusy();
+}
+
 void PrintBehindTheHub(const std::string& line) {
   if (line.starts_with("pushed ")) return Print(line);
   hub::Hub().BeginInvoke([line] {
@@ -86,8 +105,9 @@ int RunOnHub(const HubRunSetup& setup) {
   const std::string me = hub::Hub().CurrentUser() && hub::Hub().CurrentUser()->FriendJid()
                              ? hub::Hub().CurrentUser()->FriendJid()->BareJid().Str()
                              : std::string();
+  PushesOnTheirWay pushes;
   Harness harness(hub::Hub().Facade(), PrintBehindTheHub, [&](const std::string& stanza) {
-    return game.server().PushFromTable(stanza, me);
+    return pushes.Push(game.server(), stanza, me);
   });
   TableCommands tables(
       [&](int milliseconds) { game.RunFor(std::chrono::duration<float>(milliseconds / 1000.f)); });
@@ -104,8 +124,9 @@ int RunOnHub(const HubRunSetup& setup) {
                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                        std::chrono::duration<double>(setup.linger_seconds));
       }
-      const bool settled = harness.Pending() == 0 && !hub::Hub().IsBusy();
-      if (settled || std::chrono::steady_clock::now() > deadline) break;
+      if (Settled(harness, pushes, &game.server()) || std::chrono::steady_clock::now() > deadline) {
+        break;
+      }
     }
     game.Frame();
     std::this_thread::sleep_for(1ms);

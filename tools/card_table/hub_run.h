@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace local_server {
 class LocalServer;
@@ -20,6 +21,24 @@ struct HubRunSetup {
 
 class Harness;
 class TableCommands;
+
+// The pushes asked of the local server that the player has not answered yet. The player answers
+// a push only once its event has been raised, so one that is answered has had its event.
+class PushesOnTheirWay {
+ public:
+  // Has the server push the stanza to `player`, or to every player when it is empty; gives its id.
+  std::optional<std::string> Push(local_server::LocalServer& server, const std::string& stanza,
+                                  const std::string& player);
+  bool AllHeard(local_server::LocalServer* server);
+
+ private:
+  std::vector<std::string> ids_;
+};
+
+// Nothing asked is still on its way: no request without its outcome, no push without its
+// event, and nothing that the hub has still to handle, printing the events among it.
+// Without a local server nothing is pushed.
+bool Settled(const Harness& harness, PushesOnTheirWay& pushes, local_server::LocalServer* server);
 
 // Reads the commands from standard input until it ends. Returns the exit code.
 int RunOnHub(const HubRunSetup& setup);

@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     }
     return exit_code;
   }
-  if (line->window) return card_table::PlayAtTable(line->options);
+  if (line->window) return card_table::PlayAtTable(line->options, line->linger_seconds);
   base::SetVerboseLog(line->options.verbose);
   std::signal(SIGPIPE, SIG_IGN);
   try {

@@ -9,6 +9,7 @@
 #include "card_table/hub_run.h"
 #include "card_table/lines.h"
 #include "card_table/table_commands.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -16,7 +17,15 @@
 
 namespace card_table {
 
-int PlayAtTable(const app::Options& options) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLogoutPatience = std::chrono::seconds(5);
+
+}  // namespace
+
+int PlayAtTable(const app::Options& options, double linger_seconds) {
   Lines input;
   std::optional<Harness> harness;
   // Time runs by itself in the window: a wait holds the next lines back until it has passed, so
@@ -29,10 +38,13 @@ int PlayAtTable(const app::Options& options) {
   bool announced = false;
   local_server::LocalServer* server = nullptr;
   // To every player logged in to the local server, which is the game's own.
-  const auto push = [&server](const std::string& stanza) -> std::optional<std::string> {
+  PushesOnTheirWay pushes;
+  const auto push = [&](const std::string& stanza) -> std::optional<std::string> {
     if (!server) return std::nullopt;
-    return server->PushFromTable(stanza, "");
+    return pushes.Push(*server, stanza, "");
   };
+  // Set once the input is over: until when what is on its way is waited for, and then the logout.
+  std::optional<Clock::time_point> linger_until, logout_until;
   const app::DesktopHooks hooks{.each_frame = [&](local_server::LocalServer* local) {
     server = local;
     if (!hub::MainApp::m_mainApp) return;
@@ -56,6 +68,17 @@ int PlayAtTable(const app::Options& options) {
         fmt::print(stderr, "card-table: {}\n", *why);
       }
     }
+    const auto now = Clock::now();
+    if (!input.Ended() || now < read_on) return;
+    if (!linger_until) {
+      linger_until = now + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(linger_seconds));
+    }
+    if (!logout_until && (Settled(*harness, pushes, server) || now > *linger_until)) {
+      logout_until = now + kLogoutPatience;
+      hub::Hub().DoLogout(true);
+    }
+    if (logout_until && (!hub::Hub().IsLoggedIn() || now > *logout_until)) engine::RequestQuit();
   }};
   return app::PlayOnDesktop(options, hooks);
 }

@@ -6,6 +6,8 @@
 
 namespace card_table {
 
-int PlayAtTable(const app::Options& options);
+// Once standard input has ended and its last wait has passed, the game waits for what is on its
+// way, for `linger_seconds` at most, logs out and ends.
+int PlayAtTable(const app::Options& options, double linger_seconds);
 
 }  // namespace card_table

@@ -80,13 +80,6 @@ bool AnyOf(Kind kind, std::initializer_list<Kind> kinds) {
   return std::ranges::find(kinds, kind) != kinds.end();
 }
 
-// The requests whose answer comes back to the model. No reply to the others reaches it, so they
-// must not hold back the ones after them.
-bool AwaitsReply(OutgoingNetworkEventForGame kind) {
-  return AnyOf(kind, {SEND_SEAT_INDEX, SEND_STANDUP, SEND_LEAVE, SEND_GET_PLAYER_INFO,
-                      SEND_GAME_CHAT_ACTION});
-}
-
 // Which request a reply answers; SEND_NONE for an event that answers none.
 OutgoingNetworkEventForGame Answered(IncomingNetworkEventForGame kind) {
   switch (kind) {
@@ -164,6 +157,13 @@ const T* ItemAs(const IncomingNetworkEvent& event) {
 
 }  // namespace
 
+// The requests whose answer comes back to the model. No reply to the others reaches it, so they
+// must not hold back the ones after them.
+bool VonskDemoGame::AwaitsReply(OutgoingNetworkEventForGame kind) {
+  return AnyOf(kind, {SEND_SEAT_INDEX, SEND_STANDUP, SEND_LEAVE, SEND_GET_PLAYER_INFO,
+                      SEND_GAME_CHAT_ACTION});
+}
+
 VonskDemoGame::VonskDemoGame(const records::TableData& table)
     : tableId(table.tableId_.value_or("")),
       maxPlayers(ReadInt(table.maxPlayers_)),
@@ -228,6 +228,9 @@ std::shared_ptr<VonskDemoGame> VonskDemoGame::Open(
 }
 
 void VonskDemoGame::MakeInstance(std::shared_ptr<VonskDemoGame> game) {
+  static auto& lives = base::RunState<std::uint64_t>(0);
+  const bool told_again = m_Instance && m_Instance->tableId == game->tableId;
+  game->life_ = told_again ? m_Instance->life_ : ++lives;
   m_Instance = std::move(game);
 }
 
@@ -236,10 +239,15 @@ std::vector<OutgoingNetworkEvent> VonskDemoGame::destroy() {
   std::vector<OutgoingNetworkEvent> owed;
   {
     std::lock_guard lock(outgoing_lock_);
+    const auto note_in_flight = [this] {
+      if (m_outgoingEvent != SEND_NONE) unanswered_.push_back(m_outgoingEvent);
+    };
     while (!m_outgoingNetworkEventArray.empty()) {
+      note_in_flight();
       EndRequest();
       if (!applyOutgoingNetworkEvent()) break;
     }
+    note_in_flight();
     // Only with no connection. The server keeps the player at the table until it hears that
     // they have left it or stood up, so those wait for the next login; the rest served only the
     // screen that is going.

@@ -79,6 +79,15 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   [[nodiscard]] std::vector<OutgoingNetworkEvent> destroy();
   // Sends a request of a table that is no longer open, addressed to that table.
   static void SendTo(const std::string& table_id, const OutgoingNetworkEvent& request);
+  // Whether the model waits for the answer to a request of this kind.
+  static bool AwaitsReply(OutgoingNetworkEventForGame kind);
+  // Once destroyed: the kinds of the requests whose answers are still to come, oldest first (the
+  // one that was in flight, and those that the end sent).
+  const std::vector<OutgoingNetworkEventForGame>& Unanswered() const { return unanswered_; }
+
+  // One table's life, from the snapshot or created table that opens it to its end. A snapshot of
+  // the open table tells the same life again; the same id opened after its end is a new one.
+  std::uint64_t Life() const { return life_; }
 
   // A reply to one of the model's requests, and a push from the table. Both work off the queue.
   void insertOnIncomingNetworkEvent(IncomingNetworkEvent event);
@@ -222,6 +231,8 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   records::VonskGamePlayerTurnStruct m_currentPlayerTurnInfo;
   std::int64_t resultTimeoutTime = 0;
   bool destroyed_ = false;
+  std::uint64_t life_ = 0;
+  std::vector<OutgoingNetworkEventForGame> unanswered_;
 };
 
 }  // namespace hub

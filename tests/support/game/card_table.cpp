@@ -29,8 +29,10 @@ void OpenTableScene(GameDriver& game) {
   game.RunFor(0.2s);
 }
 
-void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others,
-                   std::int64_t timeout, const std::string& table_id) {
+records::VonskGameTableInfoStruct CardTableSnapshot(int seats, int mine,
+                                                    const std::vector<Sitter>& others,
+                                                    std::int64_t timeout,
+                                                    const std::string& table_id) {
   records::VonskGameTableInfoStruct table;
   table.m_tableId = table_id;
   table.m_tableType = "Public";
@@ -47,13 +49,26 @@ void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitt
   for (const Sitter& sitter : others) {
     table.m_seats.push_back(SeatOf(sitter, sitter.node + "@game.example"));
   }
-  cardtable::TableHub().OnTableInformationReceived(table);
+  return table;
+}
+
+void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others,
+                   std::int64_t timeout, const std::string& table_id) {
+  cardtable::TableHub().OnTableInformationReceived(
+      CardTableSnapshot(seats, mine, others, timeout, table_id));
   game.RunFor(1s);
 }
 
 void JoinCardTable(const Sitter& sitter) {
   cardtable::TableHub().OnTableSeatUpdateReceived(
       kCardTableId, SeatOf(sitter, sitter.node + "@game.example"), false);
+}
+
+void JoinCardTableMyself(int seat, const std::string& table_id) {
+  const auto& me = hub::Hub().CurrentUser();
+  cardtable::TableHub().OnTableSeatUpdateReceived(
+      table_id, SeatOf({seat, "", me->FriendName(), "25000"}, me->FriendJid()->BareJid().Str()),
+      false);
 }
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/card_table/table.h"
 #include "support/game/game_driver.h"
 
 namespace support {
@@ -22,9 +23,16 @@ struct Sitter {
 // Opens the table scene, with no table yet.
 void OpenTableScene(GameDriver& game);
 // The server's snapshot of a table of `seats`, with me at `mine` (0: watching) and the others.
+records::VonskGameTableInfoStruct CardTableSnapshot(int seats, int mine,
+                                                    const std::vector<Sitter>& others = {},
+                                                    std::int64_t timeout = 0,
+                                                    const std::string& table_id = kCardTableId);
+// That snapshot, handed to the table hub, and a second of play.
 void OpenCardTable(GameDriver& game, int seats, int mine, const std::vector<Sitter>& others = {},
                    std::int64_t timeout = 0, const std::string& table_id = kCardTableId);
 // The server's word that someone sat down.
 void JoinCardTable(const Sitter& sitter);
+// The server's word that I sat down at that seat.
+void JoinCardTableMyself(int seat, const std::string& table_id = kCardTableId);
 
 }  // namespace support
