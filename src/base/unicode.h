@@ -33,4 +33,10 @@ std::string SearchForm(std::string_view text);
 // {0, 2, 3} for "e", U+0301 and "x". An empty text gives {0}.
 std::vector<std::size_t> CharacterBounds(std::u32string_view text);
 
+// Whether `c` draws as nothing, even where no font has it: a direction mark, a joiner, a variation
+// selector, a Hangul filler.
+bool IsDefaultIgnorable(char32_t c);
+// Whether `c` is one whose meaning only the font that draws it knows, as the icons' letters are.
+bool IsPrivateUse(char32_t c);
+
 }  // namespace base

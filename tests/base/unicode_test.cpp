@@ -97,5 +97,19 @@ TEST(CharacterBounds, KeepTogetherWhatAReaderSeesAsOne) {
               ElementsAre(0, 1, 2, 3, 4));
 }
 
+TEST(CharacterProperties, ComeFromTheCharactersThemselves) {
+  for (const char32_t c : {U'\u00AD', U'\u200D', U'\u2066', U'\u3164', U'\uFFA0', U'\uFFF0',
+                           U'\U0001BCA0', U'\U0001D173', U'\U000E0001', U'\uFE0F'}) {
+    EXPECT_TRUE(IsDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  for (const char32_t c : {U'a', U' ', U'\u0301', U'\uE000', U'\U0001F642', char32_t{0x110000}}) {
+    EXPECT_FALSE(IsDefaultIgnorable(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  EXPECT_TRUE(IsPrivateUse(U'\uE000'));
+  EXPECT_TRUE(IsPrivateUse(U'\U000F0001'));
+  EXPECT_FALSE(IsPrivateUse(U'a'));
+  EXPECT_FALSE(IsPrivateUse(char32_t{0x110000}));
+}
+
 }  // namespace
 }  // namespace base
