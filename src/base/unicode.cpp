@@ -8,6 +8,8 @@
 #include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <cstdlib>
 #include <memory>
@@ -17,6 +19,7 @@
 
 #include "base/log.h"
 #include "base/run_state.h"
+#include "base/text.h"
 
 namespace base {
 namespace {
@@ -67,6 +70,82 @@ std::shared_ptr<const icu::Collator> Collator() {
 icu::StringPiece Piece(std::string_view text) {
   return {text.data(), static_cast<int32_t>(text.size())};
 }
+
+// A break iterator over the characters a reader sees, lent for as long as one is in use: making
+// one costs far more than using it, and one may not serve two texts at once.
+class CharacterIterator {
+ public:
+  CharacterIterator() : iterator_(std::move(Spare())) {
+    if (iterator_) return;
+    UErrorCode status = U_ZERO_ERROR;
+    iterator_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) iterator_.reset();
+  }
+  ~CharacterIterator() {
+    utext_close(&utf8_);
+    if (iterator_ && !Spare()) Spare() = std::move(iterator_);
+  }
+  CharacterIterator(const CharacterIterator&) = delete;
+  CharacterIterator& operator=(const CharacterIterator&) = delete;
+
+  // False where ICU could not make one, and every code point is then a character.
+  bool Start(const icu::UnicodeString& text) {
+    if (iterator_) iterator_->setText(text);
+    return iterator_ != nullptr;
+  }
+  // Over UTF-8, where each byte that is no character stands alone if ICU could not make one.
+  void Start(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    utf8_text_ = text;
+    utext_openUTF8(&utf8_, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (iterator_ && U_SUCCESS(status)) iterator_->setText(&utf8_, status);
+    if (U_FAILURE(status)) iterator_.reset();
+  }
+  // Where the next character ends, in the text's own units, or nothing after the last.
+  std::optional<std::size_t> Next() {
+    if (!iterator_) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8_text_.data());
+      const auto length = static_cast<std::int32_t>(utf8_text_.size());
+      if (fallback_at_ >= length) return std::nullopt;
+      U8_FWD_1(bytes, fallback_at_, length);
+      return static_cast<std::size_t>(fallback_at_);
+    }
+    const std::int32_t end = iterator_->next();
+    if (end == icu::BreakIterator::DONE) return std::nullopt;
+    return static_cast<std::size_t>(end);
+  }
+
+ private:
+  static std::unique_ptr<icu::BreakIterator>& Spare() {
+    thread_local std::unique_ptr<icu::BreakIterator> spare;
+    return spare;
+  }
+
+  std::unique_ptr<icu::BreakIterator> iterator_;
+  UText utf8_ = UTEXT_INITIALIZER;
+  std::string_view utf8_text_;
+  std::int32_t fallback_at_ = 0;
+};
+
+// Appends code point `c` of a received name, unless it is one past what one character may hold.
+struct ReceivedCharacter {
+  bool Add(UChar32 c, std::string& kept) {
+    const bool mark = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+    if (code_points == kMostCodePointsOfACharacter || (mark && marks == kMostMarksOnACharacter)) {
+      return false;
+    }
+    ++code_points;
+    marks += mark ? 1 : 0;
+    char bytes[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    kept.append(bytes, length);
+    return true;
+  }
+
+  std::size_t code_points = 0;
+  std::size_t marks = 0;
+};
 
 }  // namespace
 
@@ -124,19 +203,57 @@ std::vector<std::size_t> CharacterBounds(std::u32string_view text) {
   }
   code_point_at.push_back(text.size());
 
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::BreakIterator> characters(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status) || !characters) {
+  CharacterIterator characters;
+  if (!characters.Start(units)) {
     for (std::size_t i = 1; i <= text.size(); ++i) bounds.push_back(i);
     return bounds;
   }
-  characters->setText(units);
-  for (int32_t unit = characters->next(); unit != icu::BreakIterator::DONE;
-       unit = characters->next()) {
-    bounds.push_back(code_point_at[unit]);
+  for (auto unit = characters.Next(); unit; unit = characters.Next()) {
+    bounds.push_back(code_point_at[*unit]);
   }
   return bounds;
+}
+
+std::vector<std::size_t> CharacterBounds(std::string_view text, std::size_t most) {
+  std::vector<std::size_t> bounds{0};
+  CharacterIterator characters;
+  characters.Start(text);
+  while (bounds.size() <= most) {
+    const auto end = characters.Next();
+    if (!end) break;
+    bounds.push_back(*end);
+  }
+  return bounds;
+}
+
+std::string ReceivedName(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  CharacterIterator walk;
+  walk.Start(text);
+  std::string kept;
+  std::size_t characters = 0;
+  bool thinned = false;
+  auto start = static_cast<std::int32_t>(0);
+  for (auto end = walk.Next(); end; end = walk.Next()) {
+    if (characters == kLongestReceivedName) {
+      thinned = true;
+      break;
+    }
+    ReceivedCharacter character;
+    for (const auto stop = static_cast<std::int32_t>(*end); start < stop;) {
+      UChar32 c = 0;
+      U8_NEXT(bytes, start, stop, c);
+      if (c < 0) c = 0xFFFD;
+      if (!IsDirectionControl(static_cast<char32_t>(c)) && !character.Add(c, kept)) thinned = true;
+    }
+    // A control that steered the text is no character of the name.
+    if (character.code_points > 0) ++characters;
+  }
+  if (thinned) {
+    LogWarning("A name of {} bytes was cut to {}: at most {} characters, {} marks on one",
+               text.size(), kept.size(), kLongestReceivedName, kMostMarksOnACharacter);
+  }
+  return kept;
 }
 
 bool IsDefaultIgnorable(char32_t c) {

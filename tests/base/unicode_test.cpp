@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
 #include "base/log.h"
 #include "base/run_state.h"
+#include "support/log_watch.h"
 
 namespace base {
 namespace {
@@ -95,6 +97,59 @@ TEST(CharacterBounds, KeepTogetherWhatAReaderSeesAsOne) {
   // What is no character at all stands alone.
   EXPECT_THAT(CharacterBounds(std::u32string{U'\U0001F642', 0x110000, 0xD800, U'b'}),
               ElementsAre(0, 1, 2, 3, 4));
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// What players call themselves comes through as they wrote it, in any script and form.
+TEST(ReceivedName, KeepsWhatPeopleWrite) {
+  const support::LogWatch log;
+  for (const std::string& name :
+       std::vector<std::string>{"Zoé", "Zoe\u0301", "Genevie\u0300ve", "דוד לוי", "محمد علي",
+                                "🇫🇷🇩🇪 Ana", "Nguye\u0302\u0303n", "क्षत्रिय", "สมชาย", "김민준",
+                                "👩🏻\u200D❤\uFE0F\u200D💋\u200D👨🏼", "\u200FAnn",
+                                Repeated("é", kLongestReceivedName)}) {
+    EXPECT_EQ(ReceivedName(name), name);
+  }
+  EXPECT_FALSE(log.Saw("cut"));
+}
+
+// A name can neither disguise itself nor turn the sentence round it, however long it is, and what
+// it holds past what any screen shows is not kept.
+TEST(ReceivedName, LeavesOutWhatSteersTextAndWhatNoScreenShows) {
+  struct Case {
+    std::string sent, kept;
+    bool logged;
+  };
+  const std::string pair = "\u0301\u0316";
+  const std::string woman = "👩";
+  for (const Case& one : std::vector<Case>{
+           {"\u202Emoc.elpmaxe\u202C evil", "moc.elpmaxe evil", false},
+           {"Ann\u2069 asks", "Ann asks", false},
+           {"\u2066\u2067\u2068Bo\u202A\u202B\u202D", "Bo", false},
+           {"A\xFF"
+            "B\xE2\x82",
+            "A\uFFFDB\uFFFD", false},
+           {"Friend" + Repeated(pair, 50'000), "Friend" + Repeated(pair, 4), true},
+           {Repeated("é", kLongestReceivedName + 1), Repeated("é", kLongestReceivedName), true},
+           {"A" + Repeated(" ", 1'000'000) + "B", "A" + Repeated(" ", kLongestReceivedName - 1),
+            true},
+           {Repeated("\u202E", 1000) + "Ann", "Ann", false},
+           {woman + Repeated("\u200D" + woman, 1000),
+            woman + Repeated("\u200D" + woman, 7) + "\u200D", true},
+       }) {
+    const support::LogWatch log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReceivedName(one.sent), one.kept) << one.kept;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(log.Saw("A name of " + std::to_string(one.sent.size()) + " bytes was cut"),
+              one.logged)
+        << one.kept;
+  }
 }
 
 TEST(CharacterProperties, ComeFromTheCharactersThemselves) {
