@@ -53,6 +53,12 @@ std::shared_ptr<const icu::Collator> Open(const std::string& culture) {
     // A locale setting that names no language still leaves the order that suits most.
     return culture.empty() ? nullptr : Open("");
   }
+  // ICU stands in the root order for a language it knows nothing of, and names none as valid.
+  UErrorCode asked = U_ZERO_ERROR;
+  const std::string_view valid = collator->getLocale(ULOC_VALID_LOCALE, asked).getName();
+  if (!culture.empty() && U_SUCCESS(asked) && (valid.empty() || valid == "root")) {
+    LogWarning("No order of names is known for \"{}\": names follow the root order", culture);
+  }
   // Names from other players may carry their accents in any order.
   collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
   return collator;
@@ -127,25 +133,67 @@ class CharacterIterator {
   std::int32_t fallback_at_ = 0;
 };
 
-// Appends code point `c` of a received name, unless it is one past what one character may hold.
-struct ReceivedCharacter {
-  bool Add(UChar32 c, std::string& kept) {
+// Whether one more code point of a character is kept: no more than a few marks on one, and no more
+// code points than the longest emoji sequence takes.
+struct CharacterPieces {
+  bool Keep(UChar32 c) {
     const bool mark = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
     if (code_points == kMostCodePointsOfACharacter || (mark && marks == kMostMarksOnACharacter)) {
       return false;
     }
     ++code_points;
     marks += mark ? 1 : 0;
-    char bytes[U8_MAX_LENGTH];
-    std::int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes, length, c);
-    kept.append(bytes, length);
     return true;
   }
 
   std::size_t code_points = 0;
   std::size_t marks = 0;
 };
+
+// What of `text` is kept of a name: its first `most` characters, each with the code points that
+// CharacterPieces keeps, where `kept` says which others to keep. Each is handed to `add` with its
+// bytes; the result says whether any was left out but those that `kept` refused.
+template <class Kept, class Add>
+bool ThinCharacters(std::string_view text, std::size_t most, Kept kept, Add add) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  CharacterIterator walk;
+  walk.Start(text);
+  std::size_t characters = 0;
+  bool thinned = false;
+  auto start = static_cast<std::int32_t>(0);
+  for (auto end = walk.Next(); end; end = walk.Next()) {
+    if (characters == most) return true;
+    CharacterPieces character;
+    for (const auto stop = static_cast<std::int32_t>(*end); start < stop;) {
+      const std::int32_t from = start;
+      UChar32 c = 0;
+      U8_NEXT(bytes, start, stop, c);
+      if (!kept(c)) continue;
+      if (!character.Keep(c)) {
+        thinned = true;
+        continue;
+      }
+      add(c, text.substr(from, start - from));
+    }
+    // What draws as nothing is no character of the name.
+    if (character.code_points > 0) ++characters;
+  }
+  return thinned;
+}
+
+// Names longer than this are ordered and searched by a piece of them, which is all that any screen
+// shows: the cost of both grows with the square of a run of marks.
+constexpr std::size_t kLongestNameComparedWhole = 1024;
+
+// `text`, or for a long one the piece of it that ThinCharacters keeps of a received name.
+std::string_view ComparedPiece(std::string_view text, std::string& storage) {
+  if (text.size() <= kLongestNameComparedWhole) return text;
+  storage.clear();
+  ThinCharacters(
+      text, kLongestReceivedName, [](UChar32) { return true; },
+      [&](UChar32, std::string_view bytes) { storage += bytes; });
+  return storage;
+}
 
 }  // namespace
 
@@ -176,12 +224,23 @@ void UseCulture(std::string culture) {
 int CompareInCulture(std::string_view a, std::string_view b) {
   const auto collator = Collator();
   if (!collator) return a.compare(b);
+  std::string a_storage, b_storage;
+  const std::string_view a_piece = ComparedPiece(a, a_storage);
+  const std::string_view b_piece = ComparedPiece(b, b_storage);
   UErrorCode status = U_ZERO_ERROR;
-  const int order = collator->compareUTF8(Piece(a), Piece(b), status);
-  return U_SUCCESS(status) ? order : a.compare(b);
+  const int order = collator->compareUTF8(Piece(a_piece), Piece(b_piece), status);
+  if (U_FAILURE(status)) return a.compare(b);
+  if (order != 0) return order;
+  // Names alike as far as they are compared: those compared whole come first, and those cut after,
+  // each in one place, so that the order stays the same whatever the order of asking.
+  const bool a_cut = a_piece.data() != a.data(), b_cut = b_piece.data() != b.data();
+  if (a_cut != b_cut) return a_cut ? 1 : -1;
+  return a_cut ? a.compare(b) : 0;
 }
 
-std::string SearchForm(std::string_view text) {
+std::string SearchForm(std::string_view whole) {
+  std::string storage;
+  const std::string_view text = ComparedPiece(whole, storage);
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
   std::string form;
@@ -227,28 +286,11 @@ std::vector<std::size_t> CharacterBounds(std::string_view text, std::size_t most
 }
 
 std::string ReceivedName(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  CharacterIterator walk;
-  walk.Start(text);
   std::string kept;
-  std::size_t characters = 0;
-  bool thinned = false;
-  auto start = static_cast<std::int32_t>(0);
-  for (auto end = walk.Next(); end; end = walk.Next()) {
-    if (characters == kLongestReceivedName) {
-      thinned = true;
-      break;
-    }
-    ReceivedCharacter character;
-    for (const auto stop = static_cast<std::int32_t>(*end); start < stop;) {
-      UChar32 c = 0;
-      U8_NEXT(bytes, start, stop, c);
-      if (c < 0) c = 0xFFFD;
-      if (!IsDirectionControl(static_cast<char32_t>(c)) && !character.Add(c, kept)) thinned = true;
-    }
-    // A control that steered the text is no character of the name.
-    if (character.code_points > 0) ++characters;
-  }
+  const bool thinned = ThinCharacters(
+      text, kLongestReceivedName,
+      [](UChar32 c) { return c < 0 || !IsDirectionControl(static_cast<char32_t>(c)); },
+      [&](UChar32 c, std::string_view bytes) { kept += c < 0 ? "\uFFFD" : bytes; });
   if (thinned) {
     LogWarning("A name of {} bytes was cut to {}: at most {} characters, {} marks on one",
                text.size(), kept.size(), kLongestReceivedName, kMostMarksOnACharacter);

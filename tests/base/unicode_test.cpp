@@ -70,6 +70,54 @@ TEST(Culture, ThatNoCollatorKnowsGivesTheRootOrderAndOneComplaint) {
   EXPECT_EQ(lines.size(), 1);
 }
 
+TEST(Culture, ThatICUOnlyStandsInForIsSaidOnce) {
+  for (const auto& [culture, said] : std::vector<std::pair<std::string, bool>>{
+           {"xx_YY", true}, {"sv_SE", false}, {"en_US", false}, {"", false}}) {
+    std::vector<std::string> lines;
+    const auto watching =
+        LineLogged().Subscribe([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    UseCulture(culture);
+    EXPECT_THAT(Sorted({"Zoe", "Łukasz", "Luke", "Lucas"}),
+                ElementsAre("Lucas", "Łukasz", "Luke", "Zoe"));
+    EXPECT_EQ(CompareInCulture("a", "b"), -1);
+    EXPECT_EQ(lines.size(), said ? 1u : 0u) << culture;
+  }
+  ResetRunState();
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A name under a heap of marks, or as long as a book, is ordered and searched by what a screen
+// shows of it, in time that grows with its length alone; names alike as far as that still take
+// one place each.
+TEST(Culture, OrdersAndSearchesAnyNameQuickly) {
+  UseCulture("");
+  const std::string pair = "\u0301\u0316";
+  const std::string heap = "Friend" + Repeated(pair, 50'000);
+  const std::string other_heap = heap + "x";
+  const std::string shown = "Friend" + Repeated(pair, 4);  // All of the heap that is compared.
+  const std::string blanks = "A" + Repeated(" ", 1'000'000) + "B";
+  // A blank comes before any letter.
+  const std::vector<std::string> names{blanks, "Ann", "Fri",      "Friend",
+                                       shown,  heap,  other_heap, "Zoe"};
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      const int order = CompareInCulture(names[i], names[j]);
+      EXPECT_EQ(order < 0, i < j) << i << " " << j;
+      EXPECT_EQ(order == 0, i == j) << i << " " << j;
+    }
+  }
+  EXPECT_TRUE(SearchForm(heap).starts_with(SearchForm("FRIEND")));
+  EXPECT_TRUE(SearchForm(blanks).starts_with("a  "));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  ResetRunState();
+}
+
 TEST(SearchForm, MatchesWhateverTheCaseOrTheWayAccentsWereWritten) {
   const std::string composed = "\xC3\xA9";     // é
   const std::string decomposed = "e\xCC\x81";  // e and its accent
@@ -97,12 +145,6 @@ TEST(CharacterBounds, KeepTogetherWhatAReaderSeesAsOne) {
   // What is no character at all stands alone.
   EXPECT_THAT(CharacterBounds(std::u32string{U'\U0001F642', 0x110000, 0xD800, U'b'}),
               ElementsAre(0, 1, 2, 3, 4));
-}
-
-std::string Repeated(std::string_view piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 // What players call themselves comes through as they wrote it, in any script and form.
