@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "local_server/features/progress.h"
 #include "xmpp/xml/base64.h"
 
@@ -86,7 +87,8 @@ void StoreCard(const Request& request, const XmlElement& card) {
   const auto picture = xmpp::Base64::decode(photo ? photo->ChildText("BINVAL") : "");
   if (!picture) throw Refusal("The picture is not Base64");
   if (!picture->empty()) SetPicture(game, player.id, *picture);
-  const std::string name = base::FirstCharacters(card.ChildText("NICKNAME"), kLongestName);
+  const std::string name =
+      base::FirstCharacters(base::ReceivedName(card.ChildText("NICKNAME")), kLongestName);
   if (!name.empty()) db.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, player.id});
 }
 
