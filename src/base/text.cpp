@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "base/unicode.h"
@@ -144,8 +146,36 @@ std::string Isolated(std::string_view text) {
   return result.append("\u2069");
 }
 
+// A mark before a sentence whose first letter outside any isolate reads from the right, a name
+// that a server wrote in plain say; and nothing left that would turn the rest round: overrides,
+// embeddings, an isolate closed twice or left open.
 std::string LeftToRight(std::string_view sentence) {
-  return std::string("\u200E").append(sentence);
+  constexpr char32_t kEndOfIsolate = 0x2069;
+  std::string result;
+  std::size_t open_isolates = 0;
+  std::optional<bool> first_reads_from_right;
+  while (!sentence.empty()) {
+    const std::string_view rest = sentence;
+    const char32_t c = TakeCodePoint(sentence);
+    const std::string_view bytes = rest.substr(0, rest.size() - sentence.size());
+    if (c >= 0x2066 && c <= 0x2068) {
+      ++open_isolates;
+    } else if (c == kEndOfIsolate && open_isolates > 0) {
+      --open_isolates;
+    } else if (IsDirectionControl(c)) {
+      continue;
+    } else if (open_isolates == 0 && !first_reads_from_right) {
+      // The first letter outside any isolate, as the line's direction is found.
+      const auto direction = u_charDirection(static_cast<UChar32>(c));
+      if (direction == U_LEFT_TO_RIGHT) first_reads_from_right = false;
+      if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) {
+        first_reads_from_right = true;
+      }
+    }
+    result += bytes;
+  }
+  for (; open_isolates > 0; --open_isolates) result += "\u2069";
+  return first_reads_from_right.value_or(false) ? "\u200E" + result : result;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view keep) {

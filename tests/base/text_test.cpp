@@ -57,7 +57,10 @@ TEST(Text, CutsOnlyBetweenWhatAReaderSeesAsCharacters) {
   EXPECT_EQ(LastCharacters(genevieve, 3), "e\u0300ve");
   EXPECT_EQ(LastCharacters(flags, 5), "🇩🇪 Ana");
   // A broken byte is a character of its own, as the box that stands for it is.
-  EXPECT_EQ(FirstCharacters("\xFF\xFF" "b", 1), "\xFF");
+  EXPECT_EQ(FirstCharacters("\xFF\xFF"
+                            "b",
+                            1),
+            "\xFF");
   EXPECT_EQ(FirstCharacters("\xFF\u0301b", 1), "\xFF\u0301");
 }
 
@@ -70,6 +73,28 @@ TEST(Text, IsolatedKeepsNothingThatSteersTheSentence) {
   EXPECT_EQ(Isolated("\u202A\u202B\u202DBo\xFF"), "\u2068Bo\xFF\u2069");
   // Marks that only say which way a letter reads stay: they reach no further than the isolate.
   EXPECT_EQ(Isolated("\u200FAnn"), "\u2068\u200FAnn\u2069");
+}
+
+// A sentence of the game's reads from left to right whichever name it begins with, isolated or not,
+// and what a name holds cannot turn the rest of it round.
+TEST(Text, LeftToRightSentencesKeepTheirDirection) {
+  const std::string lrm = "\u200E";
+  struct Case {
+    std::string sentence, shown;
+  };
+  for (const Case& one : std::vector<Case>{
+           {"Ann asks you for a life.", "Ann asks you for a life."},
+           {"\u2068דוד לוי\u2069 asks you for a life.", "\u2068דוד לוי\u2069 asks you for a life."},
+           {"דוד לוי asks you for a life.", lrm + "דוד לוי asks you for a life."},
+           {"محمد علي sent you a life.", lrm + "محمد علي sent you a life."},
+           {"3 דוד has accepted your challenge.", lrm + "3 דוד has accepted your challenge."},
+           {"\u202Eevil asks you for a life.", "evil asks you for a life."},
+           {"\u2068Ann\u2069\u2069 sent you a life.", "\u2068Ann\u2069 sent you a life."},
+           {"\u2067דוד asks you", "\u2067דוד asks you\u2069"},
+           {"", ""},
+       }) {
+    EXPECT_EQ(LeftToRight(one.sentence), one.shown) << one.sentence;
+  }
 }
 
 TEST(Text, OnlyHttpAndHttpsAreWebAddresses) {
