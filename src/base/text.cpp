@@ -4,6 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <optional>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "base/unicode.h"
 
 namespace base {
 namespace {
@@ -15,30 +22,20 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 bool IsLetterOrDigit(char c) { return LowerCase(c) != UpperCase(c) || (c >= '0' && c <= '9'); }
 
-// Removes the first character of `text`, which is not empty, and returns it.
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC0 || lead > 0xF4) return kReplacement;
-
-  const std::size_t following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  if (text.size() < following) return kReplacement;
-  char32_t code = lead & (0x3F >> following);
-  for (const char byte : text.substr(0, following)) {
-    if ((byte & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (byte & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < kSmallest[following] || code > 0x10FFFF || surrogate) return kReplacement;
-  text.remove_prefix(following);
-  return code;
+// Removes the first code point of `text`, which is not empty, and returns it.
+char32_t TakeCodePoint(std::string_view& text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  std::int32_t at = 0;
+  UChar32 code = 0;
+  U8_NEXT(bytes, at, length, code);
+  text.remove_prefix(at);
+  return code < 0 ? kReplacement : static_cast<char32_t>(code);
 }
 
-std::string_view SkipCharacters(std::string_view text, std::size_t count) {
-  for (; count > 0 && !text.empty(); --count) TakeCharacter(text);
-  return text;
+// The byte at which the character after the first `count` begins.
+std::size_t CharacterEnd(std::string_view text, std::size_t count) {
+  return CharacterBounds(text, count).back();
 }
 
 }  // namespace
@@ -100,42 +97,85 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string result;
-  while (!text.empty()) result += TakeCharacter(text);
+  while (!text.empty()) result += TakeCodePoint(text);
   return result;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
   std::string result;
-  for (const char32_t code : text) {
-    const int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
-    result += static_cast<char>(kLead[following] | code >> (6 * following));
-    for (int i = following - 1; i >= 0; --i) {
-      result += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
-    }
+  for (char32_t code : text) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+    char bytes[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, code);
+    result.append(bytes, length);
   }
   return result;
 }
 
-std::size_t CharacterCount(std::string_view text) { return DecodeUtf8(text).size(); }
+std::size_t CharacterCount(std::string_view text) { return CharacterBounds(text).size() - 1; }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {
-  return std::string(text.substr(0, text.size() - SkipCharacters(text, count).size()));
+  return std::string(text.substr(0, CharacterEnd(text, count)));
 }
 
 std::string LastCharacters(std::string_view text, std::size_t count) {
-  const std::size_t length = CharacterCount(text);
-  return std::string(SkipCharacters(text, length - std::min(length, count)));
+  const std::vector<std::size_t> bounds = CharacterBounds(text);
+  return std::string(text.substr(bounds[bounds.size() - 1 - std::min(bounds.size() - 1, count)]));
 }
 
 std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
                     std::string_view mark) {
-  if (CharacterCount(text) <= limit) return std::string(text);
+  // One character past the limit is enough to know that the text is longer.
+  const std::vector<std::size_t> bounds = CharacterBounds(text, limit + 1);
+  if (bounds.size() <= limit + 1) return std::string(text);
   return FirstCharacters(text, keep).append(mark);
 }
 
+bool IsDirectionControl(char32_t c) {
+  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 std::string Isolated(std::string_view text) {
-  return std::string("\u2068").append(text).append("\u2069");
+  std::string result("\u2068");
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    if (!IsDirectionControl(TakeCodePoint(text)))
+      result.append(rest.substr(0, rest.size() - text.size()));
+  }
+  return result.append("\u2069");
+}
+
+// A mark before a sentence whose first letter outside any isolate reads from the right, a name
+// that a server wrote in plain say; and nothing left that would turn the rest round: overrides,
+// embeddings, an isolate closed twice or left open.
+std::string LeftToRight(std::string_view sentence) {
+  constexpr char32_t kEndOfIsolate = 0x2069;
+  std::string result;
+  std::size_t open_isolates = 0;
+  std::optional<bool> first_reads_from_right;
+  while (!sentence.empty()) {
+    const std::string_view rest = sentence;
+    const char32_t c = TakeCodePoint(sentence);
+    const std::string_view bytes = rest.substr(0, rest.size() - sentence.size());
+    if (c >= 0x2066 && c <= 0x2068) {
+      ++open_isolates;
+    } else if (c == kEndOfIsolate && open_isolates > 0) {
+      --open_isolates;
+    } else if (IsDirectionControl(c)) {
+      continue;
+    } else if (open_isolates == 0 && !first_reads_from_right) {
+      // The first letter outside any isolate, as the line's direction is found.
+      const auto direction = u_charDirection(static_cast<UChar32>(c));
+      if (direction == U_LEFT_TO_RIGHT) first_reads_from_right = false;
+      if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) {
+        first_reads_from_right = true;
+      }
+    }
+    result += bytes;
+  }
+  for (; open_isolates > 0; --open_isolates) result += "\u2069";
+  return first_reads_from_right.value_or(false) ? "\u200E" + result : result;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view keep) {

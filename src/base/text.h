@@ -1,5 +1,6 @@
-// Helpers for UTF-8 text. Lengths and cuts count characters; case is that of ASCII letters only,
-// which is what the words of protocols and files need (base/unicode.h has what people write).
+// Helpers for UTF-8 text. Lengths and cuts count the characters that a reader sees, so that no
+// letter loses its accent and no flag is halved; case is that of ASCII letters only, which is what
+// the words of protocols and files need (base/unicode.h has what people write).
 #pragma once
 
 #include <string>
@@ -30,8 +31,13 @@ std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
                     std::string_view mark);
 // `text` between the marks that set it apart from the sentence around it (U+2068 and U+2069), so
 // that a name in a right-to-left script keeps its own direction inside an English sentence and
-// does not turn the sentence round. The marks draw as nothing.
+// does not turn the sentence round. The marks draw as nothing. Whatever in `text` would steer the
+// sentence or end the isolation early is left out.
 std::string Isolated(std::string_view text);
+// An override, an embedding or an isolate (U+202A-U+202E, U+2066-U+2069): what turns text round.
+bool IsDirectionControl(char32_t c);
+// `text` that reads in a sentence's own direction, left to right, whatever its first letter is.
+std::string LeftToRight(std::string_view sentence);
 
 // Escapes every byte but letters, digits, "-._~" and the characters of `keep`.
 std::string PercentEncode(std::string_view text, std::string_view keep = {});

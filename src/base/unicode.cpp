@@ -6,7 +6,10 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <cstdlib>
 #include <memory>
@@ -16,6 +19,7 @@
 
 #include "base/log.h"
 #include "base/run_state.h"
+#include "base/text.h"
 
 namespace base {
 namespace {
@@ -49,6 +53,12 @@ std::shared_ptr<const icu::Collator> Open(const std::string& culture) {
     // A locale setting that names no language still leaves the order that suits most.
     return culture.empty() ? nullptr : Open("");
   }
+  // ICU stands in the root order for a language it knows nothing of, and names none as valid.
+  UErrorCode asked = U_ZERO_ERROR;
+  const std::string_view valid = collator->getLocale(ULOC_VALID_LOCALE, asked).getName();
+  if (!culture.empty() && U_SUCCESS(asked) && (valid.empty() || valid == "root")) {
+    LogWarning("No order of names is known for \"{}\": names follow the root order", culture);
+  }
   // Names from other players may carry their accents in any order.
   collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
   return collator;
@@ -65,6 +75,124 @@ std::shared_ptr<const icu::Collator> Collator() {
 
 icu::StringPiece Piece(std::string_view text) {
   return {text.data(), static_cast<int32_t>(text.size())};
+}
+
+// A break iterator over the characters a reader sees, lent for as long as one is in use: making
+// one costs far more than using it, and one may not serve two texts at once.
+class CharacterIterator {
+ public:
+  CharacterIterator() : iterator_(std::move(Spare())) {
+    if (iterator_) return;
+    UErrorCode status = U_ZERO_ERROR;
+    iterator_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) iterator_.reset();
+  }
+  ~CharacterIterator() {
+    utext_close(&utf8_);
+    if (iterator_ && !Spare()) Spare() = std::move(iterator_);
+  }
+  CharacterIterator(const CharacterIterator&) = delete;
+  CharacterIterator& operator=(const CharacterIterator&) = delete;
+
+  // False where ICU could not make one, and every code point is then a character.
+  bool Start(const icu::UnicodeString& text) {
+    if (iterator_) iterator_->setText(text);
+    return iterator_ != nullptr;
+  }
+  // Over UTF-8, where each byte that is no character stands alone if ICU could not make one.
+  void Start(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    utf8_text_ = text;
+    utext_openUTF8(&utf8_, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (iterator_ && U_SUCCESS(status)) iterator_->setText(&utf8_, status);
+    if (U_FAILURE(status)) iterator_.reset();
+  }
+  // Where the next character ends, in the text's own units, or nothing after the last.
+  std::optional<std::size_t> Next() {
+    if (!iterator_) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8_text_.data());
+      const auto length = static_cast<std::int32_t>(utf8_text_.size());
+      if (fallback_at_ >= length) return std::nullopt;
+      U8_FWD_1(bytes, fallback_at_, length);
+      return static_cast<std::size_t>(fallback_at_);
+    }
+    const std::int32_t end = iterator_->next();
+    if (end == icu::BreakIterator::DONE) return std::nullopt;
+    return static_cast<std::size_t>(end);
+  }
+
+ private:
+  static std::unique_ptr<icu::BreakIterator>& Spare() {
+    thread_local std::unique_ptr<icu::BreakIterator> spare;
+    return spare;
+  }
+
+  std::unique_ptr<icu::BreakIterator> iterator_;
+  UText utf8_ = UTEXT_INITIALIZER;
+  std::string_view utf8_text_;
+  std::int32_t fallback_at_ = 0;
+};
+
+// Whether one more code point of a character is kept: no more than a few marks on one, and no more
+// code points than the longest emoji sequence takes.
+struct CharacterPieces {
+  bool Keep(UChar32 c) {
+    const bool mark = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+    if (code_points == kMostCodePointsOfACharacter || (mark && marks == kMostMarksOnACharacter)) {
+      return false;
+    }
+    ++code_points;
+    marks += mark ? 1 : 0;
+    return true;
+  }
+
+  std::size_t code_points = 0;
+  std::size_t marks = 0;
+};
+
+// What of `text` is kept of a name: its first `most` characters, each with the code points that
+// CharacterPieces keeps, where `kept` says which others to keep. Each is handed to `add` with its
+// bytes; the result says whether any was left out but those that `kept` refused.
+template <class Kept, class Add>
+bool ThinCharacters(std::string_view text, std::size_t most, Kept kept, Add add) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  CharacterIterator walk;
+  walk.Start(text);
+  std::size_t characters = 0;
+  bool thinned = false;
+  auto start = static_cast<std::int32_t>(0);
+  for (auto end = walk.Next(); end; end = walk.Next()) {
+    if (characters == most) return true;
+    CharacterPieces character;
+    for (const auto stop = static_cast<std::int32_t>(*end); start < stop;) {
+      const std::int32_t from = start;
+      UChar32 c = 0;
+      U8_NEXT(bytes, start, stop, c);
+      if (!kept(c)) continue;
+      if (!character.Keep(c)) {
+        thinned = true;
+        continue;
+      }
+      add(c, text.substr(from, start - from));
+    }
+    // What draws as nothing is no character of the name.
+    if (character.code_points > 0) ++characters;
+  }
+  return thinned;
+}
+
+// Names longer than this are ordered and searched by a piece of them, which is all that any screen
+// shows: the cost of both grows with the square of a run of marks.
+constexpr std::size_t kLongestNameComparedWhole = 1024;
+
+// `text`, or for a long one the piece of it that ThinCharacters keeps of a received name.
+std::string_view ComparedPiece(std::string_view text, std::string& storage) {
+  if (text.size() <= kLongestNameComparedWhole) return text;
+  storage.clear();
+  ThinCharacters(
+      text, kLongestReceivedName, [](UChar32) { return true; },
+      [&](UChar32, std::string_view bytes) { storage += bytes; });
+  return storage;
 }
 
 }  // namespace
@@ -96,12 +224,23 @@ void UseCulture(std::string culture) {
 int CompareInCulture(std::string_view a, std::string_view b) {
   const auto collator = Collator();
   if (!collator) return a.compare(b);
+  std::string a_storage, b_storage;
+  const std::string_view a_piece = ComparedPiece(a, a_storage);
+  const std::string_view b_piece = ComparedPiece(b, b_storage);
   UErrorCode status = U_ZERO_ERROR;
-  const int order = collator->compareUTF8(Piece(a), Piece(b), status);
-  return U_SUCCESS(status) ? order : a.compare(b);
+  const int order = collator->compareUTF8(Piece(a_piece), Piece(b_piece), status);
+  if (U_FAILURE(status)) return a.compare(b);
+  if (order != 0) return order;
+  // Names alike as far as they are compared: those compared whole come first, and those cut after,
+  // each in one place, so that the order stays the same whatever the order of asking.
+  const bool a_cut = a_piece.data() != a.data(), b_cut = b_piece.data() != b.data();
+  if (a_cut != b_cut) return a_cut ? 1 : -1;
+  return a_cut ? a.compare(b) : 0;
 }
 
-std::string SearchForm(std::string_view text) {
+std::string SearchForm(std::string_view whole) {
+  std::string storage;
+  const std::string_view text = ComparedPiece(whole, storage);
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
   std::string form;
@@ -123,19 +262,46 @@ std::vector<std::size_t> CharacterBounds(std::u32string_view text) {
   }
   code_point_at.push_back(text.size());
 
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::BreakIterator> characters(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status) || !characters) {
+  CharacterIterator characters;
+  if (!characters.Start(units)) {
     for (std::size_t i = 1; i <= text.size(); ++i) bounds.push_back(i);
     return bounds;
   }
-  characters->setText(units);
-  for (int32_t unit = characters->next(); unit != icu::BreakIterator::DONE;
-       unit = characters->next()) {
-    bounds.push_back(code_point_at[unit]);
+  for (auto unit = characters.Next(); unit; unit = characters.Next()) {
+    bounds.push_back(code_point_at[*unit]);
   }
   return bounds;
 }
+
+std::vector<std::size_t> CharacterBounds(std::string_view text, std::size_t most) {
+  std::vector<std::size_t> bounds{0};
+  CharacterIterator characters;
+  characters.Start(text);
+  while (bounds.size() <= most) {
+    const auto end = characters.Next();
+    if (!end) break;
+    bounds.push_back(*end);
+  }
+  return bounds;
+}
+
+std::string ReceivedName(std::string_view text) {
+  std::string kept;
+  const bool thinned = ThinCharacters(
+      text, kLongestReceivedName,
+      [](UChar32 c) { return c < 0 || !IsDirectionControl(static_cast<char32_t>(c)); },
+      [&](UChar32 c, std::string_view bytes) { kept += c < 0 ? "\uFFFD" : bytes; });
+  if (thinned) {
+    LogWarning("A name of {} bytes was cut to {}: at most {} characters, {} marks on one",
+               text.size(), kept.size(), kLongestReceivedName, kMostMarksOnACharacter);
+  }
+  return kept;
+}
+
+bool IsDefaultIgnorable(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsPrivateUse(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_PRIVATE_USE_CHAR; }
 
 }  // namespace base

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,25 @@ std::string SearchForm(std::string_view text);
 // Where each character that a reader sees as one begins, in code points, followed by the end:
 // {0, 2, 3} for "e", U+0301 and "x". An empty text gives {0}.
 std::vector<std::size_t> CharacterBounds(std::u32string_view text);
+// The same for UTF-8, in bytes, of no more than the first `most` characters: {0, 3, 4} for "e",
+// U+0301 and "x", and {0, 3} when only one is wanted. Bytes that are no character stand alone.
+std::vector<std::size_t> CharacterBounds(std::string_view text, std::size_t most = SIZE_MAX);
+
+// A name as a server or another player sent it, made fit to keep and show: without the controls
+// that would steer the text around it or disguise it (overrides, embeddings and isolates), with no
+// more than a few marks on one character, and cut, with a line in the log, where it runs longer
+// than any screen shows. Bytes that are no character become U+FFFD.
+std::string ReceivedName(std::string_view text);
+// What ReceivedName keeps at most: characters of a name, marks on one character, and code points
+// of one character (the longest emoji sequences have ten).
+inline constexpr std::size_t kLongestReceivedName = 256;
+inline constexpr std::size_t kMostMarksOnACharacter = 8;
+inline constexpr std::size_t kMostCodePointsOfACharacter = 16;
+
+// Whether `c` draws as nothing, even where no font has it: a direction mark, a joiner, a variation
+// selector, a Hangul filler.
+bool IsDefaultIgnorable(char32_t c);
+// Whether `c` is one whose meaning only the font that draws it knows, as the icons' letters are.
+bool IsPrivateUse(char32_t c);
 
 }  // namespace base

@@ -38,8 +38,14 @@ bool CardOver(const engine::Node& node, const ui::Area& area, const engine::Node
                              [&](const auto& child) { return CardOver(*child, area, skipped); });
 }
 
-void Write(const NotificationManager::Words& label, std::string text) {
-  if (label) label->SetText(std::move(text));
+// A notice is a sentence of the game's, or of the server's, often with a player's name in it.
+void Write(const NotificationManager::Words& label, std::string_view text) {
+  if (label) label->SetText(base::LeftToRight(text));
+}
+
+// Lines that are each a sentence made to read from the left already.
+void WriteLines(const NotificationManager::Words& label, const std::vector<std::string>& lines) {
+  if (label) label->SetText(base::Join(lines, "\n"));
 }
 
 void Switch(const NotificationManager::Notice& notice, bool on) {
@@ -58,7 +64,8 @@ void NotificationManager::showTopNotification(const std::optional<std::string>& 
 engine::Routine NotificationManager::ShowTop() {
   co_await engine::NextFrame();
   if (msgQue.empty()) co_return;
-  shown_.push_back(std::move(msgQue.front()));
+  // Each line its own sentence, which keeps its own direction.
+  shown_.push_back(base::LeftToRight(msgQue.front()));
   msgQue.pop_front();
   if (shown_.size() > kTopLines) shown_.erase(shown_.begin());
   Restart(top_hold_, HoldTop());
@@ -66,7 +73,7 @@ engine::Routine NotificationManager::ShowTop() {
 }
 
 engine::Routine NotificationManager::HoldTop() {
-  Write(topLabel, base::Join(shown_, "\n"));
+  WriteLines(topLabel, shown_);
   Switch(topNotification, true);
   // Where the words now reach, in this frame.
   ui::UpdateLayout();

@@ -34,7 +34,7 @@ void VonskGame3DPlayer::initPlayer() {
 }
 
 std::string VonskGame3DPlayer::getFomattedPlayerName(std::string_view name, int count) {
-  // By characters, so that no letter is split.
+  // By the characters a reader sees, so that no letter loses its accent and no flag is halved.
   const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
   if (base::CharacterCount(name) < wanted) return std::string(name);
   return base::FirstCharacters(name, wanted) + "..";

@@ -18,7 +18,83 @@ TEST(Text, CutsCountCharactersAndSurviveBrokenBytes) {
   EXPECT_EQ(Shorten("Zoë🙂", 4, 2, ".."), "Zoë🙂");
   EXPECT_EQ(LastCharacters("Zoë🙂", 2), "ë🙂");
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aë€🙂")), "aë€🙂");
-  EXPECT_EQ(DecodeUtf8("\xC0\xAF!\xE2\x82"), U"\uFFFD\uFFFD!\uFFFD\uFFFD");
+  // Each piece of a broken sequence that could not begin a character is one replacement.
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF!\xE2\x82"), U"\uFFFD\uFFFD!\uFFFD");
+  EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), U"\uFFFD\uFFFD\uFFFDx");  // A surrogate.
+  EXPECT_EQ(EncodeUtf8(std::u32string{0xD800, 0x110000, U'x'}), "\uFFFD\uFFFDx");
+}
+
+// A letter and the accents written after it, a flag's two halves, a family joined into one picture:
+// each is one character to a reader, and a cut never falls inside one.
+TEST(Text, CutsOnlyBetweenWhatAReaderSeesAsCharacters) {
+  const std::string genevieve = "Genevie\u0300ve";  // The grave written after its letter.
+  const std::string zoe = "Zoe\u0301";
+  const std::string flags = "🇫🇷🇩🇪 Ana";
+  const std::string heaped = "a\u0301\u0316\u0301\u0316\u0301\u0316";
+  struct Case {
+    std::string text;
+    std::size_t limit, keep;
+    std::string shortened;
+  };
+  for (const Case& one : std::vector<Case>{
+           {genevieve, 9, 9, genevieve},
+           {genevieve, 8, 7, "Genevie\u0300.."},
+           {zoe, 3, 2, zoe},
+           {zoe + "Zoe\u0301", 5, 3, zoe + ".."},
+           {flags, 6, 6, flags},
+           {flags, 5, 3, "🇫🇷🇩🇪 .."},
+           {flags, 4, 1, "🇫🇷.."},
+           {heaped, 1, 1, heaped},
+           {"👩\u200D👩\u200D👧x", 2, 1, "👩\u200D👩\u200D👧x"},
+       }) {
+    EXPECT_EQ(Shorten(one.text, one.limit, one.keep, ".."), one.shortened) << one.text;
+  }
+  EXPECT_EQ(CharacterCount(genevieve), 9u);
+  EXPECT_EQ(CharacterCount(flags), 6u);
+  EXPECT_EQ(CharacterCount(heaped), 1u);
+  EXPECT_EQ(FirstCharacters(flags, 1), "🇫🇷");
+  EXPECT_EQ(FirstCharacters(zoe, 3), zoe);
+  EXPECT_EQ(LastCharacters(genevieve, 3), "e\u0300ve");
+  EXPECT_EQ(LastCharacters(flags, 5), "🇩🇪 Ana");
+  // A broken byte is a character of its own, as the box that stands for it is.
+  EXPECT_EQ(FirstCharacters("\xFF\xFF"
+                            "b",
+                            1),
+            "\xFF");
+  EXPECT_EQ(FirstCharacters("\xFF\u0301b", 1), "\xFF\u0301");
+}
+
+// Whatever a name holds, the isolation around it holds: no stray end closes it early, and nothing
+// inside it turns its letters round or runs on past it.
+TEST(Text, IsolatedKeepsNothingThatSteersTheSentence) {
+  EXPECT_EQ(Isolated("\u202Emoc.elpmaxe\u202C evil"), "\u2068moc.elpmaxe evil\u2069");
+  EXPECT_EQ(Isolated("Ann\u2069"), "\u2068Ann\u2069");
+  EXPECT_EQ(Isolated("\u2066\u2067\u2068Ann"), "\u2068Ann\u2069");
+  EXPECT_EQ(Isolated("\u202A\u202B\u202DBo\xFF"), "\u2068Bo\xFF\u2069");
+  // Marks that only say which way a letter reads stay: they reach no further than the isolate.
+  EXPECT_EQ(Isolated("\u200FAnn"), "\u2068\u200FAnn\u2069");
+}
+
+// A sentence of the game's reads from left to right whichever name it begins with, isolated or not,
+// and what a name holds cannot turn the rest of it round.
+TEST(Text, LeftToRightSentencesKeepTheirDirection) {
+  const std::string lrm = "\u200E";
+  struct Case {
+    std::string sentence, shown;
+  };
+  for (const Case& one : std::vector<Case>{
+           {"Ann asks you for a life.", "Ann asks you for a life."},
+           {"\u2068דוד לוי\u2069 asks you for a life.", "\u2068דוד לוי\u2069 asks you for a life."},
+           {"דוד לוי asks you for a life.", lrm + "דוד לוי asks you for a life."},
+           {"محمد علي sent you a life.", lrm + "محمد علي sent you a life."},
+           {"3 דוד has accepted your challenge.", lrm + "3 דוד has accepted your challenge."},
+           {"\u202Eevil asks you for a life.", "evil asks you for a life."},
+           {"\u2068Ann\u2069\u2069 sent you a life.", "\u2068Ann\u2069 sent you a life."},
+           {"\u2067דוד asks you", "\u2067דוד asks you\u2069"},
+           {"", ""},
+       }) {
+    EXPECT_EQ(LeftToRight(one.sentence), one.shown) << one.sentence;
+  }
 }
 
 TEST(Text, OnlyHttpAndHttpsAreWebAddresses) {

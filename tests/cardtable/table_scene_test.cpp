@@ -795,12 +795,15 @@ TEST_F(TableSceneWithoutATable, DropsTheLoadingOverlayAndWaitsQuietly) {
 }
 
 TEST(SeatNames, AreCutByCharacters) {
-  for (const auto& [name, count, shown] :
-       std::vector<std::tuple<std::string, int, std::string>>{{"Cassandra", 8, "Cassandr.."},
-                                                              {"Bea", 8, "Bea"},
-                                                              {"Beatrice", 8, "Beatrice.."},
-                                                              {"Žofia Čížková", 6, "Žofia .."},
-                                                              {"", 0, ".."}}) {
+  for (const auto& [name, count, shown] : std::vector<std::tuple<std::string, int, std::string>>{
+           {"Cassandra", 8, "Cassandr.."},
+           {"Bea", 8, "Bea"},
+           {"Beatrice", 8, "Beatrice.."},
+           {"Žofia Čížková", 6, "Žofia .."},
+           {"Genevie\u0300ve!", 8, "Genevie\u0300v.."},
+           {"Zoe\u0301", 4, "Zoe\u0301"},
+           {"🇫🇷🇩🇪 Ana", 2, "🇫🇷🇩🇪.."},
+           {"", 0, ".."}}) {
     EXPECT_EQ(VonskGame3DPlayer::getFomattedPlayerName(name, count), shown) << name;
   }
 }

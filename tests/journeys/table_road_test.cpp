@@ -24,6 +24,7 @@
 #include "state/app_settings.h"
 #include "state/util/time_parser.h"
 #include "support/game/board.h"
+#include "support/game/drawn_text.h"
 #include "support/game/game_driver.h"
 #include "support/game/shortcuts.h"
 #include "support/game/walks.h"
@@ -630,6 +631,24 @@ TEST_F(CardTable, APictureAndACrownFindTheWholePlayer) {
   EXPECT_EQ(game.notifications.pending.begin()->second.text, "You got a crown");
   EXPECT_TRUE(Table()->myPlayer()->IsLeader);
   EXPECT_FALSE(Table()->getPlayerAtIndex(2)->IsLeader);
+}
+
+// The notices of the table are sentences of the game's: a name that reads from the right keeps its
+// own order inside them, and the sentence still reads from the left.
+TEST_F(CardTable, ANoticeReadsFromTheLeftWhateverTheNameInIt) {
+  OpenTable();
+  Hub().IsApplicationRunningInBackground = true;
+  const auto notice = [&] {
+    EXPECT_THAT(game.notifications.pending, SizeIs(1));
+    return game.notifications.pending.empty() ? ""
+                                              : game.notifications.pending.begin()->second.text;
+  };
+  Join(1, "12@game.example", "10", "דוד Dan");
+  // Alone, the name reads from the right: its Latin word stands on the left of its Hebrew one.
+  EXPECT_TRUE(support::DrawnInOrder(notice(), {"Dan", "דוד", "has joined the table"}));
+  Turn(1, "12@game.example");
+  EXPECT_TRUE(support::DrawnInOrder(notice(), {"Its", "Dan", "דוד", "'s turn"}));
+  Hub().IsApplicationRunningInBackground = false;
 }
 
 TEST_F(CardTable, AStrangersPictureIsAskedForByTheBareAddress) {

@@ -1,6 +1,7 @@
 // How the replies about players, their goals and their alerts are read.
 #include <climits>
 
+#include "base/unicode.h"
 #include "session/session_test.h"
 
 namespace session {
@@ -81,6 +82,24 @@ TEST_F(Replies, AListedAlertOfNoKnownTypeIsGeneral) {
               ElementsAre(Pointee(FieldsAre(AlertType::ClaimLife, "1", "bob", "m", "",
                                             ChallengeResultType::LOSE, 2)),
                           Pointee(Field(&Alert::Type, AlertType::General))));
+}
+
+// Another player's name can neither steer the text it is put in nor fill the game's memory: it is
+// kept as far as a screen could show it, without its direction controls.
+TEST_F(Replies, ANameComesWithoutWhatSteersTextAndNoLongerThanAScreenShows) {
+  std::string marks;
+  for (int i = 0; i < 1000; ++i) marks += "\u0301\u0316";
+  std::string leaders;
+  for (const std::string& name :
+       {std::string("\u202Emoc.elpmaxe\u202C evil"), std::string(100'000, 'x'), "Friend" + marks}) {
+    leaders += "<leader rank='1'><name>" + name + "</name></leader>";
+  }
+  jabber.getLeaderBoard();
+  const auto rows = Answered(jabber.OnGetLeaderBoardSuccess, "leaderboard", leaders);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Name, "moc.elpmaxe evil");
+  EXPECT_EQ(rows[1].Name, std::string(base::kLongestReceivedName, 'x'));
+  EXPECT_EQ(rows[2].Name, "Friend\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316");
 }
 
 }  // namespace

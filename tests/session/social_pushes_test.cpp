@@ -29,6 +29,19 @@ TEST_F(Pushes, AFriendPageIsOneEventAndOneAcknowledgement) {
   EXPECT_FALSE(std::get<bool>(pages.Next()));
 }
 
+// A friend's name is kept as far as a screen could show it, and steers no text around it.
+TEST_F(Pushes, AFriendsNameIsKeptOnlyAsFarAsItCanBeShown) {
+  Heard pages(jabber.FriendsList);
+  Push("vonsk:game:contacts",
+       "<friend><name>Ann\u2069\u202E</name></friend><friend><name>" + std::string(50'000, 'y') +
+           "</name></friend><end/>",
+       "set");
+  const auto [page, last] = pages.Next();
+  ASSERT_EQ(page.size(), 2u);
+  EXPECT_EQ(page[0].name_, "Ann");
+  EXPECT_EQ(page[1].name_.size(), 256u);
+}
+
 TEST_F(Pushes, AdminMessagesAndPostsGetNoAnswer) {
   using Notice = AdminMsgData;
   Heard notices(jabber.IncomingServerNotification);

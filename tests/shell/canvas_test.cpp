@@ -10,6 +10,7 @@
 #include "shell/canvas/quit_manager.h"
 #include "shell/launch/loading_manager.h"
 #include "shell/shell_test.h"
+#include "support/game/drawn_text.h"
 #include "support/game/screen.h"
 
 namespace shell {
@@ -255,6 +256,22 @@ TEST(Toasts, TellOfAFriendsComingOnceAndOfNoStranger) {
   Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_ONLINE});
   Toasts().DisplayUserOnlineMessage({.FbId = "x@game.example", .MsgTypeEnum = USER_OFFLINE});
   EXPECT_THAT(WatchToasts(game), ElementsAre(base::Isolated(std::string(30, 'x')) + " is online."));
+}
+
+// A toast is a sentence of the game's, and reads from the left whoever it names: the game's own,
+// with the name set apart, and one that a server wrote with the name in plain.
+TEST(Toasts, ReadFromTheLeftWhateverNameTheyBeginWith) {
+  GameDriver game({.network = Network::kOffline});
+  hub::Hub().FriendStore.AddFriend(std::make_shared<records::Friend>(
+      records::Gender::Unknown, "דוד Dan", "d", "d@game.example"));
+  Toasts().DisplayUserOnlineMessage(
+      {.FbId = "d@game.example", .MsgTypeEnum = records::AdminMsgData::MessageType::USER_ONLINE});
+  Toasts().AddMessageToQueue("محمد علي sent you a life.");
+  const std::vector<std::string> shown = WatchToasts(game);
+  ASSERT_EQ(shown.size(), 2u);
+  // Alone, the name reads from the right: its Latin word stands on the left of its Hebrew one.
+  EXPECT_TRUE(support::DrawnInOrder(shown[0], {"Dan", "דוד", "is online."}));
+  EXPECT_TRUE(support::DrawnInOrder(shown[1], {"علي", "محمد", "sent you a life."}));
 }
 
 TEST(MessageBox, WithAQuestionItWaitsForTheBackAction) {

@@ -1,5 +1,8 @@
 #include "art/ui/widgets.h"
+#include "base/text.h"
 #include "challenges/log/challenge_tracking_ui_manager.h"
+#include "engine/scene/find.h"
+#include "engine/ui/label.h"
 #include "local_server/local_server.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/screen/button_game_play.h"
@@ -9,6 +12,7 @@
 #include "social/alerts/alert_manager.h"
 #include "social/friends_test.h"
 #include "social/lives/life_rows.h"
+#include "support/game/drawn_text.h"
 #include "support/player/player.h"
 
 namespace social {
@@ -21,6 +25,8 @@ using enum records::AlertType;
 
 class Alerts : public FriendsTest {
  protected:
+  explicit Alerts(std::string server_data = "") : FriendsTest(std::move(server_data)) {}
+
   static bool HasBadge() { return engine::FindByName("AlertBadge") != nullptr; }
 
   // As the hub hands a reply on.
@@ -163,6 +169,36 @@ TEST_F(PushedAlerts, AResultIsListedOnceAndLeadsToItsSideOfTheLog) {
   EXPECT_TRUE(game.CanTap("Alerts"));
 }
 
+// The text of the label that shows `piece`, or "".
+std::string LabelShowing(std::string_view piece) {
+  for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
+    if (base::Contains(label->Text(), piece)) return label->Text();
+  }
+  return "";
+}
+
+// A friend whose name reads from the right, and who asks for a life.
+class AlertsFromRightToLeft : public Alerts {
+ protected:
+  AlertsFromRightToLeft() : Alerts(R"({"samples": [{"node": "sample-di", "name": "דוד Dan"}]})") {}
+};
+
+// An alert is a sentence of the game's, and reads from the left whoever it names: as the game's own
+// server writes it, with the name set apart, and as one writes it that puts the name in plain.
+TEST_F(AlertsFromRightToLeft, ReadFromTheLeftWhoeverTheyName) {
+  TapAndWait("Alerts");
+  // Alone, the name reads from the right: its Latin word stands on the left of its Hebrew one.
+  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("asks you for a life."),
+                                    {"Dan", "דוד", "asks you for a life."}));
+
+  List({{.Type = ClaimLife,
+         .AlertId = "plain",
+         .FriendId = "sample-di",
+         .Message = "محمد علي sent you a life."}});
+  EXPECT_TRUE(
+      support::DrawnInOrder(LabelShowing("sent you a life."), {"علي", "محمد", "sent you a life."}));
+}
+
 class Inbox : public FriendsTest {};
 
 TEST_F(Inbox, HoldsFourSampleRowsOnEachTab) {
@@ -223,6 +259,12 @@ TEST_F(AdminMessages, OneClosedOverAQuestionLeavesTheGameStillUntilItIsAnswered)
   game.Tap("No");
   game.RunFor(1s);
   EXPECT_NE(hero.Position(), stopped);
+}
+
+TEST_F(AdminMessages, ReadFromTheLeftWhoeverTheyBeginWith) {
+  Announce({.message = "דוד לוי won this week's prize."});
+  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("won this week's prize."),
+                                    {"לוי", "דוד", "won this week's prize."}));
 }
 
 TEST_F(AdminMessages, ASecondReplacesTheFirstAndLeavesNothingOnTheStack) {

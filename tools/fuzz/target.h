@@ -27,11 +27,12 @@ extern const Target kPacketFraming;
 extern const Target kProxyReplies;
 extern const Target kRecordFiles;
 extern const Target kStanzas;
+extern const Target kText;
 extern const Target kXmlStream;
 
-inline constexpr const Target* kTargets[] = {&kXmlStream,    &kStanzas,       &kCardTables,
-                                             &kRecordFiles,  &kLevelStrings,  &kDeepLinks,
-                                             &kProxyReplies, &kPacketFraming, &kBoshReplies};
+inline constexpr const Target* kTargets[] = {
+    &kXmlStream, &kStanzas,      &kCardTables,    &kRecordFiles, &kLevelStrings,
+    &kDeepLinks, &kProxyReplies, &kPacketFraming, &kBoshReplies, &kText};
 
 inline void Require(bool holds, const char* rule) {
   if (!holds) throw std::logic_error(std::string("Broken rule: ") + rule);

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "art/ui/panels.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "gallery/gallery.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -81,6 +83,19 @@ const Tour kLeaderboard("leaderboard", {.network = Network::kSocial}, [](Visit& 
   game.RunFor(0.8s);
   RankFriendsFromAfar(game);
   game.Shot("ranking");
+  // Names as hostile players send them, kept as the game reads them.
+  std::string heap = "Zed";
+  for (int i = 0; i < 200; ++i) heap += "\u0301\u0316";
+  for (const auto& [node, name] : std::array<std::pair<const char*, std::string>, 3>{
+           {{"sample-bo", "\u202Emoc.elpmaxe\u202C evil"},
+            {"sample-cy", heap},
+            {"sample-ada", "Genevie\u0300ve Montgomery-Whitfield"}}}) {
+    Hub().FriendStore.GetFriend(node)->SetFriendName(base::ReceivedName(name));
+  }
+  auto& ranking = *engine::OnMainCamera<social::LeaderboardManager>();
+  ranking.SetFriendList(ranking.GetFriendList());
+  game.RunFor(0.3s);
+  game.Shot("names-as-read");
   game.Tap("Invite");
   game.Shot("nobody-to-invite");
   AddNonPlayersFromAfar();
@@ -120,6 +135,12 @@ const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
        alert(ChallengeInProgress, "sample-bo", "Bruno has accepted your challenge."),
        alert(ServerDown, "", "The game will be closed for an hour tonight, from ten o'clock.")});
   game.Shot("other-kinds");
+  // Askers whose names read from the right, set apart by the game's server or written plain.
+  Hub().OnGetAlertSuccess.Raise(
+      {alert(GiveLife, "sample-di", base::Isolated("דוד לוי") + " asks you for a life."),
+       alert(ClaimLife, "sample-cy", "محمد علي sent you a life."),
+       alert(ChallengeInProgress, "sample-bo", "נועה כהן has accepted your challenge.")});
+  game.Shot("right-to-left-askers");
   Hub().OnGetAlertSuccess.Raise({});
   game.Shot("empty");
   game.Tap("Request Life");

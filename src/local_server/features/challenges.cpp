@@ -184,7 +184,7 @@ void Accept(const Request& request) {
               {.Type = AlertType::ChallengeInProgress,
                .AlertId = "running-" + challenge.AlertId(),
                .FriendId = player.node,
-               .Message = player.name + " has accepted your challenge."});
+               .Message = base::Isolated(player.name) + " has accepted your challenge."});
   }
   Put(reply, "remaining_time", TimeLeft(challenge));
 }

@@ -4,6 +4,7 @@
 
 #include "base/crypto.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "local_server/features/progress.h"
 #include "xmpp/xml/base64.h"
 
@@ -91,7 +92,8 @@ void StoreCard(const Request& request, const XmlElement& card) {
   if (!picture->empty() && base::Md5Hex(*picture) != player.picture_hash) {
     SetPicture(game, player.id, *picture);
   }
-  const std::string name = base::FirstCharacters(card.ChildText("NICKNAME"), kLongestName);
+  const std::string name =
+      base::FirstCharacters(base::ReceivedName(card.ChildText("NICKNAME")), kLongestName);
   if (!name.empty() && name != player.name) {
     db.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, player.id});
   }

@@ -124,7 +124,7 @@ void AskForLife(Game& game, const Account& asker, const Account& asked) {
             {.Type = AlertType::GiveLife,
              .AlertId = AskId(asker),
              .FriendId = asker.node,
-             .Message = asker.name + " asks you for a life."});
+             .Message = base::Isolated(asker.name) + " asks you for a life."});
 }
 
 void GiveLife(Game& game, const Account& giver, const Account& receiver) {
@@ -134,7 +134,7 @@ void GiveLife(Game& game, const Account& giver, const Account& receiver) {
             {.Type = AlertType::ClaimLife,
              .AlertId = GiftId(giver),
              .FriendId = giver.node,
-             .Message = giver.name + " sent you a life.",
+             .Message = base::Isolated(giver.name) + " sent you a life.",
              .ClaimLifeCounter = 1});
   Tally(game, giver.id, Counter::lives_given);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/unicode.h"
 #include "records/card_table/players.h"
 #include "requests/card_table/table_request.h"
 
@@ -35,7 +36,9 @@ class GetInvitationListTask
           std::make_shared<records::GameInvitationData>(records::Jid(reply.sender)));
       if (const auto table = entry.FindText("tableid")) invitation.SetTableId(records::Jid(*table));
       if (const auto sender = entry.FindText("sender")) invitation.SetSender(records::Jid(*sender));
-      if (const auto name = entry.FindText("name")) invitation.SetSenderName(*name);
+      if (const auto name = entry.FindText("name")) {
+        invitation.SetSenderName(base::ReceivedName(*name));
+      }
       if (entry.Child("time")) invitation.SetTime(entry.Int64("time"));
       if (entry.Child("bootvalue")) invitation.SetBootValue(entry.Int64("bootvalue"));
     }

@@ -1,6 +1,7 @@
 #include "requests/card_table/table_update_listener_task.h"
 
 #include "base/numbers.h"
+#include "base/unicode.h"
 
 namespace requests {
 
@@ -13,7 +14,7 @@ void TableUpdateListenerTask::ReadPush(Reader query) {
     seat.m_index = base::ParseInt(occupied.Attribute("index")).value_or(0);
     seat.m_event = occupied.Attribute("event");
     seat.m_playerJid = occupied.Text("player");
-    seat.m_playerName = occupied.Text("name");
+    seat.m_playerName = base::ReceivedName(occupied.Text("name"));
     seat.m_money = occupied.Text("money");
     seat.m_level = occupied.Text("level");
     seat.m_rank = occupied.Text("rank");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/unicode.h"
 #include "records/card_table/dealer.h"
 #include "requests/card_table/table_listener.h"
 
@@ -13,10 +16,12 @@ class TipDealerListenerTask : public TableListener<records::GameDealerInfo> {
 
  private:
   void ReadPush(Reader query) override {
-    OnReceived.Raise({.m_tableId = TableId(),
-                      .m_playerid = query.FindText("playerid"),
-                      .m_playerName = query.FindText("name"),
-                      .m_tipValue = query.FindText("tip")});
+    const auto name = query.FindText("name");
+    OnReceived.Raise(
+        {.m_tableId = TableId(),
+         .m_playerid = query.FindText("playerid"),
+         .m_playerName = name ? std::optional(base::ReceivedName(*name)) : std::nullopt,
+         .m_tipValue = query.FindText("tip")});
   }
 };
 

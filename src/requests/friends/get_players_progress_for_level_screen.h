@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/numbers.h"
+#include "base/unicode.h"
 #include "records/progress.h"
 #include "requests/request_task.h"
 
@@ -26,7 +27,7 @@ class GetPlayersProgressForLevelScreen : public Request<records::LevelScreenProg
       // The server names the last level solved; the marker stands on the next.
       const int next_level = entry.Child("level") ? base::SaturatingAdd(entry.Int("level"), 1) : 0;
       players.push_back(
-          Share<records::LevelScreenPlayerProgress>({.Name = entry.Text("name"),
+          Share<records::LevelScreenPlayerProgress>({.Name = base::ReceivedName(entry.Text("name")),
                                                      .ImageUrl = entry.Text("image_url"),
                                                      .Level = next_level,
                                                      .World = entry.Int("world"),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "records/leaderboard.h"
 #include "requests/request_task.h"
 
@@ -27,7 +28,7 @@ class GetVonskGameLeaderBoardTask : public Request<records::LeaderboardItemInfoL
   void ReadResult(Reader query) override {
     records::LeaderboardItemInfoList rows;
     for (const Reader entry : query.Children("leader")) {
-      rows.push_back({.Name = entry.Text("name"),
+      rows.push_back({.Name = base::ReceivedName(entry.Text("name")),
                       .JidStr = entry.Text("user"),
                       .Hash = entry.Text("hash"),
                       .Gender = entry.Text("gender"),

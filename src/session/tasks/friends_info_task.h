@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/unicode.h"
 #include "records/friend_info.h"
 #include "requests/listener_task.h"
 
@@ -17,7 +18,7 @@ class FriendsInfoTask : public requests::Listener<std::vector<records::FriendInf
   void ReadPush(requests::Reader query) override {
     std::vector<records::FriendInfo> page;
     for (const requests::Reader entry : query.Children("friend")) {
-      page.push_back({.name_ = entry.Text("name"),
+      page.push_back({.name_ = base::ReceivedName(entry.Text("name")),
                       .fbId_ = entry.Text("fb_id"),
                       .jabberId_ = entry.Text("jabber_id"),
                       .vcardhash_ = entry.Text("vcard"),

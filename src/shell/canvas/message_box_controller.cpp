@@ -23,7 +23,8 @@ void MessageBoxController::OpenMessageBox(MessageBoxAlertType alertType, std::st
   callback_ = std::move(callback);
   // A toast with nothing to say would be a bare smudge on the screen.
   node().opacity = closes_itself && message.empty() ? 0 : 1;
-  Message->SetText(std::move(message));
+  // Whether the game or its server wrote it, a sentence that names someone.
+  Message->SetText(base::LeftToRight(message));
   AlertImageHolder->SetActive(false);
   ShowButtons();
 

@@ -1,6 +1,7 @@
 #include "social/alerts/admin_message_controller.h"
 
 #include "base/service.h"
+#include "base/text.h"
 #include "engine/ui/button.h"
 #include "platform/links.h"
 #include "shell/canvas/common_canvas_manager.h"
@@ -12,8 +13,8 @@ using records::AdminMsgData;
 
 void AdminMessageController::DisplayAdminMessage(const AdminMsgData& data) {
   ShouldBlockGame = data.ShouldBlockGame;
-  Heading->SetText(data.Heading.value_or(""));
-  Message->SetText(data.Message);
+  Heading->SetText(base::LeftToRight(data.Heading.value_or("")));
+  Message->SetText(base::LeftToRight(data.Message));
   OkButton->RemoveAllListeners();
   if (data.MsgTypeEnum == AdminMsgData::MessageType::URL) {
     OkButton->OnClick(*this, &AdminMessageController::HandleUrl, data);

@@ -1,5 +1,6 @@
 #include "social/alerts/alert_callback.h"
 
+#include "base/text.h"
 #include "engine/ui/button.h"
 #include "hub/main_app.h"
 #include "shell/widgets/friend_picture.h"
@@ -13,7 +14,8 @@ void AlertCallback::ScrollCellIndex(int index) {
   const auto alert = AlertManager::OfMenu().GetAlert(index);
   alert_ = alert ? *alert : records::Alert{.Type = General};
   node().name = alert_.AlertId;
-  Message->SetText(alert_.Message);
+  // Written by the server, with a friend's name in it that may read from the right.
+  Message->SetText(base::LeftToRight(alert_.Message));
 
   const bool personal = alert_.Type != General;
   ShowFriend(personal ? hub::Hub().FriendStore.GetFriend(alert_.FriendId) : nullptr);

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace xmpp {
@@ -78,7 +79,8 @@ void PresencePushTask::ReadGroupChat(const XmlElement& stanza, const XmlElement&
   const bool gone = stanza.Attr(QN_TYPE) == STR_UNAVAILABLE;
   status.Available = !gone;
   status.show = gone ? Status::Show::SHOW_OFFLINE : Status::Show::SHOW_ONLINE;
-  if (const XmlElement* item = user.FirstNamed(QN_MUC_USER_ITEM)) status.nick = item->Attr(QN_NICK);
+  if (const XmlElement* item = user.FirstNamed(QN_MUC_USER_ITEM))
+    status.nick = base::ReceivedName(item->Attr(QN_NICK));
   if (const XmlElement* code = user.FirstNamed(QN_MUC_USER_STATUS)) {
     MucAuthenticationRequest.Raise({status, code->Attr(QN_CODE)});
   } else {
@@ -118,7 +120,7 @@ void PresencePushTask::ReadAvailable(const XmlElement& stanza, Status& status) {
   }
   if (const XmlElement* avatar = stanza.FirstNamed(kQnVCardX)) {
     if (const XmlElement* nick = avatar->FirstNamed(kQnVCardNickName))
-      status.nick = nick->BodyText();
+      status.nick = base::ReceivedName(nick->BodyText());
     if (const XmlElement* photo = avatar->FirstNamed(kQnVCardPhoto)) {
       status.photo_hash = photo->BodyText();
     }

@@ -1,5 +1,6 @@
 #include "xmpp/messenger/roster_tasks.h"
 
+#include "base/unicode.h"
 #include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/protocol/xmpp_client.h"
 #include "xmpp/xml/xmpp_constants.h"
@@ -20,8 +21,8 @@ XmlElement RosterIq(std::string_view type, const Jid& to, std::string_view id) {
 
 RosterUpdateEventArgs UpdateOf(const XmlElement& item, records::RosterOutType type) {
   const XmlElement* group = item.FirstNamed(QN_ROSTER_GROUP);
-  return {Jid(item.Attr(QN_JID)), item.Attr(QN_SUBSCRIPTION), item.Attr(QN_NAME),
-          group ? group->BodyText() : "", type};
+  return {Jid(item.Attr(QN_JID)), item.Attr(QN_SUBSCRIPTION),
+          base::ReceivedName(item.Attr(QN_NAME)), group ? group->BodyText() : "", type};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "xmpp/messenger/vcard_task.h"
 
+#include "base/unicode.h"
 #include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
@@ -69,7 +70,8 @@ VCardTask::TaskState VCardTask::ProcessResponse() {
   } else {
     const XmlElement* card = reply->FirstNamed(QN_VCARD);
     const XmlElement* phone = card ? card->FirstNamed(kPhone) : nullptr;
-    BuddyVCardUpdated.Raise({m_jid, file_name_, card ? card->TextNamed(QN_VCARD_NICKNAME) : "",
+    BuddyVCardUpdated.Raise({m_jid, file_name_,
+                             card ? base::ReceivedName(card->TextNamed(QN_VCARD_NICKNAME)) : "",
                              phone ? phone->TextNamed(kPhoneNumber) : "", mine_});
   }
   return STATE_DONE;

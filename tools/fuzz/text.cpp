@@ -1,0 +1,161 @@
+// Text as players write it, and as a hostile one might: names and sentences in any script, under
+// heaps of marks, full of direction controls, broken bytes and long runs of blanks. Each input is
+// laid out, measured, broken, shortened, searched and ordered, once as it is and once repeated
+// to many times its length, which must cost no more than its length does.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "base/text.h"
+#include "base/unicode.h"
+#include "engine/render/font.h"
+#include "engine/render/frame/shaping.h"
+#include "fuzz/target.h"
+
+namespace fuzz {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kSize = 20;
+constexpr float kNarrow = 60;  // A few letters wide.
+// What a long copy of an input is made to reach.
+constexpr std::size_t kLongCopy = 8192;
+// The most an input may take for each of its bytes, sanitizers and all, and for nothing.
+constexpr auto kTimePerByte = std::chrono::microseconds(60);
+constexpr auto kTimeForNothing = std::chrono::milliseconds(250);
+
+Inputs Seeds() {
+  return {
+      "Genevie\u0300ve",
+      "Zoe\u0301 🇫🇷🇩🇪 Ana 👩\u200D👩\u200D👧",
+      "\u202Emoc.elpmaxe\u202C evil",
+      "Ann\u2069 \u2066\u2067\u2068 asks you for a life.",
+      "דוד לוי asks you for a life.",
+      "محمد علي sent you a life.",
+      "שלום לך Dan ועוד שלום",
+      "नमस्ते สวัสดี 김민준 東京 Ελένη Σοφία Straße",
+      "Friend\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316",
+      "A                                                                B",
+      "\xED\xA0\x80\xED\xB0\x80 \xC0\xAF \xFF\xFE \xE2\x82 x",
+      "a\tb\nc\r\n\x01\x7F\xC2\x85",
+  };
+}
+
+bool Near(float a, float b) { return std::abs(a - b) <= 0.01f * kSize + 0.001f * std::abs(a); }
+
+void LaysOut(std::string_view text, bool tapped) {
+  const auto shaped = render::Shape(render::Font::kMedium, text);
+  Require(std::isfinite(shaped->width), "a line has a width");
+  const std::vector<std::size_t>& characters = shaped->characters;
+  Require(!characters.empty() && characters.front() == 0 && characters.back() == text.size(),
+          "the characters cover the line");
+  Require(std::ranges::is_sorted(characters) &&
+              std::ranges::adjacent_find(characters) == characters.end(),
+          "the characters follow one another");
+  for (const render::ShapedGlyph& glyph : shaped->glyphs) {
+    Require(glyph.cluster < std::max<std::size_t>(text.size(), 1), "a glyph draws the line's own");
+    Require(std::isfinite(glyph.advance) && std::isfinite(glyph.x_offset) &&
+                std::isfinite(glyph.y_offset),
+            "a glyph has a place");
+  }
+  const float width = render::TextWidth(render::Font::kMedium, kSize, text);
+  Require(std::isfinite(width), "a line is measured");
+
+  // A few carets, each where a tap on it finds it again or one that stands in the same place.
+  const std::size_t step = std::max<std::size_t>(1, characters.size() / 8);
+  for (std::size_t i = 0; i < characters.size(); i += step) {
+    const float x = render::CaretX(render::Font::kMedium, kSize, text, characters[i]);
+    Require(std::isfinite(x), "a caret has a place");
+    if (!tapped) continue;
+    const std::size_t found = render::NearestCaret(render::Font::kMedium, kSize, text, x);
+    Require(std::ranges::binary_search(characters, found), "a tap finds a character's start");
+    Require(Near(render::CaretX(render::Font::kMedium, kSize, text, found), x),
+            "a tap finds the caret it was on");
+  }
+}
+
+void Breaks(std::string_view text) {
+  const std::vector<std::string> lines =
+      render::BreakLines(render::Font::kMedium, kSize, text, kNarrow);
+  Require(!lines.empty(), "a text has a line");
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size();
+  Require(bytes <= text.size(), "breaking adds nothing");
+
+  const std::string shortened = render::Ellipsize(render::Font::kMedium, kSize, text, kNarrow);
+  if (shortened != text) {
+    constexpr std::string_view kEllipsis = "…";
+    Require(shortened.ends_with(kEllipsis), "a shortened line ends with an ellipsis");
+    const std::string_view kept = std::string_view(shortened).substr(0, shortened.size() - 3);
+    Require(text.starts_with(kept), "a shortened line begins as the line does");
+    Require(kept.empty() ||
+                render::TextWidth(render::Font::kMedium, kSize, shortened) <= kNarrow + 0.5f,
+            "a shortened line fits");
+  }
+}
+
+void Names(std::string_view text) {
+  const std::string name = base::ReceivedName(text);
+  Require(base::ReceivedName(name) == name, "a received name is kept as it is when received again");
+  Require(base::CharacterCount(name) <= base::kLongestReceivedName, "a received name is short");
+  for (const char32_t c : base::DecodeUtf8(name)) {
+    Require(!base::IsDirectionControl(c), "a received name steers no text");
+  }
+  const std::string isolated = base::Isolated(text);
+  const std::u32string inside = base::DecodeUtf8(isolated.substr(3, isolated.size() - 6));
+  Require(std::ranges::none_of(inside, base::IsDirectionControl), "an isolate always holds");
+
+  const std::string shortened = base::Shorten(text, 12, 10, "..");
+  Require(shortened == text || text.starts_with(shortened.substr(0, shortened.size() - 2)),
+          "a shortened name begins as the name does");
+  const std::vector<std::size_t> bounds = base::CharacterBounds(text);
+  if (shortened != text) {
+    Require(std::ranges::binary_search(bounds, shortened.size() - 2),
+            "a name is cut between characters");
+  }
+  (void)base::SearchForm(text);
+  (void)base::LeftToRight(text);
+}
+
+// The first half and the second, and the whole: the order of names is a total one.
+void Orders(std::string_view text) {
+  const std::string_view a = text.substr(0, text.size() / 2), b = text.substr(text.size() / 2);
+  const auto sign = [](int order) { return (order > 0) - (order < 0); };
+  Require(base::CompareInCulture(text, text) == 0, "a name sorts with itself");
+  Require(sign(base::CompareInCulture(a, b)) == -sign(base::CompareInCulture(b, a)),
+          "two names sort one way round");
+  const int ab = sign(base::CompareInCulture(a, b)), bt = sign(base::CompareInCulture(b, text));
+  if (ab == bt && ab != 0) {
+    Require(sign(base::CompareInCulture(a, text)) == ab, "names sort in one line");
+  }
+}
+
+// A tap is looked for only in the text as it came: hit-testing a long line costs the square of its
+// length.
+void All(std::string_view text, bool tapped) {
+  LaysOut(text, tapped);
+  Breaks(text);
+  Names(text);
+  Orders(text);
+}
+
+void Run(std::string_view input) {
+  // Fonts are opened on the first line.
+  static const bool opened = (render::Shape(render::Font::kMedium, "a"), true);
+  (void)opened;
+  All(input, true);
+  if (input.empty()) return;
+  std::string long_copy;
+  while (long_copy.size() < kLongCopy) long_copy += input;
+  const Clock::time_point start = Clock::now();
+  All(long_copy, false);
+  Require(Clock::now() - start < kTimeForNothing + kTimePerByte * long_copy.size(),
+          "text costs no more than its length");
+}
+
+}  // namespace
+
+const Target kText{"text", Seeds, Run};
+
+}  // namespace fuzz
