@@ -6,7 +6,7 @@
 namespace challenges {
 
 // What the challenge panel was opened for. It sits on the common canvas's node. The panel has only
-// its challenge tab; inviting goes through the share sheet.
+// its challenge tab: the invite buttons set their mode and open the invite picker's own panel.
 class ChallengeAndInviteUIManager : public engine::Component {
  public:
   enum class ChallengeType { Challenge, Invite, OnlyInvite };
