@@ -1,25 +1,37 @@
 // The player's friends in name order, and the ways to look one up. Every look-up answers null when
-// nobody matches.
+// nobody matches, and the first in the list when several do.
+//
+// A player may have thousands of friends, so nothing here walks the list per friend: the look-ups
+// go through indexes that follow each friend's id and address as they change, and a newcomer's
+// place is found by a binary search.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/clock.h"
+#include "base/signal.h"
 #include "records/friend.h"
 
 namespace state {
 
 class FriendStore {
  public:
+  FriendStore() = default;
+  // The indexes watch the friends on behalf of this store.
+  FriendStore(const FriendStore&) = delete;
+  FriendStore& operator=(const FriendStore&) = delete;
+
   void ClearStore();
   // True when a friend with that id was there already; nothing is added then.
   bool AddFriend(std::shared_ptr<records::Friend> added);
   // Online friends first, then by name.
   void SortFriendList();
 
-  records::FriendList& RealBuddyList() { return friends_; }
   const records::FriendList& RealBuddyList() const { return friends_; }
 
   // Ids are compared ignoring case, addresses exactly but without their resource.
@@ -41,8 +53,36 @@ class FriendStore {
   std::optional<base::WallTime> CreatedAt;
 
  private:
+  using Bucket = records::FriendList;
+  using Index = std::unordered_map<std::string, Bucket>;
+
+  // The keys under which one friend is filed.
+  struct Filed {
+    std::shared_ptr<records::Friend> person;
+    std::optional<std::string> id;
+    std::optional<std::string> address;
+    std::optional<std::string> node;
+    base::Subscription watching;
+  };
+
+  void File(const std::shared_ptr<records::Friend>& person);
+  void FileId(Filed& filed);
+  void FileAddress(Filed& filed);
+  void Refile(const records::Friend& person, std::string_view property);
+  std::shared_ptr<records::Friend> FirstIn(const Index& index, const std::string& key) const;
+  std::size_t PlaceFor(const records::Friend& added);
+
   records::FriendList friends_;
   records::FriendList found_;
+  std::unordered_map<const records::Friend*, Filed> filed_;
+  Index by_id_;
+  Index by_address_;
+  Index by_node_;
+  // For each place in the list, the friend whose name sorts last up to it. These names never fall
+  // along the list, so the first friend whose name sorts after a newcomer's is found by a binary
+  // search among them, however the list was sorted. Renaming a friend or sorting makes them stale.
+  std::vector<const records::Friend*> last_names_;
+  bool last_names_stale_ = false;
 };
 
 }  // namespace state

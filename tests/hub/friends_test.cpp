@@ -115,8 +115,35 @@ TEST_F(Friends, AFriendWhoJoinsAfterTheLeaderboardSendsItBackToTheServer) {
   EXPECT_EQ(cy->Level, "3");
 }
 
+TEST_F(Friends, APictureThatManyShareIsFetchedOnceAndKeptOnDiskOnlyOnceShown) {
+  constexpr int kSharing = 40;
+  std::string leaders;
+  for (int i = 0; i < kSharing; ++i) {
+    leaders += Leader("friend" + std::to_string(i) + "@game.example", "Friend", "1");
+  }
+  clock.SetNow(clock.Now() + 1h);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", leaders);
+  Settle();
+  const records::FriendList& friends = Hub().FriendStore.RealBuddyList();
+  ASSERT_EQ(friends.size(), kSharing);
+  for (const auto& person : friends) {
+    ASSERT_TRUE(person->AvatarImage());
+    // One copy, checked once, whoever shows it.
+    EXPECT_EQ(person->AvatarImage(), friends.front()->AvatarImage());
+  }
+  EXPECT_EQ(http.requested.size(), 1);  // Bob's, at the sign-in, serves them all.
+  EXPECT_EQ(game.Read("AvatarDirectory/friend7.png"), std::nullopt);
+  MainApp::PictureShown(*Hub().FriendStore.getFriendByNode("friend7"));
+  EXPECT_EQ(game.Read("AvatarDirectory/friend7.png"), picture);
+  EXPECT_EQ(game.Read("AvatarDirectory/friend8.png"), std::nullopt);
+}
+
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
   EXPECT_EQ(*Bob().AvatarImage(), picture);
+  // Its file is written once a screen has shown it.
+  EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), std::nullopt);
+  MainApp::PictureShown(Bob());
   EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);
 
   // They queue up behind one that the server must answer.
