@@ -1,6 +1,7 @@
 // Friends, their pictures, and what passes between them and the player.
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "hub/hub_test.h"
 #include "session/vcard_manager.h"
@@ -137,6 +138,34 @@ TEST_F(Friends, APictureThatManyShareIsFetchedOnceAndKeptOnDiskOnlyOnceShown) {
   MainApp::PictureShown(*Hub().FriendStore.getFriendByNode("friend7"));
   EXPECT_EQ(game.Read("AvatarDirectory/friend7.png"), picture);
   EXPECT_EQ(game.Read("AvatarDirectory/friend8.png"), std::nullopt);
+}
+
+TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
+  std::vector<std::string> refusals;
+  const auto watching = base::LineLogged().Subscribe([&](base::LogLevel, const std::string& line) {
+    if (line.find("larger than") != line.npos && line.size() < 200) refusals.push_back(line);
+  });
+  std::vector<std::string> errors;
+  const auto listening = Hub().OnLeaderBoardError.Subscribe(
+      [&](const std::string& error) { errors.push_back(error); });
+  const std::string name(9 << 20, 'x');
+  clock.SetNow(clock.Now() + 1h);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", Leader("cy@game.example", name, "1"));
+  Push("vonsk:game:contacts", Contact("dee", "", "online") + Tag("end", ""), "set");
+  Push(
+      "vonsk:game:contacts",
+      Tag("friend", Tag("name", name) + Tag("fb_id", "eve") + Tag("jabber_id", "eve@game.example")),
+      "set");
+  Settle();
+  EXPECT_THAT(errors, testing::SizeIs(1));
+  EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"result\">")));
+  EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"set\">")));
+  // Signed in still, with the friends that did arrive.
+  EXPECT_TRUE(Hub().IsLoggedIn());
+  EXPECT_TRUE(Hub().FriendStore.GetFriend("dee"));
+  EXPECT_FALSE(Hub().FriendStore.GetFriend("eve"));
+  EXPECT_FALSE(Hub().FriendStore.GetFriend("cy"));
 }
 
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
