@@ -174,9 +174,13 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.RunFor(0.5s);
   // Friends with names from afar, and none other.
   auto& friends = hub::Hub().FriendStore;
-  const auto filled = friends.CreatedAt;
-  friends.ClearStore();
-  friends.CreatedAt = filled;
+  // Without forgetting when the leaderboard filled it.
+  const auto empty = [&friends] {
+    const auto filled = friends.CreatedAt;
+    friends.ClearStore();
+    friends.CreatedAt = filled;
+  };
+  empty();
   for (const auto& [name, picture] : gallery::kFarNames) {
     friends.AddFriend(std::make_shared<records::Friend>(records::Gender{}, name, picture, ""));
   }
@@ -190,7 +194,7 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Shot("invite-search-hebrew", 0.2s);
   game.Back();
   game.RunFor(0.5s);
-  friends.clear();
+  empty();
   game.Tap("Invite");
   game.Shot("invite-empty", 2s);
 });
