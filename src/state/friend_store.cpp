@@ -47,10 +47,12 @@ void FriendStore::ClearStore() {
   by_node_.clear();
   last_names_.clear();
   last_names_stale_ = false;
+  edited_ = false;
   CreatedAt.reset();
 }
 
 bool FriendStore::AddFriend(std::shared_ptr<Friend> added) {
+  FileAfresh();
   if (FirstIn(by_id_, base::ToLower(added->FriendId()))) return true;
   const std::size_t place = PlaceFor(*added);
   friends_.insert(friends_.begin() + static_cast<std::ptrdiff_t>(place), added);
@@ -75,11 +77,24 @@ std::size_t FriendStore::PlaceFor(const Friend& added) {
 }
 
 void FriendStore::SortFriendList() {
+  FileAfresh();
   std::ranges::stable_sort(friends_, records::FriendListSorter{});
   last_names_stale_ = true;
 }
 
-void FriendStore::File(const std::shared_ptr<Friend>& person) {
+void FriendStore::FileAfresh() const {
+  if (!std::exchange(edited_, false)) return;
+  filed_.clear();
+  by_id_.clear();
+  by_address_.clear();
+  by_node_.clear();
+  for (const auto& person : friends_) {
+    if (!filed_.contains(person.get())) File(person);
+  }
+  last_names_stale_ = true;
+}
+
+void FriendStore::File(const std::shared_ptr<Friend>& person) const {
   Filed& filed = filed_[person.get()];
   filed.person = person;
   FileId(filed);
@@ -87,13 +102,13 @@ void FriendStore::File(const std::shared_ptr<Friend>& person) {
   filed.watching = person->PropertyChanged.Subscribe(this, &FriendStore::Refile);
 }
 
-void FriendStore::FileId(Filed& filed) {
+void FriendStore::FileId(Filed& filed) const {
   Unfile(by_id_, filed.id, filed.person.get());
   filed.id = base::ToLower(filed.person->FriendId());
   by_id_[*filed.id].push_back(filed.person);
 }
 
-void FriendStore::FileAddress(Filed& filed) {
+void FriendStore::FileAddress(Filed& filed) const {
   const Friend* person = filed.person.get();
   Unfile(by_address_, std::exchange(filed.address, std::nullopt), person);
   Unfile(by_node_, std::exchange(filed.node, std::nullopt), person);
@@ -106,7 +121,7 @@ void FriendStore::FileAddress(Filed& filed) {
 }
 
 // A friend's id, address or name may change while the friend is in the store.
-void FriendStore::Refile(const Friend& person, std::string_view property) {
+void FriendStore::Refile(const Friend& person, std::string_view property) const {
   const auto filed = filed_.find(&person);
   if (filed == filed_.end()) return;
   if (property == "FriendId") FileId(filed->second);
@@ -115,6 +130,7 @@ void FriendStore::Refile(const Friend& person, std::string_view property) {
 }
 
 std::shared_ptr<Friend> FriendStore::FirstIn(const Index& index, const std::string& key) const {
+  FileAfresh();
   const auto found = index.find(key);
   if (found == index.end() || found->second.empty()) return nullptr;
   const Bucket& bucket = found->second;

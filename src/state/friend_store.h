@@ -33,6 +33,12 @@ class FriendStore {
   void SortFriendList();
 
   const records::FriendList& RealBuddyList() const { return friends_; }
+  // The list itself, for one that is put together by hand: the look-ups file it afresh at their
+  // next use.
+  records::FriendList& EditBuddyList() {
+    edited_ = true;
+    return friends_;
+  }
 
   // Ids are compared ignoring case, addresses exactly but without their resource.
   std::shared_ptr<records::Friend> GetFriend(std::string_view id) const;
@@ -65,24 +71,28 @@ class FriendStore {
     base::Subscription watching;
   };
 
-  void File(const std::shared_ptr<records::Friend>& person);
-  void FileId(Filed& filed);
-  void FileAddress(Filed& filed);
-  void Refile(const records::Friend& person, std::string_view property);
+  // Files the list afresh after it was edited by hand.
+  void FileAfresh() const;
+  void File(const std::shared_ptr<records::Friend>& person) const;
+  void FileId(Filed& filed) const;
+  void FileAddress(Filed& filed) const;
+  void Refile(const records::Friend& person, std::string_view property) const;
   std::shared_ptr<records::Friend> FirstIn(const Index& index, const std::string& key) const;
   std::size_t PlaceFor(const records::Friend& added);
 
   records::FriendList friends_;
   records::FriendList found_;
-  std::unordered_map<const records::Friend*, Filed> filed_;
-  Index by_id_;
-  Index by_address_;
-  Index by_node_;
+  // Kept up to date from inside the look-ups too, after an edit by hand.
+  mutable std::unordered_map<const records::Friend*, Filed> filed_;
+  mutable Index by_id_;
+  mutable Index by_address_;
+  mutable Index by_node_;
+  mutable bool edited_ = false;
   // For each place in the list, the friend whose name sorts last up to it. These names never fall
   // along the list, so the first friend whose name sorts after a newcomer's is found by a binary
   // search among them, however the list was sorted. Renaming a friend or sorting makes them stale.
   std::vector<const records::Friend*> last_names_;
-  bool last_names_stale_ = false;
+  mutable bool last_names_stale_ = false;
 };
 
 }  // namespace state

@@ -162,6 +162,16 @@ TEST_F(Friends, AreFoundUnderTheirNewIdOrAddressOnceTheyChange) {
   store.ClearStore();
   EXPECT_EQ(store.GetFriend("c3"), nullptr);
   EXPECT_FALSE(Add("Cleo", "c3", ""));
+
+  // A list put together by hand is filed afresh.
+  store.EditBuddyList().insert(
+      store.EditBuddyList().begin(),
+      std::make_shared<records::Friend>(records::Gender::Unknown, "Zed", "zz", "zed@host"));
+  EXPECT_EQ(store.GetFriend("ZZ")->FriendName(), "Zed");
+  EXPECT_EQ(store.getFriendByNode("zed")->FriendName(), "Zed");
+  EXPECT_TRUE(Add("Zed again", "zZ", ""));
+  EXPECT_FALSE(Add("Ann", "n", ""));
+  EXPECT_EQ(Ids(store.RealBuddyList()), "nzzc3");
 }
 
 // Names are only read to be compared, so their count is the work of keeping the order.
