@@ -48,23 +48,29 @@ bool MainApp::IsUserMeOrMyFriend(std::string_view jid) const {
   return impl_->IsUser(records::Jid(jid)) || FriendStore.GetFriendByJabberId(jid);
 }
 
+// A page may name thousands of friends: those who were known already are sorted once, after the
+// page, and not once each.
 void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const bool& last_page) {
+  bool known = false;
   for (const FriendInfo& entry : page) {
     if (entry.fbId_.empty()) continue;
     const bool own = hub.CurrentUser() && hub.CurrentUser()->FriendId() == entry.fbId_;
     if (own) {
       UpdateUser(*hub.CurrentUser(), entry);
     } else {
-      MergeFriend(entry);
+      known = MergeFriend(entry) || known;
     }
     FetchVCard(records::Jid(entry.jabberId_), entry.vcardhash_, /*urgent=*/own);
   }
+  if (known) hub.FriendStore.SortFriendList();
   if (last_page) hub.OnFriendListRetrieved.Raise();
 }
 
-// The list carries no play counters, so those that the leaderboard gave stay as they are.
-void MainApp::Impl::MergeFriend(const FriendInfo& entry) {
+// The list carries no play counters, so those that the leaderboard gave stay as they are. Answers
+// whether the friend was known, and so had a presence that may have changed.
+bool MainApp::Impl::MergeFriend(const FriendInfo& entry) {
   auto person = hub.FriendStore.GetFriend(entry.fbId_);
+  const bool known = person != nullptr;
   if (person) {
     person->SetFriendName(entry.name_);
     person->SetGender(entry.Gender);
@@ -80,8 +86,10 @@ void MainApp::Impl::MergeFriend(const FriendInfo& entry) {
     hub.FriendStore.CreatedAt.reset();
   }
   person->Hash = entry.vcardhash_;
+  return known;
 }
 
+// The caller sorts the store afterwards.
 void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
   using enum records::AdminMsgData::MessageType;
   const auto person = hub.FriendStore.GetFriendByJabberId(entry.jabberId_);
@@ -92,7 +100,6 @@ void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
              .FbId = entry.jabberId_,
              .MsgTypeEnum = entry.Status == "online" ? USER_ONLINE : USER_OFFLINE});
   }
-  hub.FriendStore.SortFriendList();
 }
 
 void MainApp::getLeaderBoard() {

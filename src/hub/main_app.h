@@ -424,6 +424,8 @@ class MainApp : public engine::Component {
   // Asks for the friend's picture until there is one, and gives it to `player`.
   engine::Routine downloadFacebookPic(std::shared_ptr<records::Friend> owner,
                                       std::shared_ptr<records::LevelScreenPlayerProgress> player);
+  // Caches a friend's picture on disk, if it waits for that, once a screen has shown it.
+  static void PictureShown(const records::Friend& person);
   // The cached picture of an address's node; null when there is none.
   static records::ImageBytes GetPlayerVCard(std::string_view owner_id);
   static bool IsAvatarImageTimeExpires(std::string_view owner_id);

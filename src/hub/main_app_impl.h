@@ -214,7 +214,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   // --- friends.cpp ---
   void ConnectFriends();
   void HandleFriendList(const std::vector<records::FriendInfo>& page, const bool& last_page);
-  void MergeFriend(const records::FriendInfo& entry);
+  bool MergeFriend(const records::FriendInfo& entry);
   void HandleFriendPresence(const records::FriendInfo& entry);
   void FireOnLeaderBoardSuccess();
   void HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items);

@@ -1,8 +1,12 @@
 // Players' pictures: the guest's own card, others' cards one at a time, and the caches on disk.
 // A picture whose name cannot be a file's is still shown; it is only never cached.
 #include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/crypto.h"
 #include "base/log.h"
+#include "base/run_state.h"
 #include "engine/render/image.h"
 #include "hub/main_app_impl.h"
 #include "platform/device.h"
@@ -41,21 +45,117 @@ ImageBytes ReadPicture(const CacheFile& file) {
   return bytes && !bytes->empty() ? records::MakeImageBytes(std::move(*bytes)) : nullptr;
 }
 
-ImageBytes FreshAvatar(const Jid& owner) {
-  if (MainApp::IsAvatarImageTimeExpires(owner.Node())) return nullptr;
-  return MainApp::GetPlayerVCard(owner.Node());
-}
-
 bool HasPicture(const std::shared_ptr<records::Friend>& person) {
   return person && person->AvatarImage() && !person->AvatarImage()->empty();
 }
 
+// Thousands of friends may share a few pictures: each link is downloaded, and each picture checked,
+// once, and those who show it share one copy, for as long as anybody holds it. Downloads of
+// different links go a few at a time, so that a long list does not hold them all in memory.
+constexpr std::size_t kDownloadsAtOnce = 6;
+
+using Kept = std::unordered_map<std::string, std::weak_ptr<const std::string>>;
+
+struct PictureBank {
+  Kept by_link;
+  Kept by_content;
+  std::unordered_set<std::string> downloading;
+};
+
+PictureBank& Bank() {
+  static PictureBank& bank = base::RunState<PictureBank>();
+  return bank;
+}
+
+// Friends' pictures that wait to be cached on disk until a screen shows them, by node: a file for
+// each of thousands of friends would cost the sign-in far more than the downloads it spares. Until
+// then each counts as fresh for as long as its file would.
+constexpr std::chrono::days kUnsavedLifetime{2};
+
+struct Unsaved {
+  ImageBytes picture;
+  base::WallTime arrived;
+};
+
+std::unordered_map<std::string, Unsaved>& WaitingToBeSaved() {
+  static auto& unsaved = base::RunState<std::unordered_map<std::string, Unsaved>>();
+  return unsaved;
+}
+
+// A picture that waits to be cached is as fresh as one just saved.
+ImageBytes FreshAvatar(const Jid& owner) {
+  const auto unsaved = WaitingToBeSaved().find(owner.Node());
+  if (unsaved != WaitingToBeSaved().end()) {
+    const auto age = base::Now() - unsaved->second.arrived;
+    if (age >= 0ms && age < kUnsavedLifetime) return unsaved->second.picture;
+  }
+  if (MainApp::IsAvatarImageTimeExpires(owner.Node())) return nullptr;
+  return MainApp::GetPlayerVCard(owner.Node());
+}
+
+void Save(const std::string& node, const ImageBytes& picture) {
+  const CacheFile file = AvatarFile(node);
+  if (file && FileHelper::WriteAllBytes(*file, *picture)) AppSettings::SetAvatarTime(node);
+}
+
+ImageBytes Held(Kept& kept, const std::string& key) {
+  const auto found = kept.find(key);
+  if (found == kept.end()) return nullptr;
+  ImageBytes held = found->second.lock();
+  if (!held) kept.erase(found);
+  return held;
+}
+
+// Forgets what nobody holds any more, once the entries have doubled since the last time.
+void Tidy(Kept& kept, std::size_t& tidied_at) {
+  if (kept.size() < 2 * tidied_at) return;
+  std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+  tidied_at = std::max<std::size_t>(kept.size(), 16);
+}
+
+// The picture held already when it has the same bytes; else these, once they prove a picture.
+ImageBytes Checked(std::string bytes) {
+  PictureBank& bank = Bank();
+  const std::string key = base::Md5Hex(bytes);
+  if (ImageBytes held = Held(bank.by_content, key); held && *held == bytes) return held;
+  if (!render::DecodeImage(bytes)) return nullptr;
+  ImageBytes picture = records::MakeImageBytes(std::move(bytes));
+  static std::size_t& tidied_at = base::RunState<std::size_t>(16);
+  Tidy(bank.by_content, tidied_at);
+  bank.by_content[key] = picture;
+  return picture;
+}
+
+// Marks a link as being downloaded for as long as it lives, whether the routine ends or is ended.
+class Downloading {
+ public:
+  explicit Downloading(std::string link) : link_(std::move(link)) {
+    Bank().downloading.insert(link_);
+  }
+  ~Downloading() { Bank().downloading.erase(link_); }
+  Downloading(const Downloading&) = delete;
+  Downloading& operator=(const Downloading&) = delete;
+
+ private:
+  std::string link_;
+};
+
 // Leaves `picture` null when the download fails or is no picture, and logs that with `failure`.
 engine::Routine DownloadPicture(std::string url, ImageBytes& picture, const char* failure) {
+  PictureBank& bank = Bank();
+  while (bank.downloading.contains(url) || bank.downloading.size() >= kDownloadsAtOnce) {
+    if ((picture = Held(bank.by_link, url))) co_return;
+    co_await engine::NextFrame();
+  }
+  if ((picture = Held(bank.by_link, url))) co_return;
+  const Downloading downloading(url);
   platform::HttpResponse response;
   co_await Download(url, response);
-  if (response.Ok() && render::DecodeImage(response.body)) {
-    picture = records::MakeImageBytes(std::move(response.body));
+  if (response.Ok()) picture = Checked(std::move(response.body));
+  if (picture) {
+    static std::size_t& tidied_at = base::RunState<std::size_t>(16);
+    Tidy(bank.by_link, tidied_at);
+    bank.by_link[url] = picture;
   } else {
     base::LogWarning("{} :{} {}", response.Ok() ? "Not a picture" : response.error, failure, url);
   }
@@ -176,9 +276,11 @@ void MainApp::Impl::HandleFriendVCard(const AvatarFetch& fetch, const ImageBytes
   const Jid owner(fetch.owner);
   if (owner.IsValid() && !owner.Node().empty()) {
     AppSettings::SetBuddyHash(fetch.owner, fetch.hash);
-    const CacheFile file = fetch.save ? AvatarFile(owner.Node()) : std::nullopt;
-    if (file && FileHelper::WriteAllBytes(*file, *picture))
-      AppSettings::SetAvatarTime(owner.Node());
+    if (fetch.save && IsUser(owner)) {
+      Save(owner.Node(), picture);
+    } else if (fetch.save) {
+      WaitingToBeSaved()[owner.Node()] = {picture, base::Now()};
+    }
   }
   ShowAvatar(fetch.owner, picture);
   m_appDelegate->onPlayerImage(fetch.owner, picture,
@@ -197,6 +299,16 @@ void MainApp::Impl::ShowAvatar(const std::string& owner, const ImageBytes& pictu
   auto person = hub.FriendStore.GetFriend(owner);
   if (!person) person = hub.FriendStore.GetFriendByJabberId(owner);
   if (person) person->SetAvatarImage(picture);
+}
+
+void MainApp::PictureShown(const records::Friend& person) {
+  if (!person.FriendJid()) return;
+  const auto unsaved = WaitingToBeSaved().find(person.FriendJid()->Node());
+  if (unsaved == WaitingToBeSaved().end()) return;
+  const std::string node = unsaved->first;
+  const ImageBytes picture = unsaved->second.picture;
+  WaitingToBeSaved().erase(unsaved);
+  Save(node, picture);
 }
 
 std::string MainApp::ExtractFileName(std::string_view link) { return Util::ExtractFileName(link); }

@@ -27,7 +27,7 @@ bool ListenerTask::IsPush(const xmpp::XmlElement& stanza) const {
 bool ListenerTask::HandleStanza(const xmpp::XmlElement& stanza) {
   if (!IsPush(stanza)) return false;
   if (kind_.acknowledged && Matches(kind_.acknowledges, stanza)) {
-    QueueStanza(stanza);
+    QueueStanzaHead(stanza);
   }
   if (Matches(kind_.raises, stanza)) {
     push_ = &stanza;

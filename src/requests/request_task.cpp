@@ -34,7 +34,7 @@ bool RequestTask::Settle() { return !std::exchange(settled_, true); }
 
 bool RequestTask::HandleStanza(const xmpp::XmlElement& stanza) {
   if (settled_ || !MatchResponseIqFromArbitrary(stanza, xmpp::JID_EMPTY, id_)) return false;
-  QueueStanza(stanza);
+  QueueStanzaHead(stanza);
   ParseResponse(stanza);
   return true;
 }

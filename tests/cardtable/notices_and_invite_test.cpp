@@ -102,7 +102,7 @@ class InviteList : public TableTest {
 
   // In name order, as the friend store keeps them; a node of "" makes one who does not play.
   void SetFriends(const std::vector<std::pair<std::string, std::string>>& people) {
-    auto& friends = hub::Hub().FriendStore.RealBuddyList();
+    auto& friends = hub::Hub().FriendStore.EditBuddyList();
     friends.clear();
     for (const auto& [name, node] : people) {
       friends.push_back(

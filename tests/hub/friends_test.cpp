@@ -1,6 +1,7 @@
 // Friends, their pictures, and what passes between them and the player.
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "hub/hub_test.h"
 #include "session/vcard_manager.h"
@@ -115,8 +116,63 @@ TEST_F(Friends, AFriendWhoJoinsAfterTheLeaderboardSendsItBackToTheServer) {
   EXPECT_EQ(cy->Level, "3");
 }
 
+TEST_F(Friends, APictureThatManyShareIsFetchedOnceAndKeptOnDiskOnlyOnceShown) {
+  constexpr int kSharing = 40;
+  std::string leaders;
+  for (int i = 0; i < kSharing; ++i) {
+    leaders += Leader("friend" + std::to_string(i) + "@game.example", "Friend", "1");
+  }
+  clock.SetNow(clock.Now() + 1h);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", leaders);
+  Settle();
+  const records::FriendList& friends = Hub().FriendStore.RealBuddyList();
+  ASSERT_EQ(friends.size(), kSharing);
+  for (const auto& person : friends) {
+    ASSERT_TRUE(person->AvatarImage());
+    // One copy, checked once, whoever shows it.
+    EXPECT_EQ(person->AvatarImage(), friends.front()->AvatarImage());
+  }
+  EXPECT_EQ(http.requested.size(), 1);  // Bob's, at the sign-in, serves them all.
+  EXPECT_EQ(game.Read("AvatarDirectory/friend7.png"), std::nullopt);
+  MainApp::PictureShown(*Hub().FriendStore.getFriendByNode("friend7"));
+  EXPECT_EQ(game.Read("AvatarDirectory/friend7.png"), picture);
+  EXPECT_EQ(game.Read("AvatarDirectory/friend8.png"), std::nullopt);
+}
+
+TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
+  std::vector<std::string> refusals;
+  const auto watching = base::LineLogged().Subscribe([&](base::LogLevel, const std::string& line) {
+    if (line.find("larger than") != line.npos && line.size() < 200) refusals.push_back(line);
+  });
+  std::vector<std::string> errors;
+  const auto listening = Hub().OnLeaderBoardError.Subscribe(
+      [&](const std::string& error) { errors.push_back(error); });
+  const std::string name(9 << 20, 'x');
+  clock.SetNow(clock.Now() + 1h);
+  Hub().getLeaderBoard();
+  Answer("leaderboard", Leader("cy@game.example", name, "1"));
+  Push("vonsk:game:contacts", Contact("dee", "", "online") + Tag("end", ""), "set");
+  Push(
+      "vonsk:game:contacts",
+      Tag("friend", Tag("name", name) + Tag("fb_id", "eve") + Tag("jabber_id", "eve@game.example")),
+      "set");
+  Settle();
+  EXPECT_THAT(errors, testing::SizeIs(1));
+  EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"result\">")));
+  EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"set\">")));
+  // Signed in still, with the friends that did arrive.
+  EXPECT_TRUE(Hub().IsLoggedIn());
+  EXPECT_TRUE(Hub().FriendStore.GetFriend("dee"));
+  EXPECT_FALSE(Hub().FriendStore.GetFriend("eve"));
+  EXPECT_FALSE(Hub().FriendStore.GetFriend("cy"));
+}
+
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
   EXPECT_EQ(*Bob().AvatarImage(), picture);
+  // Its file is written once a screen has shown it.
+  EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), std::nullopt);
+  MainApp::PictureShown(Bob());
   EXPECT_EQ(game.Read("AvatarDirectory/bob.png"), picture);
 
   // They queue up behind one that the server must answer.

@@ -43,7 +43,7 @@ class FriendsTable : public testing::Test {
 
   // A friend who is online, on a leaderboard whose rows lead to the card tables.
   social::LeaderBoardItem& ShowFriendOnLeaderboard() {
-    auto& store = Hub().FriendStore.RealBuddyList();
+    auto& store = Hub().FriendStore.EditBuddyList();
     store.clear();
     store.push_back(std::make_shared<records::Friend>(records::Gender{}, "Ada", "ada", kFriend));
     store.back()->setStatus("online");

@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <thread>
 
 #include "base/files.h"
 #include "base/text.h"
 #include "local_server/data/starting_data.h"
+#include "local_server/net/listener.h"
 #include "platform/http.h"
 #include "server_test.h"
 #include "support/every_request/every_request.h"
@@ -55,6 +57,35 @@ class Server : public ServerTest {
 
   std::unique_ptr<platform::Http> http = platform::MakeDesktopHttp();
 };
+
+// Answers a client's first bytes with sends of the given sizes, then closes.
+class Sender final : public LinkHandler {
+ public:
+  Sender(Link& link, std::vector<std::size_t> sizes) : link_(link), sizes_(std::move(sizes)) {}
+
+  void OnBytes(std::string_view) override {
+    for (const std::size_t size : std::exchange(sizes_, {})) link_.Send(std::string(size, 'x'));
+    link_.Close();
+  }
+  void OnClosed() override {}
+
+ private:
+  Link& link_;
+  std::vector<std::size_t> sizes_;
+};
+
+TEST_F(Server, AFewLargeRepliesGoWholeButAClientThatLeavesManyUnreadIsDropped) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  for (const auto& [sizes, whole] : std::vector<std::pair<std::vector<std::size_t>, bool>>{
+           {{40 * kMegabyte, 40 * kMegabyte}, true},
+           {std::vector<std::size_t>(40, kMegabyte), false}}) {
+    Listener listener(0, [&](Link& link) { return std::make_unique<Sender>(link, sizes); });
+    listener.Start();
+    const std::size_t heard = SayTo(listener.port(), "hello").size();
+    const std::size_t sent = std::accumulate(sizes.begin(), sizes.end(), std::size_t{0});
+    EXPECT_EQ(heard == sent, whole) << heard << " of " << sent;
+  }
+}
 
 TEST_F(Server, EveryRequestHasExactlyOneOutcome) {
   ASSERT_EQ(support::EveryRequest().size(), 49U);

@@ -35,7 +35,7 @@ class FriendsTest : public testing::Test {
 
   // In place of the sample friends. Each one's name is also the id.
   static void SetFriends(const std::vector<Figures>& friends) {
-    auto& store = Hub().FriendStore.RealBuddyList();
+    auto& store = Hub().FriendStore.EditBuddyList();
     store.clear();
     for (const auto& [name, gems, level] : friends) {
       store.push_back(

@@ -1,6 +1,11 @@
 #include "state/friend_store.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <numeric>
+#include <random>
 
 #include "base/unicode.h"
 
@@ -103,6 +108,112 @@ TEST(FriendOrder, IsThatOfThePlayersLanguage) {
     store.SortFriendList();
     EXPECT_THAT(Names(store.RealBuddyList()), testing::ElementsAreArray(sorted)) << culture;
   }
+}
+
+// The place of each newcomer, as the list itself says it: before the first friend whose name sorts
+// after the newcomer's.
+records::FriendList::const_iterator PlaceByWalking(const records::FriendList& friends,
+                                                   const records::Friend& added) {
+  return std::ranges::find_if(friends,
+                              [&](const auto& stored) { return added.CompareTo(*stored) < 0; });
+}
+
+TEST(FriendPlaces, AreThoseOfAWalkAlongTheListHoweverItWasSortedOrRenamed) {
+  const std::vector<std::string> names = {"Ada", "ada", "Bo", "Ça", "Cy", "Di", "Éa", "Zoe", ""};
+  std::mt19937 random(53);
+  const auto pick = [&](std::size_t count) { return std::size_t{random()} % count; };
+  FriendStore store;
+  records::FriendList walked;
+  for (int step = 0; step < 600; ++step) {
+    const std::size_t what = pick(10);
+    if (what == 0 && !walked.empty()) {
+      walked[pick(walked.size())]->setStatus(pick(2) ? "online" : "away");
+      store.SortFriendList();
+      std::ranges::stable_sort(walked, records::FriendListSorter{});
+    } else if (what == 1 && !walked.empty()) {
+      walked[pick(walked.size())]->SetFriendName(names[pick(names.size())]);
+    } else {
+      auto added = std::make_shared<records::Friend>(
+          records::Gender::Unknown, names[pick(names.size())], std::to_string(step), "");
+      walked.insert(PlaceByWalking(walked, *added), added);
+      ASSERT_FALSE(store.AddFriend(added));
+    }
+    ASSERT_EQ(store.RealBuddyList(), walked) << "step " << step;
+  }
+}
+
+TEST_F(Friends, AreFoundUnderTheirNewIdOrAddressOnceTheyChange) {
+  const auto cleo = store.GetFriend("c");
+  cleo->SetJid("cleo@new/phone");
+  cleo->SetFriendId("C3");
+  EXPECT_EQ(store.GetFriend("c3"), cleo);
+  EXPECT_EQ(store.GetFriend("c"), nullptr);
+  EXPECT_EQ(store.GetFriendByJabberId("cleo@new"), cleo);
+  EXPECT_EQ(store.GetFriendByJabberId("cleo@host"), nullptr);
+  EXPECT_TRUE(Add("Other Cleo", "c3", ""));
+
+  // Of two at one address, the one earlier in the list.
+  Add("Aaron", "z", "cleo@new/tablet");
+  EXPECT_EQ(store.GetFriendByJabberId("cleo@new")->FriendId(), "z");
+  EXPECT_EQ(store.getFriendByNode("cleo")->FriendId(), "z");
+  store.GetFriend("z")->SetJid("");
+  EXPECT_EQ(store.getFriendByNode("cleo"), cleo);
+
+  store.ClearStore();
+  EXPECT_EQ(store.GetFriend("c3"), nullptr);
+  EXPECT_FALSE(Add("Cleo", "c3", ""));
+
+  // A list put together by hand is filed afresh.
+  store.EditBuddyList().insert(
+      store.EditBuddyList().begin(),
+      std::make_shared<records::Friend>(records::Gender::Unknown, "Zed", "zz", "zed@host"));
+  EXPECT_EQ(store.GetFriend("ZZ")->FriendName(), "Zed");
+  EXPECT_EQ(store.getFriendByNode("zed")->FriendName(), "Zed");
+  EXPECT_TRUE(Add("Zed again", "zZ", ""));
+  EXPECT_FALSE(Add("Ann", "n", ""));
+  EXPECT_EQ(Ids(store.RealBuddyList()), "nzzc3");
+}
+
+// Names are only read to be compared, so their count is the work of keeping the order.
+class CountedFriend : public records::Friend {
+ public:
+  CountedFriend(std::string name, std::string id, std::string_view jid, long& reads)
+      : Friend(records::Gender::Unknown, std::move(name), std::move(id), jid), reads_(reads) {}
+
+  const std::string& FriendName() const override {
+    ++reads_;
+    return Friend::FriendName();
+  }
+
+ private:
+  long& reads_;
+};
+
+TEST(ManyFriends, AreAddedAndFoundWithoutAWalkAlongTheList) {
+  constexpr int kFriends = 40'000;
+  long reads = 0;
+  std::vector<int> order(kFriends);
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::shuffle(order, std::mt19937(53));
+  FriendStore store;
+  for (const int i : order) {
+    const std::string node = fmt::format("friend{:05}", i);
+    store.AddFriend(std::make_shared<CountedFriend>(fmt::format("Friend {:05}", i), "ID" + node,
+                                                    node + "@game.example", reads));
+  }
+  // About two reads for each of the log2(40,000) comparisons of a binary search.
+  EXPECT_LT(reads, 40L * kFriends);
+  EXPECT_EQ(store.RealBuddyList().front()->FriendId(), "IDfriend00000");
+
+  // A walk along the list for each would take seconds.
+  const auto start = std::chrono::steady_clock::now();
+  for (const int i : order) {
+    const std::string node = fmt::format("friend{:05}", i);
+    ASSERT_TRUE(store.GetFriend("id" + node));
+    ASSERT_TRUE(store.GetFriendByJabberId(node + "@game.example/Tazu"));
+    ASSERT_TRUE(store.getFriendByNode(node));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

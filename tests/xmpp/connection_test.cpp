@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -339,24 +340,57 @@ TEST(Connection, ALargeStanzaPassesIntactBothWays) {
   EXPECT_TRUE(login.AwaitLog(2) == Log(2, "push " + text));
 }
 
-TEST(Connection, AStanzaPastTheLimitEndsTheConnectionBeforeItIsReadWhole) {
+TEST(Connection, AStanzaPastTheLimitIsRefusedAndTheConnectionGoesOn) {
+  std::mutex lines_held;
+  std::vector<std::string> lines;
+  const auto watching = base::LineLogged().Subscribe([&](base::LogLevel, const std::string& line) {
+    const std::lock_guard lock(lines_held);
+    lines.push_back(line);
+  });
+  const std::string text(3 * XmppEngine::kLargestStanza, 'x');
+  Login login;
+  login.Open();
+
+  // A push: the server hears why it went unanswered.
+  login.peer.Write(Push(text));
+  const std::string refusal = login.peer.ReadStanzaWith("larger than");
+  EXPECT_THAT(refusal, testing::HasSubstr("type=\"error\""));
+  EXPECT_THAT(refusal, testing::HasSubstr("id=\"p\""));
+  login.peer.Write(Push("after"));
+  EXPECT_THAT(login.AwaitLog(1), ElementsAre("push after"));
+
+  // A reply: the request ends at once, without its answer, and the next one is answered.
+  login.Ask("large");
+  login.peer.Reply(login.peer.ReadStanzaWith("large"), "<query xmlns='test'>" + text + "</query>");
+  login.Ask("small");
+  login.peer.Reply(login.peer.ReadStanzaWith("small"), "<query xmlns='test'>b</query>");
+  EXPECT_THAT(login.AwaitLog(3), ElementsAre("push after", "answer ", "answer b"));
+  login.worker.Run([&] { EXPECT_EQ(login.client.GetState(), STATE_OPEN); });
+
+  const std::lock_guard lock(lines_held);
+  const auto said = [&](std::string_view what) {
+    return std::ranges::count_if(lines, [&](const std::string& line) {
+      return line.find(what) != line.npos && line.size() < 200;
+    });
+  };
+  EXPECT_GE(said("larger than 8388608 bytes"), 2);
+}
+
+TEST(Connection, TextPastTheLimitBetweenStanzasEndsTheConnectionBeforeItIsReadWhole) {
   std::size_t logged = 0;
   const auto watching = base::LineLogged().Subscribe(
       [&](base::LogLevel, const std::string& line) { logged += line.size(); });
   const std::string text(8 * XmppEngine::kLargestStanza, 'x');
-  // A stanza's text, or a text between stanzas that nobody reads.
-  for (const std::string& large : {Push(text), text}) {
-    Login login;
-    login.Open();
-    login.Ask("first");
-    login.peer.Reply(login.peer.ReadStanzaWith("first"), "<query xmlns='test'>a</query>");
-    login.AwaitLog(1);
+  Login login;
+  login.Open();
+  login.Ask("first");
+  login.peer.Reply(login.peer.ReadStanzaWith("first"), "<query xmlns='test'>a</query>");
+  login.AwaitLog(1);
 
-    const std::size_t taken = login.peer.Write(large);
-    EXPECT_EQ(login.AwaitClose(), ERROR_XML);
-    EXPECT_LT(taken, 2 * XmppEngine::kLargestStanza);
-    EXPECT_THAT(login.log, ElementsAre("answer a"));
-  }
+  const std::size_t taken = login.peer.Write(text);
+  EXPECT_EQ(login.AwaitClose(), ERROR_XML);
+  EXPECT_LT(taken, 2 * XmppEngine::kLargestStanza);
+  EXPECT_THAT(login.log, ElementsAre("answer a"));
   EXPECT_LT(logged, 2000);
 }
 

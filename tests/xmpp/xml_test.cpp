@@ -34,11 +34,17 @@ struct Stream : XmppStanzaParseHandler {
   void Stanza(const XmlElement& stanza) override { events.push_back(OnTheWire(stanza)); }
   void EndStream() override { events.push_back("end"); }
   void XmlError() override { events.push_back("error"); }
+  bool Refused(const XmlElement& opening, std::string_view reason) override {
+    if (!reads_on_refusal) return false;
+    events.push_back("refused " + OnTheWire(opening) + " " + std::string(reason));
+    return true;
+  }
 
   void Feed(std::string_view text, std::size_t piece) {
     for (std::size_t at = 0; at < text.size(); at += piece) parser.Parse(text.substr(at, piece));
   }
 
+  bool reads_on_refusal = false;
   std::vector<std::string> events;
   XmppStanzaParser parser;
 };
@@ -294,6 +300,21 @@ TEST(StanzaParser, EndsTheStreamAtAStanzaLargerThanItsLimitBeforeReadingItWhole)
       stream.Feed(std::string(Stream::kHeader) + stanza(10) + text + stanza(10), piece);
       EXPECT_THAT(stream.events, ElementsAre("start", stanza(10), "error"))
           << text.substr(0, 10) << " in pieces of " << piece;
+    }
+  }
+
+  // A handler may read on past a stanza too large, with its start tag alone; a text between
+  // stanzas still ends the stream.
+  const std::string refused = "refused <m/> A stanza is larger than 1000 bytes";
+  for (const auto& [text, events] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {stanza(kLimit + 1), {"start", stanza(10), refused, stanza(10)}},
+           {too_large[2] + "</m>", {"start", stanza(10), refused, stanza(10)}},
+           {too_large[3], {"start", stanza(10), "error"}}}) {
+    for (const std::size_t piece : {1, 700, 100'000}) {
+      Stream stream(XmlDelivery::kInline, kLimit);
+      stream.reads_on_refusal = true;
+      stream.Feed(std::string(Stream::kHeader) + stanza(10) + text + stanza(10), piece);
+      EXPECT_EQ(stream.events, events) << text.substr(0, 10) << " in pieces of " << piece;
     }
   }
 

@@ -6,4 +6,8 @@ namespace bench {
 // takes and how much memory it needs to reach the world map.
 void MeasureStart();
 
+// Signs in with 5, 500 and 5,000 friends, and prints how long the world map takes and how much
+// memory it needs.
+void MeasureFriends();
+
 }  // namespace bench

@@ -79,12 +79,12 @@ void Boot(Visit& game) {
 
 // Friends who do not play, whose pictures the local server has.
 void AddNonPlayers() {
-  auto& friends = hub::Hub().FriendStore.RealBuddyList();
+  auto& friends = hub::Hub().FriendStore;
   for (const auto& [name, id] : {std::pair{"Maximilian Oberhauser", "bunny"},
                                  std::pair{"Noor Anand", "cat"}, std::pair{"Priya", "fox"}}) {
-    friends.push_back(std::make_shared<records::Friend>(records::Gender{}, name, id, ""));
+    friends.AddFriend(std::make_shared<records::Friend>(records::Gender{}, name, id, ""));
   }
-  std::ranges::sort(friends, records::FriendListSorter{});
+  friends.SortFriendList();
 }
 
 cardtable::DialogManager& Dialogs() { return On<cardtable::DialogManager>(Const::GO_DIALOGS); }
@@ -173,10 +173,16 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Back();
   game.RunFor(0.5s);
   // Friends with names from afar, and none other.
-  auto& friends = hub::Hub().FriendStore.RealBuddyList();
-  friends.clear();
+  auto& friends = hub::Hub().FriendStore;
+  // Without forgetting when the leaderboard filled it.
+  const auto empty = [&friends] {
+    const auto filled = friends.CreatedAt;
+    friends.ClearStore();
+    friends.CreatedAt = filled;
+  };
+  empty();
   for (const auto& [name, picture] : gallery::kFarNames) {
-    friends.push_back(std::make_shared<records::Friend>(records::Gender{}, name, picture, ""));
+    friends.AddFriend(std::make_shared<records::Friend>(records::Gender{}, name, picture, ""));
   }
   game.Tap("Invite");
   game.Shot("invite-names", 2s);
@@ -188,7 +194,7 @@ const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}
   game.Shot("invite-search-hebrew", 0.2s);
   game.Back();
   game.RunFor(0.5s);
-  friends.clear();
+  empty();
   game.Tap("Invite");
   game.Shot("invite-empty", 2s);
 });

@@ -18,8 +18,11 @@ namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-// A client that leaves more than this unread is dropped.
+// A client that leaves more than this unread is dropped. Each send counts for no more than a
+// megabyte of it: a client that reads nothing piles up many, while a few large replies are no
+// client's fault, and the client may refuse them and go on.
 constexpr std::size_t kLargestBacklog = 32 * 1024 * 1024;
+constexpr std::size_t kMostCountedOfOneSend = 1024 * 1024;
 constexpr auto kPauseAfterFailedAccept = 100ms;
 
 // Kept alive by its pending operations, of which a read is one until the connection ends.
@@ -37,7 +40,11 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void Send(std::string_view bytes) override {
     if (closing_) return;
     waiting_ += bytes;
-    if (waiting_.size() > kLargestBacklog) return Drop();
+    backlog_ += std::min(bytes.size(), kMostCountedOfOneSend);
+    if (backlog_ > kLargestBacklog) {
+      base::LogWarning("Dropped a client that left more than {} bytes unread", kLargestBacklog);
+      return Drop();
+    }
     if (writing_.empty()) Write();
   }
 
@@ -66,6 +73,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   void Write() {
     writing_ = std::exchange(waiting_, {});
+    backlog_ = 0;
     asio::async_write(socket_, asio::buffer(writing_),
                       [self = shared_from_this()](asio::error_code error, std::size_t) {
                         self->OnWritten(error);
@@ -75,7 +83,10 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void OnWritten(asio::error_code error) {
     writing_.clear();
     // After a failure the read goes on to the end: the client's last requests still count.
-    if (error) waiting_.clear();
+    if (error) {
+      waiting_.clear();
+      backlog_ = 0;
+    }
     if (!waiting_.empty()) {
       Write();
     } else if (closing_) {
@@ -86,6 +97,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void Drop() {
     closing_ = true;
     waiting_.clear();
+    backlog_ = 0;
     asio::error_code ignored;
     socket_.close(ignored);
   }
@@ -94,6 +106,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   std::unique_ptr<LinkHandler> handler_;
   std::array<char, 16 * 1024> incoming_;
   std::string waiting_;
+  std::size_t backlog_ = 0;  // What of `waiting_` counts towards the bound.
   std::string writing_;
   bool closing_ = false;
 };

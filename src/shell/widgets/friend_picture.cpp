@@ -45,6 +45,7 @@ void FriendPicture::OnEnable() {
 void FriendPicture::Paint() {
   CommonCanvasManager::Instance().ShowAvatar(node().Get<ui::Image>(),
                                              person_ ? person_->AvatarImage() : nullptr);
+  if (person_) hub::MainApp::PictureShown(*person_);
 }
 
 }  // namespace shell

@@ -43,6 +43,7 @@ void LeaderboardManager::AddNextTen() {
     row.Child("Index").Get<ui::Label>().SetText(std::to_string(index + 1));
     CommonCanvasManager::Instance().ShowAvatar(row.Child("UserDp").Get<ui::Image>(),
                                                person.AvatarImage());
+    hub::MainApp::PictureShown(person);
     row.Child("Name").Get<ui::Label>().SetText(person.FriendName());
     row.Child("Level").Get<ui::Label>().SetText("Level: " + person.Level);
     row.Child("Challenge")

@@ -92,7 +92,9 @@ void FriendsProgressViewController::PlaceMarker(const records::LevelScreenProgre
 void FriendsProgressViewController::DownloadAndAssignImage(Slot slot, const Player& player) {
   if (!player->JabberId.empty()) {
     const auto person = hub::Hub().FriendStore.getFriendByNode(BeforeAt(player->JabberId));
-    if (!person || ShowPicture(*slot, *player, person->AvatarImage())) return;
+    if (!person) return;
+    if (ShowPicture(*slot, *player, person->AvatarImage()))
+      return hub::MainApp::PictureShown(*person);
     if (const auto& jid = person->FriendJid()) {
       shell::RequestPicture(*person);
       StartRoutine(downloadFacebookPic(jid->ToString(), player, slot));
@@ -109,7 +111,7 @@ engine::Routine FriendsProgressViewController::downloadFacebookPic(std::string j
                                                                    Slot slot) {
   co_await engine::Wait(kCardWait);
   if (const auto person = hub::Hub().FriendStore.GetFriendByJabberId(jid)) {
-    ShowPicture(*slot, *player, person->AvatarImage());
+    if (ShowPicture(*slot, *player, person->AvatarImage())) hub::MainApp::PictureShown(*person);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "xmpp/xml/stanza_error.h"
 #include "xmpp/xml/xml_printer.h"
 
@@ -205,6 +206,27 @@ void XmppEngine::EndStream() {
 
 void XmppEngine::XmlError() {
   WhileNotClosed([&] { SignalError(ERROR_XML); });
+}
+
+// The request that waits for a reply too large fails at once, with the reason, and the server hears
+// why a request of its own went unanswered; the connection goes on.
+bool XmppEngine::Refused(const XmlElement& opening, std::string_view reason) {
+  WhileNotClosed([&] {
+    base::LogWarning("Refused <{} type=\"{}\"> from {}: {}", opening.Name().LocalPart(),
+                     opening.Attr(QN_TYPE), opening.Attr(QN_FROM), reason);
+    if (opening.Name() != QN_IQ || !opening.HasAttr(QN_ID) || !login_task_.IsDone()) return;
+    if (!IsIqReply(opening)) {
+      SendStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
+      return;
+    }
+    XmlElement failure = MakeStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
+    failure.ClearAttr(QN_TO);
+    for (const QName name : {QN_FROM, QN_TO}) {
+      if (opening.HasAttr(name)) failure.SetAttr(name, opening.Attr(name));
+    }
+    Route(failure);
+  });
+  return true;
 }
 
 void XmppEngine::Route(const XmlElement& stanza) {

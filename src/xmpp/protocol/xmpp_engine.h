@@ -121,6 +121,7 @@ class XmppEngine final : public RegistrationEvents, private XmppStanzaParseHandl
   void Stanza(const XmlElement& stanza) override;
   void EndStream() override;
   void XmlError() override;
+  bool Refused(const XmlElement& opening, std::string_view reason) override;
 
   XmppReturnStatus SetBeforeConnect(auto& field, auto value);
   XmppReturnStatus WhileNotClosed(auto work);

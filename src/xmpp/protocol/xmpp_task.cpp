@@ -71,6 +71,14 @@ void XmppTask::QueueStanza(const XmlElement& stanza) {
   Wake();
 }
 
+void XmppTask::QueueStanzaHead(const XmlElement& stanza) {
+  XmlElement head(stanza.Name());
+  for (const XmlAttr* attr = stanza.FirstAttr(); attr; attr = attr->NextAttr()) {
+    head.AddAttr(attr->Name(), attr->Value());
+  }
+  QueueStanza(head);
+}
+
 std::optional<XmlElement> XmppTask::NextStanza() {
   if (stanza_queue_.empty()) return std::nullopt;
   XmlElement stanza = std::move(stanza_queue_.front());

@@ -45,6 +45,9 @@ class XmppTask : public Task, public XmppStanzaHandler {
 
   // Keeps a copy and wakes the task.
   virtual void QueueStanza(const XmlElement& stanza);
+  // The same with the stanza's start tag alone, for a task that reads the rest of it at once: a
+  // large reply is then not held twice.
+  void QueueStanzaHead(const XmlElement& stanza);
   std::optional<XmlElement> NextStanza();
   // Whether a stanza was ever queued. A request that asks this declines a repeated reply.
   bool Answered() const { return answered_; }

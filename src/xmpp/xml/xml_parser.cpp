@@ -40,6 +40,7 @@ void XmlParser::Reset() {
   stream_reader_.reset();
   scopes_.Reset();
   failed_ = false;
+  depth_ = 0;
 }
 
 QName XmlParser::ResolveQName(std::string_view qname, bool is_attr) const {
@@ -57,6 +58,7 @@ void XmlParser::RaiseError(XML_Error error) {
 void XmlParser::OnStartElement(std::string_view name, std::span<const XmlRawAttr> atts) {
   constexpr std::string_view kPrefixDeclaration = "xmlns:";
   if (failed_) return;
+  ++depth_;
   scopes_.PushFrame();
   for (const XmlRawAttr& attr : atts) {
     if (attr.name == STR_XMLNS) {
@@ -71,12 +73,20 @@ void XmlParser::OnStartElement(std::string_view name, std::span<const XmlRawAttr
 
 void XmlParser::OnEndElement(std::string_view name) {
   if (failed_) return;
+  --depth_;
   scopes_.PopFrame();
   handler_.EndElement(*this, name);
 }
 
 void XmlParser::OnCharacterData(std::string_view text) {
   if (!failed_) handler_.CharacterData(*this, text);
+}
+
+void XmlParser::OnRefused(std::string_view reason) {
+  if (failed_) return;
+  if (!handler_.Refused(*this, reason)) return OnMalformed(reason);
+  // The elements left open inside the stream's own will never end.
+  for (; depth_ > 1; --depth_) scopes_.PopFrame();
 }
 
 void XmlParser::OnMalformed(std::string_view reason) {

@@ -34,6 +34,9 @@ class XmlParseHandler {
   virtual void EndElement(XmlParseContext& context, std::string_view name) = 0;
   virtual void CharacterData(XmlParseContext& context, std::string_view text) = 0;
   virtual void Error(XmlParseContext& context, XML_Error error) = 0;
+  // The element at depth 2 that is open has grown too large, and nothing more of it comes: not
+  // its children, nor its end. False, unless overridden, which ends the stream as an error does.
+  virtual bool Refused(XmlParseContext& /*context*/, std::string_view /*reason*/) { return false; }
 };
 
 enum class XmlDelivery {
@@ -66,12 +69,14 @@ class XmlParser final : private XmlParseContext, private XmlTokenHandler {
   void OnEndElement(std::string_view name) override;
   void OnCharacterData(std::string_view text) override;
   void OnMalformed(std::string_view reason) override;
+  void OnRefused(std::string_view reason) override;
 
   XmlParseHandler& handler_;
   const XmlDelivery delivery_;
   const std::size_t largest_stanza_;
   XmlnsStack scopes_;
   bool failed_ = false;
+  int depth_ = 0;
   // One of these two, made with the stream's first bytes.
   std::unique_ptr<XmlTokenizer> tokenizer_;
   std::unique_ptr<XmlStreamReader> stream_reader_;

@@ -99,6 +99,9 @@ void XmlTokens::Replay(XmlTokenHandler& handler) const {
       case Kind::kMalformed:
         handler.OnMalformed(text);
         break;
+      case Kind::kRefused:
+        handler.OnRefused(text);
+        break;
     }
   }
 }
@@ -115,6 +118,7 @@ struct XmlTokenizer::Callbacks {
     if (++self.depth_ > kMaxDepth) return self.Fail("Elements are nested too deeply");
     // libxml2 reports a start tag at its '>', and an end tag past it.
     if (self.depth_ == 1) self.stanza_begin_ = self.Consumed() + 1;
+    if (self.refusing_) return;
     self.FlushText();
     for (; atts && *atts; atts += 2) {
       self.tokens_.Add(Kind::kAttrName, View(atts[0]));
@@ -128,11 +132,13 @@ struct XmlTokenizer::Callbacks {
     if (--self.depth_ == 1) {
       // A stanza may open and close within one piece.
       const std::size_t end = self.Consumed();
-      self.CheckStanzaEndingAt(end);
+      if (!self.refusing_ && self.TooLarge(end)) self.Refuse();
       if (self.failed_) return;
       self.stanza_begin_ = end;
       self.stray_text_ = false;
+      if (std::exchange(self.refusing_, false)) return;
     }
+    if (self.refusing_) return;
     self.FlushText();
     self.tokens_.Add(Kind::kEnd, View(name));
   }
@@ -328,12 +334,28 @@ std::size_t XmlTokenizer::Consumed() const {
   return static_cast<std::size_t>(std::max(0L, xmlByteConsumed(context_)));
 }
 
+bool XmlTokenizer::TooLarge(std::size_t end) const {
+  return largest_stanza_ > 0 && end - std::min(end, stanza_begin_) > largest_stanza_;
+}
+
 void XmlTokenizer::CheckStanzaEndingAt(std::size_t end) {
-  if (largest_stanza_ == 0 || end - std::min(end, stanza_begin_) <= largest_stanza_) return;
+  if (refusing_ || !TooLarge(end)) return;
+  if (depth_ > 1) return Refuse();
   Fail(fmt::format("A stanza is larger than {} bytes", largest_stanza_));
 }
 
+// A stanza is refused alone, unless text that nobody reads came before it and made it so large.
+void XmlTokenizer::Refuse() {
+  if (stray_text_) return Fail(fmt::format("A stanza is larger than {} bytes", largest_stanza_));
+  refusing_ = true;
+  text_.capacity() > kLargestKept ? GiveBack(text_) : text_.clear();
+  text_has_cdata_ = false;
+  tokens_.Add(XmlTokens::Kind::kRefused,
+              fmt::format("A stanza is larger than {} bytes", largest_stanza_));
+}
+
 bool XmlTokenizer::Keep(std::string_view text) {
+  if (refusing_) return false;
   // A bounded stream's own text is read by nobody; kept, it would grow without end. White space
   // is what keeps the connection alive, anything else counts towards the stanza that follows.
   if (largest_stanza_ > 0 && depth_ <= 1) {

@@ -27,6 +27,9 @@ class XmlTokenHandler {
   virtual void OnCharacterData(std::string_view text) = 0;
   // The stream is malformed, and nothing follows.
   virtual void OnMalformed(std::string_view reason) = 0;
+  // The stanza that is open has grown too large: none of the rest of it is reported, not even its
+  // end tag, and the stream goes on after it. Unless overridden, that ends the stream as well.
+  virtual void OnRefused(std::string_view reason) { OnMalformed(reason); }
 };
 
 // The tokens that one chunk completed. They share one buffer, so that they cross between threads
@@ -40,7 +43,15 @@ class XmlTokens {
   friend class XmlTokenizer;
 
   // The attributes of a start tag come before it.
-  enum class Kind : std::uint8_t { kAttrName, kAttrValue, kStart, kEnd, kText, kMalformed };
+  enum class Kind : std::uint8_t {
+    kAttrName,
+    kAttrValue,
+    kStart,
+    kEnd,
+    kText,
+    kMalformed,
+    kRefused
+  };
   struct Piece {
     Kind kind;
     std::size_t length;
@@ -62,8 +73,9 @@ class XmlTokenizer {
 
   // `largest_stanza` bounds each element inside the outermost one, counted in bytes from the end of
   // the one before it, white space between them aside; 0 leaves them unbounded. One that passes it
-  // fails the stream before it is read whole. With a bound, a text directly inside the outermost
-  // element is not reported.
+  // is refused before it is read whole, and the rest of it is skipped; as much text between two
+  // of them fails the stream. With a bound, a text directly inside the outermost element is not
+  // reported.
   explicit XmlTokenizer(std::size_t largest_stanza = 0);
   ~XmlTokenizer();
   XmlTokenizer(const XmlTokenizer&) = delete;
@@ -91,9 +103,11 @@ class XmlTokenizer {
   // that holds a '>'.
   std::size_t CompletePart(std::string_view held);
   void Parse(std::string_view bytes);
-  // Fails the stream when the stanza that is open reaches as far as `end`, a count of the
-  // stream's bytes, and is too large.
+  // Refuses the stanza that is open when it reaches as far as `end`, a count of the stream's
+  // bytes, and is too large; fails the stream when the text between two stanzas does.
   void CheckStanzaEndingAt(std::size_t end);
+  bool TooLarge(std::size_t end) const;
+  void Refuse();
   // How many of the bytes that libxml2 was given it has read.
   std::size_t Consumed() const;
   // Adds to the text being read, unless it lies where no text is read. Whether it was added.
@@ -113,6 +127,8 @@ class XmlTokenizer {
   bool text_has_cdata_ = false;
   int depth_ = 0;
   bool failed_ = false;
+  // While the rest of a stanza too large is skipped.
+  bool refusing_ = false;
   const std::size_t largest_stanza_;
   // Counts of the stream's bytes: all that came, all that libxml2 was given, and those before the
   // stanza that is open or may open next.

@@ -5,6 +5,7 @@ namespace xmpp {
 void XmppStanzaParser::Reset() {
   parser_.Reset();
   builder_.Reset();
+  opening_.reset();
   depth_ = 0;
 }
 
@@ -14,6 +15,7 @@ void XmppStanzaParser::StartElement(XmlParseContext& context, std::string_view n
     // Taken for a stanza, a second header would swallow everything after it.
     context.RaiseError(XML_Error::XML_ERROR_SYNTAX);
   } else if (depth_++ > 0) {
+    if (depth_ == 2) opening_ = XmlBuilder::BuildElement(context, name, atts);
     builder_.StartElement(context, name, atts);
   } else if (const auto header = XmlBuilder::BuildElement(context, name, atts)) {
     handler_.StartStream(*header);
@@ -26,6 +28,14 @@ void XmppStanzaParser::EndElement(XmlParseContext& context, std::string_view nam
   if (--depth_ == 0) return handler_.EndStream();
   builder_.EndElement(context, name);
   if (depth_ == 1) handler_.Stanza(*builder_.CreateElement());
+}
+
+bool XmppStanzaParser::Refused(XmlParseContext& /*context*/, std::string_view reason) {
+  if (depth_ < 2 || !opening_ || !handler_.Refused(*opening_, reason)) return false;
+  builder_.Reset();
+  opening_.reset();
+  depth_ = 1;
+  return true;
 }
 
 void XmppStanzaParser::CharacterData(XmlParseContext& context, std::string_view text) {

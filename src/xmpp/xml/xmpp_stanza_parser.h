@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,9 @@ class XmppStanzaParseHandler {
   virtual void Stanza(const XmlElement& stanza) = 0;
   virtual void EndStream() = 0;
   virtual void XmlError() = 0;
+  // A stanza grew too large, and was dropped: `opening` is its start tag alone. True to read on
+  // after it; false, unless overridden, which ends the stream as an XML error.
+  virtual bool Refused(const XmlElement& /*opening*/, std::string_view /*reason*/) { return false; }
 };
 
 class XmppStanzaParser final : private XmlParseHandler {
@@ -42,9 +46,12 @@ class XmppStanzaParser final : private XmlParseHandler {
   void EndElement(XmlParseContext& context, std::string_view name) override;
   void CharacterData(XmlParseContext& context, std::string_view text) override;
   void Error(XmlParseContext&, XML_Error) override { handler_.XmlError(); }
+  bool Refused(XmlParseContext& context, std::string_view reason) override;
 
   XmppStanzaParseHandler& handler_;
   XmlBuilder builder_;
+  // The start tag of the stanza being read, for a stanza that is refused.
+  std::unique_ptr<XmlElement> opening_;
   int depth_ = 0;
   XmlParser parser_;
 };
