@@ -118,7 +118,12 @@ class FakeBinding : public testing::Test {
         bodies.push_back(request.body);
       }
       const bool creating = request.body.find("xmpp:version") != std::string::npos;
-      const auto [status, body] = creating ? std::pair(200, created) : answer(index);
+      // The next case may be given its own while a request of this one is still read.
+      const auto session_reply = [&] {
+        const std::lock_guard lock(replies_mutex);
+        return created;
+      };
+      const auto [status, body] = creating ? std::pair(200, session_reply()) : answer(index);
       if (body.empty() && status == 200) return finished.wait();
       reply.status = status;
       reply.set_content(body, "text/xml; charset=utf-8");
