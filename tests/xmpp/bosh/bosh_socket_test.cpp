@@ -118,7 +118,12 @@ class FakeBinding : public testing::Test {
         bodies.push_back(request.body);
       }
       const bool creating = request.body.find("xmpp:version") != std::string::npos;
-      const auto [status, body] = creating ? std::pair(200, created) : answer(index);
+      // The next case may be given its own while a request of this one is still read.
+      const auto session_reply = [&] {
+        const std::lock_guard lock(replies_mutex);
+        return created;
+      };
+      const auto [status, body] = creating ? std::pair(200, session_reply()) : answer(index);
       if (body.empty() && status == 200) return finished.wait();
       reply.status = status;
       reply.set_content(body, "text/xml; charset=utf-8");
@@ -550,6 +555,56 @@ TEST_F(FakeBinding, ASessionAfterAResetBeginsWithNoError) {
   listened.socket.Close();
   EXPECT_EQ(listened.closed, 2);
   EXPECT_EQ(listened.socket.GetError(), 0);
+}
+
+// Connected again while the last session is still being created, or is up with its poll held and
+// a message waiting for a channel: the socket asks at once for a new session, posts none of the
+// old one's requests again, and what waited goes inside the old one's terminate.
+TEST_F(FakeBinding, AConnectInAnyStateAsksAtOnceForANewSession) {
+  answer = [&](std::size_t index) {
+    if (Body(index).find("type=\"terminate\"") != std::string::npos) {
+      return std::pair(200, std::string("<body type='terminate'/>"));
+    }
+    return std::pair(200, std::string());
+  };
+  const struct {
+    std::string created;
+    SOCKET_STATE state;
+    // What the server has had before the socket is connected again, and after.
+    std::size_t before;
+    std::vector<std::string> posted;
+  } cases[] = {
+      // The creation is held.
+      {"",
+       SESSION_CREATE_INIT,
+       1,
+       {"rid=\"101\" to=\"game.example\" xmpp:version",
+        "rid=\"102\" to=\"game.example\" xmpp:version"}},
+      {std::string(kCreated),
+       SESSION_CREATED,
+       2,
+       {"rid=\"101\" to=\"game.example\" xmpp:version", "rid=\"102\" sid=\"s1\"/>",
+        "rid=\"103\" sid=\"s1\" to=\"game.example\" xmlns:xmpp=\"urn:xmpp:xbosh\" "
+        "type=\"terminate\"><message xmlns='jabber:client'>hi</message></body>",
+        "rid=\"104\" to=\"game.example\" xmpp:version"}},
+  };
+  for (const auto& [created, state, before, posted] : cases) {
+    SCOPED_TRACE(created);
+    Play({.session_reply = created});
+    Listened listened(settings, poster);
+    ASSERT_TRUE(listened.socket.Connect({}));
+    test.RunUntil([&] { return listened.socket.GetState() == state && Bodies().size() == before; });
+    listened.socket.Write("<message>hi</message>");
+
+    ASSERT_TRUE(listened.socket.Connect({}));
+    EXPECT_EQ(listened.socket.GetState(), SESSION_CREATE_INIT);
+    test.RunUntil([&] { return Bodies().size() >= posted.size(); });
+    const std::vector<std::string> bodies = Bodies();
+    // The new session may have gone on since.
+    ASSERT_GE(bodies.size(), posted.size());
+    for (std::size_t i = 0; i < posted.size(); ++i) EXPECT_THAT(bodies[i], HasSubstr(posted[i]));
+    EXPECT_EQ(listened.closed, 0);
+  }
 }
 
 TEST_F(FakeBinding, AHeaderWrittenWithTheLoginStaysBehind) {
