@@ -581,6 +581,67 @@ TEST_F(CardTable, AnAnswerToATableThatHasGoneLeavesTheNextOneAlone) {
   }
 }
 
+// The leave and the stand-up that a table hidden with no connection sends at the next login are
+// answered to its id, and leave a table opened again under that id alone.
+TEST_F(CardTable, WhatALeftTableSendsAtTheLoginLeavesItsNextLifeAlone) {
+  OpenTable();
+  const std::string table = TableJid();
+  Join(2, Me(), "500", "Me");
+  DropWhileAStandUpWaits();
+  Tables().leaveTable(table);
+  Tables().hideVonskGameTable("Bye");
+  game.StartServer();
+  Server().HoldTableReplies();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunUntil([&] { return Heard().size() == 2; });
+  OpenTable();
+  Join(3, Me(), "500", "Me");
+  Server().ReleaseTableReplies();
+  game.RunFor(1s);
+  Settle();
+  EXPECT_EQ(Table()->getMyIndex(), 3);
+  EXPECT_EQ(Seats(), "3 ");
+}
+
+// What a table that has gone asked, and will never hear answered, does not stay owed for ever:
+// not once the connection that carried it has closed, nor once the time for its answer is over.
+// Until then the table opened again under its id would lose its own answers to it.
+TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends{
+      {"cut off",
+       [&] {
+         game.StopServer();
+         game.RunUntil([&] { return logouts > 0; });
+         game.StartServer();
+         game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+       }},
+      {"never answered", [&] { game.RunFor(45s); }}};
+  for (const auto& [how, end] : ends) {
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    // An empty result tells the game nothing: the leave goes unanswered.
+    if (how == "never answered") {
+      ASSERT_TRUE(Server().SetTableReply("zarbo:iq:leavetable", local_server::TableReply{}));
+    } else {
+      Hold();
+    }
+    Tables().leaveTable(TableJid());
+    Tables().hideVonskGameTable("");
+    game.RunUntil([&] { return !Heard().empty() && Heard().back() == "zarbo:iq:leavetable"; });
+    Settle();
+    end();
+    ASSERT_TRUE(Server().SetTableReply("zarbo:iq:leavetable", std::nullopt));
+    game.instant_network = true;
+    OpenTable();
+    Join(3, Me(), "500", "Me");
+    Tables().leaveTable(TableJid());
+    AwaitAnswers();
+    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
+    Tables().hideVonskGameTable("");
+    Settle();
+  }
+}
+
 TEST_F(CardTable, TheLeaderboardJoinsAFriendsTableThroughItsPort) {
   auto* card_table = base::Find<social::CardTablePort>();
   ASSERT_TRUE(card_table);
