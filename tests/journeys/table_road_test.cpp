@@ -1011,6 +1011,24 @@ TEST_F(CardTable, TheHarnessWaitsForThePushesItAskedFor) {
   EXPECT_TRUE(seen("OnTableSeatUpdateReceived"));
 }
 
+// However long the road, a push whose event has come stops counting: the server remembers only
+// its latest pushes, and a long road is not waited out to the end of its linger.
+TEST_F(CardTable, TheHarnessEndsALongRoadOnceItsPushesHaveCome) {
+  card_table::PushesOnTheirWay pushes;
+  card_table::Harness harness(
+      Hub().Facade(), [](const std::string&) {},
+      [&](const std::string& stanza) { return pushes.Push(Server(), stanza, Me()); });
+  for (int money = 0; money < 300; ++money) {
+    ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                      "xmlns='game:iq:broadcast:tablemoneyupdate'><player>{}"
+                                      "</player><money>{}</money></query></iq>",
+                                      TableJid(), Me(), money)),
+              std::nullopt);
+    game.Frame();
+  }
+  game.RunUntil([&] { return card_table::Settled(harness, pushes, &Server()); });
+}
+
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {
   game.setup.wait_for_menu = false;
   game.Restart();
