@@ -124,6 +124,15 @@ class CardTable : public testing::Test {
     game.RunUntil([&] { return logouts > 0; });
   }
 
+  // Leaves the open table, which hears that it is left, and hides it.
+  void LeaveAndHide(const std::string& how) {
+    Tables().leaveTable(TableJid());
+    AwaitAnswers();
+    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
+    Tables().hideVonskGameTable("");
+    Settle();
+  }
+
   // The namespaces of the table requests that the server has heard, in order.
   std::vector<std::string> Heard() {
     std::vector<std::string> kinds;
@@ -573,11 +582,7 @@ TEST_F(CardTable, AnAnswerToATableThatHasGoneLeavesTheNextOneAlone) {
     EXPECT_EQ(Seats(), "3 ") << how;
     EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
     // The new table's own answers are its own.
-    Tables().leaveTable(TableJid());
-    AwaitAnswers();
-    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
-    Tables().hideVonskGameTable("");
-    Settle();
+    LeaveAndHide(how);
   }
 }
 
@@ -634,11 +639,7 @@ TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
     game.instant_network = true;
     OpenTable();
     Join(3, Me(), "500", "Me");
-    Tables().leaveTable(TableJid());
-    AwaitAnswers();
-    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
-    Tables().hideVonskGameTable("");
-    Settle();
+    LeaveAndHide(how);
   }
 }
 
