@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/service.h"
@@ -22,6 +23,9 @@ using enum OutgoingNetworkEventForGame;
 using Game = std::shared_ptr<VonskDemoGame>;
 
 constexpr char kCheckLine[] = "XX AppDelegate XX {0}";
+// A table request with no answer is given up 30 s after it went, on the worker's 5 s round; past
+// this, nothing more can answer what a table that has gone asked.
+constexpr std::int64_t kLongestAnswerMs = 40000;
 // The one background notice of the table; a newer message replaces an older one.
 constexpr int kTableNoticeId = 7100;
 
@@ -71,8 +75,18 @@ std::shared_ptr<VonskDemoGame> AppDelegate::Matching(
 
 std::shared_ptr<VonskDemoGame> AppDelegate::Answered(const std::optional<std::string>& table_id,
                                                      OutgoingNetworkEventForGame request) {
+  // Oldest first: those whose answer can no longer come would take the next table's for theirs.
+  const std::int64_t now = base::Monotonic().count();
+  while (!answersOfGoneTables_.empty() &&
+         now - answersOfGoneTables_.front().asked_at > kLongestAnswerMs) {
+    base::LogInfo("No answer came to what table {} asked before it ended",
+                  answersOfGoneTables_.front().table_id);
+    answersOfGoneTables_.pop_front();
+  }
   if (table_id) {
-    const auto owed = std::ranges::find(answersOfGoneTables_, std::pair(*table_id, request));
+    const auto owed = std::ranges::find_if(answersOfGoneTables_, [&](const OwedAnswer& answer) {
+      return answer.table_id == *table_id && answer.request == request;
+    });
     if (owed != answersOfGoneTables_.end()) {
       answersOfGoneTables_.erase(owed);
       base::LogInfo("The answer to what table {} asked before it ended reaches no other table",
@@ -85,8 +99,9 @@ std::shared_ptr<VonskDemoGame> AppDelegate::Answered(const std::optional<std::st
 
 void AppDelegate::AwaitForGoneTable(const std::string& table_id,
                                     const std::vector<OutgoingNetworkEventForGame>& requests) {
+  const std::int64_t now = base::Monotonic().count();
   for (const OutgoingNetworkEventForGame request : requests) {
-    answersOfGoneTables_.emplace_back(table_id, request);
+    answersOfGoneTables_.push_back({table_id, request, now});
   }
 }
 

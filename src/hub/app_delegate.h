@@ -227,9 +227,15 @@ class AppDelegate : public state::AppDelegate {
   std::optional<std::vector<records::PromotionalGame>> games_;
   // Leaves and stand-ups of tables hidden with no connection, by table, oldest first.
   std::vector<std::pair<std::string, OutgoingNetworkEvent>> owedToLeftTables_;
-  // The requests of tables that have gone whose answers are on their way, by table, oldest
-  // first. A table opened again under the same id must not take them for its own.
-  std::deque<std::pair<std::string, OutgoingNetworkEventForGame>> answersOfGoneTables_;
+  struct OwedAnswer {
+    std::string table_id;
+    OutgoingNetworkEventForGame request = OutgoingNetworkEventForGame::SEND_NONE;
+    // When the table went (monotonic ms), no earlier than the request.
+    std::int64_t asked_at = 0;
+  };
+  // The requests of tables that have gone whose answers are on their way, oldest first. A table
+  // opened again under the same id must not take them for its own.
+  std::deque<OwedAnswer> answersOfGoneTables_;
 };
 
 }  // namespace hub

@@ -125,6 +125,15 @@ class CardTable : public testing::Test {
     game.RunUntil([&] { return logouts > 0; });
   }
 
+  // Leaves the open table, which hears that it is left, and hides it.
+  void LeaveAndHide(const std::string& how) {
+    Tables().leaveTable(TableJid());
+    AwaitAnswers();
+    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
+    Tables().hideVonskGameTable("");
+    Settle();
+  }
+
   // The namespaces of the table requests that the server has heard, in order.
   std::vector<std::string> Heard() {
     std::vector<std::string> kinds;
@@ -574,11 +583,64 @@ TEST_F(CardTable, AnAnswerToATableThatHasGoneLeavesTheNextOneAlone) {
     EXPECT_EQ(Seats(), "3 ") << how;
     EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
     // The new table's own answers are its own.
+    LeaveAndHide(how);
+  }
+}
+
+// The leave and the stand-up that a table hidden with no connection sends at the next login are
+// answered to its id, and leave a table opened again under that id alone.
+TEST_F(CardTable, WhatALeftTableSendsAtTheLoginLeavesItsNextLifeAlone) {
+  OpenTable();
+  const std::string table = TableJid();
+  Join(2, Me(), "500", "Me");
+  DropWhileAStandUpWaits();
+  Tables().leaveTable(table);
+  Tables().hideVonskGameTable("Bye");
+  game.StartServer();
+  Server().HoldTableReplies();
+  game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+  game.RunUntil([&] { return Heard().size() == 2; });
+  OpenTable();
+  Join(3, Me(), "500", "Me");
+  Server().ReleaseTableReplies();
+  game.RunFor(1s);
+  Settle();
+  EXPECT_EQ(Table()->getMyIndex(), 3);
+  EXPECT_EQ(Seats(), "3 ");
+}
+
+// What a table that has gone asked, and will never hear answered, does not stay owed for ever:
+// not once the connection that carried it has closed, nor once the time for its answer is over.
+// Until then the table opened again under its id would lose its own answers to it.
+TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends{
+      {"cut off",
+       [&] {
+         game.StopServer();
+         game.RunUntil([&] { return logouts > 0; });
+         game.StartServer();
+         game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+       }},
+      {"never answered", [&] { game.RunFor(45s); }}};
+  for (const auto& [how, end] : ends) {
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    // An empty result tells the game nothing: the leave goes unanswered.
+    if (how == "never answered") {
+      ASSERT_TRUE(Server().SetTableReply("zarbo:iq:leavetable", local_server::TableReply{}));
+    } else {
+      Hold();
+    }
     Tables().leaveTable(TableJid());
-    AwaitAnswers();
-    EXPECT_EQ(Table()->getMyIndex(), 0) << how;
     Tables().hideVonskGameTable("");
+    game.RunUntil([&] { return !Heard().empty() && Heard().back() == "zarbo:iq:leavetable"; });
     Settle();
+    end();
+    ASSERT_TRUE(Server().SetTableReply("zarbo:iq:leavetable", std::nullopt));
+    game.instant_network = true;
+    OpenTable();
+    Join(3, Me(), "500", "Me");
+    LeaveAndHide(how);
   }
 }
 
@@ -967,6 +1029,24 @@ TEST_F(CardTable, TheHarnessWaitsForThePushesItAskedFor) {
   game.RunUntil(settled);
   EXPECT_FALSE(Table());
   EXPECT_TRUE(seen("OnTableSeatUpdateReceived"));
+}
+
+// However long the road, a push whose event has come stops counting: the server remembers only
+// its latest pushes, and a long road is not waited out to the end of its linger.
+TEST_F(CardTable, TheHarnessEndsALongRoadOnceItsPushesHaveCome) {
+  card_table::PushesOnTheirWay pushes;
+  card_table::Harness harness(
+      Hub().Facade(), [](const std::string&) {},
+      [&](const std::string& stanza) { return pushes.Push(Server(), stanza, Me()); });
+  for (int money = 0; money < 300; ++money) {
+    ASSERT_EQ(harness.Run(fmt::format("push <iq type='set' from='{}'><query "
+                                      "xmlns='game:iq:broadcast:tablemoneyupdate'><player>{}"
+                                      "</player><money>{}</money></query></iq>",
+                                      TableJid(), Me(), money)),
+              std::nullopt);
+    game.Frame();
+  }
+  game.RunUntil([&] { return card_table::Settled(harness, pushes, &Server()); });
 }
 
 TEST_F(CardTable, APlayerOfPuzzlesLosesNothingToTablePushes) {

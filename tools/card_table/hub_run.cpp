@@ -53,6 +53,9 @@ std::optional<std::string> Script(local_server::LocalServer& server, const std::
 std::optional<std::string> PushesOnTheirWay::Push(local_server::LocalServer& server,
                                                   const std::string& stanza,
                                                   const std::string& player) {
+  // The server remembers the answers to its latest pushes only: those that have come are let go
+  // while it still does.
+  AllHeard(&server);
   auto id = server.PushFromTable(stanza, player);
   if (id) ids_.push_back(*id);
   return id;
