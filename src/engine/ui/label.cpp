@@ -15,6 +15,9 @@ constexpr float kTightLine = 1;
 constexpr float kShrinkStep = 0.05f;
 // Rounding in layout must not make text wrap that was given exactly the room it asked for.
 constexpr float kSlack = 0.1f;
+// In ems beyond the font's ascent and descent: how far the ink of a line may reach out of its
+// box, room for the marks over a capital or under a low letter, and no further into another row.
+constexpr float kMarksRoom = 0.25f;
 
 int LinesThatFit(float height, float size) {
   return static_cast<int>(std::floor(((height + kSlack) / size - kTightLine) / kLinePitch)) + 1;
@@ -90,7 +93,7 @@ Label::Fitted Label::FitInto(Vec2 room) const {
     fitted.cut = true;
   }
   for (std::string& line : fitted.lines) {
-    if (!too_wide(line)) continue;
+    if (!too_wide(line) && render::DrawsWhole(style.font, line)) continue;
     line = render::Ellipsize(style.font, fitted.size, line, room.x);
     fitted.cut = true;
   }
@@ -109,10 +112,16 @@ void Label::Draw(render::DrawList& list, const Area& /*area*/) const {
   const float spare_height = area.Size().y - pitch * fitted.lines.size();
   const float capitals = render::MetricsOf(style.font).cap_height * fitted.size;
   float baseline = area.max.y - spare_height * (1 - alignment.y) - (pitch + capitals) / 2;
+  const render::FontMetrics metrics = render::MetricsOf(style.font);
   for (std::size_t i = 0; i < fitted.lines.size(); ++i, baseline -= pitch) {
     const float spare_width = area.Size().x - Rim() - fitted.widths[i];
+    const render::InkReach reach{
+        .above = std::max(area.max.y - baseline,
+                          (metrics.ascent + kMarksRoom) * fitted.size + style.outline),
+        .below = std::max(baseline - area.min.y,
+                          (metrics.descent + kMarksRoom) * fitted.size + style.outline)};
     list.AddText({area.min.x + style.outline + spare_width * alignment.x, baseline},
-                 fitted.lines[i], shown);
+                 fitted.lines[i], shown, reach);
   }
 }
 
