@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "base/text.h"
 #include "engine/render/drawable.h"
@@ -158,23 +159,30 @@ TEST(Shaping, PutsACombiningAccentOnItsLetter) {
   EXPECT_NEAR(with_ring, TextWidth(Font::kMedium, 20, "q"), 0.5f);
 }
 
-// What the game's fonts lack comes from the system's, and what no font has is the missing-letter
-// box, which is seen, and never a question mark.
+// What the game's fonts lack comes from the system's, which the package list brings for the
+// scripts that players write in; and what no font has is the missing-letter box, which is seen,
+// and never a question mark.
 TEST(Shaping, AsksTheSystemForLettersTheGamesFontsLack) {
   const std::vector<ShapedGlyph>& unknown = Shape(Font::kBold, "\U0010FFFD")->glyphs;
   ASSERT_EQ(unknown.size(), 1u);
   EXPECT_EQ(unknown[0].glyph, 0u);
   EXPECT_FALSE(RasterizeGlyph(unknown[0].face, 0, 20, 0).coverage.empty());
   EXPECT_GT(unknown[0].advance, 0.3f);
-  const std::uint32_t question_mark = Shape(Font::kBold, "?")->glyphs.at(0).glyph;
-  for (const ShapedGlyph& glyph : Shape(Font::kBold, "नमस्ते สวัสดี")->glyphs) {
-    EXPECT_NE(glyph.glyph, question_mark);
-  }
 
-  const ShapedGlyph script_a = Shape(Font::kMedium, "\U0001D4D0")->glyphs.at(0);
-  if (script_a.glyph == 0) GTEST_SKIP() << "No font here has a mathematical script A";
-  for (const std::string_view other : {"A", "日", "ش"}) {
-    EXPECT_NE(script_a.face, Shape(Font::kMedium, other)->glyphs.at(0).face);
+  for (const Font font : {Font::kBold, Font::kMedium}) {
+    std::set<FaceId> games;
+    for (const std::string_view other : {"A", "日", "ش"}) {
+      games.insert(Shape(font, other)->glyphs.at(0).face);
+    }
+    for (const std::string_view word : {"नमस्ते", "নমস্কার", "வணக்கம்", "สวัสดี", "សួស្តី", "မင်္ဂလာပါ", "ሰላም",
+                                        "안녕하세요", "\U0001F468", "\U0001D4D0"}) {
+      const std::vector<ShapedGlyph>& glyphs = Shape(font, word)->glyphs;
+      ASSERT_FALSE(glyphs.empty()) << word;
+      for (const ShapedGlyph& glyph : glyphs) {
+        EXPECT_NE(glyph.glyph, 0u) << word;
+        EXPECT_FALSE(games.contains(glyph.face)) << word;
+      }
+    }
   }
 }
 
