@@ -297,7 +297,7 @@ TEST(Shaping, ShowsTheStartOfAnOverlongLineAndAnEllipsisForTheRest) {
 }
 
 // No set of names makes the game keep more than a few megabytes of shaped lines, and a line that
-// alone would take more than a share of that is not kept at all.
+// alone would take more than a share of that is not kept with them.
 TEST(Shaping, KeepsAFewMegabytesOfShapedLinesWhateverTheNames) {
   constexpr std::size_t kFewMegabytes = 8 << 20;
   const std::size_t heap_before = mallinfo2().uordblks;
@@ -305,11 +305,16 @@ TEST(Shaping, KeepsAFewMegabytesOfShapedLinesWhateverTheNames) {
   EXPECT_LE(KeptLineBytes(), kFewMegabytes);
   EXPECT_LE(mallinfo2().uordblks, heap_before + kFewMegabytes);
 
+  // Only the last of such lines is kept, alone.
   const std::string huge = std::string(1 << 20, 'm');
+  const std::string other = std::string(1 << 20, 'n');
   Shape(Font::kMedium, huge);
   const std::uint64_t shaped = ShapedLineCount();
   Shape(Font::kMedium, huge);
-  EXPECT_EQ(ShapedLineCount(), shaped + 1);
+  EXPECT_EQ(ShapedLineCount(), shaped);
+  Shape(Font::kMedium, other);
+  Shape(Font::kMedium, huge);
+  EXPECT_EQ(ShapedLineCount(), shaped + 2);
   EXPECT_LE(KeptLineBytes(), kFewMegabytes);
 }
 
@@ -397,6 +402,25 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
       Frame();
       for (const float line_width : label.Fit().widths) EXPECT_LE(line_width, 120.1f);
     }
+  }
+}
+
+// A label fits the longest of names in about a frame's time, and shows only as much as fits.
+TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
+  constexpr double kFrames = 3;
+  constexpr double kFrame = 1.0 / 60;
+  auto& label = ui::Add<ui::Label>(canvas, "Name").Size(300, 30);
+  for (const std::string& name :
+       {"A" + std::string(1'000'000, ' ') + "B", std::string(1 << 20, 'w'),
+        "x" + std::string(300'000, '\x01'), std::string(1 << 20, ' ')}) {
+    label.SetText(name);
+    const auto began = std::chrono::steady_clock::now();
+    const ui::Label::Fitted& fitted = label.Fit();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), kFrames * kFrame) << name.size();
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LT(fitted.lines[0].size(), 10'000u);
+    EXPECT_LE(fitted.widths[0], 300.1f);
   }
 }
 

@@ -255,8 +255,7 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
   std::vector<std::string> lines;
   for (const std::string& paragraph : base::Split(text, '\n')) {
     const std::string_view all = paragraph;
-    const std::vector<std::size_t> breaks = LineBreaksOf(all);
-    const std::vector<std::size_t> characters = CharacterStartsOf(all);
+    const auto [characters, breaks] = BoundsOf(all);
     // Each line reads in the paragraph's direction, whichever letter it begins with.
     const bool from_the_right = ReadsFromTheRight(all);
     const auto directed = [&](std::string_view line) {

@@ -76,22 +76,30 @@ Label::Fitted Label::FitInto(Vec2 room) const {
   const auto too_wide = [&](const std::string& line) {
     return render::TextWidth(style.font, fitted.size, line) > room.x;
   };
+  // Unwrapped, the lines are the same at every size.
+  std::vector<std::string> unwrapped =
+      wraps ? std::vector<std::string>{} : base::Split(text_, '\n');
+  bool fits = false;
   for (float part = 1;; part -= kShrinkStep) {
     fitted.size = style.size * std::max(part, smallest);
-    fitted.lines = LinesAt(fitted.size, room.x);
-    const bool fits = std::ssize(fitted.lines) <= LinesThatFit(room.y, fitted.size) &&
-                      std::ranges::none_of(fitted.lines, too_wide);
-    if (fits) return fitted;
-    if (part <= smallest) break;
+    if (wraps) fitted.lines = render::BreakLines(style.font, fitted.size, text_, room.x);
+    const std::vector<std::string>& lines = wraps ? fitted.lines : unwrapped;
+    fits = std::ssize(lines) <= LinesThatFit(room.y, fitted.size) &&
+           std::ranges::none_of(lines, too_wide);
+    if (fits || part <= smallest) break;
   }
+  if (!wraps) fitted.lines = std::move(unwrapped);
 
-  const int room_for = LinesThatFit(room.y, fitted.size);
-  fitted.overflows = room_for < 1;
-  if (const int kept = std::max(room_for, 1); std::ssize(fitted.lines) > kept) {
-    fitted.lines.resize(kept);
-    fitted.lines.back() += "…";
-    fitted.cut = true;
+  if (!fits) {
+    const int room_for = LinesThatFit(room.y, fitted.size);
+    fitted.overflows = room_for < 1;
+    if (const int kept = std::max(room_for, 1); std::ssize(fitted.lines) > kept) {
+      fitted.lines.resize(kept);
+      fitted.lines.back() += "…";
+      fitted.cut = true;
+    }
   }
+  // A line longer than any screen shows is cut too, however narrow its start.
   for (std::string& line : fitted.lines) {
     if (!too_wide(line) && render::DrawsWhole(style.font, line)) continue;
     line = render::Ellipsize(style.font, fitted.size, line, room.x);

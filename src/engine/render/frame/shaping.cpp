@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -22,11 +23,12 @@ constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::kBoldFigures) 
 // Lines kept at once, in each of two generations: a screen's worth and more, in a few megabytes.
 constexpr std::size_t kKeptLines = 4096;
 constexpr std::size_t kKeptBytes = std::size_t{3} << 20;
-// A line that would take that much room alone is shaped again each time it is asked for.
+// A line that would take that much room is not kept with the others, only alone until the next
+// such line: a label measures its text several times as it fits it.
 constexpr std::size_t kLargestKept = kKeptBytes / 16;
 // Of one line, the code points that are shaped: far more than any screen shows on a line. An
 // ellipsis stands for the rest, so that no text costs more than that to measure or draw.
-constexpr std::size_t kMostCodePoints = 4096;
+constexpr std::size_t kMostCodePoints = 2048;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control character shows.
 constexpr char32_t kEllipsis = 0x2026;
@@ -367,8 +369,15 @@ using LineMap =
 // The lines shaped lately, and those shaped before them. A line asked for again moves up; when the
 // recent ones are many or large, the older ones are forgotten.
 struct KeptLines {
+  struct Alone {
+    Font font;
+    std::string text;
+    std::shared_ptr<const ShapedLine> shaped;
+  };
+
   std::array<LineMap, kFontCount> recent;
   std::array<LineMap, kFontCount> older;
+  std::optional<Alone> large;
   std::size_t recent_count = 0;
   std::size_t recent_bytes = 0;
   std::size_t older_bytes = 0;
@@ -384,6 +393,9 @@ KeptLines& KeptShapes() {
 
 std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
   KeptLines& kept = KeptShapes();
+  if (kept.large && kept.large->font == font && kept.large->text == line) {
+    return kept.large->shaped;
+  }
   const auto index = static_cast<std::size_t>(font);
   LineMap& recent = kept.recent.at(index);
   if (const auto known = recent.find(line); known != recent.end()) return known->second;
@@ -397,7 +409,10 @@ std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
     ++kept.shaped;
   }
   const std::size_t bytes = BytesOf(line, *shaped);
-  if (bytes > kLargestKept) return shaped;
+  if (bytes > kLargestKept) {
+    kept.large = {font, std::string(line), shaped};
+    return shaped;
+  }
   if (++kept.recent_count > kKeptLines || kept.recent_bytes + bytes > kKeptBytes) {
     kept.older = std::move(kept.recent);
     kept.recent = {};
@@ -417,24 +432,21 @@ std::size_t KeptLineBytes() {
   return kept.recent_bytes + kept.older_bytes;
 }
 
-std::vector<std::size_t> CharacterStartsOf(std::string_view text) {
-  return StartsOf(Decode(text, SIZE_MAX));
-}
-
-std::vector<std::size_t> LineBreaksOf(std::string_view text) {
+TextBounds BoundsOf(std::string_view text) {
   const CodePoints points = Decode(text, SIZE_MAX);
   const Utf16 units = ToUtf16(points);
+  TextBounds bounds{.characters = StartsOf(points)};
   // ICU offers a break between a space and a mark that follows it; a line never ends inside a
   // character, so only the breaks that are also character bounds are kept.
-  const std::vector<std::size_t> characters = StartsOf(points);
-  std::vector<std::size_t> breaks;
   for (const std::int32_t end : LineBreaks().Of(units)) {
-    if (std::ranges::binary_search(characters, units.bytes[end])) {
-      breaks.push_back(units.bytes[end]);
+    if (std::ranges::binary_search(bounds.characters, units.bytes[end])) {
+      bounds.breaks.push_back(units.bytes[end]);
     }
   }
-  if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
-  return breaks;
+  if (bounds.breaks.empty() || bounds.breaks.back() != text.size()) {
+    bounds.breaks.push_back(text.size());
+  }
+  return bounds;
 }
 
 // The first letter that has a direction says the paragraph's, as the bidirectional rules have it:

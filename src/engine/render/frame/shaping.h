@@ -42,12 +42,15 @@ std::uint64_t ShapedLineCount();
 // What the lines kept take, near enough.
 std::size_t KeptLineBytes();
 
-// The bytes at which each user-perceived character of `text` begins, and its size.
-std::vector<std::size_t> CharacterStartsOf(std::string_view text);
+struct TextBounds {
+  // The bytes at which each user-perceived character begins, and the text's size.
+  std::vector<std::size_t> characters;
+  // The bytes after which a line may end, where its scripts allow: after a space, between two
+  // Chinese characters, after a hyphen. The text's size is the last.
+  std::vector<std::size_t> breaks;
+};
 
-// The bytes of `text` after which a line may end, where its scripts allow: after a space, between
-// two Chinese characters, after a hyphen. The text's size is the last.
-std::vector<std::size_t> LineBreaksOf(std::string_view text);
+TextBounds BoundsOf(std::string_view text);
 
 // Whether a paragraph of `text` reads from the right: its first letter that has a direction,
 // outside any isolate, does.
