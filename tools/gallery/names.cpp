@@ -74,10 +74,9 @@ const Tour kNamesTour("names", {.network = Network::kSocial}, [](Visit& game) {
 // A message from the server that wraps over several lines, in Hebrew with English names in it.
 const Tour kMixedMessage("mixed-message", {.network = Network::kSocial}, [](Visit& game) {
   game.RunFor(1s);
-  game.server().Announce(
-      {.message = "שלום לך Dan ועוד שלום! המשחק ייסגר הלילה לשעה אחת, ו־Dream Villa תחזור מיד "
-                  "אחר כך עם עולם חדש.",
-       .heading = "חדשות מ־Tazumo"});
+  game.server().Announce({.message = "שלום לך Dan ועוד שלום! המשחק ייסגר הלילה לשעה אחת בלבד, ואז "
+                                     "Dream Villa תחזור עם עולם חדש, Robo Charge עם שלבים חדשים.",
+                          .heading = "חדשות מ־Tazumo"});
   game.RunUntilShown("חדשות מ־Tazumo");
   game.Shot("admin-message");
 });
