@@ -89,6 +89,14 @@ TEST_F(Widgets, AFieldEditsByCharactersAndKeepsTheCaretInView) {
   EXPECT_FALSE(field.Focused());
 }
 
+// Control characters, of either range, draw nothing, so a field takes none of them in.
+TEST_F(Widgets, AFieldTakesInNoControlCharacters) {
+  auto& field = art::TextField(canvas).Width(300);
+  Tap(field);
+  Type("A\x01n\u0085n\u009F\x7F\ta");
+  EXPECT_EQ(field.Text(), "Anna");
+}
+
 TEST_F(Widgets, AFieldStepsAndErasesByWhatAReaderSeesAsOneCharacter) {
   auto& field = art::TextField(canvas).Width(300);
   const std::string accented = "e\xCC\x81";                     // e and its accent, two code points

@@ -11,6 +11,8 @@
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "platform/window.h"
 #include "stage_fixture.h"
 
@@ -724,6 +726,37 @@ TEST_F(Drawing, PicturesAndTextAreUpright) {
   EXPECT_EQ(At({50, 47}), ToPixel(engine::kBlack));
   EXPECT_EQ(At({230, 30}), ToPixel(kRed));
   EXPECT_EQ(At({230, 150}), ToPixel(engine::kBlack));
+}
+
+// A letter under a heap of marks above and below draws no further out of its label's box than a
+// few marks over a capital would, so it stays out of the rows around it.
+TEST_F(Drawing, ALabelsInkStaysInItsRow) {
+  constexpr float kSize = 96;
+  auto& canvas = engine::SceneRoot().AddChild().Add<ui::Canvas>();
+  std::string heap = "Ana";
+  for (int i = 0; i < 40; ++i) heap += "\u0301\u0316";
+  auto& label = ui::Add<ui::Label>(canvas, "Name", heap + " Bo")
+                    .Size(600, kSize * 1.25f)
+                    .FontSize(kSize)
+                    .Colored(kRed);
+  Frame();
+  renderer->Draw(stage);
+  const Image shot = renderer->Screenshot();
+  float top = -INFINITY;
+  float bottom = INFINITY;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (shot.At(x, y).r < 100) continue;
+      top = std::max(top, 180.f - y);
+      bottom = std::min(bottom, 179.f - y);
+    }
+  }
+  const ui::Area box = ui::ScreenArea(label.node());
+  ASSERT_EQ(label.Fit().size, kSize);
+  const float room = 0.3f * box.Size().y / 1.25f;
+  ASSERT_LT(bottom, top) << "nothing was drawn";
+  EXPECT_LE(top, box.max.y + room);
+  EXPECT_GE(bottom, box.min.y - room);
 }
 
 TEST_F(Drawing, ADisabledCameraCapturesWithoutTouchingTheScreen) {

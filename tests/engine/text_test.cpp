@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cmath>
+#include <set>
 
 #include "base/text.h"
 #include "engine/render/drawable.h"
@@ -155,23 +159,30 @@ TEST(Shaping, PutsACombiningAccentOnItsLetter) {
   EXPECT_NEAR(with_ring, TextWidth(Font::kMedium, 20, "q"), 0.5f);
 }
 
-// What the game's fonts lack comes from the system's, and what no font has is the missing-letter
-// box, which is seen, and never a question mark.
+// What the game's fonts lack comes from the system's, which the package list brings for the
+// scripts that players write in; and what no font has is the missing-letter box, which is seen,
+// and never a question mark.
 TEST(Shaping, AsksTheSystemForLettersTheGamesFontsLack) {
   const std::vector<ShapedGlyph>& unknown = Shape(Font::kBold, "\U0010FFFD")->glyphs;
   ASSERT_EQ(unknown.size(), 1u);
   EXPECT_EQ(unknown[0].glyph, 0u);
   EXPECT_FALSE(RasterizeGlyph(unknown[0].face, 0, 20, 0).coverage.empty());
   EXPECT_GT(unknown[0].advance, 0.3f);
-  const std::uint32_t question_mark = Shape(Font::kBold, "?")->glyphs.at(0).glyph;
-  for (const ShapedGlyph& glyph : Shape(Font::kBold, "नमस्ते สวัสดี")->glyphs) {
-    EXPECT_NE(glyph.glyph, question_mark);
-  }
 
-  const ShapedGlyph script_a = Shape(Font::kMedium, "\U0001D4D0")->glyphs.at(0);
-  if (script_a.glyph == 0) GTEST_SKIP() << "No font here has a mathematical script A";
-  for (const std::string_view other : {"A", "日", "ش"}) {
-    EXPECT_NE(script_a.face, Shape(Font::kMedium, other)->glyphs.at(0).face);
+  for (const Font font : {Font::kBold, Font::kMedium}) {
+    std::set<FaceId> games;
+    for (const std::string_view other : {"A", "日", "ش"}) {
+      games.insert(Shape(font, other)->glyphs.at(0).face);
+    }
+    for (const std::string_view word : {"नमस्ते", "নমস্কার", "வணக்கம்", "สวัสดี", "សួស្តី", "မင်္ဂလာပါ", "ሰላም",
+                                        "안녕하세요", "\U0001F468", "\U0001D4D0"}) {
+      const std::vector<ShapedGlyph>& glyphs = Shape(font, word)->glyphs;
+      ASSERT_FALSE(glyphs.empty()) << word;
+      for (const ShapedGlyph& glyph : glyphs) {
+        EXPECT_NE(glyph.glyph, 0u) << word;
+        EXPECT_FALSE(games.contains(glyph.face)) << word;
+      }
+    }
   }
 }
 
@@ -225,6 +236,136 @@ TEST(Text, EllipsizesShapedTextToFitItsWidth) {
   }
 }
 
+std::string Repeated(std::string_view part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
+// However long a name is, measuring, cutting and breaking it costs about what the part that a
+// screen shows costs: a run of blanks or a heap of marks once took minutes.
+TEST(Text, MeasuresAndCutsAnyLengthOfNameInTheTimeOfWhatIsShown) {
+  const std::vector<std::string> names{
+      "A" + std::string(1'000'000, ' ') + "B",
+      std::string(1 << 20, 'w'),
+      Repeated("w ", 500'000),
+      "x" + Repeated("\u200B", 300'000) + "y",
+      "Friend" + Repeated("\u0301\u0316", 50'000) + " Ann",
+      Repeated("שלום Dan ", 100'000),
+  };
+  for (const std::string& name : names) {
+    const auto began = std::chrono::steady_clock::now();
+    const float width = TextWidth(Font::kBold, 20, name);
+    const std::string cut = Ellipsize(Font::kBold, 20, name, 200);
+    const std::size_t middle = name.size() / 2;
+    const float caret = CaretX(Font::kBold, 20, name, middle - middle % 2);
+    const std::size_t tapped = NearestCaret(Font::kBold, 20, name, 150);
+    const std::vector<std::string> lines = BreakLines(Font::kMedium, 20, name, 200);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), 3) << name.substr(0, 20);
+
+    // Never the name itself, which no screen holds: what is kept of it is drawn whole.
+    EXPECT_TRUE(std::isfinite(width) && std::isfinite(caret));
+    EXPECT_LE(TextWidth(Font::kBold, 20, cut), 200.01f);
+    EXPECT_TRUE(cut.ends_with("…") && cut.size() < 20'000) << cut.size();
+    EXPECT_TRUE(DrawsWhole(Font::kBold, cut));
+    EXPECT_LE(tapped, name.size());
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+      EXPECT_LE(TextWidth(Font::kMedium, 20, line), 200.01f);
+      EXPECT_TRUE(DrawsWhole(Font::kMedium, line));
+    }
+  }
+  EXPECT_EQ(Ellipsize(Font::kBold, 20, names[0], 200), "A…");
+  EXPECT_EQ(BreakLines(Font::kBold, 20, names[0], 200), (Lines{"A", "B"}));
+  EXPECT_EQ(BreakLines(Font::kBold, 20, names[4], 400).back(), "Ann");
+}
+
+// A line longer than any screen shows is drawn as its start and an ellipsis, which stands for
+// the rest when it is measured, cut or tapped.
+TEST(Shaping, ShowsTheStartOfAnOverlongLineAndAnEllipsisForTheRest) {
+  const std::string line = std::string(100'000, 'w') + "END";
+  const std::shared_ptr<const ShapedLine> shaped = Shape(Font::kBold, line);
+  ASSERT_LT(shaped->laid_out, line.size());
+  EXPECT_LT(shaped->glyphs.size(), 10'000u);
+  EXPECT_EQ(shaped->characters.back(), line.size());
+  const ShapedGlyph& last = shaped->glyphs.back();
+  EXPECT_EQ(last.cluster, shaped->laid_out);
+  EXPECT_EQ(last.glyph, Shape(Font::kBold, "…")->glyphs.at(0).glyph);
+  EXPECT_EQ(NearestCaret(Font::kBold, 20, line, 1e9f), line.size());
+  EXPECT_FLOAT_EQ(CaretX(Font::kBold, 20, line, line.size()), TextWidth(Font::kBold, 20, line));
+}
+
+// No set of names makes the game keep more than a few megabytes of shaped lines, and a line that
+// alone would take more than a share of that is not kept with them.
+TEST(Shaping, KeepsAFewMegabytesOfShapedLinesWhateverTheNames) {
+  constexpr std::size_t kFewMegabytes = 8 << 20;
+  const std::size_t heap_before = mallinfo2().uordblks;
+  for (int i = 0; i < 300; ++i) Shape(Font::kMedium, std::to_string(i) + std::string(16'000, 'w'));
+  EXPECT_LE(KeptLineBytes(), kFewMegabytes);
+  EXPECT_LE(mallinfo2().uordblks, heap_before + kFewMegabytes);
+
+  // Only the last of such lines is kept, alone.
+  const std::string huge = std::string(1 << 20, 'm');
+  const std::string other = std::string(1 << 20, 'n');
+  Shape(Font::kMedium, huge);
+  const std::uint64_t shaped = ShapedLineCount();
+  Shape(Font::kMedium, huge);
+  EXPECT_EQ(ShapedLineCount(), shaped);
+  Shape(Font::kMedium, other);
+  Shape(Font::kMedium, huge);
+  EXPECT_EQ(ShapedLineCount(), shaped + 2);
+  EXPECT_LE(KeptLineBytes(), kFewMegabytes);
+}
+
+// A wrapped paragraph reads in its own direction on every line: a Hebrew sentence whose line
+// begins with a Latin name still has that line laid out from the right.
+TEST(Text, EachLineOfAWrappedParagraphKeepsItsDirection) {
+  const std::string paragraph = "שלום לך Dan ועוד שלום";
+  const Lines lines =
+      BreakLines(Font::kMedium, 20, paragraph, TextWidth(Font::kMedium, 20, "Dan ועוד") + 1);
+  const auto with_dan = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.find("Dan") != std::string::npos; });
+  ASSERT_NE(with_dan, lines.end());
+  EXPECT_EQ(base::Split(*with_dan, ' ').size(), 2u) << *with_dan;
+  const auto places = PlacesOf(Font::kMedium, *with_dan);
+  EXPECT_LT(places.at(ByteOf(*with_dan, "ועוד")), places.at(ByteOf(*with_dan, "Dan")));
+  // Drawn as the paragraph is: Dan at the line's right end, as in the sentence on one line.
+  const auto whole = PlacesOf(Font::kMedium, paragraph);
+  EXPECT_LT(whole.at(ByteOf(paragraph, "ועוד")), whole.at(ByteOf(paragraph, "Dan")));
+
+  // And an English sentence whose line begins with a Hebrew name reads from the left.
+  const std::string english = "Ann and Dan sent שרה לוי a life";
+  for (const std::string& line :
+       BreakLines(Font::kMedium, 20, english, TextWidth(Font::kMedium, 20, "שרה לוי a"))) {
+    if (line.find("שרה") == std::string::npos) continue;
+    const auto at = PlacesOf(Font::kMedium, line);
+    EXPECT_LT(at.at(ByteOf(line, "ה")), at.at(ByteOf(line, "a")));
+    EXPECT_LT(at.at(ByteOf(line, "י")), at.at(ByteOf(line, "ש")));
+  }
+}
+
+// What no font draws draws nothing, box or not, whether the game's table or ICU's says so; and a
+// sequence of emoji joined into one character that no font has is one box, not one a part.
+TEST(Shaping, DrawsNothingForTheInvisibleAndOneBoxForAJoinedSequence) {
+  for (const char32_t invisible : {0x3164, 0xFFA0, 0x115F, 0xFFF0, 0x1BCA0, 0x1D173, 0x200D, 0xFE0F,
+                                   0xE0001, 0x2066, 0x180E}) {
+    EXPECT_TRUE(IsInvisible(invisible)) << std::hex << static_cast<int>(invisible);
+    const std::string name = "Ann" + base::EncodeUtf8(std::u32string(1, invisible));
+    EXPECT_NEAR(TextWidth(Font::kBold, 20, name), TextWidth(Font::kBold, 20, "Ann"), 0.01f)
+        << std::hex << static_cast<int>(invisible);
+    for (const ShapedGlyph& glyph : Shape(Font::kBold, name)->glyphs) EXPECT_NE(glyph.glyph, 0u);
+  }
+  for (const char32_t seen : {U'a', U'\u00AE', U'\u3165'}) EXPECT_FALSE(IsInvisible(seen));
+
+  // Code points kept for pictographs yet to come: one character, in no font.
+  const std::string joined = "\U0001FC00\u200D\U0001FC01\u200D\U0001FC02";
+  ASSERT_EQ(Shape(Font::kBold, joined)->characters.size(), 2u);
+  const auto boxes =
+      std::ranges::count(Shape(Font::kBold, joined)->glyphs, 0u, &ShapedGlyph::glyph);
+  EXPECT_EQ(boxes, 1);
+}
+
 using TextLayout = UiFixture;
 
 // Whatever a player or a server sends lays out without harm.
@@ -261,6 +402,25 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
       Frame();
       for (const float line_width : label.Fit().widths) EXPECT_LE(line_width, 120.1f);
     }
+  }
+}
+
+// A label fits the longest of names in about a frame's time, and shows only as much as fits.
+TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
+  constexpr double kFrames = 3;
+  constexpr double kFrame = 1.0 / 60;
+  auto& label = ui::Add<ui::Label>(canvas, "Name").Size(300, 30);
+  for (const std::string& name :
+       {"A" + std::string(1'000'000, ' ') + "B", std::string(1 << 20, 'w'),
+        "x" + std::string(300'000, '\x01'), std::string(1 << 20, ' ')}) {
+    label.SetText(name);
+    const auto began = std::chrono::steady_clock::now();
+    const ui::Label::Fitted& fitted = label.Fit();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), kFrames * kFrame) << name.size();
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LT(fitted.lines[0].size(), 10'000u);
+    EXPECT_LE(fitted.widths[0], 300.1f);
   }
 }
 

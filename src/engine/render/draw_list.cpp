@@ -11,9 +11,9 @@ void DrawList::AddPicture(const Rect& rect, TexturePtr texture, const PictureSty
   items_.push_back({state, Picture{rect, std::move(texture), style}});
 }
 
-void DrawList::AddText(engine::Vec2 pen, std::string line, const TextStyle& style) {
+void DrawList::AddText(engine::Vec2 pen, std::string line, const TextStyle& style, InkReach reach) {
   if (state.opacity <= 0 || line.empty()) return;
-  items_.push_back({state, Text{pen, std::move(line), style}});
+  items_.push_back({state, Text{pen, std::move(line), style, reach}});
 }
 
 void DrawList::Clear() {

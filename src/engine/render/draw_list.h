@@ -2,6 +2,7 @@
 // transform a point is in pixels from the bottom left of the picture. Every edge is anti-aliased.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -109,6 +110,13 @@ struct TextStyle {
   Shadow shadow;
 };
 
+// How far the ink of a line may reach above and below its baseline, in the units of its pen: past
+// that it is cut off, so that a letter under a heap of marks stays in its row.
+struct InkReach {
+  float above = INFINITY;
+  float below = INFINITY;
+};
+
 class DrawList {
  public:
   // Applies to whatever is added while it is set.
@@ -136,6 +144,7 @@ class DrawList {
     engine::Vec2 pen;
     std::string line;
     TextStyle style;
+    InkReach reach;
   };
 
   struct Item {
@@ -147,7 +156,7 @@ class DrawList {
   // A null texture draws nothing.
   void AddPicture(const Rect& rect, TexturePtr texture, const PictureStyle& style = {});
   // One line, with `pen` at the left end of its baseline.
-  void AddText(engine::Vec2 pen, std::string line, const TextStyle& style);
+  void AddText(engine::Vec2 pen, std::string line, const TextStyle& style, InkReach reach = {});
 
   const std::vector<Item>& Items() const { return items_; }
   void Clear();

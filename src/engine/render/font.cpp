@@ -15,7 +15,13 @@ namespace {
 
 // Text that was measured must fit into that measure, whatever the rounding on the way.
 constexpr float kSlack = 1.0001f;
+constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
 constexpr std::string_view kEllipsis = "…";
+constexpr std::string_view kLeftToRightMark = "\u200E";
+constexpr std::string_view kRightToLeftMark = "\u200F";
+// In bytes: the first stretch of a paragraph shaped to guess where a line of it ends. It doubles
+// until it is wider than the line.
+constexpr std::size_t kFirstPiece = 256;
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -25,42 +31,110 @@ bool Fits(Font font, float size, std::string_view line, float width) {
   return TextWidth(font, size, line) <= width * kSlack;
 }
 
-// How wide each part of a paragraph is, as the paragraph shaped as a whole has it: a close guess
-// at its width on a line of its own.
+// The bounds in `all` (in order) after `after`, up to `last`.
+std::span<const std::size_t> Between(const std::vector<std::size_t>& all, std::size_t after,
+                                     std::size_t last) {
+  const auto first = std::ranges::upper_bound(all, after);
+  return {first, std::max(first, std::ranges::upper_bound(all, last))};
+}
+
+// How wide each part of a text is, as the text shaped as a whole has it: a close guess at its
+// width on a line of its own. It knows the characters that the shaping laid out, and no more.
 class Guess {
  public:
-  Guess(const ShapedLine& shaped, std::string_view text) : text_(text), before_(text.size() + 1) {
-    for (const ShapedGlyph& glyph : shaped.glyphs) before_.at(glyph.cluster + 1) += glyph.advance;
+  // `origin` is the byte of the paragraph at which `text` begins.
+  Guess(const ShapedLine& shaped, std::string_view text, std::size_t origin = 0)
+      : origin_(origin),
+        known_(shaped.laid_out),
+        starts_(shaped.characters),
+        before_(starts_.size()),
+        kept_(starts_.size()) {
+    for (const ShapedGlyph& glyph : shaped.glyphs) {
+      const auto after = std::ranges::upper_bound(starts_, glyph.cluster);
+      before_.at(std::min<std::size_t>(after - starts_.begin(), starts_.size() - 1)) +=
+          glyph.advance;
+    }
     std::partial_sum(before_.begin(), before_.end(), before_.begin());
+    for (std::size_t i = 1; i < starts_.size(); ++i) {
+      const bool blank = text.substr(starts_[i - 1], starts_[i] - starts_[i - 1]) == " ";
+      kept_[i] = blank ? kept_[i - 1] : i;
+    }
   }
 
-  // Without the blanks at its end, which a line leaves out.
+  // In the paragraph's bytes: where what it knows ends.
+  std::size_t End() const { return origin_ + known_; }
+
+  // Without the blanks at its end, which a line leaves out; for size 1.
   float WidthOf(std::size_t from, std::size_t to) const {
-    to = from + WithoutTrailingBlanks(text_.substr(from, to - from)).size();
-    return before_[to] - before_[from];
+    const std::size_t first = IndexOf(from);
+    const std::size_t last = kept_[IndexOf(to)];
+    return last > first ? before_[last] - before_[first] : 0;
   }
 
  private:
-  std::string_view text_;
-  std::vector<float> before_;  // Of the bytes before each.
+  std::size_t IndexOf(std::size_t byte) const {
+    const auto at = std::ranges::lower_bound(starts_, byte - std::min(byte, origin_));
+    return std::min<std::size_t>(at - starts_.begin(), starts_.size() - 1);
+  }
+
+  std::size_t origin_;
+  std::size_t known_;
+  std::vector<std::size_t> starts_;  // Of its characters, from its own start.
+  std::vector<float> before_;        // The width before each of those.
+  std::vector<std::size_t> kept_;    // For each, where the text before it ends without its blanks.
 };
 
-// The last of `ends` (in order) at which the text from `start` fits into `width` once `made` has
-// made a line of it, or none. The guess, with `room` for the text alone, says where to try
-// first; the few ends before it come next, and then the rest by halves. An end that the guess
-// puts well beyond the room is not tried, so a long text is never shaped whole for each line.
+// A stretch of a paragraph from the start of a line, shaped to guess where lines end: wider than
+// a line, unless it reaches the paragraph's end or holds as much as is ever shaped at once.
+class Piece {
+ public:
+  // `room` is for size 1, and `characters` the paragraph's.
+  Piece(Font font, std::string_view paragraph, const std::vector<std::size_t>& characters,
+        std::size_t start, float room) {
+    for (std::size_t length = kFirstPiece;; length *= 2) {
+      std::size_t end = paragraph.size();
+      if (length < paragraph.size() - start) {
+        end = std::max(*std::prev(std::ranges::upper_bound(characters, start + length)),
+                       *std::ranges::upper_bound(characters, start));
+      }
+      const std::string_view text = paragraph.substr(start, end - start);
+      const std::shared_ptr<const ShapedLine> shaped = Shape(font, text);
+      guess_.emplace(*shaped, text, start);
+      paragraph_end_ = paragraph.size();
+      if (end == paragraph.size() || shaped->laid_out < text.size() || Serves(start, room)) return;
+    }
+  }
+
+  const Guess& guess() const { return *guess_; }
+
+  // Whether it guesses well enough for a line from `start`.
+  bool Serves(std::size_t start, float room) const {
+    return start < guess_->End() && (guess_->End() == paragraph_end_ ||
+                                     guess_->WidthOf(start, guess_->End()) > room + kLeeway);
+  }
+
+ private:
+  std::optional<Guess> guess_;
+  std::size_t paragraph_end_ = 0;
+};
+
+// The last of `ends` (in order, all after `start`) at which the text from `start` fits into
+// `width` once `made` has made a line of it, or none. The guess, with `room` for the text alone,
+// says where to try first; the few ends before it come next, and then the rest by halves. An end
+// that the guess puts well beyond the room is not tried, so a long text is never shaped whole for
+// each line.
 template <class Made>
 std::optional<std::size_t> LastFitting(Font font, float size, const Guess& guess, std::size_t start,
-                                       const std::vector<std::size_t>& all_ends, float room,
-                                       float width, Made made) {
+                                       std::span<const std::size_t> ends, float room, float width,
+                                       Made made) {
   constexpr int kCloseTries = 4;
-  constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
-  const auto first = std::ranges::upper_bound(all_ends, start);
-  const std::span<const std::size_t> ends(first, all_ends.end());
   const auto fits = [&](std::size_t i) { return Fits(font, size, made(ends[i]), width); };
-  std::size_t end = 0;
-  while (end < ends.size() && guess.WidthOf(start, ends[end]) * size <= room * kSlack) ++end;
-  if (end < ends.size() && guess.WidthOf(start, ends[end]) <= room / size + kLeeway) ++end;
+  const auto guessed = [&](std::size_t end) { return guess.WidthOf(start, end); };
+  // The guess grows with the end, so the last end that it fits is found by halves too.
+  std::size_t end = std::ranges::partition_point(
+                        ends, [&](std::size_t at) { return guessed(at) * size <= room * kSlack; }) -
+                    ends.begin();
+  if (end < ends.size() && guessed(ends[end]) <= room / size + kLeeway) ++end;
   for (int tries = 0; end > 0 && tries < kCloseTries; ++tries, --end) {
     if (fits(end - 1)) return ends[end - 1];
   }
@@ -151,14 +225,24 @@ float CaretX(Font font, float size, std::string_view line, std::size_t byte) {
 
 std::size_t NearestCaret(Font font, float size, std::string_view line, float x) {
   const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
-  const bool from_the_left = ReadsFromTheLeft(*shaped);
-  const std::map<std::size_t, Extent> characters =
-      from_the_left ? std::map<std::size_t, Extent>{} : CharacterExtents(*shaped);
+  const std::vector<std::size_t>& starts = shaped->characters;
+  if (ReadsFromTheLeft(*shaped)) {
+    // A caret stands further right the more text there is before it, so it is found by halves.
+    const auto caret = [&](std::size_t byte) {
+      return TextWidth(font, size, line.substr(0, byte));
+    };
+    const auto after =
+        std::ranges::partition_point(starts, [&](std::size_t byte) { return caret(byte) < x; });
+    if (after == starts.begin()) return starts.front();
+    if (after == starts.end()) return starts.back();
+    const std::size_t before = *std::prev(after);
+    return x - caret(before) <= caret(*after) - x ? before : *after;
+  }
+  const std::map<std::size_t, Extent> characters = CharacterExtents(*shaped);
   std::size_t nearest = 0;
   float distance = INFINITY;
-  for (const std::size_t byte : shaped->characters) {
-    const float caret = from_the_left ? TextWidth(font, size, line.substr(0, byte))
-                                      : CaretIn(characters, byte) * size;
+  for (const std::size_t byte : starts) {
+    const float caret = CaretIn(characters, byte) * size;
     if (std::abs(caret - x) < distance) {
       nearest = byte;
       distance = std::abs(caret - x);
@@ -170,42 +254,59 @@ std::size_t NearestCaret(Font font, float size, std::string_view line, float x) 
 std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : base::Split(text, '\n')) {
-    const std::shared_ptr<const ShapedLine> shaped = Shape(font, paragraph);
-    const Guess guess(*shaped, paragraph);
-    const std::vector<std::size_t> breaks = LineBreaksOf(paragraph);
     const std::string_view all = paragraph;
+    const auto [characters, breaks] = BoundsOf(all);
+    // Each line reads in the paragraph's direction, whichever letter it begins with.
+    const bool from_the_right = ReadsFromTheRight(all);
+    const auto directed = [&](std::string_view line) {
+      std::string out;
+      if (ReadsFromTheRight(line) != from_the_right) {
+        out = from_the_right ? kRightToLeftMark : kLeftToRightMark;
+      }
+      return out.append(line);
+    };
+    std::optional<Piece> piece;
     std::size_t start = 0;
     do {
+      if (!piece || !piece->Serves(start, width / size)) {
+        piece.emplace(font, all, characters, start, width / size);
+      }
+      const Guess& guess = piece->guess();
       const auto line_to = [&](std::size_t end) {
-        return WithoutTrailingBlanks(all.substr(start, end - start));
+        return directed(WithoutTrailingBlanks(all.substr(start, end - start)));
       };
-      std::optional<std::size_t> end =
-          LastFitting(font, size, guess, start, breaks, width, width, line_to);
+      std::optional<std::size_t> end = LastFitting(
+          font, size, guess, start, Between(breaks, start, guess.End()), width, width, line_to);
       // A word wider than the line is cut where it reaches the edge, after one character at least.
       if (!end) {
-        const std::vector<std::size_t>& characters = shaped->characters;
         const auto next = std::ranges::upper_bound(characters, start);
-        end = LastFitting(font, size, guess, start, characters, width, width, line_to)
+        end = LastFitting(font, size, guess, start, Between(characters, start, guess.End()), width,
+                          width, line_to)
                   .value_or(next == characters.end() ? all.size() : *next);
       }
-      lines.emplace_back(line_to(*end));
+      lines.push_back(line_to(*end));
       // The spaces between two lines go, but not one that carries a mark: it is a character.
       const std::size_t word = std::min(all.find_first_not_of(' ', *end), all.size());
-      start = std::max(*end, *std::prev(std::ranges::upper_bound(shaped->characters, word)));
+      start = std::max(*end, *std::prev(std::ranges::upper_bound(characters, word)));
     } while (start < all.size());
   }
   return lines;
 }
 
+bool DrawsWhole(Font font, std::string_view line) {
+  return Shape(font, line)->laid_out == line.size();
+}
+
 std::string Ellipsize(Font font, float size, std::string_view line, float width) {
-  if (Fits(font, size, line, width)) return std::string(line);
   const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
+  if (shaped->laid_out == line.size() && Fits(font, size, line, width)) return std::string(line);
   const auto cut_at = [&](std::size_t end) {
     return std::string(WithoutTrailingBlanks(line.substr(0, end))).append(kEllipsis);
   };
   const float room = width - TextWidth(font, size, kEllipsis);
   const std::optional<std::size_t> end =
-      LastFitting(font, size, Guess(*shaped, line), 0, shaped->characters, room, width, cut_at);
+      LastFitting(font, size, Guess(*shaped, line), 0,
+                  Between(shaped->characters, 0, shaped->laid_out), room, width, cut_at);
   if (end) return cut_at(*end);
   return std::string(kEllipsis);
 }

@@ -41,7 +41,12 @@ std::size_t NearestCaret(Font font, float size, std::string_view line, float x);
 // that is wider by itself. Always gives at least one line.
 std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width);
 
-// `line` itself if it fits into `width`, else as much of it as fits with an ellipsis behind it.
+// Whether `line` is drawn whole: one longer than any screen shows is drawn as its start and an
+// ellipsis, which stands for the rest when it is measured.
+bool DrawsWhole(Font font, std::string_view line);
+
+// `line` itself if it is drawn whole and fits into `width`, else as much of it as fits with an
+// ellipsis behind it.
 std::string Ellipsize(Font font, float size, std::string_view line, float width);
 
 }  // namespace render

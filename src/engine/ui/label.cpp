@@ -15,6 +15,9 @@ constexpr float kTightLine = 1;
 constexpr float kShrinkStep = 0.05f;
 // Rounding in layout must not make text wrap that was given exactly the room it asked for.
 constexpr float kSlack = 0.1f;
+// In ems beyond the font's ascent and descent: how far the ink of a line may reach out of its
+// box, room for the marks over a capital or under a low letter, and no further into another row.
+constexpr float kMarksRoom = 0.25f;
 
 int LinesThatFit(float height, float size) {
   return static_cast<int>(std::floor(((height + kSlack) / size - kTightLine) / kLinePitch)) + 1;
@@ -73,24 +76,32 @@ Label::Fitted Label::FitInto(Vec2 room) const {
   const auto too_wide = [&](const std::string& line) {
     return render::TextWidth(style.font, fitted.size, line) > room.x;
   };
+  // Unwrapped, the lines are the same at every size.
+  std::vector<std::string> unwrapped =
+      wraps ? std::vector<std::string>{} : base::Split(text_, '\n');
+  bool fits = false;
   for (float part = 1;; part -= kShrinkStep) {
     fitted.size = style.size * std::max(part, smallest);
-    fitted.lines = LinesAt(fitted.size, room.x);
-    const bool fits = std::ssize(fitted.lines) <= LinesThatFit(room.y, fitted.size) &&
-                      std::ranges::none_of(fitted.lines, too_wide);
-    if (fits) return fitted;
-    if (part <= smallest) break;
+    if (wraps) fitted.lines = render::BreakLines(style.font, fitted.size, text_, room.x);
+    const std::vector<std::string>& lines = wraps ? fitted.lines : unwrapped;
+    fits = std::ssize(lines) <= LinesThatFit(room.y, fitted.size) &&
+           std::ranges::none_of(lines, too_wide);
+    if (fits || part <= smallest) break;
   }
+  if (!wraps) fitted.lines = std::move(unwrapped);
 
-  const int room_for = LinesThatFit(room.y, fitted.size);
-  fitted.overflows = room_for < 1;
-  if (const int kept = std::max(room_for, 1); std::ssize(fitted.lines) > kept) {
-    fitted.lines.resize(kept);
-    fitted.lines.back() += "…";
-    fitted.cut = true;
+  if (!fits) {
+    const int room_for = LinesThatFit(room.y, fitted.size);
+    fitted.overflows = room_for < 1;
+    if (const int kept = std::max(room_for, 1); std::ssize(fitted.lines) > kept) {
+      fitted.lines.resize(kept);
+      fitted.lines.back() += "…";
+      fitted.cut = true;
+    }
   }
+  // A line longer than any screen shows is cut too, however narrow its start.
   for (std::string& line : fitted.lines) {
-    if (!too_wide(line)) continue;
+    if (!too_wide(line) && render::DrawsWhole(style.font, line)) continue;
     line = render::Ellipsize(style.font, fitted.size, line, room.x);
     fitted.cut = true;
   }
@@ -109,10 +120,16 @@ void Label::Draw(render::DrawList& list, const Area& /*area*/) const {
   const float spare_height = area.Size().y - pitch * fitted.lines.size();
   const float capitals = render::MetricsOf(style.font).cap_height * fitted.size;
   float baseline = area.max.y - spare_height * (1 - alignment.y) - (pitch + capitals) / 2;
+  const render::FontMetrics metrics = render::MetricsOf(style.font);
   for (std::size_t i = 0; i < fitted.lines.size(); ++i, baseline -= pitch) {
     const float spare_width = area.Size().x - Rim() - fitted.widths[i];
+    const render::InkReach reach{
+        .above = std::max(area.max.y - baseline,
+                          (metrics.ascent + kMarksRoom) * fitted.size + style.outline),
+        .below = std::max(baseline - area.min.y,
+                          (metrics.descent + kMarksRoom) * fitted.size + style.outline)};
     list.AddText({area.min.x + style.outline + spare_width * alignment.x, baseline},
-                 fitted.lines[i], shown);
+                 fitted.lines[i], shown, reach);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text_input.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -17,7 +19,10 @@ struct Keyboard {
   engine::Handle<TextInput> owner;
 };
 
-bool IsControl(char32_t character) { return character < U' ' || character == U'\x7F'; }
+// Typed or pasted, a control character would draw nothing, and would be sent all the same.
+bool IsControl(char32_t character) {
+  return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
+}
 
 using Bounds = std::vector<std::size_t>;
 

@@ -3,59 +3,140 @@
 #include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "base/unicode.h"
 
 namespace render {
 namespace {
 
 constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::kBoldFigures) + 1;
-// Lines kept at once, in each of two generations: a screen's worth and more.
+// Lines kept at once, in each of two generations: a screen's worth and more, in a few megabytes.
 constexpr std::size_t kKeptLines = 4096;
+constexpr std::size_t kKeptBytes = std::size_t{3} << 20;
+// A line that would take that much room is not kept with the others, only alone until the next
+// such line: a label measures its text several times as it fits it.
+constexpr std::size_t kLargestKept = kKeptBytes / 16;
+// Of one line, the code points that are shaped: far more than any screen shows on a line. An
+// ellipsis stands for the rest, so that no text costs more than that to measure or draw.
+constexpr std::size_t kMostCodePoints = 2048;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control character shows.
+constexpr char32_t kEllipsis = 0x2026;
 // In units: what is kept of a user-perceived character, a letter under a heap of marks say. No
 // script needs more, and shaping one character costs the square of its length.
 constexpr std::int32_t kLongestCharacter = 32;
+// Of the marks stacked on one letter, those kept: more than any script writes, and few enough that
+// the stack stays near its line.
+constexpr int kMostMarks = 8;
+
+// The code points of UTF-8 text, with the byte where each began. Bytes that are not UTF-8 (a lone
+// surrogate among them) become replacement characters, and control characters take no room.
+struct CodePoints {
+  std::u32string points;
+  std::vector<std::size_t> bytes;  // One more than the points: where the last one ends.
+};
+
+char32_t Shown(UChar32 c) {
+  if (c < 0) return kReplacement;
+  if (u_charType(c) == U_CONTROL_CHAR) return kNothing;
+  return static_cast<char32_t>(c);
+}
+
+// The first `most` code points of `text`, or all of them.
+CodePoints Decode(std::string_view text, std::size_t most) {
+  CodePoints out;
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::int32_t i = 0;
+  while (i < length && out.points.size() < most) {
+    out.bytes.push_back(static_cast<std::size_t>(i));
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    out.points.push_back(Shown(c));
+  }
+  out.bytes.push_back(static_cast<std::size_t>(i));
+  return out;
+}
+
+// Past the marks that go on with the character before `byte`: where a letter under a heap of marks
+// that runs on beyond the shaped part of a line ends.
+std::size_t PastMarks(std::string_view text, std::size_t byte) {
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  for (auto i = static_cast<std::int32_t>(byte); i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    const auto kind = c < 0 ? U_GCB_OTHER : u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK);
+    if (kind != U_GCB_EXTEND && kind != U_GCB_ZWJ && kind != U_GCB_SPACING_MARK) break;
+    byte = static_cast<std::size_t>(i);
+  }
+  return byte;
+}
 
 // The text as ICU and HarfBuzz take it, with the byte of the UTF-8 where each unit began.
 struct Utf16 {
   std::u16string units;
-  std::vector<std::uint32_t> bytes;  // One more than the units: the text's size.
+  std::vector<std::size_t> bytes;  // One more than the units: the end of what they stand for.
 
   std::int32_t Size() const { return static_cast<std::int32_t>(units.size()); }
-};
 
-// Bytes that are not UTF-8 (a lone surrogate among them) become replacement characters, and
-// control characters take no room.
-Utf16 ToUtf16(std::string_view text) {
-  Utf16 out;
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX / 2));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  out.units.reserve(length);
-  out.bytes.reserve(length + 1);
-  for (std::int32_t i = 0; i < length;) {
-    const auto start = static_cast<std::uint32_t>(i);
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    if (c < 0) c = kReplacement;
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = kNothing;
+  void Append(char32_t c, std::size_t byte) {
     if (U_IS_BMP(c)) {
-      out.units.push_back(static_cast<char16_t>(c));
-      out.bytes.push_back(start);
+      units.push_back(static_cast<char16_t>(c));
+      bytes.push_back(byte);
     } else {
-      out.units.append({static_cast<char16_t>(U16_LEAD(c)), static_cast<char16_t>(U16_TRAIL(c))});
-      out.bytes.insert(out.bytes.end(), 2, start);
+      units.append({static_cast<char16_t>(U16_LEAD(c)), static_cast<char16_t>(U16_TRAIL(c))});
+      bytes.insert(bytes.end(), 2, byte);
     }
   }
-  out.bytes.push_back(length);
+};
+
+// The bytes at which each user-perceived character begins, and the end.
+std::vector<std::size_t> StartsOf(const CodePoints& text) {
+  std::vector<std::size_t> starts;
+  for (const std::size_t bound : base::CharacterBounds(text.points)) {
+    starts.push_back(text.bytes[bound]);
+  }
+  return starts;
+}
+
+Utf16 ToUtf16(const CodePoints& text) {
+  Utf16 out;
+  for (std::size_t i = 0; i < text.points.size(); ++i) out.Append(text.points[i], text.bytes[i]);
+  out.bytes.push_back(text.bytes.back());
   return out;
+}
+
+bool IsMark(char32_t c) {
+  const auto category = u_charType(static_cast<UChar32>(c));
+  return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
+}
+
+// The characters of `text` between `bounds` (in code points), each cut to its first units and
+// marks, with the unit where each ends.
+void AppendCharacters(const CodePoints& text, const std::vector<std::size_t>& bounds, Utf16& out,
+                      std::vector<std::int32_t>& ends) {
+  for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+    const std::int32_t start = out.Size();
+    int marks = 0;
+    for (std::size_t at = bounds[i]; at < bounds[i + 1]; ++at) {
+      const char32_t c = text.points[at];
+      if (at > bounds[i] && IsMark(c) && ++marks > kMostMarks) continue;
+      if (out.Size() - start + U16_LENGTH(c) > kLongestCharacter) break;
+      out.Append(c, text.bytes[at]);
+    }
+    ends.push_back(out.Size());
+  }
 }
 
 // One of ICU's break iterators, made once: making one costs more than using it.
@@ -86,11 +167,6 @@ struct Breaks {
   UBreakIterator* iterator = nullptr;
 };
 
-const Breaks& CharacterBreaks() {
-  static const Breaks breaks(UBRK_CHARACTER);
-  return breaks;
-}
-
 const Breaks& LineBreaks() {
   static const Breaks breaks(UBRK_LINE);
   return breaks;
@@ -102,9 +178,14 @@ struct Run {
   bool right_to_left = false;
 };
 
+UBiDi* SharedBidi() {
+  static UBiDi* const bidi = ubidi_open();
+  return bidi;
+}
+
 // In the order they are drawn, from the left.
 std::vector<Run> VisualRuns(const Utf16& text) {
-  static UBiDi* const bidi = ubidi_open();
+  UBiDi* const bidi = SharedBidi();
   UErrorCode status = U_ZERO_ERROR;
   ubidi_setPara(bidi, text.units.data(), text.Size(), UBIDI_DEFAULT_LTR, nullptr, &status);
   const std::int32_t count = U_SUCCESS(status) ? ubidi_countRuns(bidi, &status) : 0;
@@ -158,14 +239,11 @@ class Shaper {
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer_, nullptr);
     const float em = UnitsPerEm(face);
     for (unsigned i = 0; i < count; ++i) {
-      // A letter that no face has is one box, however many marks it carries.
-      if (infos[i].codepoint == 0 && i > 0 && infos[i - 1].codepoint == 0 &&
-          infos[i].cluster == infos[i - 1].cluster) {
-        continue;
-      }
+      const std::size_t byte = text.bytes[infos[i].cluster];
+      if (infos[i].codepoint == 0 && !ShowsBox(text, infos[i].cluster, byte, line)) continue;
       line.glyphs.push_back({.face = face,
                              .glyph = infos[i].codepoint,
-                             .cluster = text.bytes[infos[i].cluster],
+                             .cluster = static_cast<std::uint32_t>(byte),
                              .x_offset = places[i].x_offset / em,
                              .y_offset = places[i].y_offset / em,
                              .advance = places[i].x_advance / em,
@@ -174,6 +252,23 @@ class Shaper {
   }
 
  private:
+  // A letter that no face has is one box, however many marks it carries or parts a joiner makes
+  // of it; and what draws nothing in any face draws nothing, box or not.
+  static bool ShowsBox(const Utf16& text, std::uint32_t unit, std::size_t byte,
+                       const ShapedLine& line) {
+    UChar32 c = 0;
+    U16_GET(text.units.data(), 0, unit, text.Size(), c);
+    if (IsInvisible(static_cast<char32_t>(c))) return false;
+    const auto character = [&](std::size_t at) {
+      return std::ranges::upper_bound(line.characters, at);
+    };
+    for (auto glyph = line.glyphs.rbegin(); glyph != line.glyphs.rend(); ++glyph) {
+      if (character(glyph->cluster) != character(byte)) break;
+      if (glyph->glyph == 0) return false;
+    }
+    return true;
+  }
+
   hb_buffer_t* buffer_;
 };
 
@@ -206,30 +301,32 @@ void SetFigures(std::string_view text, ShapedLine& line) {
   }
 }
 
-// Each character of `text` cut to its first units, with `ends` moved to match.
-Utf16 WithoutOverlongCharacters(const Utf16& text, std::vector<std::int32_t>& ends) {
-  Utf16 kept;
-  std::int32_t start = 0;
-  for (std::int32_t& end : ends) {
-    std::int32_t stop = std::min(end, start + kLongestCharacter);
-    if (stop < end && U16_IS_LEAD(text.units[stop - 1])) --stop;
-    kept.units.append(text.units, start, stop - start);
-    kept.bytes.insert(kept.bytes.end(), text.bytes.begin() + start, text.bytes.begin() + stop);
-    start = end;
-    end = kept.Size();
-  }
-  kept.bytes.push_back(text.bytes.back());
-  return kept;
-}
-
 ShapedLine Lay(Font font, std::string_view text) {
   static Shaper shaper;
   ShapedLine line;
-  const Utf16 whole = ToUtf16(text);
-  std::vector<std::int32_t> ends = CharacterBreaks().Of(whole);
-  const Utf16 units = WithoutOverlongCharacters(whole, ends);
-  line.characters.push_back(0);
-  for (const std::int32_t end : ends) line.characters.push_back(units.bytes[end]);
+  const CodePoints piece = Decode(text, kMostCodePoints);
+  std::vector<std::size_t> bounds = base::CharacterBounds(piece.points);
+  line.laid_out = piece.bytes.back();
+  if (line.laid_out < text.size()) {
+    // The last character may go on past the piece: it goes too, unless it is the only one.
+    if (bounds.size() > 2) {
+      bounds.pop_back();
+      line.laid_out = piece.bytes[bounds.back()];
+    } else {
+      line.laid_out = PastMarks(text, line.laid_out);
+    }
+  }
+  for (const std::size_t bound : bounds) line.characters.push_back(piece.bytes[bound]);
+  line.characters.back() = line.laid_out;
+  Utf16 units;
+  std::vector<std::int32_t> ends;
+  AppendCharacters(piece, bounds, units, ends);
+  if (line.laid_out < text.size()) {
+    units.Append(kEllipsis, line.laid_out);
+    ends.push_back(units.Size());
+    line.characters.push_back(text.size());
+  }
+  units.bytes.push_back(text.size());
   if (units.units.empty()) return line;
 
   const std::vector<FaceId> faces = FacesOf(font, units, ends);
@@ -252,6 +349,13 @@ ShapedLine Lay(Font font, std::string_view text) {
   return line;
 }
 
+// What keeping a line costs, near enough.
+std::size_t BytesOf(std::string_view text, const ShapedLine& line) {
+  constexpr std::size_t kEntry = 128;  // The map's node, the pointer's block and the line itself.
+  return kEntry + text.size() + line.glyphs.capacity() * sizeof(ShapedGlyph) +
+         line.characters.capacity() * sizeof(std::size_t);
+}
+
 struct Hash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const {
@@ -263,11 +367,20 @@ using LineMap =
     std::unordered_map<std::string, std::shared_ptr<const ShapedLine>, Hash, std::equal_to<>>;
 
 // The lines shaped lately, and those shaped before them. A line asked for again moves up; when the
-// recent ones are many, the older ones are forgotten.
+// recent ones are many or large, the older ones are forgotten.
 struct KeptLines {
+  struct Alone {
+    Font font;
+    std::string text;
+    std::shared_ptr<const ShapedLine> shaped;
+  };
+
   std::array<LineMap, kFontCount> recent;
   std::array<LineMap, kFontCount> older;
+  std::optional<Alone> large;
   std::size_t recent_count = 0;
+  std::size_t recent_bytes = 0;
+  std::size_t older_bytes = 0;
   std::uint64_t shaped = 0;
 };
 
@@ -280,6 +393,9 @@ KeptLines& KeptShapes() {
 
 std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
   KeptLines& kept = KeptShapes();
+  if (kept.large && kept.large->font == font && kept.large->text == line) {
+    return kept.large->shaped;
+  }
   const auto index = static_cast<std::size_t>(font);
   LineMap& recent = kept.recent.at(index);
   if (const auto known = recent.find(line); known != recent.end()) return known->second;
@@ -292,28 +408,78 @@ std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
     shaped = std::make_shared<const ShapedLine>(Lay(font, line));
     ++kept.shaped;
   }
-  if (++kept.recent_count > kKeptLines) {
+  const std::size_t bytes = BytesOf(line, *shaped);
+  if (bytes > kLargestKept) {
+    kept.large = {font, std::string(line), shaped};
+    return shaped;
+  }
+  if (++kept.recent_count > kKeptLines || kept.recent_bytes + bytes > kKeptBytes) {
     kept.older = std::move(kept.recent);
     kept.recent = {};
+    kept.older_bytes = kept.recent_bytes;
     kept.recent_count = 1;
+    kept.recent_bytes = 0;
   }
+  kept.recent_bytes += bytes;
   kept.recent[index].emplace(std::string(line), shaped);
   return shaped;
 }
 
 std::uint64_t ShapedLineCount() { return KeptShapes().shaped; }
 
-std::vector<std::size_t> LineBreaksOf(std::string_view text) {
-  const Utf16 units = ToUtf16(text);
+std::size_t KeptLineBytes() {
+  const KeptLines& kept = KeptShapes();
+  return kept.recent_bytes + kept.older_bytes;
+}
+
+TextBounds BoundsOf(std::string_view text) {
+  const CodePoints points = Decode(text, SIZE_MAX);
+  const Utf16 units = ToUtf16(points);
+  TextBounds bounds{.characters = StartsOf(points)};
   // ICU offers a break between a space and a mark that follows it; a line never ends inside a
   // character, so only the breaks that are also character bounds are kept.
-  const std::vector<std::int32_t> characters = CharacterBreaks().Of(units);
-  std::vector<std::size_t> breaks;
   for (const std::int32_t end : LineBreaks().Of(units)) {
-    if (std::ranges::binary_search(characters, end)) breaks.push_back(units.bytes[end]);
+    if (std::ranges::binary_search(bounds.characters, units.bytes[end])) {
+      bounds.breaks.push_back(units.bytes[end]);
+    }
   }
-  if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
-  return breaks;
+  if (bounds.breaks.empty() || bounds.breaks.back() != text.size()) {
+    bounds.breaks.push_back(text.size());
+  }
+  return bounds;
+}
+
+// The first letter that has a direction says the paragraph's, as the bidirectional rules have it:
+// what an isolate holds does not count.
+bool ReadsFromTheRight(std::string_view text) {
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::size_t isolates = 0;
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) continue;
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT:
+        if (isolates == 0) return false;
+        break;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        if (isolates == 0) return true;
+        break;
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE:
+        ++isolates;
+        break;
+      case U_POP_DIRECTIONAL_ISOLATE:
+        if (isolates > 0) --isolates;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
 }
 
 }  // namespace render

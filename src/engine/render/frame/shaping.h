@@ -27,17 +27,33 @@ struct ShapedLine {
   float width = 0;
   // The bytes at which a user-perceived character begins, in order, and the text's size.
   std::vector<std::size_t> characters;
+  // The bytes of the text that its glyphs draw: all of them, unless the text is longer than any
+  // line a screen shows, when an ellipsis at the end stands for the rest.
+  std::size_t laid_out = 0;
 };
 
-// Kept with the text it came from, so that a line that is drawn again is not shaped again.
+// Kept with the text it came from, so that a line that is drawn again is not shaped again. What
+// is kept takes a few megabytes at most, and a line too large for that is not kept.
 std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line);
 
 // How many lines have been shaped since the program started: those that the keeping spared do not
 // count.
 std::uint64_t ShapedLineCount();
+// What the lines kept take, near enough.
+std::size_t KeptLineBytes();
 
-// The bytes of `text` after which a line may end, where its scripts allow: after a space, between
-// two Chinese characters, after a hyphen. The text's size is the last.
-std::vector<std::size_t> LineBreaksOf(std::string_view text);
+struct TextBounds {
+  // The bytes at which each user-perceived character begins, and the text's size.
+  std::vector<std::size_t> characters;
+  // The bytes after which a line may end, where its scripts allow: after a space, between two
+  // Chinese characters, after a hyphen. The text's size is the last.
+  std::vector<std::size_t> breaks;
+};
+
+TextBounds BoundsOf(std::string_view text);
+
+// Whether a paragraph of `text` reads from the right: its first letter that has a direction,
+// outside any isolate, does.
+bool ReadsFromTheRight(std::string_view text);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+#include <unicode/uchar.h>
 
 #include <array>
 #include <map>
@@ -38,10 +39,7 @@ std::vector<std::string_view> FilesOf(Font font) {
 bool IsBold(Font font) { return font == Font::kBold || font == Font::kBoldFigures; }
 
 // What a private code point stands for differs from font to font (in some, an icon).
-bool IsPrivate(char32_t c) {
-  return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0xFFFFD) ||
-         (c >= 0x100000 && c <= 0x10FFFD);
-}
+bool IsPrivate(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_PRIVATE_USE_CHAR; }
 
 struct Face {
   FT_Face outlines = nullptr;  // Null where the file could not be read.
@@ -229,11 +227,7 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& from) {
 }  // namespace
 
 bool IsInvisible(char32_t c) {
-  return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) ||
-         (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
-         (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
-         (c >= 0xE0000 && c <= 0xE0FFF);
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 FaceId FaceFor(Font font, std::u32string_view letter) {

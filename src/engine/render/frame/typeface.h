@@ -27,7 +27,8 @@ struct GlyphBitmap {
 // the first of the chain that has them all, or failing that its base letter; else a system font
 // with the letter; else the first face, whose missing-letter box then stands for it.
 FaceId FaceFor(Font font, std::u32string_view letter);
-// Joiners, direction marks and variation selectors: what every face draws as nothing.
+// Joiners, direction marks, variation selectors and the rest of what every face draws as nothing,
+// even one that has no glyph for it.
 bool IsInvisible(char32_t c);
 // The face that `font` draws with when nothing else is asked for.
 FaceId FirstFaceOf(Font font);
