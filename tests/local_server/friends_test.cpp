@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "server_test.h"
 
 namespace local_server {
@@ -182,6 +184,33 @@ TEST_F(Friends, ALifeIsAskedForGivenAndRedeemedOnce) {
   *redeem();
   EXPECT_NE(redeem().error, "");
   EXPECT_TRUE(ann.Alerts().empty());
+}
+
+// A sentence about a player keeps the game's direction whatever the player is called: the name in
+// it is set apart from its words, and nothing that the name held to turn text round was kept.
+TEST_F(Friends, SentencesAboutPlayersSetTheirNamesApart) {
+  const auto named = [](Player& player, const char* id, const char* nick) {
+    player.jabber.SetVCard({.m_nick = nick, .m_id = id});
+    player.Sync();
+  };
+  named(ann, "ann", "\u202Eדוד\u202C\u2066");
+  named(bob, "bob", "נועה\u2069");
+  SQLite::Database file(folder / "server/server.db", SQLite::OPEN_READONLY);
+  EXPECT_EQ(file.execAndGet("SELECT name FROM accounts WHERE node = 'ann'").getString(), "דוד");
+  const auto said = [](Player& player, AlertType type) {
+    const auto alerts = player.Sync().alerts;
+    const auto alert = std::ranges::find(alerts, type, &records::Alert::Type);
+    return alert == alerts.end() ? "" : alert->Message;
+  };
+
+  *ann.Ask(&J::AskLife, &J::OnAskLifeSuccess, &J::OnAskLifeError, "bob");
+  EXPECT_EQ(said(bob, AlertType::GiveLife), "\u2068דוד\u2069 asks you for a life.");
+  *bob.Ask(&J::GiveLife, &J::OnGiveLifeSuccess, &J::OnGiveLifeError, "ann", true);
+  EXPECT_EQ(said(ann, AlertType::ClaimLife), "\u2068נועה\u2069 sent you a life.");
+  EXPECT_EQ(ann.Challenge("bob", level), "");
+  EXPECT_EQ(bob.Accept("ann", level), "");
+  EXPECT_EQ(said(ann, AlertType::ChallengeInProgress),
+            "\u2068נועה\u2069 has accepted your challenge.");
 }
 
 // The sample player who greets each newcomer with a challenge.

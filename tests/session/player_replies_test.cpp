@@ -100,6 +100,14 @@ TEST_F(Replies, ANameComesWithoutWhatSteersTextAndNoLongerThanAScreenShows) {
   EXPECT_EQ(rows[0].Name, "moc.elpmaxe evil");
   EXPECT_EQ(rows[1].Name, std::string(base::kLongestReceivedName, 'x'));
   EXPECT_EQ(rows[2].Name, "Friend\u0301\u0316\u0301\u0316\u0301\u0316\u0301\u0316");
+
+  // So are the names of the players whose markers stand on the levels.
+  jabber.GetPlayerProgressForLevelScreen();
+  const auto markers =
+      Answered(jabber.OnPlayerProgressForLevelScreenSuccess, "getplayerprogresslevelscreen",
+               "<player_progress><name>\u2067Bo\u202E</name></player_progress>");
+  ASSERT_EQ(markers.size(), 1u);
+  EXPECT_EQ(markers[0]->Name, "Bo");
 }
 
 }  // namespace

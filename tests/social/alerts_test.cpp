@@ -214,7 +214,7 @@ TEST_F(Inbox, HoldsFourSampleRowsOnEachTab) {
 class AdminMessages : public testing::Test {
  protected:
   void Announce(local_server::AdminMessage message) {
-    message.heading = "Notice";
+    if (message.heading.empty()) message.heading = "Notice";
     game.server().Announce(message);
     game.RunUntilShown(message.message);
     game.RunFor(0.6s);
@@ -262,9 +262,10 @@ TEST_F(AdminMessages, OneClosedOverAQuestionLeavesTheGameStillUntilItIsAnswered)
 }
 
 TEST_F(AdminMessages, ReadFromTheLeftWhoeverTheyBeginWith) {
-  Announce({.message = "דוד לוי won this week's prize."});
+  Announce({.message = "דוד לוי won this week's prize.", .heading = "נועה כהן wins too"});
   EXPECT_TRUE(support::DrawnInOrder(LabelShowing("won this week's prize."),
                                     {"לוי", "דוד", "won this week's prize."}));
+  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("wins too"), {"כהן", "נועה", "wins too"}));
 }
 
 TEST_F(AdminMessages, ASecondReplacesTheFirstAndLeavesNothingOnTheStack) {

@@ -322,6 +322,10 @@ TEST_F(Bench, DealerPushesTellWhoTippedAndWhatTheDealerSays) {
   const GameDealerInfo tip = heard_tips.Next();
   EXPECT_EQ(std::tuple(tip.m_tableId, tip.m_tipValue, tip.m_playerid, tip.m_playerName),
             std::tuple(MaybeText(kTableId), MaybeText("50"), MaybeText("bob"), MaybeText("Bob")));
+  // The tipper's name comes without what would steer the text around it.
+  push("get", "game:iq:broadcast:tip", "<tip>5</tip><name>\u202Eyd\u2069</name>");
+  EXPECT_EQ(peer.ReadStanza(), ack);
+  EXPECT_EQ(heard_tips.Next().m_playerName, "yd");
   push("get", "game:iq:broadcast:dealermessage", "<message>Hi</message>");
   const GameDealerInfo said = heard_messages.Next();
   EXPECT_EQ(std::tuple(said.m_tableId, said.m_message, said.m_playerid),

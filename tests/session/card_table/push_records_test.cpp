@@ -96,6 +96,10 @@ TEST_F(PushRecords, ASeatUpdateTellsALeaveOrASeat) {
   EXPECT_TRUE(closing.m_isTimedout);
   EXPECT_TRUE(kill);
   EXPECT_EQ(left.Count(), 1);
+
+  // A seated player's name comes without what would steer the text around it.
+  PushSet("zarbo:iq:updateseat", "<seat index='1'><name>\u202EboB\u2069</name></seat>");
+  EXPECT_EQ(std::get<1>(seated.Next()).m_playerName, "boB");
 }
 
 TEST_F(PushRecords, ATurnOffersTheStrongestActionWithinItsWindow) {

@@ -108,8 +108,8 @@ TEST_F(TableReplies, ListsKeepTheirOrderAndSkipWhatIsUnreadable) {
   AnswerFrom("svc.game.example", "zarbo:iq:invitations",
              "<query xmlns='zarbo:iq:invitations'><invitation><tableid>t2@tables.game.example"
              "</tableid><sender>bob@game.example</sender><name>Bob</name><time>200</time>"
-             "<bootvalue>50</bootvalue></invitation><invitation><time>x</time></invitation>"
-             "</query>");
+             "<bootvalue>50</bootvalue></invitation><invitation><time>x</time>"
+             "<name>\u2066Cy\u202B</name></invitation></query>");
   const auto list = invitations.Next();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->TableId(), Jid("t2@tables.game.example"));
@@ -118,6 +118,8 @@ TEST_F(TableReplies, ListsKeepTheirOrderAndSkipWhatIsUnreadable) {
   EXPECT_EQ(std::tuple(list[0]->Time(), list[0]->BootValue()), std::tuple(200, 50));
   EXPECT_EQ(list[1]->TableId(), Jid("svc.game.example"));
   EXPECT_EQ(list[1]->Time(), 0);
+  // The inviter's name comes without what would steer the text around it.
+  EXPECT_EQ(list[1]->SenderName(), "Cy");
 
   Heard levels(jabber.OnLevelListSuccess);
   Heard no_levels(jabber.OnLevelListError);

@@ -113,6 +113,13 @@ TEST_F(Messenger, PresencesAreReadIntoStatusesAndSubscriptions) {
       {"<presence from='room@c/n' type='unavailable'>" + muc_user +
            "<item nick='N'/></x></presence>",
        "muc 1 off nick=N"},
+      // Nicknames come without what would steer the text around them.
+      {"<presence from='b@x/r'><x xmlns='vcard-temp:x:update'><nickname>\u202EoB\u2069"
+       "</nickname></x></presence>",
+       "status 5 on nick=oB"},
+      {"<presence from='room@c/n' type='unavailable'>" + muc_user +
+           "<item nick='\u2067N\u202A'/></x></presence>",
+       "muc 1 off nick=N"},
       {"<presence from='room@c/n'>" + muc_user + "<status code='110'/></x></presence>",
        "muc auth 110"},
       {"<presence from='room@c' type='error'><x xmlns='http://jabber.org/protocol/muc'/>"
@@ -135,13 +142,16 @@ TEST_F(Messenger, OnlyTheServerMayPushTheRoster) {
   Start<SubscriptionPushTask>([&](SubscriptionPushTask& task) {
     task.RosterUpdate
         .Subscribe([&](const RosterUpdateEventArgs& update) {
-          Note(update.jid.Str() + " " + update.subscribe + " " + update.groupname);
+          Note(update.jid.Str() + " " + update.subscribe + " " + update.groupname + " " +
+               update.name);
         })
         .Detach();
   });
+  // A contact's name comes without what would steer the text around it.
   const std::string items =
       "<query xmlns='jabber:iq:roster'><item jid='cy@x' subscription='remove'/>"
-      "<item jid='bo@x' subscription='both'><group>Pals</group><group>Other</group></item>"
+      "<item jid='bo@x' subscription='both' name='\u202EoB\u2069'><group>Pals</group>"
+      "<group>Other</group></item>"
       "</query></iq>";
   for (const std::string from : {"bob@game.example", "evil.example", "ann@game.example/other"}) {
     peer.Write("<iq type='set' id='f' from='" + from + "'>" + items);
@@ -150,7 +160,8 @@ TEST_F(Messenger, OnlyTheServerMayPushTheRoster) {
   peer.Write("<iq type='set' id='p1'>" + items);
   peer.Write("<iq type='set' id='p2' from='ann@game.example'>" + items);
   peer.Write("<iq type='set' id='p3' from='game.example'>" + items);
-  EXPECT_THAT(AwaitLog(3), ElementsAre("bo@x both Pals", "bo@x both Pals", "bo@x both Pals"));
+  EXPECT_THAT(AwaitLog(3),
+              ElementsAre("bo@x both Pals oB", "bo@x both Pals oB", "bo@x both Pals oB"));
   for (const char* id : {"p1", "p2", "p3"}) {
     EXPECT_EQ(peer.ReadStanzaWith(std::string("id=\"") + id),
               std::string("<iq type=\"result\" id=\"") + id + "\"/>");
@@ -211,10 +222,11 @@ TEST_F(Messenger, ARefusedOrLostVCardRequestIsAnError) {
         task.SendGet(Jid("bo@x"), "bo.png");
       },
       false);
-  // Any resource of the contact may answer.
+  // Any resource of the contact may answer; the nickname comes without what would steer text.
   const std::string second = peer.ReadStanza();
   peer.Write("<iq type='result' id='" + XmppPeer::AttrOf(second, "id") +
-             "' from='bo@x/home'><vCard xmlns='vcard-temp'><NICKNAME>Bo</NICKNAME></vCard></iq>");
+             "' from='bo@x/home'><vCard xmlns='vcard-temp'><NICKNAME>\u202DBo\u2069</NICKNAME>"
+             "</vCard></iq>");
   EXPECT_THAT(AwaitLog(2).back(), "card bo@x Bo bo.png");
 
   // An upload stays one though a fetch is asked of it later.
