@@ -304,4 +304,6 @@ bool IsDefaultIgnorable(char32_t c) {
 
 bool IsPrivateUse(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_PRIVATE_USE_CHAR; }
 
+bool IsControl(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR; }
+
 }  // namespace base

@@ -53,5 +53,7 @@ inline constexpr std::size_t kMostCodePointsOfACharacter = 16;
 bool IsDefaultIgnorable(char32_t c);
 // Whether `c` is one whose meaning only the font that draws it knows, as the icons' letters are.
 bool IsPrivateUse(char32_t c);
+// Whether `c` is a control character, C0 or C1, which text that people read holds none of.
+bool IsControl(char32_t c);
 
 }  // namespace base

@@ -1,7 +1,5 @@
 #include "engine/ui/text_input.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -18,11 +16,6 @@ constexpr double kBlinkPeriod = 1;
 struct Keyboard {
   engine::Handle<TextInput> owner;
 };
-
-// Typed or pasted, a control character would draw nothing, and would be sent all the same.
-bool IsControl(char32_t character) {
-  return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
-}
 
 using Bounds = std::vector<std::size_t>;
 
@@ -132,7 +125,8 @@ void TextInput::ReadKeyboard() {
 
 void TextInput::Insert(std::string_view typed) {
   std::u32string added = base::DecodeUtf8(typed);
-  std::erase_if(added, IsControl);
+  // Typed or pasted, a control character would draw nothing, and would be sent all the same.
+  std::erase_if(added, base::IsControl);
   added = WholeCharactersWithin(std::move(added),
                                 character_limit - std::min(character_limit, characters_.size()));
   if (added.empty()) return;

@@ -48,7 +48,7 @@ struct CodePoints {
 
 char32_t Shown(UChar32 c) {
   if (c < 0) return kReplacement;
-  if (u_charType(c) == U_CONTROL_CHAR) return kNothing;
+  if (base::IsControl(static_cast<char32_t>(c))) return kNothing;
   return static_cast<char32_t>(c);
 }
 

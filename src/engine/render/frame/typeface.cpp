@@ -5,7 +5,6 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
-#include <unicode/uchar.h>
 
 #include <array>
 #include <map>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "base/unicode.h"
 
 namespace render {
 namespace {
@@ -37,9 +37,6 @@ std::vector<std::string_view> FilesOf(Font font) {
 }
 
 bool IsBold(Font font) { return font == Font::kBold || font == Font::kBoldFigures; }
-
-// What a private code point stands for differs from font to font (in some, an icon).
-bool IsPrivate(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_PRIVATE_USE_CHAR; }
 
 struct Face {
   FT_Face outlines = nullptr;  // Null where the file could not be read.
@@ -96,7 +93,8 @@ class Typefaces {
     for (const FaceId face : chain) {
       if (Has(face, letter.front())) return face;
     }
-    if (font != Font::kIcons && !IsPrivate(letter.front())) {
+    // What a private code point stands for differs from font to font (in some, an icon).
+    if (font != Font::kIcons && !base::IsPrivateUse(letter.front())) {
       if (const auto system = SystemFaceWith(letter.front(), IsBold(font))) return *system;
     }
     return chain.front();
@@ -226,9 +224,7 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& from) {
 
 }  // namespace
 
-bool IsInvisible(char32_t c) {
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
+bool IsInvisible(char32_t c) { return base::IsDefaultIgnorable(c); }
 
 FaceId FaceFor(Font font, std::u32string_view letter) {
   return Typefaces::Shared().Find(font, letter);
