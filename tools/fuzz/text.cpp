@@ -44,7 +44,7 @@ Inputs Seeds() {
 
 bool Near(float a, float b) { return std::abs(a - b) <= 0.01f * kSize + 0.001f * std::abs(a); }
 
-void LaysOut(std::string_view text, bool tapped) {
+void LaysOut(std::string_view text) {
   const auto shaped = render::Shape(render::Font::kMedium, text);
   Require(std::isfinite(shaped->width), "a line has a width");
   const std::vector<std::size_t>& characters = shaped->characters;
@@ -67,7 +67,6 @@ void LaysOut(std::string_view text, bool tapped) {
   for (std::size_t i = 0; i < characters.size(); i += step) {
     const float x = render::CaretX(render::Font::kMedium, kSize, text, characters[i]);
     Require(std::isfinite(x), "a caret has a place");
-    if (!tapped) continue;
     const std::size_t found = render::NearestCaret(render::Font::kMedium, kSize, text, x);
     Require(std::ranges::binary_search(characters, found), "a tap finds a character's start");
     Require(Near(render::CaretX(render::Font::kMedium, kSize, text, found), x),
@@ -79,8 +78,13 @@ void Breaks(std::string_view text) {
   const std::vector<std::string> lines =
       render::BreakLines(render::Font::kMedium, kSize, text, kNarrow);
   Require(!lines.empty(), "a text has a line");
+  // A line may open with a direction mark, which keeps it reading as its paragraph does; that is
+  // all that breaking adds.
   std::size_t bytes = 0;
-  for (const std::string& line : lines) bytes += line.size();
+  for (std::string_view line : lines) {
+    if (line.starts_with("\u200E") || line.starts_with("\u200F")) line.remove_prefix(3);
+    bytes += line.size();
+  }
   Require(bytes <= text.size(), "breaking adds nothing");
 
   const std::string shortened = render::Ellipsize(render::Font::kMedium, kSize, text, kNarrow);
@@ -131,10 +135,8 @@ void Orders(std::string_view text) {
   }
 }
 
-// A tap is looked for only in the text as it came: hit-testing a long line costs the square of its
-// length.
-void All(std::string_view text, bool tapped) {
-  LaysOut(text, tapped);
+void All(std::string_view text) {
+  LaysOut(text);
   Breaks(text);
   Names(text);
   Orders(text);
@@ -144,12 +146,12 @@ void Run(std::string_view input) {
   // Fonts are opened on the first line.
   static const bool opened = (render::Shape(render::Font::kMedium, "a"), true);
   (void)opened;
-  All(input, true);
+  All(input);
   if (input.empty()) return;
   std::string long_copy;
   while (long_copy.size() < kLongCopy) long_copy += input;
   const Clock::time_point start = Clock::now();
-  All(long_copy, false);
+  All(long_copy);
   Require(Clock::now() - start < kTimeForNothing + kTimePerByte * long_copy.size(),
           "text costs no more than its length");
 }
