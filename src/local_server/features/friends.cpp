@@ -15,7 +15,7 @@ using records::LoginType;
 using xmpp::XmlElement;
 
 constexpr std::string_view kContacts = "vonsk:game:contacts";
-constexpr std::size_t kContactsPerPage = 50;
+constexpr std::size_t kContactsPerPage = 500;
 constexpr std::size_t kLongestName = 40;
 
 void PutContact(Game& game, XmlElement& page, const Account& contact) {
