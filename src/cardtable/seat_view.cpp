@@ -8,6 +8,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/picking.h"
 #include "engine/ui/canvas.h"
+#include "hub/main_app.h"
 #include "records/friend.h"
 #include "state/device/device_helper.h"
 #include "state/util/const.h"
@@ -48,6 +49,7 @@ void VonskGame3DPlayer::updateAvtarImage() {
   render::TexturePtr picture;
   if (contact && contact->AvatarImage() && !contact->AvatarImage()->empty()) {
     picture = render::Texture::Decode(*contact->AvatarImage());
+    if (picture) hub::MainApp::PictureShown(*contact);
   }
   if (!picture) {
     const TableResources* resources = TableResources::Find();

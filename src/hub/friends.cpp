@@ -48,34 +48,34 @@ bool MainApp::IsUserMeOrMyFriend(std::string_view jid) const {
   return impl_->IsUser(records::Jid(jid)) || FriendStore.GetFriendByJabberId(jid);
 }
 
-// A page may name thousands of friends: those who were known already are sorted once, after the
+// A page may name thousands of friends: those whose presence was taken are sorted once, after the
 // page, and not once each.
 void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const bool& last_page) {
-  bool known = false;
+  bool present = false;
   for (const FriendInfo& entry : page) {
     if (entry.fbId_.empty()) continue;
     const bool own = hub.CurrentUser() && hub.CurrentUser()->FriendId() == entry.fbId_;
     if (own) {
       UpdateUser(*hub.CurrentUser(), entry);
     } else {
-      known = MergeFriend(entry) || known;
+      present = MergeFriend(entry) || present;
     }
     FetchVCard(records::Jid(entry.jabberId_), entry.vcardhash_, /*urgent=*/own);
   }
-  if (known) hub.FriendStore.SortFriendList();
+  if (present) hub.FriendStore.SortFriendList();
   if (last_page) hub.OnFriendListRetrieved.Raise();
 }
 
 // The list carries no play counters, so those that the leaderboard gave stay as they are. Answers
-// whether the friend was known, and so had a presence that may have changed.
+// whether a known friend's presence was taken, after which the list wants sorting.
 bool MainApp::Impl::MergeFriend(const FriendInfo& entry) {
   auto person = hub.FriendStore.GetFriend(entry.fbId_);
-  const bool known = person != nullptr;
+  bool present = false;
   if (person) {
     person->SetFriendName(entry.name_);
     person->SetGender(entry.Gender);
     person->SetJid(entry.jabberId_);
-    HandleFriendPresence(entry);
+    present = HandleFriendPresence(entry);
   } else {
     person =
         std::make_shared<records::Friend>(entry.Gender, entry.name_, entry.fbId_, entry.jabberId_);
@@ -86,20 +86,22 @@ bool MainApp::Impl::MergeFriend(const FriendInfo& entry) {
     hub.FriendStore.CreatedAt.reset();
   }
   person->Hash = entry.vcardhash_;
-  return known;
+  return present;
 }
 
-// The caller sorts the store afterwards.
-void MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
+// Whether the address named a friend, whose presence was taken then: the caller sorts the store
+// afterwards. One without an address has none, and leaves the order alone.
+bool MainApp::Impl::HandleFriendPresence(const FriendInfo& entry) {
   using enum records::AdminMsgData::MessageType;
   const auto person = hub.FriendStore.GetFriendByJabberId(entry.jabberId_);
-  if (!person) return;
+  if (!person) return false;
   if (person->setStatus(entry.Status)) {
     Tell(&state::ToastPort::DisplayUserOnlineMessage,
          records::AdminMsgData{
              .FbId = entry.jabberId_,
              .MsgTypeEnum = entry.Status == "online" ? USER_ONLINE : USER_OFFLINE});
   }
+  return true;
 }
 
 void MainApp::getLeaderBoard() {

@@ -215,7 +215,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void ConnectFriends();
   void HandleFriendList(const std::vector<records::FriendInfo>& page, const bool& last_page);
   bool MergeFriend(const records::FriendInfo& entry);
-  void HandleFriendPresence(const records::FriendInfo& entry);
+  bool HandleFriendPresence(const records::FriendInfo& entry);
   void FireOnLeaderBoardSuccess();
   void HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items);
   void MergeLeaderboardItem(const records::LeaderboardItemInfo& item);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "cardtable/invite/infinite_item_behavior.h"
 #include "cardtable/invite/infinite_list_populator.h"
 #include "cardtable/invite/invite_friend_dialog.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
+#include "state/app_data.h"
 #include "state/util/time_parser.h"
 
 namespace cardtable {
@@ -181,6 +183,26 @@ TEST_F(InviteList, ShowsThePlayersFirstAndFiltersByName) {
   EXPECT_GT(Row(1).status->tint.r, Row(1).status->tint.g);
   Search("  An ");
   EXPECT_THAT(Shown(), ElementsAre("Dana", "Anna", "Ivan"));
+}
+
+// A friend's picture is kept on disk for the next run once a seat or the list has shown it.
+TEST_F(InviteList, AFriendsPictureIsKeptOnceASeatOrARowShowsIt) {
+  const records::FriendList friends = hub::Hub().FriendStore.RealBuddyList();
+  ASSERT_GE(friends.size(), 2);
+  const auto kept = [](const records::Friend& person) {
+    return base::ReadFile(state::AppData::AVATAR_DIRECTORY() + "//" + person.FriendJid()->Node() +
+                          ".png");
+  };
+  for (const auto& person : friends) {
+    ASSERT_TRUE(person->AvatarImage());
+    EXPECT_FALSE(kept(*person)) << person->FriendName();
+  }
+  Join({2, friends[0]->FriendJid()->Node(), friends[0]->FriendName()});
+  game.RunFor(0.5s);
+  EXPECT_EQ(kept(*friends[0]), *friends[0]->AvatarImage());
+  EXPECT_FALSE(kept(*friends[1]));
+  Open();
+  EXPECT_EQ(kept(*friends[1]), *friends[1]->AvatarImage());
 }
 
 TEST_F(InviteList, FindsNamesByTheirLettersBeyondPlainLatin) {

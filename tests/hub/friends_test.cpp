@@ -84,6 +84,28 @@ TEST_F(Friends, APresenceChangeIsAnnouncedOnceAndLeavesTheRestAlone) {
   EXPECT_EQ(Hub().CurrentUser()->FriendJid()->Str(), kSocialJid);
 }
 
+// Newcomers go in by name; only the presence of a known friend with an address sorts the list.
+TEST_F(Friends, OnlyAKnownPlayersPresenceSortsThoseOnlineFirst) {
+  const auto named = [](std::string_view id, std::string_view name, std::string_view jid) {
+    return Tag("friend", Tag("name", name) + Tag("fb_id", id) + Tag("jabber_id", jid) +
+                             Tag("status", jid.empty() ? "" : "online"));
+  };
+  const auto names = [] {
+    std::vector<std::string> listed;
+    for (const auto& person : Hub().FriendStore.RealBuddyList()) {
+      listed.push_back(person->FriendName());
+    }
+    return listed;
+  };
+  Push("vonsk:game:contacts", named("zoe", "Zoe", "zoe@game.example") + named("nia", "Nia", ""),
+       "set");
+  EXPECT_THAT(names(), ElementsAre("Bartholomew", "Nia", "Zoe"));
+  Push("vonsk:game:contacts", named("nia", "Nia", ""), "set");
+  EXPECT_THAT(names(), ElementsAre("Bartholomew", "Nia", "Zoe"));
+  Push("vonsk:game:contacts", named("zoe", "Zoe", "zoe@game.example"), "set");
+  EXPECT_THAT(names(), ElementsAre("Zoe", "Bartholomew", "Nia"));
+}
+
 // The leaderboard says nothing of who is online, and the friend list speaks only of changes.
 TEST_F(Friends, APresenceOutlivesANewLeaderboard) {
   Push("vonsk:game:contacts", Contact("bob", "bob@game.example", "online"), "set");

@@ -1,5 +1,10 @@
+#include <filesystem>
+
+#include "base/files.h"
+#include "hub/main_app.h"
 #include "puzzle/playing.h"
 #include "shell/canvas/common_canvas_manager.h"
+#include "state/app_data.h"
 
 namespace puzzle {
 namespace {
@@ -98,6 +103,41 @@ TEST_F(ChallengePlay, RetriesDoubleInPriceUntilTheDayIsOver) {
   OpenChallenge(game, challenge);
   open_window();
   EXPECT_EQ(game.TextOf("Retry"), "1");
+}
+
+// A friend's picture on the challenge's header is kept on disk for the next run.
+class FriendsChallenge : public Playing {
+ protected:
+  FriendsChallenge() : Playing({.network = support::Network::kSocial}) { game.RunFor(1s); }
+};
+
+// Whether it was there when the header opened, or came for it.
+TEST_F(FriendsChallenge, KeepsTheChallengersPictureOnceItShows) {
+  const records::FriendList friends = hub::Hub().FriendStore.RealBuddyList();
+  ASSERT_GE(friends.size(), 2);
+  for (const bool late : {false, true}) {
+    const auto& challenger = friends[late ? 1 : 0];
+    ASSERT_TRUE(challenger->AvatarImage());
+    const std::string file =
+        state::AppData::AVATAR_DIRECTORY() + "//" + challenger->FriendJid()->Node() + ".png";
+    EXPECT_FALSE(base::ReadFile(file));
+    if (late) {
+      // Its file gone, the picture is downloaded again.
+      hub::MainApp::PictureShown(*challenger);
+      std::filesystem::remove(file);
+      challenger->SetAvatarImage(nullptr);
+    }
+    records::ChallengeInfo challenge;
+    static_cast<records::PuzzleInfo&>(challenge) = support::ListedLevel(0, 0);
+    challenge.Challengers = {{.FbId = challenger->FriendId() + "@game.example",
+                              .TimeRemaining = std::chrono::milliseconds(1h).count() * 1.0}};
+    OpenChallenge(game, challenge);
+    game.RunFor(1s);
+    ASSERT_TRUE(challenger->AvatarImage()) << late;
+    EXPECT_EQ(base::ReadFile(file), *challenger->AvatarImage()) << late;
+    game.Back();
+    game.RunFor(1s);
+  }
 }
 
 }  // namespace

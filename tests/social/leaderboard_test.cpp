@@ -1,4 +1,5 @@
 #include "art/ui/panels.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -6,6 +7,7 @@
 #include "platform/sharing.h"
 #include "scenes/social/social_screens.h"
 #include "shell/canvas/load_user_info.h"
+#include "shell/canvas/notification_queue_manager.h"
 #include "shell/launch/reset_manager.h"
 #include "social/friends_test.h"
 #include "social/invites/invite_manager.h"
@@ -81,6 +83,33 @@ TEST_F(Leaderboard, AFriendsProfileIsNotGivenThePlayersLatePicture) {
   ASSERT_TRUE(Hub().CurrentUser()->AvatarImage());
   const auto& shown = Canvas().UserInfoPanel->Get<shell::LoadUserInfo>().UserDisplayPic->sprite;
   EXPECT_EQ(shown.texture->Pixels(1).pixels, render::DecodeImage(*ada->AvatarImage())->pixels);
+}
+
+// A friend's picture is kept on disk for the next run once any screen has shown it.
+TEST_F(Leaderboard, AFriendsPictureIsKeptOnceAnAlertOrAProfileShowsIt) {
+  using Show = std::function<void(const std::shared_ptr<records::Friend>&)>;
+  const std::vector<std::pair<const char*, Show>> screens = {
+      {"alert",
+       [](const auto& person) {
+         shell::NotificationQueueManager::Instance().DisplayUserOnlineMessage(
+             {.FbId = person->FriendJid()->Str(),
+              .MsgTypeEnum = records::AdminMsgData::MessageType::USER_ONLINE});
+       }},
+      {"profile", [](const auto& person) { Canvas().OpenUserProfile(person); }},
+  };
+  const records::FriendList friends = Hub().FriendStore.RealBuddyList();
+  ASSERT_GE(friends.size(), screens.size());
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const auto& [screen, show] = screens[i];
+    const auto& person = friends[i];
+    ASSERT_TRUE(person->AvatarImage()) << screen;
+    const std::string file =
+        state::AppData::AVATAR_DIRECTORY() + "//" + person->FriendJid()->Node() + ".png";
+    EXPECT_FALSE(base::ReadFile(file)) << screen;
+    show(person);
+    game.RunFor(0.5s);
+    EXPECT_EQ(base::ReadFile(file), *person->AvatarImage()) << screen;
+  }
 }
 
 TEST_F(Leaderboard, IsEmptiedOnlyAfterALogout) {

@@ -376,6 +376,42 @@ TEST(Connection, AStanzaPastTheLimitIsRefusedAndTheConnectionGoesOn) {
   EXPECT_GE(said("larger than 8388608 bytes"), 2);
 }
 
+// Of whatever kind, a stanza too large is dropped alone; only a request of the server's is
+// answered, with an error, and a reply that nobody waits for is answered by nothing.
+TEST(Connection, AStanzaPastTheLimitOfAnyKindIsDroppedAloneAndOnlyARequestIsAnswered) {
+  const std::string text(XmppEngine::kLargestStanza + 1024, 'x');
+  const std::string body = "<query xmlns='test'>" + text + "</query>";
+  const std::string from = " from='svc.game.example'";
+  const std::vector<std::pair<std::string, bool>> kinds = {
+      {"<iq type='get' id='g'" + from + ">" + body + "</iq>", true},
+      {"<iq type='set'" + from + ">" + body + "</iq>", false},
+      {"<iq type='result' id='r'" + from + ">" + body + "</iq>", false},
+      {"<iq type='error' id='e'" + from + ">" + body + "</iq>", false},
+      {"<message from='bob@game.example/x' type='chat'><body>" + text + "</body></message>", false},
+      {"<presence from='bob@game.example/x'><status>" + text + "</status></presence>", false},
+  };
+  Login login;
+  login.Open();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const auto& [stanza, answered] = kinds[i];
+    login.peer.Write(stanza);
+    login.peer.Write(Push("after " + std::to_string(i)));
+    EXPECT_EQ(login.AwaitLog(i + 1).back(), "push after " + std::to_string(i));
+    if (answered) {
+      const std::string refusal = login.peer.ReadStanzaWith("larger than");
+      EXPECT_THAT(refusal, testing::HasSubstr("type=\"error\""));
+      EXPECT_THAT(refusal, testing::HasSubstr("id=\"g\""));
+    }
+    EXPECT_TRUE(login.peer.StaysSilent()) << i;
+  }
+  // An error too large for a request that waits ends it at once, and tells the server nothing.
+  login.Ask("wanted");
+  login.peer.Reply(login.peer.ReadStanzaWith("wanted"), body, "error");
+  EXPECT_EQ(login.AwaitLog(kinds.size() + 1).back(), "answer ");
+  EXPECT_TRUE(login.peer.StaysSilent());
+  login.worker.Run([&] { EXPECT_EQ(login.client.GetState(), STATE_OPEN); });
+}
+
 TEST(Connection, TextPastTheLimitBetweenStanzasEndsTheConnectionBeforeItIsReadWhole) {
   std::size_t logged = 0;
   const auto watching = base::LineLogged().Subscribe(

@@ -208,6 +208,7 @@ void InfiniteListPopulator::PopulateListItemWithIndex(engine::Node& row, int lis
   if (person->FriendJid()) {
     row.name += person->FriendJid()->Str();
     item->setUserImage(person->AvatarImage());
+    hub::MainApp::PictureShown(*person);
     if (item->facebookIcon) item->facebookIcon->SetActive(false);
     if (person->IsOnline()) colour = kOnline;
   } else {

@@ -78,6 +78,7 @@ void GamePlayChallengeElementsManager::AssignChallenger() {
   ChallengerName->SetText(challenger_ ? challenger_->FriendName() : "");
   ChallengerName->SetVisible(challenger_ != nullptr);
   canvas.ShowAvatar(*ChallengerDp, challenger_ ? challenger_->AvatarImage() : nullptr);
+  if (challenger_) hub::MainApp::PictureShown(*challenger_);
   if (challenger_ && !challenger_->AvatarImage()) {
     canvas.DownloadFacebookPicViaVCard(*challenger_, *ChallengerDp, false);
   }

@@ -170,7 +170,10 @@ engine::Routine CommonCanvasManager::ShowFetchedAvatar(std::string jid,
       isCurrentUser && UserInfoPanel ? UserInfoPanel->Find<LoadUserInfo>() : nullptr;
   if (profile && image == profile->UserDisplayPic && !profile->ShowsPlayer()) co_return;
   if (!isCurrentUser) owner = hub::Hub().FriendStore.GetFriendByJabberId(jid);
-  if (owner && owner->AvatarImage()) image->ShowEncoded(*owner->AvatarImage());
+  if (owner && owner->AvatarImage()) {
+    image->ShowEncoded(*owner->AvatarImage());
+    hub::MainApp::PictureShown(*owner);
+  }
 }
 
 }  // namespace shell

@@ -63,6 +63,7 @@ void LoadUserInfo::DisplayFriendInfo(const std::shared_ptr<records::Friend>& use
   UserName->SetText(ShortName(user->FriendName()));
   CommonCanvasManager::Instance().ShowAvatar(
       *UserDisplayPic, user->FriendName().empty() ? nullptr : user->AvatarImage());
+  if (!user->FriendName().empty()) hub::MainApp::PictureShown(*user);
   TotalChips->SetText(user->Money);
   FetchRest(*user);
 }

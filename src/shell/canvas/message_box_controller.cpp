@@ -58,6 +58,7 @@ void MessageBoxController::ShowUserIsOnlineMessage(const records::AdminMsgData& 
 
   const auto& picture = person->AvatarImage();
   CommonCanvasManager::Instance().ShowAvatar(*AlertImage, picture);
+  hub::MainApp::PictureShown(*person);
   if (!picture || picture->empty()) RequestPicture(*person);
 }
 
