@@ -154,6 +154,7 @@ std::string LeftToRight(std::string_view sentence) {
   std::string result;
   std::size_t open_isolates = 0;
   std::optional<bool> first_reads_from_right;
+  bool last_reads_from_right = false;
   while (!sentence.empty()) {
     const std::string_view rest = sentence;
     const char32_t c = TakeCodePoint(sentence);
@@ -164,18 +165,23 @@ std::string LeftToRight(std::string_view sentence) {
       --open_isolates;
     } else if (IsDirectionControl(c)) {
       continue;
-    } else if (open_isolates == 0 && !first_reads_from_right) {
-      // The first letter outside any isolate, as the line's direction is found.
+    } else if (open_isolates == 0) {
+      // The letters outside any isolate: the first sets the line's direction.
       const auto direction = u_charDirection(static_cast<UChar32>(c));
-      if (direction == U_LEFT_TO_RIGHT) first_reads_from_right = false;
-      if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) {
-        first_reads_from_right = true;
+      const bool from_left = direction == U_LEFT_TO_RIGHT;
+      const bool from_right = direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+      if (from_left || from_right) {
+        if (!first_reads_from_right) first_reads_from_right = from_right;
+        last_reads_from_right = from_right;
       }
     }
     result += bytes;
   }
   for (; open_isolates > 0; --open_isolates) result += "\u2069";
-  return first_reads_from_right.value_or(false) ? "\u200E" + result : result;
+  // A sentence of the game's own ends in its words, whichever name it begins with; a text in a
+  // right-to-left script through to its end, as the server may send, keeps that direction.
+  const bool turned = first_reads_from_right.value_or(false) && !last_reads_from_right;
+  return turned ? "\u200E" + result : result;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view keep) {

@@ -36,7 +36,8 @@ std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
 std::string Isolated(std::string_view text);
 // An override, an embedding or an isolate (U+202A-U+202E, U+2066-U+2069): what turns text round.
 bool IsDirectionControl(char32_t c);
-// `text` that reads in a sentence's own direction, left to right, whatever its first letter is.
+// `sentence`, one of the game's, reading left to right whatever its first letter is; a text that
+// reads from the right to its end, written wholly in such a script, keeps its direction.
 std::string LeftToRight(std::string_view sentence);
 
 // Escapes every byte but letters, digits, "-._~" and the characters of `keep`.

@@ -91,6 +91,7 @@ TEST(Text, LeftToRightSentencesKeepTheirDirection) {
            {"\u202Eevil asks you for a life.", "evil asks you for a life."},
            {"\u2068Ann\u2069\u2069 sent you a life.", "\u2068Ann\u2069 sent you a life."},
            {"\u2067דוד asks you", "\u2067דוד asks you\u2069"},
+           {"שלום לך Dan, ועוד שלום!", "שלום לך Dan, ועוד שלום!"},
            {"", ""},
        }) {
     EXPECT_EQ(LeftToRight(one.sentence), one.shown) << one.sentence;
