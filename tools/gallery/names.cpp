@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/unicode.h"
 #include "gallery/gallery.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
@@ -26,33 +27,37 @@ std::string UnderAHeapOfMarks() {
   return name + "oe Heap";
 }
 
-// From the top of the leaderboard down, with the player last.
-const std::array<std::string, 6> kNames{"\u202Emoc.elpmaxe\u202C evil",
-                                        UnderAHeapOfMarks(),
-                                        "Genevie\u0300ve Dupont",
-                                        "प्रिया शर्मा",
-                                        "สมชาย ใจดี",
-                                        "김민준"};
+// From the top of the leaderboard down, with the player last, as players send them.
+const std::array<std::string, 6> kSentNames{"\u202Emoc.elpmaxe\u202C evil",
+                                            UnderAHeapOfMarks(),
+                                            "Genevie\u0300ve Dupont",
+                                            "प्रिया शर्मा",
+                                            "สมชาย ใจดี",
+                                            "김민준"};
 
 const Tour kNamesTour("names", {.network = Network::kSocial}, [](Visit& game) {
+  // The names as the game reads them from the server.
+  std::array<std::string, kSentNames.size()> names;
+  std::ranges::transform(kSentNames, names.begin(),
+                         [](const std::string& sent) { return base::ReceivedName(sent); });
   game.RunFor(1s);
   const std::array<const char*, 4> samples{"sample-ada", "sample-bo", "sample-cy", "sample-di"};
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    Hub().FriendStore.GetFriend(samples[i])->SetFriendName(kNames[i]);
+    Hub().FriendStore.GetFriend(samples[i])->SetFriendName(names[i]);
   }
   game.Tap("Leaderboard");
   game.RunFor(0.8s);
 
   auto& ranking = *engine::OnMainCamera<social::LeaderboardManager>();
   records::FriendList ranked = ranking.GetFriendList();
-  for (const std::string& name : std::span(kNames).subspan(samples.size())) {
+  for (const std::string& name : std::span(names).subspan(samples.size())) {
     auto person = std::make_shared<records::Friend>(records::Gender{}, name, "owl", "");
     person->Level = "World-2,Level-24";
     ranked.push_back(std::move(person));
   }
   for (const auto& person : ranked) {
-    const auto place = std::ranges::find(kNames, person->FriendName()) - kNames.begin();
-    person->Money = std::to_string(100 * (kNames.size() - place));
+    const auto place = std::ranges::find(names, person->FriendName()) - names.begin();
+    person->Money = std::to_string(100 * (names.size() - place));
   }
   std::ranges::stable_sort(ranked, std::greater{},
                            [](const auto& person) { return std::atoi(person->Money.c_str()); });
@@ -76,8 +81,8 @@ const Tour kMixedMessage("mixed-message", {.network = Network::kSocial}, [](Visi
   game.RunFor(1s);
   game.server().Announce({.message = "שלום לך Dan ועוד שלום! המשחק ייסגר הלילה לשעה אחת בלבד, ואז "
                                      "Dream Villa תחזור עם עולם חדש, Robo Charge עם שלבים חדשים.",
-                          .heading = "חדשות מ־Tazumo"});
-  game.RunUntilShown("חדשות מ־Tazumo");
+                          .heading = "חדשות Tazumo לשבוע"});
+  game.RunUntilShown("חדשות Tazumo לשבוע");
   game.Shot("admin-message");
 });
 
