@@ -197,6 +197,15 @@ TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
   EXPECT_EQ(shaped->glyphs.back().cluster, heap.size());
   EXPECT_THAT(shaped->characters, ElementsAre(0, heap.size(), name.size()));
   EXPECT_EQ(BreakLines(Font::kMedium, 20, name, 1), (Lines{heap, "b"}));
+
+  // As many as a script stacks on one letter are all drawn; a heap draws no more than those.
+  const auto glyphs_under = [](int marks) {
+    std::string letter = "a";
+    for (int i = 0; i < marks; ++i) letter += i % 2 ? "\u0316" : "\u0301";
+    return Shape(Font::kMedium, letter + "b")->glyphs.size();
+  };
+  EXPECT_LT(glyphs_under(3), glyphs_under(4));
+  EXPECT_EQ(glyphs_under(40), glyphs_under(8));
 }
 
 TEST(Text, BreaksLinesWhereTheScriptAllows) {
