@@ -433,6 +433,38 @@ TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
   }
 }
 
+// A box of wrapped text, a message from the server say, fits the longest of texts in about a
+// frame's time too: it breaks only the lines that it shows, and ends them with an ellipsis.
+TEST_F(TextLayout, WrapsAHugeTextInAboutAFramesTime) {
+  constexpr double kFrames = 3;
+  constexpr double kFrame = 1.0 / 60;
+  auto& box = ui::Add<ui::Label>(canvas, "Message").Size(400, 120).Wrapped();
+  for (const std::string& text :
+       {Repeated("w ", 500'000), std::string(1 << 20, 'w'), Repeated("שלום Dan ", 100'000),
+        Repeated("e\u0301 ", 250'000), "A" + std::string(1'000'000, ' ') + "B",
+        Repeated("Hi\n", 300'000)}) {
+    box.SetText(text);
+    const auto began = std::chrono::steady_clock::now();
+    const ui::Label::Fitted& fitted = box.Fit();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), kFrames * kFrame) << text.substr(0, 10);
+    ASSERT_FALSE(fitted.lines.empty());
+    EXPECT_THAT(fitted.lines.back(), testing::EndsWith("…")) << text.substr(0, 10);
+    for (const float width : fitted.widths) EXPECT_LE(width, 400.1f);
+  }
+
+  // What it shows of a text is what the whole text broken gives, as far as it goes.
+  const std::string paragraph = Repeated("Ann and Dan sent שרה לוי a life. ", 200);
+  const Lines all = BreakLines(Font::kMedium, 20, paragraph, 300);
+  for (const std::size_t most : {1u, 4u}) {
+    EXPECT_EQ(BreakLines(Font::kMedium, 20, paragraph, 300, most),
+              Lines(all.begin(), all.begin() + most));
+  }
+  EXPECT_EQ(BreakLines(Font::kMedium, 20, "A" + std::string(1'000'000, ' ') + "B", 300, 2),
+            (Lines{"A", "…"}));
+  EXPECT_EQ(BreakLines(Font::kMedium, 20, "A" + std::string(1'000'000, ' '), 300, 2), Lines{"A"});
+}
+
 // A right-to-left name keeps to the side of its label that the screen chose: its first letter is
 // at the right end of the line, and the line at the label's edge.
 TEST_F(TextLayout, KeepsTheAlignmentThatTheScreenSets) {
