@@ -197,6 +197,15 @@ TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
   EXPECT_EQ(shaped->glyphs.back().cluster, heap.size());
   EXPECT_THAT(shaped->characters, ElementsAre(0, heap.size(), name.size()));
   EXPECT_EQ(BreakLines(Font::kMedium, 20, name, 1), (Lines{heap, "b"}));
+
+  // As many as a script stacks on one letter are all drawn; a heap draws no more than those.
+  const auto glyphs_under = [](int marks) {
+    std::string letter = "a";
+    for (int i = 0; i < marks; ++i) letter += i % 2 ? "\u0316" : "\u0301";
+    return Shape(Font::kMedium, letter + "b")->glyphs.size();
+  };
+  EXPECT_LT(glyphs_under(3), glyphs_under(4));
+  EXPECT_EQ(glyphs_under(40), glyphs_under(8));
 }
 
 TEST(Text, BreaksLinesWhereTheScriptAllows) {
@@ -428,6 +437,38 @@ TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
     EXPECT_LT(fitted.lines[0].size(), 10'000u);
     EXPECT_LE(fitted.widths[0], 300.1f);
   }
+}
+
+// A box of wrapped text, a message from the server say, fits the longest of texts in about a
+// frame's time too: it breaks only the lines that it shows, and ends them with an ellipsis.
+TEST_F(TextLayout, WrapsAHugeTextInAboutAFramesTime) {
+  constexpr double kFrames = 3;
+  constexpr double kFrame = 1.0 / 60;
+  auto& box = ui::Add<ui::Label>(canvas, "Message").Size(400, 120).Wrapped();
+  for (const std::string& text :
+       {Repeated("w ", 500'000), std::string(1 << 20, 'w'), Repeated("שלום Dan ", 100'000),
+        Repeated("e\u0301 ", 250'000), "A" + std::string(1'000'000, ' ') + "B",
+        Repeated("Hi\n", 300'000)}) {
+    box.SetText(text);
+    const auto began = std::chrono::steady_clock::now();
+    const ui::Label::Fitted& fitted = box.Fit();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), kFrames * kFrame) << text.substr(0, 10);
+    ASSERT_FALSE(fitted.lines.empty());
+    EXPECT_THAT(fitted.lines.back(), testing::EndsWith("…")) << text.substr(0, 10);
+    for (const float width : fitted.widths) EXPECT_LE(width, 400.1f);
+  }
+
+  // What it shows of a text is what the whole text broken gives, as far as it goes.
+  const std::string paragraph = Repeated("Ann and Dan sent שרה לוי a life. ", 200);
+  const Lines all = BreakLines(Font::kMedium, 20, paragraph, 300);
+  for (const std::size_t most : {1u, 4u}) {
+    EXPECT_EQ(BreakLines(Font::kMedium, 20, paragraph, 300, most),
+              Lines(all.begin(), all.begin() + most));
+  }
+  EXPECT_EQ(BreakLines(Font::kMedium, 20, "A" + std::string(1'000'000, ' ') + "B", 300, 2),
+            (Lines{"A", "…"}));
+  EXPECT_EQ(BreakLines(Font::kMedium, 20, "A" + std::string(1'000'000, ' '), 300, 2), Lines{"A"});
 }
 
 // A right-to-left name keeps to the side of its label that the screen chose: its first letter is

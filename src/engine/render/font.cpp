@@ -1,13 +1,15 @@
 #include "engine/render/font.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <span>
 
-#include "base/text.h"
 #include "engine/render/frame/shaping.h"
 
 namespace render {
@@ -22,6 +24,15 @@ constexpr std::string_view kRightToLeftMark = "\u200F";
 // In bytes: the first stretch of a paragraph shaped to guess where a line of it ends. It doubles
 // until it is wider than the line.
 constexpr std::size_t kFirstPiece = 256;
+
+// The bytes of the first `count` code points of `text`, or all of them.
+std::size_t FirstCodePoints(std::string_view text, std::size_t count) {
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::int32_t i = 0;
+  for (; i < length && count > 0; --count) U8_FWD_1(bytes, i, length);
+  return static_cast<std::size_t>(i);
+}
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -251,10 +262,21 @@ std::size_t NearestCaret(Font font, float size, std::string_view line, float x) 
   return nearest;
 }
 
-std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width) {
+std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width,
+                                    std::size_t most) {
   std::vector<std::string> lines;
-  for (const std::string& paragraph : base::Split(text, '\n')) {
-    const std::string_view all = paragraph;
+  for (std::size_t from = 0; from <= text.size() && lines.size() < most;) {
+    const std::size_t newline = std::min(text.find('\n', from), text.size());
+    std::string_view all = text.substr(from, newline - from);
+    from = newline + 1;
+    // No line holds more than is shaped at once, so what is read of a long text is bounded.
+    bool unread = false;
+    if (most != SIZE_MAX) {
+      const std::size_t read =
+          FirstCodePoints(all, (most - lines.size() + 1) * kMostShapedCodePoints);
+      unread = all.find_first_not_of(' ', read) != std::string_view::npos;
+      all = all.substr(0, read);
+    }
     const auto [characters, breaks] = BoundsOf(all);
     // Each line reads in the paragraph's direction, whichever letter it begins with.
     const bool from_the_right = ReadsFromTheRight(all);
@@ -288,7 +310,8 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
       // The spaces between two lines go, but not one that carries a mark: it is a character.
       const std::size_t word = std::min(all.find_first_not_of(' ', *end), all.size());
       start = std::max(*end, *std::prev(std::ranges::upper_bound(characters, word)));
-    } while (start < all.size());
+    } while (start < all.size() && lines.size() < most);
+    if (unread && lines.size() < most) lines.emplace_back(kEllipsis);
   }
   return lines;
 }

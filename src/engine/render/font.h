@@ -2,6 +2,7 @@
 // an em) and scale exactly with it, so a layout is the same in any window, and needs none.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,11 @@ float CaretX(Font font, float size, std::string_view line, std::size_t byte);
 std::size_t NearestCaret(Font font, float size, std::string_view line, float x);
 
 // Breaks at every "\n", between words so that no line is wider than `width`, and inside a word
-// that is wider by itself. Always gives at least one line.
-std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width);
+// that is wider by itself. Always gives at least one line. Given `most`, gives that many at most,
+// the first, and reads only as much of the text as they and one line more can hold: where that
+// leaves out more than blanks, a line "…" stands for the rest, room allowing.
+std::vector<std::string> BreakLines(Font font, float size, std::string_view text, float width,
+                                    std::size_t most = SIZE_MAX);
 
 // Whether `line` is drawn whole: one longer than any screen shows is drawn as its start and an
 // ellipsis, which stands for the rest when it is measured.

@@ -82,7 +82,9 @@ Label::Fitted Label::FitInto(Vec2 room) const {
   bool fits = false;
   for (float part = 1;; part -= kShrinkStep) {
     fitted.size = style.size * std::max(part, smallest);
-    if (wraps) fitted.lines = render::BreakLines(style.font, fitted.size, text_, room.x);
+    // Of a long text, only what the room shows is broken, and a line more to tell it is longer.
+    const auto shown = static_cast<std::size_t>(std::max(LinesThatFit(room.y, fitted.size), 1));
+    if (wraps) fitted.lines = render::BreakLines(style.font, fitted.size, text_, room.x, shown + 1);
     const std::vector<std::string>& lines = wraps ? fitted.lines : unwrapped;
     fits = std::ssize(lines) <= LinesThatFit(room.y, fitted.size) &&
            std::ranges::none_of(lines, too_wide);

@@ -26,9 +26,6 @@ constexpr std::size_t kKeptBytes = std::size_t{3} << 20;
 // A line that would take that much room is not kept with the others, only alone until the next
 // such line: a label measures its text several times as it fits it.
 constexpr std::size_t kLargestKept = kKeptBytes / 16;
-// Of one line, the code points that are shaped: far more than any screen shows on a line. An
-// ellipsis stands for the rest, so that no text costs more than that to measure or draw.
-constexpr std::size_t kMostCodePoints = 2048;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control character shows.
 constexpr char32_t kEllipsis = 0x2026;
@@ -304,7 +301,7 @@ void SetFigures(std::string_view text, ShapedLine& line) {
 ShapedLine Lay(Font font, std::string_view text) {
   static Shaper shaper;
   ShapedLine line;
-  const CodePoints piece = Decode(text, kMostCodePoints);
+  const CodePoints piece = Decode(text, kMostShapedCodePoints);
   std::vector<std::size_t> bounds = base::CharacterBounds(piece.points);
   line.laid_out = piece.bytes.back();
   if (line.laid_out < text.size()) {

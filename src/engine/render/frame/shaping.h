@@ -32,6 +32,10 @@ struct ShapedLine {
   std::size_t laid_out = 0;
 };
 
+// Of one line, the code points that are shaped: far more than any screen shows on a line. An
+// ellipsis stands for the rest, so that no text costs more than that to measure or draw.
+inline constexpr std::size_t kMostShapedCodePoints = 2048;
+
 // Kept with the text it came from, so that a line that is drawn again is not shaped again. What
 // is kept takes a few megabytes at most, and a line too large for that is not kept.
 std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line);
