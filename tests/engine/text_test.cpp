@@ -356,6 +356,26 @@ TEST(Text, EachLineOfAWrappedParagraphKeepsItsDirection) {
   }
 }
 
+// A digit or a comma at the end of a line takes its side from the letters beyond that end, as in
+// the paragraph unbroken: in an Arabic sentence, "3 lives," stays in that order wherever the line
+// breaks before it, and its comma stays behind "lives".
+TEST(Text, ALinesEndsReadAsTheWholeParagraphWould) {
+  const std::string paragraph = "محمد علي sent you 3 lives, Ann!";
+  int seen = 0;
+  for (float width = 40; width < 260; width += 4) {
+    for (const std::string& line : BreakLines(Font::kMedium, 20, paragraph, width)) {
+      if (line.find("3 lives,") == std::string::npos || line.find("you") != std::string::npos) {
+        continue;
+      }
+      ++seen;
+      const auto at = PlacesOf(Font::kMedium, line);
+      EXPECT_LT(at.at(ByteOf(line, "3")), at.at(ByteOf(line, "lives"))) << width;
+      EXPECT_LT(at.at(ByteOf(line, "s,")), at.at(ByteOf(line, ","))) << width;
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
 // What no font draws draws nothing, box or not, whether the game's table or ICU's says so; and a
 // sequence of emoji joined into one character that no font has is one box, not one a part.
 TEST(Shaping, DrawsNothingForTheInvisibleAndOneBoxForAJoinedSequence) {

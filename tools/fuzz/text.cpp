@@ -78,11 +78,15 @@ void Breaks(std::string_view text) {
   const std::vector<std::string> lines =
       render::BreakLines(render::Font::kMedium, kSize, text, kNarrow);
   Require(!lines.empty(), "a text has a line");
-  // A line may open with a direction mark, which keeps it reading as its paragraph does; that is
-  // all that breaking adds.
+  // A line may open with two direction marks and end with one, which keep it reading as its
+  // paragraph does; that is all that breaking adds.
+  const auto is_mark = [](std::string_view mark) { return mark == "\u200E" || mark == "\u200F"; };
   std::size_t bytes = 0;
   for (std::string_view line : lines) {
-    if (line.starts_with("\u200E") || line.starts_with("\u200F")) line.remove_prefix(3);
+    for (int i = 0; i < 2 && line.size() >= 3 && is_mark(line.substr(0, 3)); ++i) {
+      line.remove_prefix(3);
+    }
+    if (line.size() >= 3 && is_mark(line.substr(line.size() - 3))) line.remove_suffix(3);
     bytes += line.size();
   }
   Require(bytes <= text.size(), "breaking adds nothing");
