@@ -66,6 +66,7 @@ struct BoshConstants {
   static constexpr int MSG_INACTIVITY_EXPIRE = 3;
   static constexpr int MSG_HTTP_DATA_TO_READ = 4;
   static constexpr int MSG_HTTP_FAILED = 5;
+  static constexpr int MSG_END_EXPIRE = 6;
 
   static constexpr std::uint32_t START_RID = 100;
 };

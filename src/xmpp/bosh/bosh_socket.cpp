@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/service.h"
 #include "platform/http_post.h"
@@ -150,16 +151,18 @@ BoshSocket::BoshSocket(const XmppClientSettings& settings, platform::HttpPoster&
 }
 
 BoshSocket::~BoshSocket() {
+  FinishEnding();
   monitoring_thread_.Clear(this);
   for (auto& channel : m_connections) channel.reset();
   monitoring_thread_.Clear(this);
 }
 
 bool BoshSocket::Connect(const TalkSocketAddress&) {
-  if (settings_.BoshUrl.empty() || !m_connections[0]) return false;
+  if (settings_.BoshUrl.empty() || forgotten_) return false;
   // A session still up, or still ending, is ended here and has nothing more to do with the socket:
   // the client asked for a new one.
   EndSession();
+  FinishEnding();
   StartAfresh();
   state_ = SocketState::STATE_CONNECTING;
   SendSessionCreateRequest();
@@ -172,7 +175,7 @@ void BoshSocket::StartAfresh() {
   subscriptions_.Clear();
   for (auto& channel : m_connections) {
     channel.reset();
-    channel = std::make_unique<ConnectSession>(settings_, poster_, monitoring_thread_);
+    channel = std::make_unique<ConnectSession>(settings_, poster_, monitoring_thread_, bell_);
     ConnectSession& session = *channel;
     subscriptions_ += session.EventRead.Subscribe([this, &session] { OnReadEvent(session); });
     subscriptions_ += session.Closed.Subscribe(this, &BoshSocket::OnCloseEvent);
@@ -181,11 +184,15 @@ void BoshSocket::StartAfresh() {
   {
     const std::lock_guard lock(m_crit);
     m_dataQueue.clear();
+    queued_marks_.clear();
   }
   {
     const std::lock_guard lock(m_readCrit);
     m_readBuffer.Shift(m_readBuffer.available());
   }
+  end_written_ = false;
+  closing_ = false;
+  creation_round_trip_ = {};
   m_settings = BoshSettings();
   m_bStreamFeatures = false;
   error_ = 0;
@@ -204,9 +211,21 @@ bool BoshSocket::Read(std::span<char> buffer, std::size_t& length_read) {
 }
 
 bool BoshSocket::Write(std::string_view bytes) {
+  if (m_state == NONE_STATE || m_state >= TERMINATE_INIT || closing_ || end_written_) {
+    // What a close has ended already.
+    if (bytes == kStreamEnd && m_state != NONE_STATE) return true;
+    base::LogWarning("The HTTP binding has no session to carry {} bytes written to it",
+                     bytes.size());
+    return false;
+  }
   {
     const std::lock_guard lock(m_crit);
-    for (const std::string_view piece : SplitStreamTags(bytes)) m_dataQueue.emplace_back(piece);
+    for (const std::string_view piece : SplitStreamTags(bytes)) {
+      m_dataQueue.emplace_back(piece);
+      const int type = StreamMessageType(piece);
+      if (type != 0) queued_marks_.push_back(type);
+      if (type == -1) end_written_ = true;
+    }
   }
   Send();
   return true;
@@ -218,29 +237,90 @@ bool BoshSocket::Close() {
 }
 
 bool BoshSocket::EndSession() {
-  monitoring_thread_.Clear(this);
   state_ = SocketState::STATE_CLOSED;
-  if (m_state == NONE_STATE) return false;
-  // Sent now, or already for the stream's end. The server reads a session's requests only in the
-  // order of their ids, so a terminate means nothing to it until every request sent before it has
-  // come: none of them is aborted.
-  TerminateSession();
-  const bool terminating = m_state == TERMINATE_INIT;
-  for (auto& channel : m_connections) {
-    if (channel) channel->Close(/*keep_request=*/terminating);
+  if (m_state == NONE_STATE || closing_) return false;
+  monitoring_thread_.Clear(this);
+  if (m_state == TERMINATED) {
+    EndAtServer();
+    return true;
   }
-  m_state = NONE_STATE;
+  // The server reads a session's requests only in the order of their ids, so none that is out is
+  // aborted: the terminate means nothing to it until they have all come.
+  closing_ = true;
+  monitoring_thread_.PostDelayed(static_cast<int>(Grace().count()), this, C::MSG_END_EXPIRE);
+  Send();
   return true;
+}
+
+void BoshSocket::FinishEnding() {
+  if (!closing_) return;
+  const auto deadline = std::chrono::steady_clock::now() + Grace();
+  while (closing_) {
+    const std::uint64_t rung = bell_.Rung();
+    for (auto& channel : m_connections) {
+      while (closing_ && channel) {
+        std::optional<BoshReply> reply = channel->ReadData();
+        if (!reply) break;
+        HandleResponse(*channel, Response(reply->body, m_state, reply->http_error));
+      }
+    }
+    if (closing_ && !bell_.WaitPast(rung, deadline)) Abandon();
+  }
+}
+
+void BoshSocket::EndAtServer() {
+  monitoring_thread_.Clear(this);
+  for (auto& channel : m_connections) {
+    if (channel) channel->Close();
+  }
+  {
+    const std::lock_guard lock(m_crit);
+    if (!m_dataQueue.empty()) {
+      base::LogWarning("The HTTP binding's session ended with {} texts written and never sent",
+                       m_dataQueue.size());
+    }
+    m_dataQueue.clear();
+    queued_marks_.clear();
+  }
+  closing_ = false;
+  m_state = NONE_STATE;
+}
+
+void BoshSocket::Abandon() {
+  std::size_t out = 0;
+  for (const auto& channel : m_connections) {
+    if (channel && channel->GetState() == PULL_STATE) ++out;
+  }
+  std::size_t unsent = 0;
+  {
+    const std::lock_guard lock(m_crit);
+    for (const std::string& text : m_dataQueue) unsent += text.size();
+    m_dataQueue.clear();
+    queued_marks_.clear();
+  }
+  base::LogWarning(
+      "The HTTP binding gave up ending its session at the server: its terminate {}, {} requests "
+      "unanswered and {} bytes unsent are dropped",
+      m_state == TERMINATE_INIT ? "unanswered" : "unsent", out, unsent);
+  EndAtServer();
+}
+
+// A held request is answered within the wait, and the terminate then takes a round trip of its
+// own, as may the request whose arrival frees its channel.
+std::chrono::milliseconds BoshSocket::Grace() const {
+  return std::chrono::milliseconds(C::DATA_LATENCY + m_settings.wait * kMsPerSecond) +
+         2 * creation_round_trip_;
 }
 
 void BoshSocket::Destructor() {
   Close();
-  for (auto& channel : m_connections) channel.reset();
+  forgotten_ = true;
 }
 
 bool BoshSocket::StartTls(std::string_view) { throw NotSupported("StartTls"); }
 
 void BoshSocket::OnMessage(Message& message) {
+  if (message.messageID == C::MSG_END_EXPIRE && closing_) return Abandon();
   if (message.messageID != C::MSG_INACTIVITY_EXPIRE) return;
   error_ = ECONNRESET;
   Close();
@@ -258,33 +338,49 @@ int BoshSocket::StreamMessageType(std::string_view text) {
   return text.starts_with(kStreamStart) ? 1 : 0;
 }
 
+ConnectSession* BoshSocket::FreeChannel(bool ending) const {
+  const int most =
+      m_settings.requests > 0 ? m_settings.requests : static_cast<int>(m_connections.size());
+  const auto out = std::ranges::count_if(m_connections, [](const auto& channel) {
+    return channel && channel->GetState() == PULL_STATE;
+  });
+  if (out >= most) return nullptr;
+  if (ConnectSession* const channel = GetPushConnectSession()) return channel;
+  return ending ? GetConnectSession(NA) : nullptr;
+}
+
+bool BoshSocket::EndIsNext() const {
+  return queued_marks_.empty() ? closing_ : queued_marks_.front() == -1;
+}
+
+void BoshSocket::PopHead() {
+  if (StreamMessageType(m_dataQueue.front()) != 0) queued_marks_.pop_front();
+  m_dataQueue.pop_front();
+}
+
 void BoshSocket::Send() {
   const std::lock_guard lock(m_crit);
-  while (!m_dataQueue.empty()) {
-    ConnectSession* const channel = GetPushConnectSession();
-    if (!channel) return;
-    const std::string& head = m_dataQueue.front();
-    switch (StreamMessageType(head)) {
-      case -1:
-        // All that was written before it has gone.
-        if (m_state == SESSION_CREATED) SendSessionTerminateRequest(*channel, {});
-        break;
-      case 0:
-        if (m_state != SESSION_CREATED) return;
-        SendData(*channel, head);
-        break;
-      default:
-        if (!m_bStreamFeatures) {
-          m_bStreamFeatures = true;
-        } else {
-          if (m_state != SESSION_CREATED) return;
-          SendPollRequest(*channel, /*restart=*/true);
-          stream_header_due_ = true;
-          if (ConnectSession* const idle = GetConnectSession(NA)) idle->SetState(PUSH_STATE);
-        }
-        break;
+  while (true) {
+    if (!m_dataQueue.empty() && !m_bStreamFeatures && StreamMessageType(m_dataQueue.front()) == 1) {
+      m_bStreamFeatures = true;
+      PopHead();
+      continue;
     }
-    m_dataQueue.pop_front();
+    if (m_state != SESSION_CREATED) return;
+    // Everything still unsent goes with the terminate, which waits for a channel like any request.
+    const bool ending = EndIsNext();
+    if (!ending && m_dataQueue.empty()) return;
+    ConnectSession* const channel = FreeChannel(ending);
+    if (!channel) return;
+    if (ending) return SendSessionTerminateRequest(*channel, TakeUnsent());
+    if (StreamMessageType(m_dataQueue.front()) == 0) {
+      SendData(*channel, m_dataQueue.front());
+    } else {
+      SendPollRequest(*channel, /*restart=*/true);
+      stream_header_due_ = true;
+      if (ConnectSession* const idle = GetConnectSession(NA)) idle->SetState(PUSH_STATE);
+    }
+    PopHead();
   }
 }
 
@@ -354,26 +450,15 @@ std::string BoshSocket::WithContent(std::string_view tag, std::string_view text)
   return std::string(tag) + ">" + QualifyStanzas(WithoutLineEnds(text)) + "</body>";
 }
 
-void BoshSocket::TerminateSession() {
-  if (m_state != SESSION_CREATED) return;
-  ConnectSession* channel = GetPushConnectSession();
-  if (!channel) {
-    // Every channel in use has a request out: the terminate takes the place of one, which is not
-    // sent again but stays out, since the server reads the terminate only after it.
-    channel = GetPullConnectSession();
-    if (channel) channel->SetAside();
-  }
-  if (channel) SendSessionTerminateRequest(*channel, TakeUnsent());
-}
-
-// What waits for a free channel goes inside the terminate, which the server reads before it ends
-// the session. Text behind a stream's end or a restart belongs to no stream that it would read.
+// Nothing is written behind a stream's end.
 std::string BoshSocket::TakeUnsent() {
   const std::lock_guard lock(m_crit);
   std::string text;
-  while (!m_dataQueue.empty() && StreamMessageType(m_dataQueue.front()) == 0) {
-    text += m_dataQueue.front();
-    m_dataQueue.pop_front();
+  while (!m_dataQueue.empty() && StreamMessageType(m_dataQueue.front()) != 1) {
+    const bool end = StreamMessageType(m_dataQueue.front()) == -1;
+    if (!end) text += m_dataQueue.front();
+    PopHead();
+    if (end) break;
   }
   return text;
 }
@@ -391,12 +476,14 @@ void BoshSocket::HandleResponse(ConnectSession& channel, const Response& respons
   monitoring_thread_.Clear(this, C::MSG_INACTIVITY_EXPIRE);
   switch (type) {
     case SESSION_CREATE_RESP:
+      creation_round_trip_ = channel.LastRoundTrip();
       HandleSessionCreateResponse(response);
       break;
     case TERMINATE_RESP:
     case TERMINATE_ERR_RESP:
       m_state = TERMINATED;
       if (type == TERMINATE_ERR_RESP) error_ = ECONNRESET;
+      if (closing_) return EndAtServer();
       Close();
       return;
     case NODATA_RESP:
@@ -405,6 +492,11 @@ void BoshSocket::HandleResponse(ConnectSession& channel, const Response& respons
       break;
     default:
       break;
+  }
+  if (closing_) {
+    // A session that the server would not create needs no end.
+    if (m_state == SESSION_CREATE_INIT) return EndAtServer();
+    return Send();
   }
   if (m_state != SESSION_CREATED) return;
   monitoring_thread_.PostDelayed(C::DATA_LATENCY + m_settings.inactivity * kMsPerSecond, this,
@@ -419,11 +511,12 @@ void BoshSocket::HandleSessionCreateResponse(const Response& response) {
     if (channel) channel->SetBoshSettings(m_settings);
   }
   // A server may keep its features for the next reply: then that one opens the stream.
-  if (!response.IsEmpty()) OpenStream(response.GetXmppData());
+  if (!response.IsEmpty() && !closing_) OpenStream(response.GetXmppData());
 }
 
 void BoshSocket::HandleDataResponse(const Response& response) {
-  if (response.IsEmpty()) return;
+  // Once closed, the client reads nothing more.
+  if (response.IsEmpty() || closing_) return;
   if (state_ != SocketState::STATE_OPEN) return OpenStream(response.GetXmppData());
   // Features do not pass the first stream's header for the client: one that writes it only once
   // it has read them is still opening that stream, and asks for no restart.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -42,7 +43,8 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
 
   explicit BoshSocket(const XmppClientSettings& settings);
   BoshSocket(const XmppClientSettings& settings, platform::HttpPoster& poster);
-  // Aborts and waits for its requests, and drops its messages.
+  // Gives a closed session's end its time to reach the server, then aborts what is still out and
+  // drops its messages.
   ~BoshSocket() override;
 
   SocketState state() const override { return state_; }
@@ -52,14 +54,18 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   // Asks the server for a new session; false without a BoshUrl. The address is not used. Connected
   // comes with the server's first payload, in the reply that creates the session or a later one.
   // The new session starts as on a new socket, with no error, once the last one's terminate has
-  // had its moment; a session still up is terminated first, without a Closed.
+  // had its time; a session still up is terminated first, without a Closed.
   bool Connect(const TalkSocketAddress& address) override;
   bool Read(std::span<char> buffer, std::size_t& length_read) override;
   // A stream header is not sent but stands for a restart after the first; a stream end is a
-  // terminate.
+  // terminate. False, and logged, with no session to carry it: before a connect, or after the
+  // stream's end or a close.
   bool Write(std::string_view bytes) override;
-  // Ends the session: what is written and still waits for a channel goes inside its terminate.
+  // Ends the session for the client at once. At the server it ends once a channel is free: the
+  // terminate carries what is written and still unsent, and never more requests are out than the
+  // server allows. A session still being created is ended once the server has created it.
   bool Close() override;
+  // Close, for good.
   void Destructor() override;
   // Throws NotSupported.
   bool StartTls(std::string_view domain) override;
@@ -84,17 +90,28 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
   // Drops what an ended session left: its channels, text still queued or unread, its settings and
   // its error.
   void StartAfresh();
-  // Close without the event; false when there was no session.
+  // Close without the event; false when the client had no session.
   bool EndSession();
+  // Runs the end of a closed session to its terminate's answer, waiting for the replies itself,
+  // for as long as the server may take; then drops what is left.
+  void FinishEnding();
+  // The terminate was answered, or is given up: the session is gone.
+  void EndAtServer();
+  void Abandon();
+  std::chrono::milliseconds Grace() const;
+  // A channel that may carry the next request within the server's limit; with `ending`, the idle
+  // one too.
+  ConnectSession* FreeChannel(bool ending) const;
+  // The next of what is queued to go is the session's end.
+  bool EndIsNext() const;
+  void PopHead();
   void Send();
   void SendSessionCreateRequest();
   void SendPollRequest(ConnectSession& channel, bool restart);
   void SendData(ConnectSession& channel, std::string_view text);
   void SendSessionTerminateRequest(ConnectSession& channel, std::string_view text);
   static std::string WithContent(std::string_view tag, std::string_view text);
-  // Sends the terminate of a created session on a channel of its own or, with none free, in the
-  // place of a request that is out.
-  void TerminateSession();
+  // The text at the head of the queue, up to its next stream header or end, and that end.
   std::string TakeUnsent();
   void HandleResponse(ConnectSession& channel, const Response& response);
   void HandleSessionCreateResponse(const Response& response);
@@ -110,6 +127,16 @@ class BoshSocket final : public XmppAsyncSocket, public MessageHandler {
 
   platform::HttpPoster& poster_;
   std::deque<std::string> m_dataQueue;
+  // The kinds of the stream headers and ends in the queue, in its order.
+  std::deque<int> queued_marks_;
+  // The client has written the stream's end.
+  bool end_written_ = false;
+  // Closed for the client, and still to be ended at the server.
+  bool closing_ = false;
+  // Told to forget its channels: it connects no more.
+  bool forgotten_ = false;
+  std::chrono::milliseconds creation_round_trip_{0};
+  ReplyBell bell_;
   std::array<std::unique_ptr<ConnectSession>, 2> m_connections;
   std::recursive_mutex m_crit;
   int error_ = 0;

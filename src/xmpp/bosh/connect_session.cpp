@@ -11,24 +11,34 @@ namespace {
 using Outcome = platform::HttpPostResult::Outcome;
 
 constexpr int kMsPerSecond = 1000;
-// How long a closing socket gives its terminate, and the requests ahead of it, to reach the server.
-constexpr auto kTerminateGrace = std::chrono::seconds(1);
 // Beyond the wait: the transfer's own limit, for a server that neither answers nor drops it.
 constexpr auto kTransferSlack = std::chrono::seconds(10);
 
 }  // namespace
 
-ConnectSession::ConnectSession(const XmppClientSettings& settings, platform::HttpPoster& poster,
-                               TalkThread& thread)
-    : monitoring_thread_(thread), m_xmppsettings(settings), poster_(poster) {}
-
-ConnectSession::~ConnectSession() {
-  if (lingering_ && m_requestSocket) {
-    std::unique_lock lock(m_readCrit);
-    replied_.wait_until(lock, linger_until_, [this] { return reply_arrived_; });
-  }
-  Destructor();
+std::uint64_t ReplyBell::Rung() const {
+  const std::lock_guard lock(mutex_);
+  return rung_;
 }
+
+void ReplyBell::Ring() {
+  {
+    const std::lock_guard lock(mutex_);
+    ++rung_;
+  }
+  rung_changed_.notify_all();
+}
+
+bool ReplyBell::WaitPast(std::uint64_t rung, std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  return rung_changed_.wait_until(lock, deadline, [&] { return rung_ != rung; });
+}
+
+ConnectSession::ConnectSession(const XmppClientSettings& settings, platform::HttpPoster& poster,
+                               TalkThread& thread, ReplyBell& bell)
+    : monitoring_thread_(thread), m_xmppsettings(settings), poster_(poster), bell_(bell) {}
+
+ConnectSession::~ConnectSession() { Destructor(); }
 
 void ConnectSession::Send(std::optional<std::string> packet, bool wait) {
   if (packet) m_waitingRespData.push_back(std::move(*packet));
@@ -53,25 +63,18 @@ std::optional<BoshReply> ConnectSession::ReadData() {
   return reply;
 }
 
-void ConnectSession::Close(bool keep_request) {
+void ConnectSession::Close() {
   monitoring_thread_.Clear(this);
+  m_requestSocket.reset();
   {
     const std::lock_guard lock(m_readCrit);
     m_readBuffer.clear();
   }
   m_state = CONN_CLOSED;
-  if (keep_request && m_requestSocket) {
-    lingering_ = true;
-    linger_until_ = std::chrono::steady_clock::now() + kTerminateGrace;
-  } else {
-    m_requestSocket.reset();
-    set_aside_.reset();
-  }
 }
 
 void ConnectSession::Destructor() {
   m_requestSocket.reset();
-  set_aside_.reset();
   m_waitingRespData.clear();
   monitoring_thread_.Clear(this);
 }
@@ -88,9 +91,9 @@ void ConnectSession::SetResponseReceived() {
   monitoring_thread_.Clear(this, BoshConstants::MSG_WAIT_EXPIRE);
 }
 
-void ConnectSession::SetAside() {
-  set_aside_ = std::move(m_requestSocket);
-  SetResponseReceived();
+std::chrono::milliseconds ConnectSession::LastRoundTrip() const {
+  const std::lock_guard lock(m_readCrit);
+  return round_trip_;
 }
 
 const std::string* ConnectSession::GetDataToSend() const {
@@ -144,8 +147,8 @@ void ConnectSession::Resend() {
   std::uint64_t post = 0;
   {
     const std::lock_guard lock(m_readCrit);
-    reply_arrived_ = false;
     post = ++posts_;
+    posted_at_ = std::chrono::steady_clock::now();
   }
   const std::chrono::milliseconds wait(BoshConstants::DATA_LATENCY +
                                        m_settings.wait * kMsPerSecond);
@@ -169,14 +172,15 @@ void ConnectSession::Complete(std::uint64_t post, platform::HttpPostResult resul
   {
     const std::lock_guard lock(m_readCrit);
     if (post != posts_) return;
-    reply_arrived_ = true;
     if (answered) {
+      round_trip_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::steady_clock::now() - posted_at_);
       const bool refused = result.status / 100 != 2;
       m_readBuffer.push_back(
           {std::move(result.body), refused ? std::optional<long>(result.status) : std::nullopt});
     }
   }
-  replied_.notify_all();
+  bell_.Ring();
   if (answered) {
     monitoring_thread_.Post(this, BoshConstants::MSG_HTTP_DATA_TO_READ);
   } else {

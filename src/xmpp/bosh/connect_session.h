@@ -23,6 +23,21 @@ namespace xmpp {
 
 class TalkThread;
 
+// Rung by a socket's channels whenever a request of theirs ends, for a socket that must wait for
+// their replies without its thread's messages.
+class ReplyBell {
+ public:
+  std::uint64_t Rung() const;
+  void Ring();
+  // False when the deadline comes first.
+  bool WaitPast(std::uint64_t rung, std::chrono::steady_clock::time_point deadline);
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable rung_changed_;
+  std::uint64_t rung_ = 0;
+};
+
 // A reply as it came: its body, or the status of an HTTP refusal.
 struct BoshReply {
   std::string body;
@@ -32,9 +47,8 @@ struct BoshReply {
 class ConnectSession final : public MessageHandler {
  public:
   ConnectSession(const XmppClientSettings& settings, platform::HttpPoster& poster,
-                 TalkThread& thread);
-  // Waits out what is left of the moment that a close kept its requests for, then aborts what is
-  // out and drops its messages.
+                 TalkThread& thread, ReplyBell& bell);
+  // Aborts what is out and drops its messages.
   ~ConnectSession() override;
   ConnectSession(const ConnectSession&) = delete;
   ConnectSession& operator=(const ConnectSession&) = delete;
@@ -45,9 +59,8 @@ class ConnectSession final : public MessageHandler {
   void Send(std::string packet, std::uint32_t rid, bool wait);
   // The oldest reply not yet taken.
   std::optional<BoshReply> ReadData();
-  // Aborts what is out, or with `keep_request` leaves it to finish: a channel destroyed within a
-  // moment of the close waits out the rest of that moment for the reply.
-  void Close(bool keep_request = false);
+  // Aborts what is out.
+  void Close();
   void Destructor();
 
   CONNECTION_STATE GetState() const { return m_state; }
@@ -55,9 +68,8 @@ class ConnectSession final : public MessageHandler {
   std::uint32_t GetRid() const;
   void SetBoshSettings(const BoshSettings& settings) { m_settings = settings; }
   void SetResponseReceived();
-  // As SetResponseReceived, but what is out stays out, for the server to read, until the channel
-  // goes; its reply is not kept.
-  void SetAside();
+  // From the last post to its answer.
+  std::chrono::milliseconds LastRoundTrip() const;
   const std::string* GetDataToSend() const;
   bool HasRequest() const { return m_requestSocket != nullptr; }
 
@@ -85,14 +97,12 @@ class ConnectSession final : public MessageHandler {
   XmppClientSettings m_xmppsettings;
   platform::HttpPoster& poster_;
   std::unique_ptr<platform::HttpPost> m_requestSocket;
-  std::unique_ptr<platform::HttpPost> set_aside_;
   bool wait_ = false;
-  bool lingering_ = false;
-  std::chrono::steady_clock::time_point linger_until_;
+  ReplyBell& bell_;
 
   mutable std::mutex m_readCrit;
-  std::condition_variable replied_;
-  bool reply_arrived_ = false;
+  std::chrono::steady_clock::time_point posted_at_;
+  std::chrono::milliseconds round_trip_{0};
   // Counts the posts made: only the last one's reply is the channel's.
   std::uint64_t posts_ = 0;
   std::deque<BoshReply> m_readBuffer;

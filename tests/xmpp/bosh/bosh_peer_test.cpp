@@ -8,11 +8,13 @@
 
 #include "bosh_test_support.h"
 #include "support/prosody/prosody.h"
+#include "support/prosody/slow_link.h"
 #include "xmpp/xml/base64.h"
 
 namespace xmpp {
 namespace {
 
+using namespace std::chrono_literals;
 using support::Prosody;
 using testing::HasSubstr;
 
@@ -22,9 +24,16 @@ const std::string kHeader =
 
 // One account's session through the binding, driven with standard XMPP written by hand.
 struct Account {
-  Account(Prosody& prosody, RecordingPoster& poster, std::string user)
+  // Through `link`, when given.
+  Account(Prosody& prosody, RecordingPoster& poster, std::string user,
+          const support::SlowLink* link = nullptr)
       : user(std::move(user)),
-        listened({.User = this->user, .Host = "localhost", .BoshUrl = prosody.BoshUrl()}, poster) {
+        listened(
+            {.User = this->user,
+             .Host = "localhost",
+             .BoshUrl = link ? "http://127.0.0.1:" + std::to_string(link->port()) + "/http-bind"
+                             : prosody.BoshUrl()},
+            poster) {
     prosody.AddAccount(this->user, this->user + "pw");
     listened.subscriptions += listened.socket.Connected.Subscribe([this] {
       socket().Write(kHeader);
@@ -127,9 +136,18 @@ class SlowPoster : public RecordingPoster {
 class BoshPeer : public testing::Test {
  protected:
   // The server has read a terminate and ended the session.
-  bool SessionClosed() const {
-    return prosody.Log().find("disconnected: session close") != std::string::npos;
+  bool SessionClosed() const { return SessionsClosed() > 0; }
+  int SessionsClosed() const {
+    const std::string log = prosody.Log();
+    int closed = 0;
+    for (std::size_t at = log.find(kClosed); at != std::string::npos;
+         at = log.find(kClosed, at + 1)) {
+      ++closed;
+    }
+    return closed;
   }
+
+  static constexpr std::string_view kClosed = "disconnected: session close";
 
   TestThread test;
   Prosody prosody;
@@ -239,6 +257,59 @@ TEST_F(BoshChatPeer, EveryMessageWrittenBeforeALogoutArrivesInOrder) {
     last = at;
   }
   EXPECT_EQ(poster.With("type=\"terminate\"").size(), 1u);
+}
+
+// Logouts right after a poll was posted, with a message written, through an uneven link: the
+// message takes the free channel, and the terminate waits for the poll's answer, which the server
+// gives when the message comes. Each message arrives, each session ends at the server, and never
+// are more requests out than the server allows.
+TEST_F(BoshPeer, ALogoutRightAfterAPollStaysWithinTheRequestsAllowed) {
+  support::SlowLink link(prosody.http_port());
+  link.jitter = 50ms;
+  Account bob(prosody, poster, "bob");
+  const std::string bob_address = bob.Open(test);
+  constexpr int kLogouts = 20;
+  for (int i = 0; i < kLogouts; ++i) {
+    SCOPED_TRACE(i);
+    const std::string first = "<body>first" + std::to_string(i) + "</body>";
+    const std::string last = "<body>last" + std::to_string(i) + "</body>";
+    RecordingPoster own;
+    int allowed = 0;
+    {
+      Account ann(prosody, own, "ann" + std::to_string(i), &link);
+      ann.Open(test);
+      ann.Say(bob_address, "first" + std::to_string(i));
+      // Its answer has come, and the poll that follows it is posted.
+      test.RunUntil(
+          [&] { return bob.listened.Heard(first) && ann.socket().GetPushConnectSession(); });
+      ann.Say(bob_address, "last" + std::to_string(i));
+      allowed = ann.socket().Settings().requests;
+      ann.socket().Close();
+    }
+    test.RunUntil([&] { return bob.listened.Heard(last) && SessionsClosed() == i + 1; });
+    EXPECT_EQ(allowed, 2);
+    EXPECT_LE(own.MostOut(), allowed);
+  }
+  EXPECT_THAT(prosody.Log(), testing::Not(HasSubstr("rid out of range")));
+}
+
+// Through a link that takes 1.3 s to connect, the messages written before a logout and the logout
+// itself still reach the server, though the socket is destroyed at once.
+TEST_F(BoshPeer, ASlowLinkStillCarriesTheLastMessagesAndTheLogout) {
+  support::SlowLink link(prosody.http_port());
+  link.delay = 1300ms;
+  Account bob(prosody, poster, "bob");
+  const std::string bob_address = bob.Open(test);
+  {
+    RecordingPoster own;
+    Account ann(prosody, own, "ann", &link);
+    ann.Open(test);
+    ann.Say(bob_address, "one");
+    ann.Say(bob_address, "two");
+    ann.socket().Close();
+  }
+  test.RunUntil([&] { return bob.listened.Heard("<body>two</body>") && SessionClosed(); });
+  EXPECT_TRUE(bob.listened.Heard("<body>one</body>"));
 }
 
 // Connected again at once after the stream's end, with its terminate still out: the socket asks for

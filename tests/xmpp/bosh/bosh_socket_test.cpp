@@ -11,6 +11,7 @@
 
 #include "base/clock.h"
 #include "bosh_test_support.h"
+#include "support/log_watch.h"
 #include "support/prosody/login_shim.h"
 #include "xmpp/protocol/xmpp_pump.h"
 
@@ -123,6 +124,7 @@ class FakeBinding : public testing::Test {
         const std::lock_guard lock(replies_mutex);
         return created;
       };
+      if (creating) std::this_thread::sleep_for(creation_pause);
       const auto [status, body] = creating ? std::pair(200, session_reply()) : answer(index);
       if (body.empty() && status == 200) return finished.wait();
       reply.status = status;
@@ -246,6 +248,7 @@ class FakeBinding : public testing::Test {
       "<message xmlns='jabber:client' from='game.example'><body>Welcome</body></message>";
 
   std::string created{kCreated};
+  std::chrono::milliseconds creation_pause{0};
   std::function<std::pair<int, std::string>(std::size_t)> answer = [](std::size_t) {
     return std::pair(200, std::string());
   };
@@ -337,6 +340,48 @@ TEST_F(FakeBinding, ClosingWhileThePollIsOutStillSendsTheTerminate) {
   EXPECT_THAT(Bodies()[2], HasSubstr("rid=\"103\" sid=\"s1\" to=\"game.example\""));
   EXPECT_THAT(Bodies()[2], HasSubstr("type=\"terminate\""));
   EXPECT_EQ(listened.closed, 1);
+}
+
+// The server creates the session after the client has closed it: it is ended at once, and the
+// client hears nothing more of it.
+TEST_F(FakeBinding, ASessionClosedWhileItIsCreatedIsEndedOnceCreated) {
+  creation_pause = 200ms;
+  created =
+      "<body sid='s1' requests='2' xmlns:stream='http://etherx.jabber.org/streams'>"
+      "<stream:features/></body>";
+  answer = [&](std::size_t index) {
+    const bool terminate = Body(index).find("terminate") != std::string::npos;
+    return std::pair(200, std::string(terminate ? "<body type='terminate'/>" : ""));
+  };
+  Listened listened(settings, poster);
+  listened.socket.Connect({});
+  listened.socket.Close();
+  EXPECT_EQ(listened.closed, 1);
+  test.RunUntil([&] { return Bodies().size() >= 2 && listened.socket.GetState() == NONE_STATE; });
+  EXPECT_THAT(Bodies()[1], HasSubstr("rid=\"102\" sid=\"s1\" to=\"game.example\""));
+  EXPECT_THAT(Bodies()[1], HasSubstr("type=\"terminate\""));
+  EXPECT_EQ(Bodies().size(), 2u);
+  EXPECT_EQ(listened.connected, 0);
+  EXPECT_EQ(listened.heard, "");
+}
+
+// The server allows one request, and holds the poll to the end: a message written meanwhile waits,
+// and so does the terminate. What the socket drops when it goes is logged, and a write once closed
+// is refused.
+TEST_F(FakeBinding, WhatAClosedSessionCannotSendInTimeIsLogged) {
+  created = "<body sid='s1' wait='1' requests='1'/>";
+  support::LogWatch log;
+  {
+    Listened listened(settings, poster);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return Bodies().size() >= 2; });
+    EXPECT_TRUE(listened.socket.Write("<message><body>late</body></message>"));
+    listened.socket.Close();
+    EXPECT_FALSE(listened.socket.Write("<message><body>later</body></message>"));
+    EXPECT_TRUE(log.Saw("no session to carry"));
+  }
+  EXPECT_EQ(Bodies().size(), 2u);
+  EXPECT_TRUE(log.Saw("its terminate unsent, 1 requests unanswered and 36 bytes unsent"));
 }
 
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {

@@ -2,6 +2,8 @@
 // messages, an HTTP client that keeps what was posted, and a socket whose incoming text is kept.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,7 +19,7 @@
 
 namespace xmpp {
 
-// Forwards to the real client, keeping each body posted.
+// Forwards to the real client, keeping each body posted and counting the posts out at once.
 class RecordingPoster : public platform::HttpPoster {
  public:
   std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
@@ -25,8 +27,20 @@ class RecordingPoster : public platform::HttpPoster {
     {
       const std::lock_guard lock(mutex_);
       bodies_.push_back(request.body);
+      most_out_ = std::max(most_out_, ++out_);
     }
-    return real_->Post(std::move(request), std::move(done));
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    auto counted = [this, ended, done = std::move(done)](platform::HttpPostResult result) {
+      End(*ended);
+      done(std::move(result));
+    };
+    return std::make_unique<Counted>(*this, ended, real_->Post(std::move(request), counted));
+  }
+
+  // The most posts that were out at one time.
+  int MostOut() const {
+    const std::lock_guard lock(mutex_);
+    return most_out_;
   }
 
   std::vector<std::string> Bodies() const {
@@ -44,9 +58,38 @@ class RecordingPoster : public platform::HttpPoster {
   }
 
  private:
+  // Out until it is answered, fails or is aborted.
+  class Counted : public platform::HttpPost {
+   public:
+    Counted(RecordingPoster& poster, std::shared_ptr<std::atomic<bool>> ended,
+            std::unique_ptr<platform::HttpPost> post)
+        : poster_(poster), ended_(std::move(ended)), post_(std::move(post)) {}
+    ~Counted() override {
+      post_.reset();
+      poster_.End(*ended_);
+    }
+    void Abort() override {
+      post_->Abort();
+      poster_.End(*ended_);
+    }
+
+   private:
+    RecordingPoster& poster_;
+    std::shared_ptr<std::atomic<bool>> ended_;
+    std::unique_ptr<platform::HttpPost> post_;
+  };
+
+  void End(std::atomic<bool>& ended) {
+    if (ended.exchange(true)) return;
+    const std::lock_guard lock(mutex_);
+    --out_;
+  }
+
   std::unique_ptr<platform::HttpPoster> real_ = platform::MakeDesktopHttpPoster();
   mutable std::mutex mutex_;
   std::vector<std::string> bodies_;
+  int out_ = 0;
+  int most_out_ = 0;
 };
 
 // Makes the test's thread a message loop, which RunUntil turns.
