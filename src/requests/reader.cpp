@@ -1,5 +1,6 @@
 #include "requests/reader.h"
 
+#include "base/received_text.h"
 #include "xmpp/xml/xml_element.h"
 
 namespace requests {
@@ -22,6 +23,25 @@ std::vector<std::string> Reader::Texts(std::string_view name) const {
 }
 
 std::string Reader::Text() const { return element_ ? element_->BodyText() : ""; }
+
+std::string Reader::Shown(std::string_view name, std::size_t most, std::string_view what) const {
+  const Reader child = Child(name);
+  return child ? base::ReceivedText(child.element_->BodyText(), most, what) : "";
+}
+
+std::optional<std::string> Reader::FindShown(std::string_view name, std::size_t most,
+                                             std::string_view what) const {
+  const Reader child = Child(name);
+  if (!child) return std::nullopt;
+  return base::ReceivedText(child.element_->BodyText(), most, what);
+}
+
+std::string Reader::Sentence(std::string_view name, std::size_t most, std::string_view what) const {
+  const Reader child = Child(name);
+  if (!child) return "";
+  return base::ReceivedSentence(child.element_->BodyText(), most, base::kLongestNameInASentence,
+                                what);
+}
 
 std::string Reader::Attribute(std::string_view name) const {
   return element_ ? element_->Attr({"", name}) : "";

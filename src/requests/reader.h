@@ -2,6 +2,7 @@
 // the default that the caller names, and everything below a missing element is missing too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,13 @@ class Reader {
   std::optional<int> FindInt(std::string_view name) const;
   std::optional<std::int64_t> FindInt64(std::string_view name) const;
   std::string Text(std::string_view name) const { return Child(name).Text(); }
+  // A text for a screen to show, kept to what it shows (base::ReceivedText); `what` names it in
+  // the log line of a cut.
+  std::string Shown(std::string_view name, std::size_t most, std::string_view what) const;
+  std::optional<std::string> FindShown(std::string_view name, std::size_t most,
+                                       std::string_view what) const;
+  // A sentence that the server built around players' names (base::ReceivedSentence).
+  std::string Sentence(std::string_view name, std::size_t most, std::string_view what) const;
   int Int(std::string_view name, int fallback = 0) const;
   std::int64_t Int64(std::string_view name, std::int64_t fallback = 0) const;
   double Number(std::string_view name, double fallback = 0) const;

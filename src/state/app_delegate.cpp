@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "base/text.h"
 #include "records/chat.h"
 #include "records/current_user.h"
@@ -65,8 +66,10 @@ void AppDelegate::AnnounceBalance(std::int64_t before, std::int64_t after,
   }
 }
 
-void AppDelegate::OnMessageReceived(const records::Jid& sender, const std::string& message,
+void AppDelegate::OnMessageReceived(const records::Jid& sender, const std::string& sent,
                                     records::MessageReceivedType type, bool delayed) {
+  // However it came, a message is shown and kept no longer than a chat line.
+  const std::string message = base::ReceivedText(sent, base::kLongestChatLine, "A chat message");
   if (FireOnChatMessageReceived(sender, message, type, delayed)) return;
   auto* hub = base::Find<HubPort>();
   const auto known = hub ? hub->Friends().GetFriendByJabberId(sender) : nullptr;

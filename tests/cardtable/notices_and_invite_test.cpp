@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "art/ui/theme.h"
 #include "base/files.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "cardtable/invite/infinite_item_behavior.h"
 #include "cardtable/invite/infinite_list_populator.h"
 #include "cardtable/invite/invite_friend_dialog.h"
 #include "cardtable/table_test.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -13,6 +17,8 @@
 #include "engine/ui/text_input.h"
 #include "hub/main_app.h"
 #include "local_server/local_server.h"
+#include "records/chat.h"
+#include "records/jid.h"
 #include "state/app_data.h"
 #include "state/util/time_parser.h"
 
@@ -45,6 +51,24 @@ TEST_F(TableNotices, TopNoticesAreTakenOneAFrameInOrderAndBlankOnesNever) {
   EXPECT_EQ(TopNotice(), "one\ntwo\nthree");
   game.RunFor(3.2s);
   EXPECT_EQ(TopNotice(), "");
+}
+
+// Another player's chat message of megabytes, among notices that name players with the longest
+// names, is shown cut, and the notice keeps to its three lines at the top of the table.
+TEST_F(TableNotices, ALongChatMessageKeepsToItsPlaceAtTheTop) {
+  const std::string name(base::kLongestReceivedName, 'W');
+  TableHub().showMessageNotification(base::Isolated(name) + " has left the table.");
+  TableHub().OnMessageReceived(records::Jid("eve@elsewhere.example"), std::string(8'000'000, 'A'),
+                               records::MessageReceivedType::CHAT_MESSAGE, false);
+  TableHub().showMessageNotification(base::Isolated(name) + " has joined the table.");
+  game.RunFor(0.5s);
+  const std::string shown = TopNotice();
+  EXPECT_LT(shown.size(), 2'000u);
+  EXPECT_THAT(shown, testing::HasSubstr("Someone says: \u2068AAA"));
+  const ui::Area strip = ui::ScreenArea(*Notices().topNotification);
+  constexpr float kThreeLines = art::kBodySize * 3.5f + 2 * art::kGap;
+  EXPECT_LE(strip.Size().y, kThreeLines + 1);
+  EXPECT_FALSE(Notices().topLabel->Fit().overflows);
 }
 
 TEST_F(TableNotices, AMiddleNoticeHoldsThreeSecondsFromTheLastOne) {

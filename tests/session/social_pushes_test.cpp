@@ -1,6 +1,9 @@
 // What the server sends without being asked: friend pages, notices, posts and messages.
 #include "session/session_test.h"
 
+#include "base/received_text.h"
+#include "base/text.h"
+
 namespace session {
 namespace {
 
@@ -107,6 +110,42 @@ TEST_F(Pushes, MessagesAreSortedByKind) {
     EXPECT_THAT(messages.Next(), FieldsAre(Jid("eve@elsewhere.example"), sent.text, sent.type,
                                            sent.delayed, sent.stamp))
         << sent.content;
+  }
+}
+
+// What another player or the server sends for a screen is kept only as far as the screen shows
+// it, and a sentence that the server built around a long name keeps its own words.
+TEST_F(Pushes, TextsForScreensAreKeptToWhatTheyShow) {
+  using base::CharacterCount;
+  Heard messages(jabber.MessageRecieved);
+  Heard notices(jabber.IncomingServerNotification);
+  Heard alerts(jabber.OnAlertReceived);
+  const std::string huge(8'000'000, 'A');
+  peer.Write("<message from='eve@elsewhere.example' type='chat'><body>" + huge +
+             "</body></message>");
+  const std::string line = messages.Next().text;
+  EXPECT_EQ(CharacterCount(line), base::kLongestChatLine);
+  EXPECT_TRUE(line.ends_with("A…"));
+  // Two long texts in one stanza, which passes no more than 8 MiB.
+  const std::string long_text(3'000'000, 'A');
+  peer.Write("<message type='error'><body>" + long_text + "</body><error code='4'>" + long_text +
+             "</error></message>");
+  EXPECT_EQ(CharacterCount(messages.Next().text), base::kLongestChatLine);
+
+  peer.Write("<iq type='set' id='1'><query xmlns='vonsk:game:adminmessage'><heading>" + long_text +
+             "</heading><message>" + long_text + "</message></query></iq>");
+  const AdminMsgData notice = notices.Next();
+  EXPECT_EQ(CharacterCount(notice.Message), base::kLongestMessage);
+  EXPECT_EQ(CharacterCount(notice.Heading.value_or("")), base::kLongestHeading);
+
+  std::string words;
+  for (int i = 0; i < 200'000; ++i) words += "word ";
+  for (const std::string& name : {std::string(1'000'000, 'b'), words}) {
+    Push("tazu:iq:receivedalert", "<alert_type>GiveLife</alert_type><message>\u2068" + name +
+                                      "\u2069 asks you for a life.</message>");
+    const std::string said = alerts.Next()->Message;
+    EXPECT_TRUE(said.ends_with("…\u2069 asks you for a life.")) << said.substr(0, 100);
+    EXPECT_LE(CharacterCount(said), base::kLongestAlert);
   }
 }
 

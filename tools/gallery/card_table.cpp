@@ -14,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "gallery/gallery.h"
 #include "hub/main_app.h"
+#include "records/chat.h"
+#include "records/jid.h"
 #include "scenes/cardtable/table_scene.h"
 #include "state/util/const.h"
 #include "state/util/time_parser.h"
@@ -125,6 +127,14 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   // A sentence that begins with a Hebrew name still reads from left to right.
   TableHub().showMessageNotification(base::Isolated(kFarNames[1].name) + " has left the table.");
   game.Shot("notice-far-name", 0.3s);
+  game.RunFor(3s);
+  // A stranger's chat message far longer than the notice holds, beside a notice of the table's.
+  std::string chat;
+  while (chat.size() < 1'000'000) chat += "Shall we play another round after this one? ";
+  TableHub().OnMessageReceived(records::Jid("eve@game.example"), chat,
+                               records::MessageReceivedType::CHAT_MESSAGE, false);
+  TableHub().showMessageNotification("Dimitri has left the table.");
+  game.Shot("notice-long-chat", 0.3s);
   game.RunFor(3s);
 });
 

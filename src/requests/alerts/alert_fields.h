@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/received_text.h"
 #include "records/alert.h"
 #include "requests/reader.h"
 
@@ -13,7 +14,7 @@ inline std::shared_ptr<records::Alert> ReadAlert(Reader alert) {
       .Type = alert.EnumIgnoreCase("alert_type", records::AlertType::General),
       .AlertId = alert.Text("alert_id"),
       .FriendId = alert.Text("friend_id"),
-      .Message = alert.Text("message"),
+      .Message = alert.Sentence("message", base::kLongestAlert, "An alert"),
       .ClaimLifeCounter = alert.Int("claim_counter"),
   });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/received_text.h"
 #include "records/friend.h"
 #include "requests/card_table/table_request.h"
 
@@ -35,7 +36,7 @@ class LeaderboardFriendInfoTask
              .m_tableId = query.Text("tableid"),
              .m_TableType = query.Text("tabletype"),
              .m_bootValue = query.Text("bootvalue"),
-             .m_message = query.Text("text"),
+             .m_message = query.Sentence("text", base::kLongestAlert, "A friend's table"),
              .m_player = player_});
   }
 

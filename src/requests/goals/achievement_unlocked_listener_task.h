@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/received_text.h"
 #include "records/achievement_info.h"
 #include "requests/listener_task.h"
 
@@ -13,10 +14,11 @@ class AchievementUnlockedListenerTask : public Listener<records::AchievementInfo
 
  private:
   void ReadPush(Reader query) override {
-    OnReceived.Raise({.Title = query.Text("achievement_id"),
-                      .Description = query.Text("message"),
-                      .GoogleAchievementId = query.Text("googleAchievementId"),
-                      .Tag = query.EnumIgnoreCase("type", records::GoalsState::Achievement)});
+    OnReceived.Raise(
+        {.Title = query.Text("achievement_id"),
+         .Description = query.Sentence("message", base::kLongestNotice, "A goal reached"),
+         .GoogleAchievementId = query.Text("googleAchievementId"),
+         .Tag = query.EnumIgnoreCase("type", records::GoalsState::Achievement)});
   }
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/received_text.h"
 #include "records/achievement_info.h"
 #include "requests/reader.h"
 #include "requests/request_task.h"
@@ -13,7 +14,7 @@ namespace requests {
 inline std::shared_ptr<records::AchievementInfo> ReadGoal(Reader goal) {
   return Share<records::AchievementInfo>({
       .Title = goal.Text("name"),
-      .Description = goal.Text("description"),
+      .Description = goal.Sentence("description", base::kLongestAlert, "A goal"),
       .ImageUrl = goal.Text("url"),
       .Money = goal.Int("gems"),
       .MaxValue = goal.Int("max_value"),

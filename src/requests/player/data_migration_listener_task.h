@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/received_text.h"
 #include "requests/listener_task.h"
 
 namespace requests {
@@ -13,7 +14,9 @@ class DataMigrationListenerTask : public Listener<std::string> {
       : Listener(parent, {.ns = "tazu:iq:asktomigrate"}) {}
 
  private:
-  void ReadPush(Reader query) override { OnReceived.Raise(query.Text("message")); }
+  void ReadPush(Reader query) override {
+    OnReceived.Raise(query.Sentence("message", base::kLongestMessage, "An offer to move data"));
+  }
 };
 
 }  // namespace requests

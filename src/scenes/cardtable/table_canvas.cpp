@@ -19,10 +19,17 @@ using cardtable::DialogManager;
 using engine::Node;
 
 constexpr float kNoticeWidth = 720;
+// Three lines of words, as the top notice shows three notices in a row: a strip at the top stays
+// clear of the far seats, and a longer text shrinks, then gives way to an ellipsis.
+constexpr float kNoticeLines = 3;
+constexpr float kLinePitch = 1.25f;  // In ems, from one baseline to the next, as labels set them.
+constexpr float kNoticeHeight =
+    art::kBodySize * (1 + kLinePitch * (kNoticeLines - 1)) + 2 * art::kGap;
 
 // A dark strip with white words, which takes no touches.
 ui::Label& Notice(Node& parent, std::string name, ui::Vec2 anchor, float inset) {
   auto& strip = art::Glass(parent).Named(std::move(name)).Anchor(anchor).MaxWidth(kNoticeWidth);
+  strip.MaxHeight(kNoticeHeight);
   strip.Margin({art::kScreenMargin, inset}).Padding({art::kWideGap, art::kGap});
   auto& words = art::OutlinedText(strip, "", art::kBodySize).Wrapped();
   strip.Hidden();

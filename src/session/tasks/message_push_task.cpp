@@ -1,7 +1,9 @@
 #include "session/tasks/message_push_task.h"
 
 #include <string>
+#include <string_view>
 
+#include "base/received_text.h"
 #include "xmpp/xml/xmpp_constants.h"
 
 namespace session {
@@ -10,10 +12,17 @@ namespace {
 using xmpp::XmlElement;
 using enum records::MessageReceivedType;
 
+// What another player wrote, or a server sent about it, no longer than a chat line is shown; the
+// rest of a long one is never copied.
+std::string ChatLine(std::string_view text) {
+  return base::ReceivedText(text, base::kLongestChatLine, "A chat message");
+}
+
 std::string ErrorDetail(const XmlElement& error) {
   if (!error.HasAttr(xmpp::QN_CODE)) return "error";
   const XmlElement* text = error.FirstNamed(xmpp::QN_STANZA_TEXT);
-  return error.Attr(xmpp::QN_CODE) + ':' + (text ? text->BodyText() + ':' : error.BodyText());
+  return ChatLine(error.Attr(xmpp::QN_CODE)) + ':' +
+         (text ? ChatLine(text->BodyText()) + ':' : ChatLine(error.BodyText()));
 }
 
 }  // namespace
@@ -38,17 +47,18 @@ void MessagePushTask::Report(const XmlElement& stanza) {
   const bool from_bot = stanza.FirstNamed(xmpp::QN_BOT) != nullptr;
 
   MessageEventArgs message{.jid = records::Jid(stanza.Attr(xmpp::QN_FROM)),
-                           .text = stanza.TextNamed(xmpp::QN_BODY),
+                           .text = ChatLine(stanza.TextNamed(xmpp::QN_BODY)),
                            .delayed = delay != nullptr};
   if (error) {
-    message.text = "error:" + ErrorDetail(*error) + message.text;
+    message.text = ChatLine("error:" + ErrorDetail(*error) + message.text);
     message.type = from_bot ? BOT_ERROR : CHAT_ERROR;
   } else if (kind == "normal" && (body || subject)) {
-    return NormalMessage.Raise({message.jid, message.text, stanza.TextNamed(xmpp::QN_SUBJECT)});
+    return NormalMessage.Raise(
+        {message.jid, message.text, ChatLine(stanza.TextNamed(xmpp::QN_SUBJECT))});
   } else if (kind == "groupchat" && body) {
     message.type = subject ? SUBJECT_BODY_MESSAGE : GROUPCHAT_MESSAGE;
   } else if (kind == "groupchat" && subject) {
-    message.text = subject->BodyText();
+    message.text = ChatLine(subject->BodyText());
     message.type = SUBJECT_MESSAGE;
   } else if (!body) {
     return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "base/received_text.h"
 #include "records/admin_msg_data.h"
 #include "requests/listener_task.h"
 
@@ -18,15 +21,16 @@ class ServerNotificationListenerTask : public requests::Listener<records::AdminM
   void ReadPush(requests::Reader query) override {
     using Notice = records::AdminMsgData;
     Notice notice{
-        .Message = query.Text("message"),
+        .Message = query.Sentence("message", base::kLongestMessage, "A server's message"),
         .FbId = query.Text("friend_jabber_id"),
         .MsgTypeEnum = query.EnumIgnoreCase("message_type", Notice::MessageType::DEFAULT),
         .Url = query.Text("url"),
         .UrlType = query.EnumIgnoreCase("url_type", Notice::OpenUrlType::NONE),
         .ShouldBlockGame = query.Bool("block_game"),
     };
-    if (const std::string heading = query.Text("heading"); !heading.empty())
-      notice.Heading = heading;
+    if (std::string heading = query.Shown("heading", base::kLongestHeading, "A heading");
+        !heading.empty())
+      notice.Heading = std::move(heading);
     OnReceived.Raise(notice);
   }
 };
