@@ -2,10 +2,15 @@
 
 namespace challenges {
 
-engine::Node& NamedRows::Named(const std::string& name) {
+engine::Node* NamedRows::Find(const std::string& name) const {
   for (const auto& row : rows_) {
-    if (row->name == name) return *row;
+    if (row->name == name) return row.get();
   }
+  return nullptr;
+}
+
+engine::Node& NamedRows::Named(const std::string& name) {
+  if (engine::Node* row = Find(name)) return *row;
   engine::Node& row = Container->Instantiate(row_template);
   row.name = name;
   rows_.emplace_back(row);

@@ -17,6 +17,7 @@ class NamedRows {
 
   // A new last row when there is none of that name.
   engine::Node& Named(const std::string& name);
+  engine::Node* Find(const std::string& name) const;
   void KeepOnly(const std::set<std::string>& names);
   void Clear() { KeepOnly({}); }
   bool Empty() const { return rows_.empty(); }

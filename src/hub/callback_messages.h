@@ -16,6 +16,7 @@ enum class CallbackMessages {
   MSG_SET_VCARD = 104,
   MSG_PROMOTIONAL_GAMES_SUCCESS = 107,
   MSG_PROMOTIONAL_GAMES_ERROR = 108,
+  MSG_REPLY_REFUSED = 217,
 
   // The hub's own.
   MSG_TRY_LOGIN = 188,

@@ -1,6 +1,7 @@
 // The friend store, as the server's friend list and the leaderboard fill it.
 #include "base/numbers.h"
 #include "hub/main_app_impl.h"
+#include "session/tasks/friends_info_task.h"
 #include "session/vcard_manager.h"
 #include "state/util/util.h"
 
@@ -10,6 +11,8 @@ namespace {
 using records::FriendInfo;
 
 constexpr auto kLeaderboardLifetime = 30min;
+constexpr std::string_view kListTooLarge =
+    "One of your lists was too large to show, so it is left out for now.";
 
 // A fill that seems to lie ahead was made before the device's clock was set back, and is as good
 // as unknown.
@@ -39,6 +42,7 @@ void MainApp::Impl::ConnectFriends() {
   Route(m_jabber.OnGetLeaderBoardSuccess, MSG_LEADER_BOARD_SUCCESS,
         &Impl::HandleLeaderBoardSuccess);
   Route(m_jabber.OnGetLeaderBoardError, MSG_LEADER_BOARD_ERROR, hub.OnLeaderBoardError);
+  Route(m_jabber.ReplyRefused, MSG_REPLY_REFUSED, &Impl::HandleReplyRefused);
   Route(m_jabber.OnInvitedFriendSuccess, MSG_INVITED_FRIEND_SUCCESS, hub.OnInvitedFriendSuccess);
   RouteLogged(m_jabber.OnInvitedFriendError, MSG_INVITED_FRIEND_ERROR, "SendInvitedFriend",
               &hub.OnInvitedFriendError);
@@ -64,6 +68,13 @@ void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const 
   }
   if (present) hub.FriendStore.SortFriendList();
   if (last_page) hub.OnFriendListRetrieved.Raise();
+}
+
+// What was too large to read costs only itself: a refused page ends the friend list with those that
+// came before it, and the screens show what they hold.
+void MainApp::Impl::HandleReplyRefused(const std::string& ns) {
+  if (ns == session::FriendsInfoTask::kNamespace) hub.OnFriendListRetrieved.Raise();
+  if (!std::exchange(refusal_told, true)) state::QueueToast(std::string(kListTooLarge));
 }
 
 // The list carries no play counters, so those that the leaderboard gave stay as they are. Answers

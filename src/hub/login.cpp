@@ -33,6 +33,16 @@ std::shared_ptr<records::CurrentUser> MakeUser(std::string name, std::string id,
                                                 std::move(id), jid);
 }
 
+// Until the friend list names the player again, the name and picture saved for that account stand:
+// a list too large to read leaves neither blank on the header, nor saves them blank.
+void KeepSavedLook(records::CurrentUser& user) {
+  const auto saved =
+      state::Serializer::Load<state::SerializedCurrentUser>(AppData::CURRENT_USER_DATA_PATH());
+  if (!saved || saved->FriendId != user.FriendId()) return;
+  user.SetFriendName(saved->FriendName);
+  user.SetAvatarImage(saved->AvtarImage);
+}
+
 }  // namespace
 
 void MainApp::Impl::ConnectLogin() {
@@ -135,7 +145,9 @@ void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   const records::Jid jid = granted.Node().empty()
                                ? records::Jid(m_config.User, m_config.Host, m_config.Resource)
                                : granted;
-  hub.SetCurrentUser(MakeUser("", jid.Node(), jid.Str()));
+  auto user = MakeUser("", jid.Node(), jid.Str());
+  KeepSavedLook(*user);
+  hub.SetCurrentUser(std::move(user));
   MergeSavedProgress();
   RestoreGuestName();
   session::VCardManager::Clear();

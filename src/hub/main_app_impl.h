@@ -216,6 +216,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void HandleFriendList(const std::vector<records::FriendInfo>& page, const bool& last_page);
   bool MergeFriend(const records::FriendInfo& entry);
   bool HandleFriendPresence(const records::FriendInfo& entry);
+  void HandleReplyRefused(const std::string& ns);
   void FireOnLeaderBoardSuccess();
   void HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items);
   void MergeLeaderboardItem(const records::LeaderboardItemInfo& item);
@@ -314,6 +315,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   std::optional<std::string> tempCurrentLevelSetHash;
   bool missing_level_set_requested = false;  // Since the last login.
   bool progress_heard_since_login = false;
+  // A list too large to show is told of once a run.
+  bool refusal_told = false;
   // Pushed progress waits for the editors' choice, which tells how far each world goes, unless the
   // run holds it already.
   bool levels_known_since_login = false;

@@ -2,6 +2,7 @@
 // a query in one namespace, raise an event for it and then acknowledge it. Worker thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/signal.h"
@@ -31,6 +32,10 @@ struct PushKind {
 
 class ListenerTask : public xmpp::XmppTask {
  public:
+  // A push too large to read, with the listener's namespace. It is neither read nor acknowledged:
+  // the connection has told the server already.
+  base::Signal<std::string> OnRefused;
+
   bool HandleStanza(const xmpp::XmlElement& stanza) override;
 
  protected:
@@ -42,6 +47,9 @@ class ListenerTask : public xmpp::XmppTask {
 
  private:
   bool IsPush(const xmpp::XmlElement& stanza) const;
+  // Whether it holds a query of ours and comes from whoever may push it.
+  bool IsFromPusher(const xmpp::XmlElement& stanza) const;
+  bool IsOwnRefusal(const xmpp::XmlElement& stanza) const;
 
   TaskState ProcessStart() override;
 

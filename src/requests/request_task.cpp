@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "requests/refusal.h"
 #include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/xml/xmpp_constants.h"
 
@@ -43,6 +44,9 @@ void RequestTask::ParseResponse(const xmpp::XmlElement& reply) {
   const Reader query(reply.FirstNamed({kind_.ns, "query"}));
   if (reply.Attr(xmpp::QN_TYPE) == xmpp::STR_RESULT) {
     ReadResult(query);
+  } else if (const auto refusal = RefusalOf(reply)) {
+    OnRefused.Raise(std::string(kind_.ns));
+    Fail(*refusal);
   } else {
     ReadError(query);
     // Only an error in the request's own namespace is meant for the player.

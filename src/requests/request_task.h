@@ -34,6 +34,9 @@ struct RequestKind {
 // Whatever the server does, exactly one outcome is reported.
 class RequestTask : public xmpp::XmppTask {
  public:
+  // Its reply was too large to read, with the request's namespace; the error follows.
+  base::Signal<std::string> OnRefused;
+
   bool HandleStanza(const xmpp::XmlElement& stanza) override;
 
  protected:

@@ -30,6 +30,7 @@ bool Jabber::Ask(xmpp::XmppReturnStatus (Request::*build)(const records::Jid&, P
                ... args = std::move(args)](xmpp::XmppClient& client) {
     auto& request = client.Spawn<Request>();
     Relay(request.OnSuccess, success);
+    Relay(request.OnRefused, ReplyRefused);
     RelayError(request.OnError, error);
     DisconnectOn(request.Timeout);
     StayBusyDuring(request);

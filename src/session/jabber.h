@@ -105,6 +105,8 @@ class Jabber : private xmpp::MessageHandler {
   base::Signal<std::string> SendFacebookPost;
   // A page of the friend list, and whether it is the last.
   base::Signal<std::vector<records::FriendInfo>, bool> FriendsList;
+  // A reply or push was too large to read, with its namespace; a request's error follows.
+  base::Signal<std::string> ReplyRefused;
 
   base::Signal<records::FriendVCardEventArgs> VCardUpdated;
   base::Signal<records::FriendVCardEventArgs> VCardError;

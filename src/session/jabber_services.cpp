@@ -21,7 +21,11 @@ namespace session {
 using xmpp::XmppClient;
 
 void Jabber::InitListeners(XmppClient& client) {
-  Listen<FriendsInfoTask>(client, FriendsList);
+  // A page of it too large to read ends the list.
+  auto& friends = client.Spawn<FriendsInfoTask>();
+  Relay(friends.OnReceived, FriendsList);
+  Relay(friends.OnRefused, ReplyRefused);
+  friends.Start();
 
   auto& messages = client.Spawn<MessagePushTask>();
   Relay(messages.Message, MessageRecieved);

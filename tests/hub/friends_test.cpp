@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "hub/hub_test.h"
+#include "records/refused_reply.h"
 #include "session/vcard_manager.h"
 #include "state/database/data_service.h"
 
@@ -170,17 +171,26 @@ TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
   std::vector<std::string> errors;
   const auto listening = Hub().OnLeaderBoardError.Subscribe(
       [&](const std::string& error) { errors.push_back(error); });
+  int lists_over = 0;
+  const auto ending = Hub().OnFriendListRetrieved.Subscribe([&] { ++lists_over; });
   const std::string name(9 << 20, 'x');
   clock.SetNow(clock.Now() + 1h);
   Hub().getLeaderBoard();
   Answer("leaderboard", Leader("cy@game.example", name, "1"));
-  Push("vonsk:game:contacts", Contact("dee", "", "online") + Tag("end", ""), "set");
+  Push("vonsk:game:contacts", Contact("dee", "", "online"), "set");
   Push(
       "vonsk:game:contacts",
       Tag("friend", Tag("name", name) + Tag("fb_id", "eve") + Tag("jabber_id", "eve@game.example")),
       "set");
   Settle();
-  EXPECT_THAT(errors, testing::SizeIs(1));
+  ASSERT_THAT(errors, testing::SizeIs(1));
+  EXPECT_TRUE(records::IsReplyTooLarge(errors[0])) << errors[0];
+  // The page after the refused one never comes: the list ends at the refusal, and once only.
+  EXPECT_EQ(lists_over, 1);
+  EXPECT_EQ(std::ranges::count_if(
+                toasts.queued,
+                [](const std::string& text) { return text.find("too large") != text.npos; }),
+            1);
   EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"result\">")));
   EXPECT_THAT(refusals, testing::Contains(HasSubstr("Refused <iq type=\"set\">")));
   // Signed in still, with the friends that did arrive.

@@ -303,12 +303,14 @@ TEST(StanzaParser, EndsTheStreamAtAStanzaLargerThanItsLimitBeforeReadingItWhole)
     }
   }
 
-  // A handler may read on past a stanza too large, with its start tag alone; a text between
-  // stanzas still ends the stream.
+  // A handler may read on past a stanza too large, with its start tag and that of its first
+  // child, which says whose it was; a text between stanzas still ends the stream.
   const std::string refused = "refused <m/> A stanza is larger than 1000 bytes";
   for (const auto& [text, events] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {stanza(kLimit + 1), {"start", stanza(10), refused, stanza(10)}},
-           {too_large[2] + "</m>", {"start", stanza(10), refused, stanza(10)}},
+           {too_large[2] + "</m>",
+            {"start", stanza(10), "refused <m><a/></m> A stanza is larger than 1000 bytes",
+             stanza(10)}},
            {too_large[3], {"start", stanza(10), "error"}}}) {
     for (const std::size_t piece : {1, 700, 100'000}) {
       Stream stream(XmlDelivery::kInline, kLimit);

@@ -27,8 +27,12 @@ void ReceivedChallengesManager::BuildRows() {
     const auto& sender = FirstOpponent(*challenge);
     if (!IsLive(sender)) continue;
     const std::string name = "Received+" + challenge->PuzzleId + '+' + sender.FbId;
-    // A lost connection empties the friend store; the rows made before it stay, to be given up.
-    if (hub.FriendStore.GetFriend(sender.FbId)) Fill(rows.Named(name), challenge);
+    // A lost connection empties the friend store; the rows made before it stay as they were, to be
+    // given up. A sender whom no friend list named, as when it was too large to read, is shown
+    // without a name.
+    if (hub.FriendStore.GetFriend(sender.FbId) || !rows.Find(name)) {
+      Fill(rows.Named(name), challenge);
+    }
     shown.insert(name);
   }
   rows.KeepOnly(shown);

@@ -67,6 +67,8 @@ Node& BuildRanking(Node& page, LeaderboardManager& list) {
   Node& panel = TabPanel(page, "LeaderBoardTab");
   list.sR = art::RecyclingList(panel, {"LeaderboardRow", BuildRankRow});
   list.OnEmptyText = art::EmptyNotice(panel, "No ranking to show yet.", Picture::kPodium).node();
+  list.OnFailedText =
+      HiddenNotice(panel, "The ranking cannot be shown just now.", Picture::kPodium);
   list.containerPanel = art::ScrollList(panel).Hidden().Content().node();
   list.leaderboardInfoPanel = {"LeaderboardInfo", BuildPlainRow};
   panel.Add<LeaderBoardScreen>().waitingAnim = HiddenSpinner(panel);

@@ -11,8 +11,10 @@ namespace session {
 // Hears each page of the friend list, and whether it is the last.
 class FriendsInfoTask : public requests::Listener<std::vector<records::FriendInfo>, bool> {
  public:
+  static constexpr std::string_view kNamespace = "vonsk:game:contacts";
+
   explicit FriendsInfoTask(xmpp::Task& parent)
-      : Listener(parent, {.ns = "vonsk:game:contacts", .raises = requests::PushKind::kAnyType}) {}
+      : Listener(parent, {.ns = kNamespace, .raises = requests::PushKind::kAnyType}) {}
 
  private:
   void ReadPush(requests::Reader query) override {

@@ -21,6 +21,9 @@ constexpr auto kTouchDelay = 0.7s;
 
 void LeaderBoardScreen::OnEnable() {
   LeaderBoardItemOwner::OnEnable();
+  Listen(hub::Hub().OnLeaderBoardError, [] {
+    if (auto* list = engine::OnMainCamera<LeaderboardManager>()) list->ShowFailure();
+  });
   if (auto* list = engine::OnMainCamera<LeaderboardManager>()) list->ClearAll();
   if (!shell::ConnectivityHelper::Instance().IfError()) hub::Hub().getLeaderBoard();
 }

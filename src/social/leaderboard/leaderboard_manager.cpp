@@ -31,6 +31,13 @@ void LeaderboardManager::Show(records::FriendList ranked) {
   friendList = std::move(ranked);
   RefillRows(*sR, friendList.size());
   OnEmptyText->SetActive(friendList.empty());
+  if (OnFailedText) OnFailedText->SetActive(false);
+}
+
+void LeaderboardManager::ShowFailure() {
+  if (!friendList.empty() || !OnFailedText) return;
+  OnEmptyText->SetActive(false);
+  OnFailedText->SetActive(true);
 }
 
 void LeaderboardManager::AddNextTen() {

@@ -11,11 +11,15 @@ class LeaderboardManager : public engine::Component {
  public:
   engine::Handle<ui::RecyclingList> sR;
   engine::Handle<engine::Node> OnEmptyText;
+  // In place of OnEmptyText when the ranking could not be had.
+  engine::Handle<engine::Node> OnFailedText;
   // For AddNextTen. The row has children named "Index", "UserDp", "Name", "Level" and "Challenge".
   engine::Handle<engine::Node> containerPanel;
   engine::Template leaderboardInfoPanel;
 
   void SetFriendList(records::FriendList ranked);
+  // The ranking was asked for and did not come: rows already shown stay.
+  void ShowFailure();
   const records::FriendList& GetFriendList() const { return friendList; }
   // Null for an index outside the list.
   FriendPtr GetFriend(int index) const;

@@ -209,16 +209,14 @@ void XmppEngine::XmlError() {
 }
 
 // The request that waits for a reply too large fails at once, with the reason, and the server hears
-// why a request of its own went unanswered; the connection goes on.
+// why a request of its own went unanswered; the connection goes on. The error is routed as any
+// reply, so a listener whose push it was hears of it too, by the push's first child.
 bool XmppEngine::Refused(const XmlElement& opening, std::string_view reason) {
   WhileNotClosed([&] {
     base::LogWarning("Refused <{} type=\"{}\"> from {}: {}", opening.Name().LocalPart(),
                      opening.Attr(QN_TYPE), opening.Attr(QN_FROM), reason);
     if (opening.Name() != QN_IQ || !opening.HasAttr(QN_ID) || !login_task_.IsDone()) return;
-    if (!IsIqReply(opening)) {
-      SendStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
-      return;
-    }
+    if (!IsIqReply(opening)) SendStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
     XmlElement failure = MakeStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
     failure.ClearAttr(QN_TO);
     for (const QName name : {QN_FROM, QN_TO}) {

@@ -16,6 +16,10 @@ void XmppStanzaParser::StartElement(XmlParseContext& context, std::string_view n
     context.RaiseError(XML_Error::XML_ERROR_SYNTAX);
   } else if (depth_++ > 0) {
     if (depth_ == 2) opening_ = XmlBuilder::BuildElement(context, name, atts);
+    // A stanza refused for its size is still known by its first child, such as its query.
+    if (depth_ == 3 && opening_ && !opening_->FirstElement()) {
+      opening_->AddElement(XmlBuilder::BuildElement(context, name, atts));
+    }
     builder_.StartElement(context, name, atts);
   } else if (const auto header = XmlBuilder::BuildElement(context, name, atts)) {
     handler_.StartStream(*header);

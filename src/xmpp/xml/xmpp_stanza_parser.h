@@ -23,7 +23,8 @@ class XmppStanzaParseHandler {
   virtual void Stanza(const XmlElement& stanza) = 0;
   virtual void EndStream() = 0;
   virtual void XmlError() = 0;
-  // A stanza grew too large, and was dropped: `opening` is its start tag alone. True to read on
+  // A stanza grew too large, and was dropped: `opening` is its start tag, with the start tag of
+  // its first child, if that had come, inside it and empty. True to read on
   // after it; false, unless overridden, which ends the stream as an XML error.
   virtual bool Refused(const XmlElement& /*opening*/, std::string_view /*reason*/) { return false; }
 };

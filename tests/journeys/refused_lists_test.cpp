@@ -1,0 +1,80 @@
+// Friends whose names make a list too large to read: the game goes on with what did come, each
+// screen says what it can, and the player is told once.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "support/game/game_driver.h"
+#include "support/temp_folder.h"
+
+namespace journeys {
+namespace {
+
+using support::GameDriver;
+using support::Network;
+
+constexpr char kTooLarge[] = "One of your lists was too large to show, so it is left out for now.";
+
+// `count` friends of names `name_size` bytes long. Bruno challenges the player and Di asks for a
+// life, as they greet every newcomer.
+std::string Friends(int count, std::size_t name_size) {
+  const nlohmann::json data =
+      nlohmann::json::parse(base::ReadFile(base::AssetPath("server/starting_data.json")).value());
+  nlohmann::json samples = nlohmann::json::array();
+  for (const auto& sample : data["samples"]) {
+    if (sample["node"] == "sample-bo" || sample["node"] == "sample-di") samples.push_back(sample);
+  }
+  // Their favourites were among the levels of the others.
+  for (auto& sample : samples) sample.erase("favourites");
+  for (int i = 0; samples.size() < static_cast<std::size_t>(count); ++i) {
+    samples.push_back({{"node", fmt::format("sample-{}", i)}});
+  }
+  for (std::size_t i = 0; auto& sample : samples) {
+    sample["name"] = std::string(name_size, static_cast<char>('a' + i++ % 26));
+  }
+  return nlohmann::json{{"samples", samples}}.dump();
+}
+
+int Told(const GameDriver& game) {
+  return static_cast<int>(std::ranges::count_if(
+      game.Texts(), [](const std::string& text) { return text == kTooLarge; }));
+}
+
+// Forty friends of a megabyte each make a friend list and a leaderboard of forty megabytes.
+TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
+  const support::TempFolder folder;
+  GameDriver game({.network = Network::kSocial, .folder = folder.path()});
+  game.RunUntil([&] { return !game.TextOf("UserName").empty(); });
+  const std::string name = game.TextOf("UserName");
+
+  // The same device on a server where its friends have grown.
+  game.Quit();
+  game.StopServer();
+  std::filesystem::remove_all(folder / "server");
+  game.setup.server_data = Friends(40, 1 << 20);
+  game.StartServer();
+  game.Start();
+  game.RunUntilShown(kTooLarge);
+  EXPECT_EQ(game.TextOf("UserName"), name);
+
+  game.Tap("Challenges");
+  game.RunUntilShown("Accept");
+  EXPECT_TRUE(game.CanTap("Accept"));
+  game.Back();
+  game.RunFor(10s);
+  EXPECT_EQ(Told(game), 0);
+}
+
+// Six hundred friends of 15 KB come in two pages of the friend list, but not as one leaderboard.
+TEST(RefusedLists, ALeaderboardTooLargeShowsItsFailure) {
+  GameDriver game({.network = Network::kSocial, .server_data = Friends(600, 15 << 10)});
+  game.Tap("Leaderboard");
+  game.RunUntilShown("The ranking cannot be shown just now.");
+  EXPECT_FALSE(game.Shows("No ranking to show yet."));
+}
+
+}  // namespace
+}  // namespace journeys
