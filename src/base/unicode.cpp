@@ -168,6 +168,7 @@ bool ThinCharacters(std::string_view text, std::size_t most, Kept kept, Add add)
       const std::int32_t from = start;
       UChar32 c = 0;
       U8_NEXT(bytes, start, stop, c);
+      ++NameWorkDone().read;
       if (!kept(c)) continue;
       if (!character.Keep(c)) {
         thinned = true;
@@ -227,6 +228,7 @@ int CompareInCulture(std::string_view a, std::string_view b) {
   std::string a_storage, b_storage;
   const std::string_view a_piece = ComparedPiece(a, a_storage);
   const std::string_view b_piece = ComparedPiece(b, b_storage);
+  NameWorkDone().compared += a_piece.size() + b_piece.size();
   UErrorCode status = U_ZERO_ERROR;
   const int order = collator->compareUTF8(Piece(a_piece), Piece(b_piece), status);
   if (U_FAILURE(status)) return a.compare(b);
@@ -243,6 +245,7 @@ std::string SearchForm(std::string_view whole) {
   const std::string_view text = ComparedPiece(whole, storage);
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  NameWorkDone().folded += text.size();
   std::string form;
   icu::StringByteSink<std::string> sink(&form, static_cast<int32_t>(text.size()));
   if (U_SUCCESS(status)) folding->normalizeUTF8(0, Piece(text), sink, nullptr, status);
@@ -296,6 +299,11 @@ std::string ReceivedName(std::string_view text) {
                text.size(), kept.size(), kLongestReceivedName, kMostMarksOnACharacter);
   }
   return kept;
+}
+
+NameWork& NameWorkDone() {
+  thread_local NameWork done;
+  return done;
 }
 
 bool IsDefaultIgnorable(char32_t c) {

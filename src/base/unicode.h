@@ -48,6 +48,16 @@ inline constexpr std::size_t kLongestReceivedName = 256;
 inline constexpr std::size_t kMostMarksOnACharacter = 8;
 inline constexpr std::size_t kMostCodePointsOfACharacter = 16;
 
+// The work that ordering and searching names has done on this thread, counted where it is done:
+// whatever grows with the length of a name, and not with what a screen shows of it, shows here on
+// any machine.
+struct NameWork {
+  std::uint64_t read = 0;      // Code points read to keep a piece of a name.
+  std::uint64_t compared = 0;  // Bytes handed to the order of names.
+  std::uint64_t folded = 0;    // Bytes handed to the folding of case and accents.
+};
+NameWork& NameWorkDone();
+
 // Whether `c` draws as nothing, even where no font has it: a direction mark, a joiner, a variation
 // selector, a Hangul filler.
 bool IsDefaultIgnorable(char32_t c);

@@ -35,7 +35,7 @@ class Friend {
   virtual ~Friend() = default;
 
   // Empty when there is none; HasFriendId tells the two apart.
-  const std::string& FriendId() const;
+  virtual const std::string& FriendId() const;
   bool HasFriendId() const { return id_.has_value(); }
   void SetFriendId(std::optional<std::string> id);
 
@@ -43,7 +43,7 @@ class Friend {
   virtual void SetFriendName(std::string name);
 
   // Absent for a friend who does not play the game.
-  const std::optional<Jid>& FriendJid() const { return jid_; }
+  virtual const std::optional<Jid>& FriendJid() const { return jid_; }
   void SetFriendJid(std::optional<Jid> jid);
   // An empty text takes the jid away.
   void SetJid(std::string_view jid);

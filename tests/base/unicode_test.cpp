@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
 #include "base/log.h"
 #include "base/run_state.h"
+#include "base/text.h"
 #include "support/log_watch.h"
 
 namespace base {
@@ -92,8 +92,8 @@ std::string Repeated(std::string_view piece, std::size_t times) {
 }
 
 // A name under a heap of marks, or as long as a book, is ordered and searched by what a screen
-// shows of it, in time that grows with its length alone; names alike as far as that still take
-// one place each.
+// shows of it: the order and the folding, whose cost grows with the square of a run of marks, see
+// no more of it than that. Names alike as far as that still take one place each.
 TEST(Culture, OrdersAndSearchesAnyNameQuickly) {
   UseCulture("");
   const std::string pair = "\u0301\u0316";
@@ -104,7 +104,8 @@ TEST(Culture, OrdersAndSearchesAnyNameQuickly) {
   // A blank comes before any letter.
   const std::vector<std::string> names{blanks, "Ann", "Fri",      "Friend",
                                        shown,  heap,  other_heap, "Zoe"};
-  const auto start = std::chrono::steady_clock::now();
+  constexpr std::uint64_t kShown = 4096;  // In bytes: far more than a screen shows of a name.
+  const NameWork before = NameWorkDone();
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = 0; j < names.size(); ++j) {
       const int order = CompareInCulture(names[i], names[j]);
@@ -114,7 +115,8 @@ TEST(Culture, OrdersAndSearchesAnyNameQuickly) {
   }
   EXPECT_TRUE(SearchForm(heap).starts_with(SearchForm("FRIEND")));
   EXPECT_TRUE(SearchForm(blanks).starts_with("a  "));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LE(NameWorkDone().compared - before.compared, 2 * kShown * names.size() * names.size());
+  EXPECT_LE(NameWorkDone().folded - before.folded, 3 * kShown);
   ResetRunState();
 }
 
@@ -185,13 +187,18 @@ TEST(ReceivedName, LeavesOutWhatSteersTextAndWhatNoScreenShows) {
             woman + Repeated("\u200D" + woman, 7) + "\u200D", true},
        }) {
     const support::LogWatch log;
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t read = NameWorkDone().read;
     EXPECT_EQ(ReceivedName(one.sent), one.kept) << one.kept;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LE(NameWorkDone().read - read, DecodeUtf8(one.sent).size()) << one.kept;
     EXPECT_EQ(log.Saw("A name of " + std::to_string(one.sent.size()) + " bytes was cut"),
               one.logged)
         << one.kept;
   }
+  // Of a name as long as a book, what comes after what is kept is not read.
+  const support::LogWatch log;
+  const std::uint64_t read = NameWorkDone().read;
+  ReceivedName(Repeated("é", 1'000'000));
+  EXPECT_LE(NameWorkDone().read - read, kLongestReceivedName + 1);
 }
 
 TEST(CharacterProperties, ComeFromTheCharactersThemselves) {

@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -251,9 +250,23 @@ std::string Repeated(std::string_view part, int times) {
   return whole;
 }
 
-// However long a name is, measuring, cutting and breaking it costs about what the part that a
-// screen shows costs: a run of blanks or a heap of marks once took minutes.
+// In lines of the most that is shaped at once: what a few searches by halves through a line of a
+// screen read and shape.
+constexpr std::uint64_t kShownLines = 64;
+
+// The work that text has cost since `before`.
+TextWork Since(const TextWork& before) {
+  const TextWork& now = TextWorkDone();
+  return {.read = now.read - before.read,
+          .shaped = now.shaped - before.shaped,
+          .lines = now.lines - before.lines};
+}
+
+// However long a name is, measuring, cutting and tapping it costs about what the part that a
+// screen shows costs, and breaking it a few readings of it: a run of blanks or a heap of marks once
+// took minutes.
 TEST(Text, MeasuresAndCutsAnyLengthOfNameInTheTimeOfWhatIsShown) {
+  constexpr std::uint64_t kReadings = 4;  // Of a text that is broken into lines.
   const std::vector<std::string> names{
       "A" + std::string(1'000'000, ' ') + "B",
       std::string(1 << 20, 'w'),
@@ -263,17 +276,20 @@ TEST(Text, MeasuresAndCutsAnyLengthOfNameInTheTimeOfWhatIsShown) {
       Repeated("שלום Dan ", 100'000),
   };
   for (const std::string& name : names) {
-    const auto began = std::chrono::steady_clock::now();
+    const TextWork before = TextWorkDone();
     const float width = TextWidth(Font::kBold, 20, name);
     const std::string cut = Ellipsize(Font::kBold, 20, name, 200);
     const std::size_t middle = name.size() / 2;
     const float caret = CaretX(Font::kBold, 20, name, middle - middle % 2);
     const std::size_t tapped = NearestCaret(Font::kBold, 20, name, 150);
+    const TextWork measured = Since(before);
+    EXPECT_LE(measured.read, kShownLines * kMostShapedCodePoints) << name.substr(0, 20);
+    EXPECT_LE(measured.shaped, kShownLines * kMostShapedCodePoints) << name.substr(0, 20);
+    const TextWork before_breaking = TextWorkDone();
     const std::vector<std::string> lines = BreakLines(Font::kMedium, 20, name, 200);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    // A quarter of a second at most in an optimised build; the bound leaves room for the sanitizers
-    // on a busy machine, and is still far below what the blank run alone once took.
-    EXPECT_LT(took.count(), 10) << name.substr(0, 20);
+    const TextWork broken = Since(before_breaking);
+    EXPECT_LE(broken.read, kReadings * name.size()) << name.substr(0, 20);
+    EXPECT_LE(broken.shaped, kReadings * name.size()) << name.substr(0, 20);
 
     // Never the name itself, which no screen holds: what is kept of it is drawn whole.
     EXPECT_TRUE(std::isfinite(width) && std::isfinite(caret));
@@ -436,23 +452,19 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
   }
 }
 
-// A label fits the longest of names in about a frame's time, and shows only as much as fits.
+// A label fits the longest of names in about a frame's time, and shows only as much as fits: it
+// shapes a few times what it shows, however long the name.
 TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
-#ifdef __SANITIZE_ADDRESS__
-  constexpr double kFrames = 12;  // The sanitizers' checks of every read and write cost that much.
-#else
-  constexpr double kFrames = 3;
-#endif
-  constexpr double kFrame = 1.0 / 60;
   auto& label = ui::Add<ui::Label>(canvas, "Name").Size(300, 30);
   for (const std::string& name :
        {"A" + std::string(1'000'000, ' ') + "B", std::string(1 << 20, 'w'),
         "x" + std::string(300'000, '\x01'), std::string(1 << 20, ' ')}) {
     label.SetText(name);
-    const auto began = std::chrono::steady_clock::now();
+    const TextWork before = TextWorkDone();
     const ui::Label::Fitted& fitted = label.Fit();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took.count(), kFrames * kFrame) << name.size();
+    const TextWork work = Since(before);
+    EXPECT_LE(work.read, kShownLines * kMostShapedCodePoints) << name.size();
+    EXPECT_LE(work.shaped, kShownLines * kMostShapedCodePoints) << name.size();
     ASSERT_EQ(fitted.lines.size(), 1u);
     EXPECT_LT(fitted.lines[0].size(), 10'000u);
     EXPECT_LE(fitted.widths[0], 300.1f);
@@ -462,18 +474,20 @@ TEST_F(TextLayout, FitsAHugeNameInAboutAFramesTime) {
 // A box of wrapped text, a message from the server say, fits the longest of texts in about a
 // frame's time too: it breaks only the lines that it shows, and ends them with an ellipsis.
 TEST_F(TextLayout, WrapsAHugeTextInAboutAFramesTime) {
-  constexpr double kFrames = 3;
-  constexpr double kFrame = 1.0 / 60;
+  // At each size that the box tries, the lines it has room for and one more.
+  constexpr std::uint64_t kLinesBroken = 100;
   auto& box = ui::Add<ui::Label>(canvas, "Message").Size(400, 120).Wrapped();
   for (const std::string& text :
        {Repeated("w ", 500'000), std::string(1 << 20, 'w'), Repeated("שלום Dan ", 100'000),
         Repeated("e\u0301 ", 250'000), "A" + std::string(1'000'000, ' ') + "B",
         Repeated("Hi\n", 300'000)}) {
     box.SetText(text);
-    const auto began = std::chrono::steady_clock::now();
+    const TextWork before = TextWorkDone();
     const ui::Label::Fitted& fitted = box.Fit();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took.count(), kFrames * kFrame) << text.substr(0, 10);
+    const TextWork work = Since(before);
+    EXPECT_LE(work.lines, kLinesBroken) << text.substr(0, 10);
+    EXPECT_LE(work.read, kShownLines * kMostShapedCodePoints) << text.substr(0, 10);
+    EXPECT_LE(work.shaped, kShownLines * kMostShapedCodePoints) << text.substr(0, 10);
     ASSERT_FALSE(fitted.lines.empty());
     EXPECT_THAT(fitted.lines.back(), testing::EndsWith("…")) << text.substr(0, 10);
     for (const float width : fitted.widths) EXPECT_LE(width, 400.1f);

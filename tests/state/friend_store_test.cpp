@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <numeric>
 #include <random>
 
@@ -174,7 +173,8 @@ TEST_F(Friends, AreFoundUnderTheirNewIdOrAddressOnceTheyChange) {
   EXPECT_EQ(Ids(store.RealBuddyList()), "nzzc3");
 }
 
-// Names are only read to be compared, so their count is the work of keeping the order.
+// What the store reads of a friend is counted: a name is read to be compared, and a walk along
+// the list reads each friend's id or address.
 class CountedFriend : public records::Friend {
  public:
   CountedFriend(std::string name, std::string id, std::string_view jid, long& reads)
@@ -183,6 +183,14 @@ class CountedFriend : public records::Friend {
   const std::string& FriendName() const override {
     ++reads_;
     return Friend::FriendName();
+  }
+  const std::string& FriendId() const override {
+    ++reads_;
+    return Friend::FriendId();
+  }
+  const std::optional<records::Jid>& FriendJid() const override {
+    ++reads_;
+    return Friend::FriendJid();
   }
 
  private:
@@ -201,20 +209,20 @@ TEST(ManyFriends, AreAddedAndFoundWithoutAWalkAlongTheList) {
     store.AddFriend(std::make_shared<CountedFriend>(fmt::format("Friend {:05}", i), "ID" + node,
                                                     node + "@game.example", reads));
   }
-  // About two reads for each of the log2(40,000) comparisons of a binary search.
+  // About two reads for each of the log2(40,000) comparisons of a binary search, and the id and
+  // address that file each friend.
   EXPECT_LT(reads, 40L * kFriends);
   EXPECT_EQ(store.RealBuddyList().front()->FriendId(), "IDfriend00000");
 
-  // A walk along the list for each would take minutes; the indexes take a tenth of a second, and
-  // the bound leaves room for a sanitizer's build on a busy machine.
-  const auto start = std::chrono::steady_clock::now();
+  // A walk along the list for each would read half of it each time; the indexes read nothing.
+  reads = 0;
   for (const int i : order) {
     const std::string node = fmt::format("friend{:05}", i);
     ASSERT_TRUE(store.GetFriend("id" + node));
     ASSERT_TRUE(store.GetFriendByJabberId(node + "@game.example/Tazu"));
     ASSERT_TRUE(store.getFriendByNode(node));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_LT(reads, 3L * kFriends);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "bench/game_bench.h"
 #include "bench/start_bench.h"
+#include "bench/text_bench.h"
 #include "bench/xmpp_bench.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 const std::map<std::string, void (*)()> kSections{
     {"frames", bench::MeasureFrames},   {"friends", bench::MeasureFriends},
     {"hitches", bench::MeasureHitches}, {"memory", bench::MeasureMemory},
-    {"start", bench::MeasureStart},     {"xmpp", bench::MeasureXmpp}};
+    {"start", bench::MeasureStart},     {"text", bench::MeasureText},
+    {"xmpp", bench::MeasureXmpp}};
 
 // In a process of its own, so that no section inherits another's memory or warm caches.
 bool Run(const std::string& section) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "base/text.h"
 #include "base/unicode.h"
@@ -15,15 +16,20 @@
 namespace fuzz {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kSize = 20;
 constexpr float kNarrow = 60;  // A few letters wide.
 // What a long copy of an input is made to reach.
 constexpr std::size_t kLongCopy = 8192;
-// The most an input may take for each of its bytes, sanitizers and all, and for nothing.
-constexpr auto kTimePerByte = std::chrono::microseconds(60);
-constexpr auto kTimeForNothing = std::chrono::milliseconds(250);
+// The most work that laying out, breaking, ordering and searching an input may count for each of
+// its bytes, and for nothing (a few searches by halves through the most that one line shapes):
+// code points decoded, shaped and read, lines broken, bytes compared and folded.
+constexpr std::uint64_t kWorkPerByte = 100;
+constexpr std::uint64_t kWorkForNothing = 1'000'000;
+// What the counts cannot see, the libraries' own work on what they are handed, is bounded by the
+// processor time of this thread alone, which a busy machine hardly changes; the bound is wide, for
+// the sanitizers, and still far below what a cost that grows with the square of a length takes.
+constexpr auto kTimePerByte = std::chrono::microseconds(250);
+constexpr auto kTimeForNothing = std::chrono::seconds(1);
 
 Inputs Seeds() {
   return {
@@ -146,6 +152,19 @@ void All(std::string_view text) {
   Orders(text);
 }
 
+// All the work that the counters see, in one sum.
+std::uint64_t WorkDone() {
+  const render::TextWork& text = render::TextWorkDone();
+  const base::NameWork& names = base::NameWorkDone();
+  return text.read + text.shaped + text.lines + names.read + names.compared + names.folded;
+}
+
+std::chrono::nanoseconds ThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 void Run(std::string_view input) {
   // Fonts are opened on the first line.
   static const bool opened = (render::Shape(render::Font::kMedium, "a"), true);
@@ -154,10 +173,13 @@ void Run(std::string_view input) {
   if (input.empty()) return;
   std::string long_copy;
   while (long_copy.size() < kLongCopy) long_copy += input;
-  const Clock::time_point start = Clock::now();
+  const std::uint64_t work = WorkDone();
+  const std::chrono::nanoseconds time = ThreadTime();
   All(long_copy);
-  Require(Clock::now() - start < kTimeForNothing + kTimePerByte * long_copy.size(),
+  Require(WorkDone() - work <= kWorkForNothing + kWorkPerByte * long_copy.size(),
           "text costs no more than its length");
+  Require(ThreadTime() - time < kTimeForNothing + kTimePerByte * long_copy.size(),
+          "text takes no longer than its length");
 }
 
 }  // namespace

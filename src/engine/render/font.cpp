@@ -376,6 +376,7 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
                   .value_or(next == characters.end() ? all.size() : *next);
       }
       lines.push_back(line_to(*end));
+      ++TextWorkDone().lines;
       if (const auto last = EdgeDirection(all.substr(start, *end - start), false)) before = last;
       // The spaces between two lines go, but not one that carries a mark: it is a character.
       const std::size_t word = std::min(all.find_first_not_of(' ', *end), all.size());

@@ -62,6 +62,7 @@ CodePoints Decode(std::string_view text, std::size_t most) {
     out.points.push_back(Shown(c));
   }
   out.bytes.push_back(static_cast<std::size_t>(i));
+  TextWorkDone().read += out.points.size();
   return out;
 }
 
@@ -325,6 +326,7 @@ ShapedLine Lay(Font font, std::string_view text) {
   }
   units.bytes.push_back(text.size());
   if (units.units.empty()) return line;
+  TextWorkDone().shaped += units.units.size();
 
   const std::vector<FaceId> faces = FacesOf(font, units, ends);
   for (const Run& run : VisualRuns(units)) {
@@ -423,6 +425,11 @@ std::shared_ptr<const ShapedLine> Shape(Font font, std::string_view line) {
 }
 
 std::uint64_t ShapedLineCount() { return KeptShapes().shaped; }
+
+TextWork& TextWorkDone() {
+  static TextWork done;
+  return done;
+}
 
 std::size_t KeptLineBytes() {
   const KeptLines& kept = KeptShapes();

@@ -46,6 +46,16 @@ std::uint64_t ShapedLineCount();
 // What the lines kept take, near enough.
 std::size_t KeptLineBytes();
 
+// The work that laying out text has done since the program started, counted where it is done:
+// whatever grows with the length of a text, and not with what a screen shows of it, shows here on
+// any machine.
+struct TextWork {
+  std::uint64_t read = 0;    // Code points decoded, to shape a line or to find its bounds.
+  std::uint64_t shaped = 0;  // Units handed to the fonts' tables.
+  std::uint64_t lines = 0;   // Lines that breaking made.
+};
+TextWork& TextWorkDone();
+
 struct TextBounds {
   // The bytes at which each user-perceived character begins, and the text's size.
   std::vector<std::size_t> characters;
