@@ -1,5 +1,7 @@
 #include "hub/main_app.h"
 
+#include <thread>
+
 #include "base/log.h"
 #include "engine/scene/find.h"
 #include "hub/main_app_impl.h"
@@ -46,12 +48,13 @@ void CreateCacheFolders() {
   }
 }
 
-// Repeats each complaint, with its kind, among the routine steps of the verbose log. Those steps
-// are not repeated themselves, so the hook never sees its own line twice. The line's texts have
-// been cut already.
-void HandleLog(base::LogLevel level, const std::string& text) {
+// Repeats each complaint of the frame's, with its kind, among the routine steps of the verbose log.
+// Those steps are not repeated themselves, so the hook never sees its own line twice; nor is what
+// the other threads say, the connection's refusals among it, which they have logged once already.
+// The line's texts have been cut already.
+void HandleLog(std::thread::id frame_thread, base::LogLevel level, const std::string& text) {
   using enum base::LogLevel;
-  if (level == kInfo) return;
+  if (level == kInfo || std::this_thread::get_id() != frame_thread) return;
   const std::string_view kind = level == kWarning ? "Warning"
                                 : level == kError ? "Error"
                                                   : "Exception";
@@ -86,7 +89,12 @@ void MainApp::OnCreate() {
   impl_->StartAfresh();
 }
 
-void MainApp::OnEnable() { Listen(base::LineLogged(), HandleLog); }
+void MainApp::OnEnable() {
+  Listen(base::LineLogged(), [frame_thread = std::this_thread::get_id()](base::LogLevel level,
+                                                                         const std::string& text) {
+    HandleLog(frame_thread, level, text);
+  });
+}
 
 void MainApp::OnStart() { Init(); }
 

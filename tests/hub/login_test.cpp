@@ -1,6 +1,7 @@
 // Signing in, losing the server, and finding it again.
 #include <thread>
 
+#include "base/log.h"
 #include "hub/hub_test.h"
 #include "platform/preferences.h"
 #include "state/app_data.h"
@@ -104,6 +105,36 @@ TEST_F(Login, FourFailuresOfAnyKindLeadToOfflinePlayAndTheGameComesBackByItself)
   AcceptLogin();
   EXPECT_EQ(Hub().CurrentUser()->FriendId(), kGuest);
   EXPECT_EQ(Progress(), "1_0_4");
+}
+
+// An answer to the login too large to be read fails it as a server that is down does, at whatever
+// step it comes, and each says so once in the log.
+TEST_F(Login, AnswersTooLargeForTheLoginLeadToOfflinePlayAsSoonAsFailuresDo) {
+  std::vector<std::string> refusals;
+  const auto watching = base::LineLogged().Subscribe([&](base::LogLevel, const std::string& line) {
+    if (line.find("larger than") != line.npos) refusals.push_back(line);
+  });
+  const std::string header(XmppPeer::kHeader);
+  const std::string text(9 << 20, 'x');
+  const std::string sasl = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
+  Hub().ShowLoginPage();
+  for (const std::string& answer :
+       {"<stream:features><mechanisms" + sasl + "><mechanism>" + text + "</mechanism>" +
+            "</mechanisms></stream:features>",
+        "<challenge" + sasl + ">" + text + "</challenge>",
+        "<success" + sasl + "><jid>" + text + "</jid></success>",
+        "<iq type='result' id='bind_1'>" + Tag("bind", text) + "</iq>"}) {
+    EXPECT_EQ(screens.menu, MenuState::LogIn);
+    peer.AcceptLogin();
+    peer.Write(header + answer + XmppPeer::Success(kGuestJid));
+    ExpectPacedRetry();
+  }
+  EXPECT_EQ(screens.menu, MenuState::SelectWorld);
+  EXPECT_FALSE(Hub().isUserLoggedIn);
+  EXPECT_THAT(refusals, testing::SizeIs(4));
+  // The frame's own complaints are still repeated among the routine steps.
+  base::LogWarning("A list larger than the screen");
+  EXPECT_THAT(refusals, testing::SizeIs(6));
 }
 
 TEST_F(Login, AnotherAccountDoesNotInheritTheWorldsOfTheOneBefore) {

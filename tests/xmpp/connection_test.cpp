@@ -412,6 +412,55 @@ TEST(Connection, AStanzaPastTheLimitOfAnyKindIsDroppedAloneAndOnlyARequestIsAnsw
   login.worker.Run([&] { EXPECT_EQ(login.client.GetState(), STATE_OPEN); });
 }
 
+// Whatever step of a login the answer too large would be, nothing can follow it: the login ends
+// there, with one line logged, and neither a success behind it nor an early request gets through.
+TEST(Connection, AnAnswerPastTheLimitDuringTheLoginEndsItAtOnce) {
+  const std::string text(XmppEngine::kLargestStanza + 1024, 'x');
+  const std::string sasl = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
+  const std::string steps[] = {
+      "<stream:features><mechanisms" + sasl + "><mechanism>" + text +
+          "</mechanism></mechanisms></stream:features>",
+      "<challenge" + sasl + ">" + text + "</challenge>",
+      "<success" + sasl + "><jid>" + text + "</jid></success>",
+      "<iq type='result' id='bind_1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>" + text +
+          "</jid></bind></iq>",
+      "<iq type='result' id='sess_1'><session xmlns='urn:ietf:params:xml:ns:xmpp-session'>" + text +
+          "</session></iq>",
+  };
+  for (const std::string& step : steps) {
+    std::mutex lines_held;
+    std::vector<std::string> lines;
+    const auto watching =
+        base::LineLogged().Subscribe([&](base::LogLevel, const std::string& line) {
+          const std::lock_guard lock(lines_held);
+          lines.push_back(line);
+        });
+    Login login;
+    login.Begin();
+    login.Ask("early");
+    login.peer.AcceptLogin();
+    login.peer.Write(kHeader + step + XmppPeer::Success(kPlayer));
+    login.AwaitState(STATE_OPENING);
+    login.worker.Await([&] { return login.states.size() > 2; });
+    bool ended = false;
+    login.worker.Run([&] {
+      EXPECT_THAT(login.states, ElementsAre(STATE_START, STATE_OPENING, STATE_CLOSED))
+          << step.substr(0, 40);
+      ended = login.states.back() == STATE_CLOSED;
+    });
+    // The client has closed the connection, and the early request never went.
+    if (ended) {
+      EXPECT_EQ(login.peer.ReadToEnd(), "");
+    }
+    login.peer.Close();
+    EXPECT_EQ(login.AwaitClose(), ERROR_XML);
+
+    const std::lock_guard lock(lines_held);
+    ASSERT_THAT(lines, testing::SizeIs(1));
+    EXPECT_THAT(lines[0], testing::EndsWith("A stanza is larger than 8388608 bytes"));
+  }
+}
+
 TEST(Connection, TextPastTheLimitBetweenStanzasEndsTheConnectionBeforeItIsReadWhole) {
   std::size_t logged = 0;
   const auto watching = base::LineLogged().Subscribe(

@@ -210,12 +210,15 @@ void XmppEngine::XmlError() {
 
 // The request that waits for a reply too large fails at once, with the reason, and the server hears
 // why a request of its own went unanswered; the connection goes on. The error is routed as any
-// reply, so a listener whose push it was hears of it too, by the push's first child.
+// reply, so a listener whose push it was hears of it too, by the push's first child. During the
+// login there is no request to fail: an answer that cannot be read ends the login, as a server
+// that is down would.
 bool XmppEngine::Refused(const XmlElement& opening, std::string_view reason) {
   WhileNotClosed([&] {
     base::LogWarning("Refused <{} type=\"{}\"> from {}: {}", opening.Name().LocalPart(),
                      opening.Attr(QN_TYPE), opening.Attr(QN_FROM), reason);
-    if (opening.Name() != QN_IQ || !opening.HasAttr(QN_ID) || !login_task_.IsDone()) return;
+    if (!login_task_.IsDone()) return login_task_.IncomingRefused();
+    if (opening.Name() != QN_IQ || !opening.HasAttr(QN_ID)) return;
     if (!IsIqReply(opening)) SendStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
     XmlElement failure = MakeStanzaError(opening, XSE_NOT_ACCEPTABLE, reason);
     failure.ClearAttr(QN_TO);

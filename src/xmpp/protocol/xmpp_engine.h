@@ -44,10 +44,11 @@ class XmppIqHandler {
 
 class XmppEngine final : public RegistrationEvents, private XmppStanzaParseHandler {
  public:
-  // A stanza that passes this ends the stream as malformed XML, before it is read whole. The
-  // largest replies of the local server are a guest's picture at the most that an upload holds
-  // (1.05 MB) and a page of 200 community levels whose texts are as long as it lets them be
-  // (1.24 MB); levels as the editor makes them fill such a page with 67 kB.
+  // A stanza that passes this is dropped before it is read whole; during the login it ends the
+  // stream as malformed XML, since the login cannot go on without it. The largest replies of the
+  // local server are a guest's picture at the most that an upload holds (1.05 MB) and a page of
+  // 200 community levels whose texts are as long as it lets them be (1.24 MB); levels as the
+  // editor makes them fill such a page with 67 kB.
   static constexpr std::size_t kLargestStanza = 8 * 1024 * 1024;
 
   XmppEngine();

@@ -21,6 +21,8 @@ class XmppLoginTask final : public RegistrationEvents {
   // Writes the stream header and the login element.
   void Begin();
   void IncomingStanza(const XmlElement& element, bool is_start);
+  // An answer dropped unread for its size: whatever it said, the login cannot go on from it.
+  void IncomingRefused() { Failure(XmppError::ERROR_XML); }
   // Keeps a copy, to be written if the login succeeds.
   void OutgoingStanza(const XmlElement& stanza) { queued_stanzas_.push_back(stanza); }
   // A login has never more than one request under way.
