@@ -255,16 +255,18 @@ bool BoshSocket::EndSession() {
 void BoshSocket::FinishEnding() {
   if (!closing_) return;
   const auto deadline = std::chrono::steady_clock::now() + Grace();
+  // A server that answers each request with one to send again would otherwise keep it here.
+  const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
   while (closing_) {
     const std::uint64_t rung = bell_.Rung();
     for (auto& channel : m_connections) {
-      while (closing_ && channel) {
+      while (closing_ && channel && !late()) {
         std::optional<BoshReply> reply = channel->ReadData();
         if (!reply) break;
         HandleResponse(*channel, Response(reply->body, m_state, reply->http_error));
       }
     }
-    if (closing_ && !bell_.WaitPast(rung, deadline)) Abandon();
+    if (closing_ && (late() || !bell_.WaitPast(rung, deadline))) Abandon();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <deque>
 #include <latch>
+#include <thread>
 
 #include "base/clock.h"
 #include "bosh_test_support.h"
@@ -382,6 +383,50 @@ TEST_F(FakeBinding, WhatAClosedSessionCannotSendInTimeIsLogged) {
   }
   EXPECT_EQ(Bodies().size(), 2u);
   EXPECT_TRUE(log.Saw("its terminate unsent, 1 requests unanswered and 36 bytes unsent"));
+}
+
+// Answers the session's creation with `created` and holds every other request, or once `refusing`,
+// answers it at once as a recoverable error: it is sent again, and answered so again, without end.
+class RefusingPoster : public platform::HttpPoster {
+ public:
+  std::unique_ptr<platform::HttpPost> Post(platform::HttpPostRequest request,
+                                           Completion done) override {
+    const bool creating = request.body.find("xmpp:version") != std::string::npos;
+    if (creating || refusing) {
+      // Answered on a transfer thread, before the post is handed back.
+      std::thread([&] {
+        done({.outcome = platform::HttpPostResult::Outcome::kAnswered,
+              .status = 200,
+              .body = creating ? created : "<body type='error'/>"});
+      }).join();
+    }
+    return std::make_unique<Held>();
+  }
+
+  std::string created;
+  bool refusing = false;
+
+ private:
+  // Its completion has run, or never will.
+  struct Held : platform::HttpPost {
+    void Abort() override {}
+  };
+};
+
+// Destroyed with its terminate answered by errors as fast as it is sent again: it gives up once
+// the session's grace is over.
+TEST_F(FakeBinding, ADestroyedSocketGivesUpOnAServerThatRefusesItsEndWithoutEnd) {
+  RefusingPoster refusing;
+  refusing.created = "<body sid='s1' wait='1' requests='2'/>";
+  support::LogWatch log;
+  {
+    Listened listened(settings, refusing);
+    listened.socket.Connect({});
+    test.RunUntil([&] { return listened.socket.GetState() == SESSION_CREATED; });
+    refusing.refusing = true;
+    listened.socket.Close();
+  }
+  EXPECT_TRUE(log.Saw("gave up ending its session at the server: its terminate unanswered"));
 }
 
 TEST_F(FakeBinding, AnHttpRefusalEndsTheSessionAsAReset) {
