@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/service.h"
@@ -23,9 +22,6 @@ using enum OutgoingNetworkEventForGame;
 using Game = std::shared_ptr<VonskDemoGame>;
 
 constexpr char kCheckLine[] = "XX AppDelegate XX {0}";
-// A table request with no answer is given up 30 s after it went, on the worker's 5 s round; past
-// this, nothing more can answer what a table that has gone asked.
-constexpr std::int64_t kLongestAnswerMs = 40000;
 // The one background notice of the table; a newer message replaces an older one.
 constexpr int kTableNoticeId = 7100;
 
@@ -74,49 +70,54 @@ std::shared_ptr<VonskDemoGame> AppDelegate::Matching(
 }
 
 std::shared_ptr<VonskDemoGame> AppDelegate::Answered(const std::optional<std::string>& table_id,
-                                                     OutgoingNetworkEventForGame request) {
-  // Oldest first: those whose answer can no longer come would take the next table's for theirs.
-  const std::int64_t now = base::Monotonic().count();
-  while (!answersOfGoneTables_.empty() &&
-         now - answersOfGoneTables_.front().asked_at > kLongestAnswerMs) {
-    base::LogInfo("No answer came to what table {} asked before it ended",
-                  answersOfGoneTables_.front().table_id);
-    answersOfGoneTables_.pop_front();
+                                                     OutgoingNetworkEventForGame kind,
+                                                     const std::string& request) {
+  if (const auto owed = answersOfGoneTables_.find(request); owed != answersOfGoneTables_.end()) {
+    base::LogInfo("The answer to what table {} asked before it ended reaches no other table",
+                  owed->second);
+    answersOfGoneTables_.erase(owed);
+    return nullptr;
   }
-  if (table_id) {
-    const auto owed = std::ranges::find_if(answersOfGoneTables_, [&](const OwedAnswer& answer) {
-      return answer.table_id == *table_id && answer.request == request;
-    });
-    if (owed != answersOfGoneTables_.end()) {
-      answersOfGoneTables_.erase(owed);
-      base::LogInfo("The answer to what table {} asked before it ended reaches no other table",
-                    *table_id);
-      return nullptr;
-    }
+  const Game game = Matching(table_id);
+  if (game && game->RequestInFlight() == kind &&
+      (request.empty() || request != game->RequestIdInFlight())) {
+    base::LogInfo("An answer that table {} did not ask for leaves it waiting for its own",
+                  game->getTableId());
+    return nullptr;
   }
-  return Matching(table_id);
+  return game;
 }
 
 void AppDelegate::AwaitForGoneTable(const std::string& table_id,
-                                    const std::vector<OutgoingNetworkEventForGame>& requests) {
-  const std::int64_t now = base::Monotonic().count();
-  for (const OutgoingNetworkEventForGame request : requests) {
-    answersOfGoneTables_.push_back({table_id, request, now});
+                                    const std::vector<std::string>& requests) {
+  for (const std::string& request : requests) {
+    if (!request.empty()) answersOfGoneTables_.insert_or_assign(request, table_id);
   }
+}
+
+void AppDelegate::OnTableRequestUnanswered(const std::string& request) {
+  if (request.empty()) return;
+  if (const auto owed = answersOfGoneTables_.find(request); owed != answersOfGoneTables_.end()) {
+    base::LogInfo("No answer will come to what table {} asked before it ended", owed->second);
+    answersOfGoneTables_.erase(owed);
+    return;
+  }
+  const Game game = VonskDemoGame::getInstance();
+  if (game && game->RequestIdInFlight() == request) game->OnRequestUnanswered();
 }
 
 // --- Table messages ---
 
-void AppDelegate::OnSelectDesiredSeatSuccess(const std::string& table_id,
-                                             const std::string& index) {
-  if (const Game game = Answered(table_id, SEND_SEAT_INDEX)) {
+void AppDelegate::OnSelectDesiredSeatSuccess(const std::string& table_id, const std::string& index,
+                                             const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_SEAT_INDEX, request)) {
     ToHead(game, SEAT_SELECTION_SUCCESS, index);
   }
 }
 
 void AppDelegate::OnSelectDesiredSeatError(const std::string& table_id, const std::string& index,
-                                           const std::string& error) {
-  if (const Game game = Answered(table_id, SEND_SEAT_INDEX)) {
+                                           const std::string& error, const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_SEAT_INDEX, request)) {
     ToHead(game, SEAT_SELECTION_ERROR, std::vector<std::string>{table_id, index, error});
   }
 }
@@ -150,23 +151,32 @@ void AppDelegate::OnTableLeaveReceived(const std::string& table_id, const std::s
   if (const Game game = Matching(table_id)) ToTail(game, TABLE_LEAVE_RECEIVED, player);
 }
 
-void AppDelegate::OnPlayerLeaveTableSuccess(const std::string& table_id) {
-  if (const Game game = Answered(table_id, SEND_LEAVE)) ToHead(game, TABLE_LEAVE_SUCCESS, table_id);
+void AppDelegate::OnPlayerLeaveTableSuccess(const std::string& table_id,
+                                            const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_LEAVE, request)) {
+    ToHead(game, TABLE_LEAVE_SUCCESS, table_id);
+  }
   if (!toJoinTableId_) return;
   OnRetrievingTable.Raise();
   if (MainApp* hub = TheHub()) hub->replyInviteToPrivateTable(toJoinTableId_->Str(), true);
 }
 
-void AppDelegate::OnPlayerLeaveTableError(const std::string& table_id) {
-  if (const Game game = Answered(table_id, SEND_LEAVE)) ToHead(game, TABLE_LEAVE_ERROR, table_id);
+void AppDelegate::OnPlayerLeaveTableError(const std::string& table_id, const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_LEAVE, request)) {
+    ToHead(game, TABLE_LEAVE_ERROR, table_id);
+  }
 }
 
-void AppDelegate::OnPlayerStandUpFromTableSuccess(const std::string& table_id, bool now) {
-  if (const Game game = Answered(table_id, SEND_STANDUP)) ToHead(game, TABLE_STANDUP_SUCCESS, now);
+void AppDelegate::OnPlayerStandUpFromTableSuccess(const std::string& table_id, bool now,
+                                                  const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_STANDUP, request)) {
+    ToHead(game, TABLE_STANDUP_SUCCESS, now);
+  }
 }
 
-void AppDelegate::OnPlayerStandUpFromTableError(const std::string& table_id) {
-  if (const Game game = Answered(table_id, SEND_STANDUP)) {
+void AppDelegate::OnPlayerStandUpFromTableError(const std::string& table_id,
+                                                const std::string& request) {
+  if (const Game game = Answered(table_id, SEND_STANDUP, request)) {
     ToHead(game, TABLE_STANDUP_ERROR, table_id);
   }
 }
@@ -179,18 +189,19 @@ void AppDelegate::OnWinnerReceived(const records::VonskGameResultStruct& result)
   if (const Game game = Matching(result.m_tableId)) ToTail(game, WINNER_RECEIVED, result);
 }
 
-void AppDelegate::OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& info) {
+void AppDelegate::OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& info,
+                                         const std::string& request) {
   if (!info.tableId) return;
-  if (const Game game = Answered(info.tableId->Str(), SEND_GET_PLAYER_INFO)) {
+  if (const Game game = Answered(info.tableId->Str(), SEND_GET_PLAYER_INFO, request)) {
     ToHead(game, PLAYER_INFO_SUCCESS, info);
     OnPlayerInfoSuccess.Raise(info);
   }
 }
 
 void AppDelegate::OnGetPlayerInfoError(const std::optional<records::Jid>& table_id,
-                                       const std::string& player) {
+                                       const std::string& player, const std::string& request) {
   if (!table_id) return;
-  if (const Game game = Answered(table_id->Str(), SEND_GET_PLAYER_INFO)) {
+  if (const Game game = Answered(table_id->Str(), SEND_GET_PLAYER_INFO, request)) {
     ToHead(game, PLAYER_INFO_ERROR, player);
     OnPlayerInfoError.Raise(player);
   }
@@ -206,14 +217,16 @@ void AppDelegate::OnBuyGiftItemSuccess(int value) {
   if (const Game game = VonskDemoGame::getInstance()) ToHead(game, PURCHASE_GIFT_SUCCESS, value);
 }
 
-void AppDelegate::onGameChatActionSetSuccess(const records::GameChatActionStruct& action) {
-  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION)) {
+void AppDelegate::onGameChatActionSetSuccess(const records::GameChatActionStruct& action,
+                                             const std::string& request) {
+  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION, request)) {
     ToHead(game, GAME_CHAT_ACTION_SET_SUCCESS, action);
   }
 }
 
-void AppDelegate::onGameChatActionSetError(const records::GameChatActionStruct& action) {
-  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION)) {
+void AppDelegate::onGameChatActionSetError(const records::GameChatActionStruct& action,
+                                           const std::string& request) {
+  if (const Game game = Answered(action.m_tableId, SEND_GAME_CHAT_ACTION, request)) {
     ToHead(game, GAME_CHAT_ACTION_SET_ERROR, action);
   }
 }
@@ -240,8 +253,8 @@ void AppDelegate::OnConnectionClosed() {
 
 void AppDelegate::OnConnectionOpened() {
   for (const auto& [table_id, request] : std::exchange(owedToLeftTables_, {})) {
-    VonskDemoGame::SendTo(table_id, request);
-    if (VonskDemoGame::AwaitsReply(request.m_event)) AwaitForGoneTable(table_id, {request.m_event});
+    const std::string id = VonskDemoGame::SendTo(table_id, request);
+    if (VonskDemoGame::AwaitsReply(request.m_event)) AwaitForGoneTable(table_id, {id});
   }
   if (const Game game = VonskDemoGame::getInstance()) game->OnConnectionOpened();
 }
@@ -262,7 +275,7 @@ void AppDelegate::Replace(const std::shared_ptr<VonskDemoGame>& before,
                           const std::shared_ptr<VonskDemoGame>& now) {
   // A table that another takes the place of has gone, with the request it had in flight.
   if (before && before->Life() != now->Life() && before->RequestInFlight() != SEND_NONE) {
-    AwaitForGoneTable(before->getTableId(), {before->RequestInFlight()});
+    AwaitForGoneTable(before->getTableId(), {before->RequestIdInFlight()});
   }
   showVonskGameTable();
 }

@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,10 +32,14 @@ class VonskDemoGame;
 class AppDelegate : public state::AppDelegate {
  public:
   // --- Table messages, for the model ---
+  //
+  // An answer comes with the id of the request it answers (`request`), and reaches only the
+  // table that asked; one that comes without an id answers no request of the table's own.
 
-  void OnSelectDesiredSeatSuccess(const std::string& table_id, const std::string& index);
+  void OnSelectDesiredSeatSuccess(const std::string& table_id, const std::string& index,
+                                  const std::string& request = {});
   void OnSelectDesiredSeatError(const std::string& table_id, const std::string& index,
-                                const std::string& error);
+                                const std::string& error, const std::string& request = {});
   void onPlayerImage(const std::string& friend_id, const records::ImageBytes& image,
                      const std::string& file_name);
   void OnTableSeatUpdateReceived(const std::string& table_id, const records::SeatInfoStruct& seat,
@@ -44,18 +48,26 @@ class AppDelegate : public state::AppDelegate {
   void OnPlayerTurnUpdateReceived(const records::VonskGamePlayerTurnStruct& turn);
   void OnTableLeaveReceived(const std::string& table_id, const std::string& player);
   // Then accepts the invitation of the table that waits to be joined, if one does.
-  void OnPlayerLeaveTableSuccess(const std::string& table_id);
-  void OnPlayerLeaveTableError(const std::string& table_id);
-  void OnPlayerStandUpFromTableSuccess(const std::string& table_id, bool now);
-  void OnPlayerStandUpFromTableError(const std::string& table_id);
+  void OnPlayerLeaveTableSuccess(const std::string& table_id, const std::string& request = {});
+  void OnPlayerLeaveTableError(const std::string& table_id, const std::string& request = {});
+  void OnPlayerStandUpFromTableSuccess(const std::string& table_id, bool now,
+                                       const std::string& request = {});
+  void OnPlayerStandUpFromTableError(const std::string& table_id, const std::string& request = {});
   void OnLeaderPlayerReceived(const std::string& table_id, const std::string& player);
   void OnWinnerReceived(const records::VonskGameResultStruct& result);
-  void OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& info);
-  void OnGetPlayerInfoError(const std::optional<records::Jid>& table_id, const std::string& player);
+  void OnGetPlayerInfoSuccess(const records::GetPlayerInfoTaskData& info,
+                              const std::string& request = {});
+  void OnGetPlayerInfoError(const std::optional<records::Jid>& table_id, const std::string& player,
+                            const std::string& request = {});
   void OnBuyGiftItemError(int value);
   void OnBuyGiftItemSuccess(int value);
-  void onGameChatActionSetSuccess(const records::GameChatActionStruct& action);
-  void onGameChatActionSetError(const records::GameChatActionStruct& action);
+  void onGameChatActionSetSuccess(const records::GameChatActionStruct& action,
+                                  const std::string& request = {});
+  void onGameChatActionSetError(const records::GameChatActionStruct& action,
+                                const std::string& request = {});
+  // The request of that id has ended with no answer (a reply that told nothing, a time-out, a
+  // drop): the table that asked it waits for it no longer.
+  void OnTableRequestUnanswered(const std::string& request);
   void handleTablePlayerMoneyUpdateReceived(const std::string& table_id,
                                             const std::string& player_id, const std::string& money);
   void onSelectVariationSuccess(const std::string& table_id);
@@ -211,31 +223,27 @@ class AppDelegate : public state::AppDelegate {
  private:
   // The open table's model, when the id is its own.
   std::shared_ptr<VonskDemoGame> Matching(const std::optional<std::string>& table_id) const;
-  // The open table's model, for an answer to a request of that kind; none when the answer is to
-  // what a table that has gone asked, which goes to no table.
+  // The open table's model, for the answer to the request of that kind and id; none when the
+  // answer is to what a table that has gone asked, which goes to no table, or when the open table
+  // waits for another request of that kind.
   std::shared_ptr<VonskDemoGame> Answered(const std::optional<std::string>& table_id,
-                                          OutgoingNetworkEventForGame request);
+                                          OutgoingNetworkEventForGame kind,
+                                          const std::string& request);
   // Shows the table that has just been opened in place of the one before, if any.
   void Replace(const std::shared_ptr<VonskDemoGame>& before,
                const std::shared_ptr<VonskDemoGame>& now);
-  // The answers that a table which has gone is still to have.
-  void AwaitForGoneTable(const std::string& table_id,
-                         const std::vector<OutgoingNetworkEventForGame>& requests);
+  // The answers that a table which has gone is still to have, by the ids of their requests.
+  void AwaitForGoneTable(const std::string& table_id, const std::vector<std::string>& requests);
 
   std::optional<std::vector<records::VonskGameLevelStruct>> levels_;
   std::optional<records::Jid> toJoinTableId_;
   std::optional<std::vector<records::PromotionalGame>> games_;
   // Leaves and stand-ups of tables hidden with no connection, by table, oldest first.
   std::vector<std::pair<std::string, OutgoingNetworkEvent>> owedToLeftTables_;
-  struct OwedAnswer {
-    std::string table_id;
-    OutgoingNetworkEventForGame request = OutgoingNetworkEventForGame::SEND_NONE;
-    // When the table went (monotonic ms), no earlier than the request.
-    std::int64_t asked_at = 0;
-  };
-  // The requests of tables that have gone whose answers are on their way, oldest first. A table
-  // opened again under the same id must not take them for its own.
-  std::deque<OwedAnswer> answersOfGoneTables_;
+  // The requests of tables that have gone whose answers are on their way: the table, by the
+  // request's id. Each goes once its answer, or word that none will come, has; all go with the
+  // connection that carried them.
+  std::unordered_map<std::string, std::string> answersOfGoneTables_;
 };
 
 }  // namespace hub

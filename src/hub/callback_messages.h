@@ -22,6 +22,7 @@ enum class CallbackMessages {
   MSG_TRY_LOGIN = 188,
   MSG_EXCEPTION = 189,
   MSG_CALL = 216,  // Anything else that must run on the main thread.
+  MSG_TABLE_REQUEST_UNANSWERED = 218,
 
   // The puzzle game.
   MSG_PLAYER_MONEY_UPDATE_RECEIVED = 31,

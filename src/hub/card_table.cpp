@@ -91,56 +91,66 @@ void MainApp::Impl::ConnectCardTable() {
             m_appDelegate->handleTablePlayerMoneyUpdateReceived(table, player.value_or(""),
                                                                 money.value_or(""));
           });
-  Receive(m_jabber.OnChatActionError, MSG_CHAT_ACTION_ERROR,
-          [this](const records::GameChatActionStruct& action) {
-            m_appDelegate->onGameChatActionSetError(action);
-          });
-  Receive(m_jabber.OnChatActionSuccess, MSG_CHAT_ACTION_SUCCESS,
-          [this](const records::GameChatActionStruct& action) {
-            m_appDelegate->onGameChatActionSetSuccess(action);
-          });
+  ReceiveAnswer(m_jabber.OnChatActionError, MSG_CHAT_ACTION_ERROR,
+                [this](const records::GameChatActionStruct& action, const std::string& request) {
+                  m_appDelegate->onGameChatActionSetError(action, request);
+                });
+  ReceiveAnswer(m_jabber.OnChatActionSuccess, MSG_CHAT_ACTION_SUCCESS,
+                [this](const records::GameChatActionStruct& action, const std::string& request) {
+                  m_appDelegate->onGameChatActionSetSuccess(action, request);
+                });
   Receive(m_jabber.OnGetInvitationListError, MSG_INVITATION_LIST_ERROR,
           [this](const std::string&) { hub.OnInvitationListRetrieveError.Raise(); });
   Route(m_jabber.OnGetInvitationListSuccess, MSG_INVITATION_LIST_SUCCESS,
         &Impl::HandleInvitationListRetrieved);
-  Receive(m_jabber.OnPlayerInfoSuccess, MSG_PLAYER_INFO_SUCCESS,
-          [this](const records::GetPlayerInfoTaskData& info) {
-            m_appDelegate->OnGetPlayerInfoSuccess(info);
-          });
-  Receive(m_jabber.OnPlayerInfoError, MSG_PLAYER_INFO_ERROR,
-          [this](const records::GetPlayerInfoTaskData& info) {
-            m_appDelegate->OnGetPlayerInfoError(info.tableId, info.player.value_or(""));
-          });
+  ReceiveAnswer(m_jabber.OnPlayerInfoSuccess, MSG_PLAYER_INFO_SUCCESS,
+                [this](const records::GetPlayerInfoTaskData& info, const std::string& request) {
+                  m_appDelegate->OnGetPlayerInfoSuccess(info, request);
+                });
+  ReceiveAnswer(m_jabber.OnPlayerInfoError, MSG_PLAYER_INFO_ERROR,
+                [this](const records::GetPlayerInfoTaskData& info, const std::string& request) {
+                  m_appDelegate->OnGetPlayerInfoError(info.tableId, info.player.value_or(""),
+                                                      request);
+                });
   Receive(m_jabber.OnInviteFriendsToPrivateTableSuccess, MSG_INVITE_TO_PRIVATE_TABLE_SUCCESS,
           [](const std::string&, const std::vector<Jid>&) {});
   Receive(m_jabber.OnInviteFriendsToPrivateTableError, MSG_INVITE_TO_PRIVATE_TABLE_ERROR,
           [](const std::string&, const std::string&) {});
-  Receive(m_jabber.OnPlayerLeaveTableSuccess, MSG_LEAVE_SUCCESS,
-          [this](const std::string& table) { m_appDelegate->OnPlayerLeaveTableSuccess(table); });
-  Receive(m_jabber.OnPlayerLeaveTableError, MSG_LEAVE_ERROR,
-          [this](const std::string& table) { m_appDelegate->OnPlayerLeaveTableError(table); });
+  ReceiveAnswer(m_jabber.OnPlayerLeaveTableSuccess, MSG_LEAVE_SUCCESS,
+                [this](const std::string& table, const std::string& request) {
+                  m_appDelegate->OnPlayerLeaveTableSuccess(table, request);
+                });
+  ReceiveAnswer(m_jabber.OnPlayerLeaveTableError, MSG_LEAVE_ERROR,
+                [this](const std::string& table, const std::string& request) {
+                  m_appDelegate->OnPlayerLeaveTableError(table, request);
+                });
   Receive(m_jabber.OnReplyInviteToPrivateTableSuccess, MSG_REPLY_INVITE_TO_PRIVATE_TABLE_SUCCESS,
           [](const std::string&) {});
   Receive(m_jabber.OnReplyInviteToPrivateTableError, MSG_REPLY_INVITE_TO_PRIVATE_TABLE_ERROR,
           [](const std::string&, const std::string&) {});
 
   // The table's model waits for the answers to its stand-up and seat requests before it goes on,
-  // so they must reach it.
-  Receive(m_jabber.OnPlayerStandUpFromTableSuccess, MSG_STAND_UP_SUCCESS,
-          [this](const std::string& table, bool now) {
-            m_appDelegate->OnPlayerStandUpFromTableSuccess(table, now);
-          });
-  Receive(
-      m_jabber.OnPlayerStandUpFromTableError, MSG_STAND_UP_ERROR,
-      [this](const std::string& table) { m_appDelegate->OnPlayerStandUpFromTableError(table); });
-  Receive(m_jabber.OnSelectDesiredSeatError, MSG_CHOOSE_INDEX_ERROR,
-          [this](const std::string& table, const std::string& index, const std::string& error) {
-            m_appDelegate->OnSelectDesiredSeatError(table, index, error);
-          });
-  Receive(m_jabber.OnSelectDesiredSeatSuccess, MSG_CHOOSE_INDEX_SUCCESS,
-          [this](const std::string& table, const std::optional<std::string>& index) {
-            m_appDelegate->OnSelectDesiredSeatSuccess(table, index.value_or(""));
-          });
+  // so they must reach it, and so must word that a request of its will not be answered.
+  ReceiveAnswer(m_jabber.OnPlayerStandUpFromTableSuccess, MSG_STAND_UP_SUCCESS,
+                [this](const std::string& table, bool now, const std::string& request) {
+                  m_appDelegate->OnPlayerStandUpFromTableSuccess(table, now, request);
+                });
+  ReceiveAnswer(m_jabber.OnPlayerStandUpFromTableError, MSG_STAND_UP_ERROR,
+                [this](const std::string& table, const std::string& request) {
+                  m_appDelegate->OnPlayerStandUpFromTableError(table, request);
+                });
+  ReceiveAnswer(m_jabber.OnSelectDesiredSeatError, MSG_CHOOSE_INDEX_ERROR,
+                [this](const std::string& table, const std::string& index, const std::string& error,
+                       const std::string& request) {
+                  m_appDelegate->OnSelectDesiredSeatError(table, index, error, request);
+                });
+  ReceiveAnswer(m_jabber.OnSelectDesiredSeatSuccess, MSG_CHOOSE_INDEX_SUCCESS,
+                [this](const std::string& table, const std::optional<std::string>& index,
+                       const std::string& request) {
+                  m_appDelegate->OnSelectDesiredSeatSuccess(table, index.value_or(""), request);
+                });
+  Receive(m_jabber.OnTableRequestUnanswered, MSG_TABLE_REQUEST_UNANSWERED,
+          [this](const std::string& request) { m_appDelegate->OnTableRequestUnanswered(request); });
 }
 
 void MainApp::Impl::ClearCardTable() {
@@ -204,16 +214,16 @@ bool MainApp::GetGameInvitationsList() {
 
 void MainApp::getTableLevels() { impl_->m_jabber.getTableLevels(); }
 
-void MainApp::leaveTable(const std::string& table_id) {
-  impl_->m_jabber.LeaveVonskGameTable(table_id);
+std::string MainApp::leaveTable(const std::string& table_id) {
+  return impl_->m_jabber.LeaveVonskGameTable(table_id);
 }
 
-void MainApp::playerStandupFromTable(const std::string& table_id, bool now, int set) {
-  impl_->m_jabber.PlayerStandupFromTable(table_id, now, set);
+std::string MainApp::playerStandupFromTable(const std::string& table_id, bool now, int set) {
+  return impl_->m_jabber.PlayerStandupFromTable(table_id, now, set);
 }
 
-void MainApp::selectMySeatIndex(const std::string& table_id, const std::string& index) {
-  impl_->m_jabber.SelectMySeat(table_id, index);
+std::string MainApp::selectMySeatIndex(const std::string& table_id, const std::string& index) {
+  return impl_->m_jabber.SelectMySeat(table_id, index);
 }
 
 void MainApp::seeMyVonskGameCards(const std::string& table_id) {
@@ -232,8 +242,8 @@ void MainApp::gameShow(const std::string& table_id, const std::string& bet) {
   impl_->m_jabber.gameShow(table_id, bet);
 }
 
-void MainApp::PlayerInfo(const Jid& table_id, const std::string& player) {
-  impl_->m_jabber.PlayerInfo(table_id, player);
+std::string MainApp::PlayerInfo(const Jid& table_id, const std::string& player) {
+  return impl_->m_jabber.PlayerInfo(table_id, player);
 }
 
 void MainApp::PlayerBetset(const std::string& table_id, const std::string& bet) {
@@ -248,9 +258,9 @@ void MainApp::tipDealer(const std::string& table_id, const std::string& tip_amou
   impl_->m_jabber.tipDealer(table_id, tip_amount);
 }
 
-void MainApp::setGameChatAction(const std::string& table_id, const std::string& player_id,
-                                const std::string& action) {
-  impl_->m_jabber.setGameChatAction(table_id, player_id, action);
+std::string MainApp::setGameChatAction(const std::string& table_id, const std::string& player_id,
+                                       const std::string& action) {
+  return impl_->m_jabber.setGameChatAction(table_id, player_id, action);
 }
 
 void MainApp::getDealerStoreHash() { impl_->m_jabber.getDealerStoreHash(); }

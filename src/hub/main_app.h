@@ -469,7 +469,8 @@ class MainApp : public engine::Component {
   // --- The card table (card_table.cpp) ---
   //
   // Each request goes to the session as it stands; its answer reaches the table hub, or one of the
-  // events below. The requests that the session does not carry are dropped there.
+  // events below. The requests that the session does not carry are dropped there. Those that the
+  // open table waits for give the request's id, which their answer carries to the table hub.
 
   void GetActiveTables();
   void RejoinTable(const records::Jid& table_id, bool join);
@@ -484,19 +485,19 @@ class MainApp : public engine::Component {
   // Once between two logouts; false when it was asked for already.
   bool GetGameInvitationsList();
   void getTableLevels();
-  void leaveTable(const std::string& table_id);
-  void playerStandupFromTable(const std::string& table_id, bool now, int set);
-  void selectMySeatIndex(const std::string& table_id, const std::string& index);
+  std::string leaveTable(const std::string& table_id);
+  std::string playerStandupFromTable(const std::string& table_id, bool now, int set);
+  std::string selectMySeatIndex(const std::string& table_id, const std::string& index);
   void seeMyVonskGameCards(const std::string& table_id);
   void sideShowReply(const records::ShowReplyData& reply);
   void sideShow(const std::string& table_id, const std::string& bet);
   void gameShow(const std::string& table_id, const std::string& bet);
-  void PlayerInfo(const records::Jid& table_id, const std::string& player);
+  std::string PlayerInfo(const records::Jid& table_id, const std::string& player);
   void PlayerBetset(const std::string& table_id, const std::string& bet);
   void changeDealer(const std::string& table_id, const std::string& dealer_cost, int index);
   void tipDealer(const std::string& table_id, const std::string& tip_amount);
-  void setGameChatAction(const std::string& table_id, const std::string& player_id,
-                         const std::string& action);
+  std::string setGameChatAction(const std::string& table_id, const std::string& player_id,
+                                const std::string& action);
   void getDealerStoreHash();
   void GetThemeStoreHash();
   void GetThemeStoreItems(const std::string& theme_hash);

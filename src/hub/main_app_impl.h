@@ -83,6 +83,18 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
     });
   }
 
+  // The same for the answer to a card-table request, whose handler takes the request's id after
+  // the values.
+  template <class... Args, class Handler>
+  void ReceiveAnswer(base::Signal<Args...>& source, CallbackMessages message, Handler handler) {
+    subscriptions += source.Subscribe([this, message, handler](const Args&... values) {
+      queue.BeginInvoke(
+          {message, [handler, values..., request = session::CardTableEvents::AnswerId()] {
+             handler(values..., request);
+           }});
+    });
+  }
+
   // To one of the handlers below.
   template <class... Args>
   void Route(base::Signal<Args...>& source, CallbackMessages message,

@@ -26,6 +26,10 @@ struct CardTableEvents {
   using MaybeText = std::optional<std::string>;
   using TextEvent = base::Signal<Text>;
 
+  // The id of the request whose outcome is being raised, for whoever hears it on the worker, as
+  // the request's method gave it; empty for a push.
+  static std::string AnswerId();
+
   // --- Outcomes of the requests ---
 
   base::Signal<records::GetPlayerInfoTaskData> OnPlayerInfoSuccess;

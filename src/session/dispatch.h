@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "session/jabber.h"
+#include "xmpp/protocol/stanza_ids.h"
 #include "xmpp/protocol/xmpp_client.h"
 
 namespace session {
@@ -41,15 +42,33 @@ bool Jabber::Ask(xmpp::XmppReturnStatus (Request::*build)(const records::Jid&, P
 template <class Request, class... Params, class Success, class Error, class... Args>
 bool Jabber::AskTable(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success,
                       Error& error, Args... args) {
-  return Post(
-      [this, build, &success, &error, ... args = std::move(args)](xmpp::XmppClient& client) {
-        auto& request = client.Spawn<Request>();
-        Relay(request.OnSuccess, success);
-        RelayError(request.OnError, error);
-        DisconnectOn(request.Timeout);
-        StayBusyDuring(request);
-        Launch(request, (request.*build)(args...));
-      });
+  return AskTableAs(std::string(), build, success, error, std::move(args)...);
+}
+
+template <class Request, class... Params, class Success, class Error, class... Args>
+std::string Jabber::AskTableNamed(xmpp::XmppReturnStatus (Request::*build)(Params...),
+                                  Success& success, Error& error, Args... args) {
+  std::string id = xmpp::NextId(Request::kKind.id_prefix);
+  return AskTableAs(id, build, success, error, std::move(args)...) ? id : std::string();
+}
+
+template <class Request, class... Params, class Success, class Error, class... Args>
+bool Jabber::AskTableAs(std::string id, xmpp::XmppReturnStatus (Request::*build)(Params...),
+                        Success& success, Error& error, Args... args) {
+  return Post([this, build, &success, &error, id = std::move(id),
+               ... args = std::move(args)](xmpp::XmppClient& client) {
+    auto& request = client.Spawn<Request>();
+    if (!id.empty()) request.UseId(id);
+    Relay(request.OnSuccess, success);
+    RelayError(request.OnError, error);
+    Relay(request.OnNoOutcome, OnTableRequestUnanswered);
+    DisconnectOn(request.Timeout);
+    StayBusyDuring(request);
+    const xmpp::XmppReturnStatus built = (request.*build)(args...);
+    // Never sent, so never answered.
+    if (built != xmpp::XMPP_RETURN_OK && !id.empty()) OnTableRequestUnanswered.Raise(id);
+    Launch(request, built);
+  });
 }
 
 template <class Request, class... Params, class... Args>

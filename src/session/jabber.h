@@ -120,6 +120,9 @@ class Jabber : private xmpp::MessageHandler {
   base::Signal<std::string> OnActiveTableRetrieveError;              // Empty on a time-out.
   base::Signal<records::Jid, bool> OnRejoinTableSuccess;             // The table, the choice.
   base::Signal<records::Jid, bool, std::string> OnRejoinTableError;
+  // A card-table request that has ended with no outcome: never sent, a reply that tells nothing,
+  // a time-out or a dropped connection. With the request's id.
+  base::Signal<std::string> OnTableRequestUnanswered;
 
  protected:
   // Starts the push listeners. Runs on the worker as a session opens, before presence is sent.
@@ -138,11 +141,16 @@ class Jabber : private xmpp::MessageHandler {
   static void Listen(xmpp::XmppClient& client, Event& event);
 
   // For the card tables, whose builders take their addressee among `args`: has the worker make
-  // the request, build it with `args` and raise its outcome as `success` or `error`. Its time-out
-  // ends the connection. False when there is no worker.
+  // the request, build it with `args` and raise its outcome as `success` or `error`, or its id as
+  // OnTableRequestUnanswered. Its time-out ends the connection. False when there is no worker.
   template <class Request, class... Params, class Success, class Error, class... Args>
   bool AskTable(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success, Error& error,
                 Args... args);
+  // The same, with the request's id chosen here and given, so that the asker knows its answer
+  // by it; empty when there is no worker.
+  template <class Request, class... Params, class Success, class Error, class... Args>
+  std::string AskTableNamed(xmpp::XmppReturnStatus (Request::*build)(Params...), Success& success,
+                            Error& error, Args... args);
   // The same for a request whose outcome comes as a push: nothing is raised, and its time-out
   // leaves the connection alone.
   template <class Request, class... Params, class... Args>
@@ -161,6 +169,11 @@ class Jabber : private xmpp::MessageHandler {
   static Job DeviceTokenJob(std::optional<std::string> token);
   void RetireWorker();
   std::optional<xmpp::TalkSocketAddress> NextServer() const;
+
+  // The card-table request under `id`, or under one that it takes itself when `id` is empty.
+  template <class Request, class... Params, class Success, class Error, class... Args>
+  bool AskTableAs(std::string id, xmpp::XmppReturnStatus (Request::*build)(Params...),
+                  Success& success, Error& error, Args... args);
 
   // The rest is for the worker.
   template <class... Args>

@@ -282,19 +282,21 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   // A table id is the table's bare address. Before the first login these drop the request
   // silently, and the six that say so send nothing at all. Unlike the puzzle game's, a card-table
   // request tells only what its table or the game service says: some tell nothing of a reply
-  // without a query or of a time-out, whose end of the connection follows all the same.
+  // without a query or of a time-out, whose end of the connection follows all the same; then
+  // OnTableRequestUnanswered tells it. Those that give a text give the request's id, which its
+  // outcome carries (CardTableEvents::AnswerId); empty when the request was dropped.
 
-  void PlayerInfo(records::Jid tableId, std::string player);
+  std::string PlayerInfo(records::Jid tableId, std::string player);
   void InviteFriendToPrivateTable(std::string tableId, std::vector<records::Jid> frndList);
   void CreateVonskGameTable(records::TableData data, std::string platform, std::string version);
   void JoinPublicTable(std::string tableId, std::string platform);
   void JoinTournament(int level, std::string version);
   void getPlayerBetset(std::string tableId, std::string bet);  // Sends nothing.
-  void LeaveVonskGameTable(std::string tableId);
+  std::string LeaveVonskGameTable(std::string tableId);
   // At once, or after the hand `set`.
-  void PlayerStandupFromTable(std::string tableId, bool now, int set);
+  std::string PlayerStandupFromTable(std::string tableId, bool now, int set);
   void replyInviteToPrivateTable(std::string tableId, bool accept);
-  void SelectMySeat(std::string tableId, std::string index);
+  std::string SelectMySeat(std::string tableId, std::string index);
   void gameSideShowReply(records::ShowReplyData data);      // Sends nothing.
   void gameSideShow(std::string tableId, std::string bet);  // Sends nothing.
   void gameShow(std::string tableId, std::string bet);      // Sends nothing.
@@ -311,7 +313,7 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   void tipDealer(std::string tableId, std::string tipAmount);
   // `index` is decimal text; anything else counts as no dealer in particular.
   void changeDealer(std::string tableId, std::string dealerCost, std::string index);
-  void setGameChatAction(std::string tableId, std::string playerId, std::string action);
+  std::string setGameChatAction(std::string tableId, std::string playerId, std::string action);
   void getDealerStoreHash();
   void getDealerStoreItems(std::string storeHash);
   void getThemeStoreHash();
@@ -332,6 +334,9 @@ class VonskGameJabber final : public Jabber, public CardTableEvents {
   // Asks a table, or the game service, as the builder's arguments say. In facade/card_table.cpp.
   template <class Builder, class Success, class Error, class... Args>
   void SendToTable(Builder build, Success& success, Error& error, Args... args);
+  // The same, giving the request's id.
+  template <class Builder, class Success, class Error, class... Args>
+  std::string SendToTableNamed(Builder build, Success& success, Error& error, Args... args);
 
   const records::Jid GAME_SERVER;
 };

@@ -47,12 +47,10 @@ void FriendStore::ClearStore() {
   by_node_.clear();
   last_names_.clear();
   last_names_stale_ = false;
-  edited_ = false;
   CreatedAt.reset();
 }
 
 bool FriendStore::AddFriend(std::shared_ptr<Friend> added) {
-  FileAfresh();
   if (FirstIn(by_id_, base::ToLower(added->FriendId()))) return true;
   const std::size_t place = PlaceFor(*added);
   friends_.insert(friends_.begin() + static_cast<std::ptrdiff_t>(place), added);
@@ -77,13 +75,13 @@ std::size_t FriendStore::PlaceFor(const Friend& added) {
 }
 
 void FriendStore::SortFriendList() {
-  FileAfresh();
   std::ranges::stable_sort(friends_, records::FriendListSorter{});
   last_names_stale_ = true;
 }
 
-void FriendStore::FileAfresh() const {
-  if (!std::exchange(edited_, false)) return;
+void FriendStore::Replace(FriendList friends) {
+  friends_ = std::move(friends);
+  std::erase(friends_, nullptr);
   filed_.clear();
   by_id_.clear();
   by_address_.clear();
@@ -129,18 +127,21 @@ void FriendStore::Refile(const Friend& person, std::string_view property) const 
   if (property == "FriendName") last_names_stale_ = true;
 }
 
+// The bucket's friend that comes first in the list; none when none of them is in it.
 std::shared_ptr<Friend> FriendStore::FirstIn(const Index& index, const std::string& key) const {
-  FileAfresh();
   const auto found = index.find(key);
   if (found == index.end() || found->second.empty()) return nullptr;
   const Bucket& bucket = found->second;
   if (bucket.size() == 1) return bucket.front();
+  const auto first = [&](const auto& filed) {
+    const auto person = std::ranges::find_if(friends_, filed);
+    return person == friends_.end() ? nullptr : *person;
+  };
   if (bucket.size() <= kFewUnderOneKey) {
-    return *std::ranges::find_if(
-        friends_, [&](const auto& one) { return std::ranges::find(bucket, one) != bucket.end(); });
+    return first([&](const auto& one) { return std::ranges::find(bucket, one) != bucket.end(); });
   }
   const std::unordered_set<std::shared_ptr<Friend>> wanted(bucket.begin(), bucket.end());
-  return *std::ranges::find_if(friends_, [&](const auto& one) { return wanted.contains(one); });
+  return first([&](const auto& one) { return wanted.contains(one); });
 }
 
 std::shared_ptr<Friend> FriendStore::GetFriend(std::string_view id) const {

@@ -33,12 +33,9 @@ class FriendStore {
   void SortFriendList();
 
   const records::FriendList& RealBuddyList() const { return friends_; }
-  // The list itself, for one that is put together by hand: the look-ups file it afresh at their
-  // next use.
-  records::FriendList& EditBuddyList() {
-    edited_ = true;
-    return friends_;
-  }
+  // In place of the whole list, one put together by hand, kept in its own order and filed afresh.
+  // Empty entries are left out.
+  void Replace(records::FriendList friends);
 
   // Ids are compared ignoring case, addresses exactly but without their resource.
   std::shared_ptr<records::Friend> GetFriend(std::string_view id) const;
@@ -71,8 +68,6 @@ class FriendStore {
     base::Subscription watching;
   };
 
-  // Files the list afresh after it was edited by hand.
-  void FileAfresh() const;
   void File(const std::shared_ptr<records::Friend>& person) const;
   void FileId(Filed& filed) const;
   void FileAddress(Filed& filed) const;
@@ -82,12 +77,11 @@ class FriendStore {
 
   records::FriendList friends_;
   records::FriendList found_;
-  // Kept up to date from inside the look-ups too, after an edit by hand.
+  // Kept up to date as friends change, from inside their change notices.
   mutable std::unordered_map<const records::Friend*, Filed> filed_;
   mutable Index by_id_;
   mutable Index by_address_;
   mutable Index by_node_;
-  mutable bool edited_ = false;
   // For each place in the list, the friend whose name sorts last up to it. These names never fall
   // along the list, so the first friend whose name sorts after a newcomer's is found by a binary
   // search among them, however the list was sorted. Renaming a friend or sorting makes them stale.

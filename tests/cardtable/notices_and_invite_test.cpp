@@ -128,13 +128,13 @@ class InviteList : public TableTest {
 
   // In name order, as the friend store keeps them; a node of "" makes one who does not play.
   void SetFriends(const std::vector<std::pair<std::string, std::string>>& people) {
-    auto& friends = hub::Hub().FriendStore.EditBuddyList();
-    friends.clear();
+    records::FriendList friends;
     for (const auto& [name, node] : people) {
       friends.push_back(
           std::make_shared<records::Friend>(records::Gender{}, name, node.empty() ? name : node,
                                             node.empty() ? "" : node + "@game.example"));
     }
+    hub::Hub().FriendStore.Replace(std::move(friends));
   }
 
   InviteFriendDialog& Dialog() const {

@@ -43,10 +43,10 @@ class FriendsTable : public testing::Test {
 
   // A friend who is online, on a leaderboard whose rows lead to the card tables.
   social::LeaderBoardItem& ShowFriendOnLeaderboard() {
-    auto& store = Hub().FriendStore.EditBuddyList();
-    store.clear();
-    store.push_back(std::make_shared<records::Friend>(records::Gender{}, "Ada", "ada", kFriend));
+    records::FriendList store{
+        std::make_shared<records::Friend>(records::Gender{}, "Ada", "ada", kFriend)};
     store.back()->setStatus("online");
+    Hub().FriendStore.Replace(std::move(store));
     engine::Node& panel =
         shell::CommonCanvasManager::Instance().AdminMessagePanel->Parent()->AddInactiveChild();
     list = scenes::BuildSectionedLeaderboard(art::Page(panel, "Tables"));

@@ -610,8 +610,8 @@ TEST_F(CardTable, WhatALeftTableSendsAtTheLoginLeavesItsNextLifeAlone) {
 }
 
 // What a table that has gone asked, and will never hear answered, does not stay owed for ever:
-// not once the connection that carried it has closed, nor once the time for its answer is over.
-// Until then the table opened again under its id would lose its own answers to it.
+// not once the connection that carried it has closed, nor once a reply that tells nothing has
+// come. Until then the table opened again under its id would lose its own answers to it.
 TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
   const std::vector<std::pair<std::string, std::function<void()>>> ends{
       {"cut off",
@@ -621,7 +621,7 @@ TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
          game.StartServer();
          game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
        }},
-      {"never answered", [&] { game.RunFor(45s); }}};
+      {"never answered", [&] { Settle(); }}};
   for (const auto& [how, end] : ends) {
     OpenTable();
     Join(2, Me(), "500", "Me");
@@ -641,6 +641,133 @@ TEST_F(CardTable, AnAnswerThatCanNoLongerComeIsNotOwedForEver) {
     OpenTable();
     Join(3, Me(), "500", "Me");
     LeaveAndHide(how);
+  }
+}
+
+// Two lives of table t21, each of which asked for a stand-up, and the answers to them in either
+// order, or word that one will not come. Each reaches only the life that asked: until its own
+// answer, the second life holds the seat pushes behind its stand-up, and then seats Bob and Cat.
+TEST_F(CardTable, EachAnswerReachesOnlyTheTableLifeThatAskedIt) {
+  enum class End { kStoodUp, kRefused, kUnanswered };
+  struct Answer {
+    bool mine = false;  // Of the second life's stand-up; else of the first's.
+    End end = End::kStoodUp;
+  };
+  const std::vector<std::pair<std::string, std::vector<Answer>>> cases{
+      {"first life first", {{false}, {true}}},
+      {"second life first", {{true}, {false}}},
+      {"first refused", {{false, End::kRefused}, {true}}},
+      {"first unanswered", {{false, End::kUnanswered}, {true}}},
+      {"second refused first", {{true, End::kRefused}, {false}}},
+      {"second unanswered first", {{true, End::kUnanswered}, {false, End::kRefused}}},
+  };
+  const std::string table = TableJid("t21");
+  const auto open_and_stand_up = [&] {
+    Push("zarbo:iq:tableinfo", "<maxplayers>5</maxplayers>", table);
+    Push("zarbo:iq:updateseat",
+         fmt::format("<seat index='2' event='join'><player>{}</player><name>Me</name>"
+                     "<money>500</money></seat>",
+                     Me()),
+         table);
+    Tables().standUpFromTable(table, false, 1);
+    return Table()->RequestIdInFlight();
+  };
+  const auto join = [&](int seat, const char* player) {
+    Push("zarbo:iq:updateseat",
+         fmt::format("<seat index='{}' event='join'><player>{}</player><name>P</name>"
+                     "<money>200</money></seat>",
+                     seat, player),
+         table);
+  };
+  // The server's own replies stay held: the answers come from the test alone.
+  Hold();
+  for (const auto& [how, answers] : cases) {
+    const std::string first = open_and_stand_up();
+    Push("zarbo:iq:updateseat", "<kill>The table has closed</kill>", table);
+    ASSERT_FALSE(Table()) << how;
+    const std::string second = open_and_stand_up();
+    ASSERT_FALSE(first.empty()) << how;
+    ASSERT_NE(first, second) << how;
+    join(3, "bob@game.example");
+    join(4, "cat@game.example");
+    EXPECT_EQ(Seats(), "2 ") << how;
+    bool mine_came = false;
+    for (const Answer& answer : answers) {
+      const std::string& request = answer.mine ? second : first;
+      mine_came = mine_came || answer.mine;
+      switch (answer.end) {
+        case End::kStoodUp:
+          Tables().OnPlayerStandUpFromTableSuccess(table, false, request);
+          break;
+        case End::kRefused:
+          Tables().OnPlayerStandUpFromTableError(table, request);
+          break;
+        case End::kUnanswered:
+          Tables().OnTableRequestUnanswered(request);
+          break;
+      }
+      EXPECT_EQ(Seats(), mine_came ? "2 3 4 " : "2 ") << how;
+    }
+    EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
+    // An answer to neither, or one that came already, is not taken for a stand-up of the table.
+    Tables().standUpFromTable(table, false, 1);
+    Tables().OnPlayerStandUpFromTableSuccess(table, false, second);
+    Tables().OnPlayerStandUpFromTableSuccess(table, false);
+    EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_STANDUP) << how;
+    Tables().OnTableRequestUnanswered(Table()->RequestIdInFlight());
+    EXPECT_EQ(Table()->RequestInFlight(), OutgoingNetworkEventForGame::SEND_NONE) << how;
+    Tables().hideVonskGameTable("");
+  }
+  EXPECT_EQ(logouts, 0);
+}
+
+// The same road on the wire, as tools/card_table/roads/reopened_table.txt plays it: the first
+// life's stand-up gets a reply that tells nothing, times out or is cut off with the connection;
+// the second life's own is answered by the table, and Bob and Cat are seated.
+TEST_F(CardTable, AReopenedTableIsNotHeldUpByWhatItsFirstLifeLeftUnanswered) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends{
+      {"an empty result", [&] { game.RunFor(1s); }},
+      {"a time-out",
+       [&] {
+         game.RunFor(35s);
+         game.RunUntil([&] { return logouts > 0; });
+         game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+       }},
+      {"a drop",
+       [&] {
+         game.StopServer();
+         game.RunUntil([&] { return logouts > 0; });
+         game.StartServer();
+         game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);
+       }},
+  };
+  for (const auto& [how, end] : ends) {
+    logouts = 0;
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    if (how == "an empty result") {
+      ASSERT_TRUE(Server().SetTableReply("zarbo:iq:standup", local_server::TableReply{}));
+    } else {
+      Hold();
+    }
+    Tables().standUpFromTable(TableJid(), false, 1);
+    game.RunUntil([&] { return !Heard().empty() && Heard().back() == "zarbo:iq:standup"; });
+    end();
+    Settle();
+    ASSERT_TRUE(Server().SetTableReply("zarbo:iq:standup", std::nullopt));
+    Server().ReleaseTableReplies();
+    game.instant_network = true;
+
+    Push("zarbo:iq:updateseat", "<kill>The table has closed</kill>");
+    ASSERT_FALSE(Table()) << how;
+    OpenTable();
+    Join(2, Me(), "500", "Me");
+    Tables().standUpFromTable(TableJid(), false, 1);
+    Join(3, "bob@game.example", "200", "Bob");
+    Join(4, "cat@game.example", "300", "Cat");
+    AwaitAnswers();
+    EXPECT_EQ(Seats(), "2 3 4 ") << how;
+    Tables().hideVonskGameTable("");
   }
 }
 

@@ -35,14 +35,14 @@ class FriendsTest : public testing::Test {
 
   // In place of the sample friends. Each one's name is also the id.
   static void SetFriends(const std::vector<Figures>& friends) {
-    auto& store = Hub().FriendStore.EditBuddyList();
-    store.clear();
+    records::FriendList store;
     for (const auto& [name, gems, level] : friends) {
       store.push_back(
           std::make_shared<records::Friend>(records::Gender{}, name, name, name + "@game.example"));
       store.back()->Money = gems;
       store.back()->Level = level;
     }
+    Hub().FriendStore.Replace(std::move(store));
   }
 
   // Lets the screen's movements and the server's answers arrive.

@@ -163,14 +163,46 @@ TEST_F(Friends, AreFoundUnderTheirNewIdOrAddressOnceTheyChange) {
   EXPECT_FALSE(Add("Cleo", "c3", ""));
 
   // A list put together by hand is filed afresh.
-  store.EditBuddyList().insert(
-      store.EditBuddyList().begin(),
-      std::make_shared<records::Friend>(records::Gender::Unknown, "Zed", "zz", "zed@host"));
+  records::FriendList by_hand{
+      std::make_shared<records::Friend>(records::Gender::Unknown, "Zed", "zz", "zed@host")};
+  by_hand.insert(by_hand.end(), store.RealBuddyList().begin(), store.RealBuddyList().end());
+  store.Replace(std::move(by_hand));
   EXPECT_EQ(store.GetFriend("ZZ")->FriendName(), "Zed");
   EXPECT_EQ(store.getFriendByNode("zed")->FriendName(), "Zed");
   EXPECT_TRUE(Add("Zed again", "zZ", ""));
   EXPECT_FALSE(Add("Ann", "n", ""));
   EXPECT_EQ(Ids(store.RealBuddyList()), "nzzc3");
+}
+
+// The list is only ever replaced whole, so the look-ups always follow it: a friend put in is
+// found, one taken out is not, and of two under one id or address the earlier one in the new
+// list is, or none once the list is empty.
+TEST_F(Friends, FollowAListReplacedByHand) {
+  const auto twin = [](std::string name, std::string_view jid) {
+    return std::make_shared<records::Friend>(records::Gender::Unknown, std::move(name), "twin",
+                                             jid);
+  };
+  const auto dan = std::make_shared<records::Friend>(records::Gender::Unknown, "Dan", "d", "");
+  records::FriendList kept = store.RealBuddyList();
+  std::erase_if(kept, [](const auto& one) { return one->FriendId() == "c"; });
+  kept.push_back(dan);
+  kept.push_back(nullptr);
+  store.Replace(std::move(kept));
+  EXPECT_EQ(store.GetFriend("d"), dan);
+  EXPECT_EQ(store.GetFriend("c"), nullptr);
+  EXPECT_EQ(store.GetFriendByJabberId("cleo@host"), nullptr);
+  EXPECT_EQ(Ids(store.RealBuddyList()), "abB2d");
+
+  store.Replace({twin("Second", "twin@host"), twin("First", "twin@host/pad"), nullptr});
+  EXPECT_EQ(store.GetFriend("TWIN")->FriendName(), "Second");
+  EXPECT_EQ(store.GetFriendByJabberId("twin@host")->FriendName(), "Second");
+  EXPECT_EQ(store.getFriendByNode("twin")->FriendName(), "Second");
+  store.Replace({});
+  EXPECT_EQ(store.GetFriend("twin"), nullptr);
+  EXPECT_EQ(store.GetFriendByJabberId("twin@host"), nullptr);
+  EXPECT_EQ(store.getFriendByNode("twin"), nullptr);
+  EXPECT_FALSE(Add("Twin", "twin", ""));
+  EXPECT_EQ(Ids(store.RealBuddyList()), "twin");
 }
 
 // What the store reads of a friend is counted: a name is read to be compared, and a walk along

@@ -65,17 +65,18 @@ class Harness {
   void AddCommands();
 
   // A method that sends a request whose outcome is one of the two events.
-  template <class C, class... Args, class S, class SC, class E, class EC>
-  void Request(std::string name, void (C::*method)(Args...), const char* success_name,
-               S SC::*success, const char* error_name, E EC::*error) {
+  template <class R, class C, class... Args, class S, class SC, class E, class EC>
+  void Request(std::string name, R (C::*method)(Args...), const char* success_name, S SC::*success,
+               const char* error_name, E EC::*error) {
     Method(std::move(name), method, true);
     Event(success_name, success, true);
     Event(error_name, error, true);
   }
 
   // A method that sends nothing the harness could wait for.
-  template <class C, class... Args>
-  void Method(std::string name, void (C::*method)(Args...), bool answered = false) {
+  // What the method gives, such as a request's id, is not shown.
+  template <class R, class C, class... Args>
+  void Method(std::string name, R (C::*method)(Args...), bool answered = false) {
     std::string usage = name;
     ((usage += ' ' + Kind<typename Given<Args>::type>()), ...);
     const auto run = [this, method, answered](Words& words) -> std::optional<std::string> {

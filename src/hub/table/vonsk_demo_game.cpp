@@ -240,7 +240,7 @@ std::vector<OutgoingNetworkEvent> VonskDemoGame::destroy() {
   {
     std::lock_guard lock(outgoing_lock_);
     const auto note_in_flight = [this] {
-      if (m_outgoingEvent != SEND_NONE) unanswered_.push_back(m_outgoingEvent);
+      if (m_outgoingEvent != SEND_NONE && !outgoingId_.empty()) unanswered_.push_back(outgoingId_);
     };
     while (!m_outgoingNetworkEventArray.empty()) {
       note_in_flight();
@@ -296,6 +296,14 @@ void VonskDemoGame::OnConnectionClosed() {
   EndRequest();
   // What waits to go out goes once there is a connection again.
   WorkOffIncoming();
+}
+
+void VonskDemoGame::OnRequestUnanswered() {
+  if (m_outgoingEvent == SEND_NONE) return;
+  base::LogInfo("No answer will come to the table's request {}; it stops waiting for it",
+                static_cast<int>(m_outgoingEvent));
+  EndRequest();
+  applyIncomingNetworkEvent();
 }
 
 void VonskDemoGame::OnConnectionOpened() {
@@ -356,22 +364,26 @@ bool VonskDemoGame::applyOutgoingNetworkEvent() {
   while (!m_outgoingNetworkEventArray.empty() && m_outgoingEvent == SEND_NONE) {
     const OutgoingNetworkEvent request = std::move(m_outgoingNetworkEventArray.front());
     m_outgoingNetworkEventArray.pop_front();
-    if (AwaitsReply(request.m_event)) m_outgoingEvent = request.m_event;
-    Send(request);
+    const bool awaited = AwaitsReply(request.m_event);
+    if (awaited) m_outgoingEvent = request.m_event;
+    std::string id = Send(request);
+    if (awaited && m_outgoingEvent == request.m_event) outgoingId_ = std::move(id);
     sent = true;
   }
   return sent;
 }
 
-void VonskDemoGame::Send(const OutgoingNetworkEvent& request) { SendTo(tableId, request); }
+std::string VonskDemoGame::Send(const OutgoingNetworkEvent& request) {
+  return SendTo(tableId, request);
+}
 
-void VonskDemoGame::SendTo(const std::string& table_id, const OutgoingNetworkEvent& request) {
+std::string VonskDemoGame::SendTo(const std::string& table_id,
+                                  const OutgoingNetworkEvent& request) {
   MainApp* hub = TheHub();
-  if (!hub) return;
+  if (!hub) return {};
   switch (request.m_event) {
     case SEND_SEAT_INDEX:
-      hub->selectMySeatIndex(table_id, std::to_string(request.m_int));
-      break;
+      return hub->selectMySeatIndex(table_id, std::to_string(request.m_int));
     case SEND_BET:
       hub->PlayerBetset(table_id, std::to_string(request.m_int));
       break;
@@ -388,24 +400,21 @@ void VonskDemoGame::SendTo(const std::string& table_id, const OutgoingNetworkEve
       hub->gameShow(request.m_string, std::to_string(request.m_int));
       break;
     case SEND_STANDUP:
-      hub->playerStandupFromTable(table_id, request.m_bool, request.m_int);
-      break;
+      return hub->playerStandupFromTable(table_id, request.m_bool, request.m_int);
     case SEND_LEAVE:
-      hub->leaveTable(table_id);
-      break;
+      return hub->leaveTable(table_id);
     case SEND_GET_PLAYER_INFO:
-      hub->PlayerInfo(Jid(table_id), request.m_string);
-      break;
+      return hub->PlayerInfo(Jid(table_id), request.m_string);
     case SEND_TIP_DEALER:
       hub->tipDealer(table_id, std::to_string(request.m_int));
       break;
     case SEND_GAME_CHAT_ACTION:
-      hub->setGameChatAction(request.m_string, request.m_string1, request.m_string2);
-      break;
+      return hub->setGameChatAction(request.m_string, request.m_string1, request.m_string2);
     default:
       // A show reply, a gift, a dealer or a variation: the table has no road for these.
       break;
   }
+  return {};
 }
 
 void VonskDemoGame::Queue(OutgoingNetworkEvent request) {

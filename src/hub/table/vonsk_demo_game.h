@@ -77,13 +77,14 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   // the player asked of the table itself (a leave, a stand-up) is handed back, to be sent once
   // logged in again; what only served the table's screen is dropped.
   [[nodiscard]] std::vector<OutgoingNetworkEvent> destroy();
-  // Sends a request of a table that is no longer open, addressed to that table.
-  static void SendTo(const std::string& table_id, const OutgoingNetworkEvent& request);
+  // Sends a request of a table that is no longer open, addressed to that table. Gives the
+  // request's id, which its answer carries; empty when nothing was sent.
+  static std::string SendTo(const std::string& table_id, const OutgoingNetworkEvent& request);
   // Whether the model waits for the answer to a request of this kind.
   static bool AwaitsReply(OutgoingNetworkEventForGame kind);
-  // Once destroyed: the kinds of the requests whose answers are still to come, oldest first (the
+  // Once destroyed: the ids of the requests whose answers are still to come, oldest first (the
   // one that was in flight, and those that the end sent).
-  const std::vector<OutgoingNetworkEventForGame>& Unanswered() const { return unanswered_; }
+  const std::vector<std::string>& Unanswered() const { return unanswered_; }
 
   // One table's life, from the snapshot or created table that opens it to its end. A snapshot of
   // the open table tells the same life again; the same id opened after its end is a new one.
@@ -98,6 +99,9 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   void OnConnectionClosed();
   // A login has been made: what waited for it goes out, and counts its wait from now.
   void OnConnectionOpened();
+  // The request in flight has ended with no answer, and none will come: the model stops
+  // waiting for it, works off what it held and sends the next.
+  void OnRequestUnanswered();
 
   // Table requests. Each waits its turn in the request queue.
   void selectDesiredSeatAtIndex(int seat);
@@ -177,6 +181,9 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   const std::string& TableType() const { return tableType_; }
   std::int64_t TableTimeout() const { return tableTimeout_; }
   OutgoingNetworkEventForGame RequestInFlight() const { return m_outgoingEvent; }
+  // The id of the request in flight, which its answer carries; empty when none is, or when it
+  // went nowhere.
+  const std::string& RequestIdInFlight() const { return outgoingId_; }
   // The seats in the order they were taken, reserved ones among them.
   const base::OrderedMap<int, Player>& ActivePlayers() const { return activePlayers; }
   const std::vector<Player>& WatchingPlayers() const { return watchingPlayers; }
@@ -190,8 +197,11 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   void Queue(OutgoingNetworkEvent request);
   bool responseReceived() const;
   void HandleEvent(const IncomingNetworkEvent& event);
-  void Send(const OutgoingNetworkEvent& request);
-  void EndRequest() { m_outgoingEvent = OutgoingNetworkEventForGame::SEND_NONE; }
+  std::string Send(const OutgoingNetworkEvent& request);
+  void EndRequest() {
+    m_outgoingEvent = OutgoingNetworkEventForGame::SEND_NONE;
+    outgoingId_.clear();
+  }
   static void FireOnSyncVonskGameTable(const std::string& message);
   VonskGameState getTableStateFromString(const std::string& word) const;
   void ShowNotice(const std::string& text, const records::ImageBytes& icon);
@@ -214,6 +224,7 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   void OnTableMoney(const std::vector<std::string>& update);
 
   OutgoingNetworkEventForGame m_outgoingEvent = OutgoingNetworkEventForGame::SEND_NONE;
+  std::string outgoingId_;
   std::deque<IncomingNetworkEvent> m_incomingNetworkEventArray;
   std::deque<OutgoingNetworkEvent> m_outgoingNetworkEventArray;
   // Also held while a request goes out. A view may queue another from inside the send.
@@ -232,7 +243,7 @@ class VonskDemoGame : public std::enable_shared_from_this<VonskDemoGame> {
   std::int64_t resultTimeoutTime = 0;
   bool destroyed_ = false;
   std::uint64_t life_ = 0;
-  std::vector<OutgoingNetworkEventForGame> unanswered_;
+  std::vector<std::string> unanswered_;
 };
 
 }  // namespace hub

@@ -8,7 +8,20 @@
 
 namespace requests {
 
+namespace {
+
+thread_local std::string_view raising_outcome_of;
+
+}  // namespace
+
 std::string BareText(std::string_view jid) { return records::Jid(jid).BareJid().Str(); }
+
+std::string_view OutcomeOf() { return raising_outcome_of; }
+
+TableRequestTask::RaisingOutcome::RaisingOutcome(const TableRequestTask& request)
+    : before_(std::exchange(raising_outcome_of, request.id_)) {}
+
+TableRequestTask::RaisingOutcome::~RaisingOutcome() { raising_outcome_of = before_; }
 
 TableRequestTask::TableRequestTask(xmpp::Task& parent, const TableRequestKind& kind)
     : XmppTask(parent, xmpp::HL_SINGLE), kind_(kind) {
@@ -17,7 +30,7 @@ TableRequestTask::TableRequestTask(xmpp::Task& parent, const TableRequestKind& k
 
 BuildStatus TableRequestTask::Build(const records::Jid& to, const Fields& fields) {
   if (GetState() != STATE_INIT) return xmpp::XMPP_RETURN_BADSTATE;
-  id_ = xmpp::NextId(kind_.id_prefix);
+  id_ = given_id_.empty() ? xmpp::NextId(kind_.id_prefix) : given_id_;
   to_ = to;
   stanza_ = MakeIq(kind_.iq_type, to, id_);
   AppendFields(stanza_->AddChild(xmpp::QName(kind_.ns, "query")), fields);
@@ -29,6 +42,10 @@ BuildStatus TableRequestTask::Refuse(BuildStatus status) {
 }
 
 bool TableRequestTask::Settle() { return !std::exchange(settled_, true); }
+
+void TableRequestTask::End() {
+  if (Settle()) OnNoOutcome.Raise(id_);
+}
 
 // A lobby request is answered by the game service, or from the table that it concerns.
 bool TableRequestTask::ComesFromAddressee(const xmpp::XmlElement& reply) const {
@@ -61,7 +78,7 @@ void TableRequestTask::ParseResponse(const xmpp::XmlElement& reply) {
   };
   if (const Reader error{reply.FirstNamed({kind_.ns, "error"})}) read.error = error.Text();
   ReadReply(read);
-  Settle();
+  End();
 }
 
 TableRequestTask::TaskState TableRequestTask::ProcessStart() {
@@ -74,13 +91,13 @@ TableRequestTask::TaskState TableRequestTask::ProcessResponse() {
 
 TableRequestTask::TaskState TableRequestTask::OnTimeout() {
   if (!settled_) ReadNoReply();
-  Settle();
+  End();
   return STATE_DONE;
 }
 
 void TableRequestTask::OnUnanswered() {
   if (!settled_) ReadNoReply();
-  Settle();
+  End();
 }
 
 }  // namespace requests

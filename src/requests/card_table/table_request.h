@@ -2,11 +2,16 @@
 // the one reply with its id from its addressee, and report at most one outcome. A class names
 // its success and error payloads; its file gives its namespace, its children, the values it
 // keeps and how it reads a reply. All of it runs on the connection's worker thread.
+//
+// The IQ's id is the request's own, and goes with its outcome: while an outcome is raised,
+// OutcomeOf() gives it, so that whoever asked can tell the answer to this request from that to
+// another of its kind. A request that ends with no outcome says so with its id.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/signal.h"
 #include "records/jid.h"
@@ -39,9 +44,21 @@ struct TableReply {
   }
 };
 
+// The id of the request whose outcome this thread is raising; empty outside of that.
+std::string_view OutcomeOf();
+
 class TableRequestTask : public xmpp::XmppTask {
  public:
   bool HandleStanza(const xmpp::XmlElement& stanza) override;
+
+  // The id for the IQ, chosen by whoever asks before the request is built; otherwise the request
+  // takes a new one of its own.
+  void UseId(std::string id) { given_id_ = std::move(id); }
+  const std::string& Id() const { return id_; }
+
+  // The request has ended with no outcome to report: a reply that tells nothing, a time-out or
+  // an ended connection that the class reports nothing of. With the request's id.
+  base::Signal<std::string> OnNoOutcome;
 
  protected:
   TableRequestTask(xmpp::Task& parent, const TableRequestKind& kind);
@@ -57,6 +74,17 @@ class TableRequestTask : public xmpp::XmppTask {
 
   // True the first time only: whoever is told so reports the outcome.
   bool Settle();
+  // While it lives, OutcomeOf() gives this request's id on this thread.
+  class RaisingOutcome {
+   public:
+    explicit RaisingOutcome(const TableRequestTask& request);
+    ~RaisingOutcome();
+    RaisingOutcome(const RaisingOutcome&) = delete;
+    RaisingOutcome& operator=(const RaisingOutcome&) = delete;
+
+   private:
+    std::string_view before_;
+  };
   // Where the request went, as written in its `to`.
   const records::Jid& Addressee() const { return to_; }
 
@@ -65,6 +93,8 @@ class TableRequestTask : public xmpp::XmppTask {
 
   bool ComesFromAddressee(const xmpp::XmlElement& reply) const;
   void ParseResponse(const xmpp::XmlElement& reply);
+  // Settles the request; when nothing was reported, says that it ended with no outcome.
+  void End();
 
   TaskState ProcessStart() override;
   TaskState ProcessResponse() override;
@@ -72,6 +102,7 @@ class TableRequestTask : public xmpp::XmppTask {
   void OnUnanswered() override;
 
   const TableRequestKind kind_;
+  std::string given_id_;
   std::string id_;
   records::Jid to_;
   std::optional<xmpp::XmlElement> stanza_;
@@ -95,10 +126,14 @@ class TableRequest<Payload<Successes...>, Payload<Errors...>> : public TableRequ
   using TableRequestTask::TableRequestTask;
 
   void Succeed(const Successes&... values) {
-    if (Settle()) OnSuccess.Raise(values...);
+    if (!Settle()) return;
+    const RaisingOutcome raising(*this);
+    OnSuccess.Raise(values...);
   }
   void Fail(const Errors&... values) {
-    if (Settle()) OnError.Raise(values...);
+    if (!Settle()) return;
+    const RaisingOutcome raising(*this);
+    OnError.Raise(values...);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "requests/card_table/player_stand_up_table_task.h"
 #include "requests/card_table/reply_invite_to_private_table_task.h"
 #include "requests/card_table/select_desired_seat_task.h"
+#include "requests/card_table/table_request.h"
 #include "requests/card_table/theme_purchase_task.h"
 #include "requests/card_table/tip_dealer_task.h"
 #include "session/facade/send.h"
@@ -33,9 +34,17 @@ void VonskGameJabber::SendToTable(Builder build, Success& success, Error& error,
   AskTable(build, success, error, std::move(args)...);
 }
 
-void VonskGameJabber::PlayerInfo(records::Jid tableId, std::string player) {
-  SendToTable(&requests::GetPlayerInfoTask::GetPlayerInfo, OnPlayerInfoSuccess, OnPlayerInfoError,
-              std::move(tableId), std::move(player));
+template <class Builder, class Success, class Error, class... Args>
+std::string VonskGameJabber::SendToTableNamed(Builder build, Success& success, Error& error,
+                                              Args... args) {
+  return AskTableNamed(build, success, error, std::move(args)...);
+}
+
+std::string CardTableEvents::AnswerId() { return std::string(requests::OutcomeOf()); }
+
+std::string VonskGameJabber::PlayerInfo(records::Jid tableId, std::string player) {
+  return SendToTableNamed(&requests::GetPlayerInfoTask::GetPlayerInfo, OnPlayerInfoSuccess,
+                          OnPlayerInfoError, std::move(tableId), std::move(player));
 }
 
 void VonskGameJabber::InviteFriendToPrivateTable(std::string tableId,
@@ -64,9 +73,9 @@ void VonskGameJabber::JoinTournament(int level, std::string version) {
 
 void VonskGameJabber::getPlayerBetset(std::string /*tableId*/, std::string /*bet*/) {}
 
-void VonskGameJabber::LeaveVonskGameTable(std::string tableId) {
-  SendToTable(&requests::PlayerLeaveTableTask::LeaveTable, OnPlayerLeaveTableSuccess,
-              OnPlayerLeaveTableError, std::move(tableId));
+std::string VonskGameJabber::LeaveVonskGameTable(std::string tableId) {
+  return SendToTableNamed(&requests::PlayerLeaveTableTask::LeaveTable, OnPlayerLeaveTableSuccess,
+                          OnPlayerLeaveTableError, std::move(tableId));
 }
 
 void VonskGameJabber::tipDealer(std::string tableId, std::string tipAmount) {
@@ -80,10 +89,11 @@ void VonskGameJabber::changeDealer(std::string tableId, std::string dealerCost, 
               base::ParseInt(index).value_or(0));
 }
 
-void VonskGameJabber::setGameChatAction(std::string tableId, std::string playerId,
-                                        std::string action) {
-  SendToTable(&requests::GameChatActionsTask::PerformAction, OnChatActionSuccess, OnChatActionError,
-              std::move(tableId), std::move(playerId), std::move(action));
+std::string VonskGameJabber::setGameChatAction(std::string tableId, std::string playerId,
+                                               std::string action) {
+  return SendToTableNamed(&requests::GameChatActionsTask::PerformAction, OnChatActionSuccess,
+                          OnChatActionError, std::move(tableId), std::move(playerId),
+                          std::move(action));
 }
 
 void VonskGameJabber::getDealerStoreHash() {
@@ -127,9 +137,10 @@ void VonskGameJabber::buyGiftItem(records::SendGiftInfo sendGiftInfo) {
        std::optional(std::move(sendGiftInfo)));
 }
 
-void VonskGameJabber::PlayerStandupFromTable(std::string tableId, bool now, int set) {
-  SendToTable(&requests::PlayerStandUpTableTask::StandUpFromTable, OnPlayerStandUpFromTableSuccess,
-              OnPlayerStandUpFromTableError, std::move(tableId), now, set);
+std::string VonskGameJabber::PlayerStandupFromTable(std::string tableId, bool now, int set) {
+  return SendToTableNamed(&requests::PlayerStandUpTableTask::StandUpFromTable,
+                          OnPlayerStandUpFromTableSuccess, OnPlayerStandUpFromTableError,
+                          std::move(tableId), now, set);
 }
 
 void VonskGameJabber::replyInviteToPrivateTable(std::string tableId, bool accept) {
@@ -138,9 +149,10 @@ void VonskGameJabber::replyInviteToPrivateTable(std::string tableId, bool accept
               std::move(tableId), accept);
 }
 
-void VonskGameJabber::SelectMySeat(std::string tableId, std::string index) {
-  SendToTable(&requests::SelectDesiredSeatTask::SelectDesiredSeat, OnSelectDesiredSeatSuccess,
-              OnSelectDesiredSeatError, std::move(tableId), std::move(index));
+std::string VonskGameJabber::SelectMySeat(std::string tableId, std::string index) {
+  return SendToTableNamed(&requests::SelectDesiredSeatTask::SelectDesiredSeat,
+                          OnSelectDesiredSeatSuccess, OnSelectDesiredSeatError, std::move(tableId),
+                          std::move(index));
 }
 
 void VonskGameJabber::gameSideShowReply(records::ShowReplyData /*data*/) {}
