@@ -6,6 +6,7 @@
 #include <limits>
 #include <tuple>
 
+#include "art/table/table_models.h"
 #include "base/service.h"
 #include "base/text.h"
 #include "cardtable/back_menu_controller.h"
@@ -16,6 +17,7 @@
 #include "cardtable/table_ui.h"
 #include "cardtable/table_util.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame/planner.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -128,6 +130,78 @@ TEST_F(TableScene, OnlyMySeatIsCalledYou) {
   EXPECT_EQ(table.get3DPlayerAtIndex(4)->nameText->text, "");
   EXPECT_EQ(table.get3DPlayerAtIndex(5)->nameText->text, "Bruno");
   EXPECT_FALSE(table.get3DPlayerAtIndex(4)->isMe());
+}
+
+// Where each glyph of a table text is drawn, in the plane of the seat that it stands over.
+std::vector<render::Rect> InkOf(const render::Frame& frame, const render::Text3D& text,
+                                const engine::Node& seat) {
+  const engine::Mat4 to_seat = glm::inverse(seat.WorldMatrix()) * text.node().WorldMatrix();
+  std::vector<render::Rect> ink;
+  for (const render::Pass& pass : frame.passes) {
+    for (const render::DrawCall& call : pass.calls) {
+      if (!call.glyphs || call.model != text.node().WorldMatrix()) continue;
+      // Each glyph is a quad of four corners, drawn as two triangles.
+      for (std::size_t i = call.first_index; i < call.end_index; i += 6) {
+        const std::uint32_t first = frame.geometry.indices[i];
+        render::Rect glyph{engine::Vec2(INFINITY), engine::Vec2(-INFINITY)};
+        for (std::uint32_t corner = first; corner < first + 4; ++corner) {
+          const engine::Vec2 at =
+              to_seat * engine::Vec4(frame.geometry.vertices[corner].position, 1);
+          glyph = {glm::min(glyph.min, at), glm::max(glyph.max, at)};
+        }
+        ink.push_back(glyph);
+      }
+    }
+  }
+  return ink;
+}
+
+// A seat's name keeps its ink between the picture above it and the chips below, however high or
+// low its marks stack, and a real name in any script keeps all of its marks.
+TEST_F(TableScene, ASeatsNameKeepsClearOfItsPictureAndChips) {
+  const std::vector<Sitter> names{
+      {1, "marks", "A\u0301\u0300\u0302\u0303\u0308\u030A\u0304\u0306da"},
+      {2, "tibetan", "ཧྐྵྨླྺྼྻྂ བོད"},
+      {3, "vietnamese", "Nguyễn Thị Ánh"},
+      {4, "thai", "สมศักดิ์"},
+      {5, "devanagari", "क्षत्रिय"}};
+  OpenTable(5, 0, names);
+  game.RunFor(1s);
+  const VonskGame3DTable& table = Controller().gameUi()->getVonskGameTable();
+  const engine::Vec2 size = engine::ScreenSize();
+  render::Planner planner;
+  const float ring = art::kSeatRingRadius;
+  const render::Rect picture{engine::Vec2(-ring), engine::Vec2(ring)};
+  for (const Sitter& sitter : names) {
+    VonskGame3DPlayer& view = *table.get3DPlayerAtIndex(sitter.seat);
+    ASSERT_EQ(view.nameText->text, VonskGame3DPlayer::getFomattedPlayerName(
+                                       sitter.name, VonskGame3DPlayer::kNameLength));
+    const auto plan = [&] { return InkOf(planner.PlanScreen(size), *view.nameText, view.node()); };
+    const std::vector<render::Rect> name = plan();
+    const std::vector<render::Rect> chips =
+        InkOf(planner.PlanScreen(size), *view.chipsText, view.node());
+    ASSERT_FALSE(name.empty() || chips.empty()) << sitter.name;
+    render::Rect chips_line = chips.front();
+    for (const render::Rect& glyph : chips) {
+      chips_line = {glm::min(chips_line.min, glyph.min), glm::max(chips_line.max, glyph.max)};
+    }
+    for (const render::Rect& glyph : name) {
+      EXPECT_TRUE(glyph.Intersection(picture).Empty()) << sitter.name;
+      EXPECT_TRUE(glyph.Intersection(chips_line).Empty()) << sitter.name;
+    }
+    // Unbounded, the heaps reach into the picture or the chips; real names draw as they were.
+    const render::InkReach room = std::exchange(view.nameText->reach, {});
+    const std::vector<render::Rect> whole = plan();
+    view.nameText->reach = room;
+    const bool heap = sitter.seat <= 2;
+    const auto beyond = [&](const render::Rect& glyph) {
+      return !glyph.Intersection(picture).Empty() || !glyph.Intersection(chips_line).Empty();
+    };
+    EXPECT_EQ(std::ranges::any_of(whole, beyond), heap) << sitter.name;
+    if (!heap) {
+      EXPECT_EQ(name, whole) << sitter.name;
+    }
+  }
 }
 
 TEST_F(TableScene, ASeatOutsideTheTableHasNoPlaceAndTheWatcherSeesSeatsAsTheyAre) {

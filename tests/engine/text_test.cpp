@@ -36,6 +36,12 @@ std::uint32_t ByteOf(std::string_view line, std::string_view part) {
   return static_cast<std::uint32_t>(line.find(part));
 }
 
+std::string Repeated(std::string_view part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
 TEST(Shaping, KernsPairsFromTheFontsOwnTables) {
   for (const Font font : {Font::kBold, Font::kMedium}) {
     for (const std::string_view pair : {"AV", "To", "Ta"}) {
@@ -185,6 +191,63 @@ TEST(Shaping, AsksTheSystemForLettersTheGamesFontsLack) {
   }
 }
 
+// A letter and its marks come from one font that has them all, though the game's own fonts have the
+// letter; and Hangul sent as separate jamo draws as the syllable they spell, which carets and cuts
+// treat as the jamo it stands for.
+TEST(Shaping, DrawsEachCharacterFromOneFontThatHasItWhole) {
+  std::u32string marks = U"\u0350\u0354\u0355\u0356";
+  for (char32_t mark = 0x363; mark <= 0x36F; ++mark) marks.push_back(mark);
+  const std::string jamo = "\u1100\u1161\u11A8 jamo";
+  for (const Font font : {Font::kBold, Font::kMedium}) {
+    for (const char32_t mark : marks) {
+      const std::string name = "a" + base::EncodeUtf8(std::u32string(1, mark)) + "b";
+      const std::vector<ShapedGlyph>& glyphs = Shape(font, name)->glyphs;
+      ASSERT_EQ(glyphs.size(), 3u) << std::hex << static_cast<int>(mark);
+      EXPECT_EQ(std::ranges::count(glyphs, 0u, &ShapedGlyph::glyph), 0)
+          << std::hex << static_cast<int>(mark);
+      EXPECT_EQ(glyphs[0].face, glyphs[1].face) << std::hex << static_cast<int>(mark);
+    }
+
+    const ShapedLine& spelt = *Shape(font, jamo);
+    const ShapedGlyph syllable = Shape(font, "각")->glyphs.at(0);
+    ASSERT_EQ(spelt.glyphs.size(), 6u);
+    EXPECT_EQ(std::ranges::count(spelt.glyphs, 0u, &ShapedGlyph::glyph), 0);
+    EXPECT_EQ(spelt.glyphs[0].face, syllable.face);
+    EXPECT_EQ(spelt.glyphs[0].glyph, syllable.glyph);
+    EXPECT_EQ(spelt.glyphs[0].cluster, 0u);
+    EXPECT_EQ(spelt.glyphs[1].cluster, 9u);
+    EXPECT_THAT(spelt.characters, ElementsAre(0, 9, 10, 11, 12, 13, 14));
+    const float syllable_width = TextWidth(font, 20, "각");
+    EXPECT_NEAR(CaretX(font, 20, jamo, 9), syllable_width, 0.01f);
+    const float room = std::max(syllable_width, TextWidth(font, 20, "jamo")) + 1;
+    EXPECT_EQ(BreakLines(font, 20, jamo, room), (Lines{"\u1100\u1161\u11A8", "jamo"}));
+  }
+}
+
+// The system's fonts are searched once for each code point that the game's fonts lack, however
+// many letters hold it and in whatever company.
+TEST(Shaping, SearchesTheSystemFontsOnceForEachCodePoint) {
+  constexpr char32_t kFirstMark = 0x300;
+  constexpr int kMarks = 0x70;
+  const auto heaped = [&](int shift) {
+    std::u32string name;
+    for (int i = 0; i < 3000; ++i) {
+      name += U'a';
+      for (int mark = 0; mark < 3; ++mark) {
+        name += kFirstMark + static_cast<char32_t>((i * (mark + 1) + shift) % kMarks);
+      }
+    }
+    return base::EncodeUtf8(name);
+  };
+  std::uint64_t before = SystemFontSearches();
+  for (const int shift : {0, 7, 30}) Shape(Font::kMedium, heaped(shift));
+  EXPECT_LE(SystemFontSearches() - before, static_cast<std::uint64_t>(kMarks + 1));
+  before = SystemFontSearches();
+  Shape(Font::kMedium, Repeated("\u1100\u1161\u11A8", 3000));
+  Shape(Font::kMedium, Repeated("각", 3000));
+  EXPECT_LE(SystemFontSearches() - before, 1u);
+}
+
 // A letter under a heap of marks, as a player may call themselves, keeps only its first few:
 // shaping all of them would stop the game for seconds.
 TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
@@ -242,12 +305,6 @@ TEST(Text, EllipsizesShapedTextToFitItsWidth) {
       EXPECT_FALSE(name.substr(kept.size()).starts_with("\u0301")) << "its accent was cut off";
     }
   }
-}
-
-std::string Repeated(std::string_view part, int times) {
-  std::string whole;
-  for (int i = 0; i < times; ++i) whole += part;
-  return whole;
 }
 
 // In lines of the most that is shaped at once: what a few searches by halves through a line of a

@@ -138,6 +138,20 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   game.RunFor(3s);
 });
 
+// Names that stack marks high over their letters and low under them: each keeps to its plate, clear
+// of the picture above it and the chips below.
+const Tour kTableNames("table-names", {.network = support::Network::kSocial}, [](Visit& game) {
+  OpenTableScene(game);
+  support::OpenCardTable(game, 5, 0,
+                         {{1, "marks", "A\u0301\u0300\u0302\u0303\u0308\u030A\u0304\u0306da"},
+                          {2, "tibetan", "ཧྐྵྨླྺྼྻྂ བོད"},
+                          {3, "vietnamese", "Nguyễn Thị Ánh"},
+                          {4, "thai", "สมศักดิ์"},
+                          {5, "devanagari", "क्षत्रिय"}});
+  game.Back();
+  game.Shot("seats", 1.2s);
+});
+
 const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}, [](Visit& game) {
   OpenTableScene(game);
   // The stakes that the back menu tells, once the boot has been collected.

@@ -119,14 +119,16 @@ Model Deck() {
 
 Model SeatRing(bool mine) {
   const Color color = mine ? palette::kGold : palette::kPaper;
-  return Flat(Circle(0.6f, 32)).Colored(engine::Lerp(color, palette::kInk, 0.25f)).At(0, 0, 0.02f) +
+  return Flat(Circle(kSeatRingRadius, 32))
+             .Colored(engine::Lerp(color, palette::kInk, 0.25f))
+             .At(0, 0, 0.02f) +
          Flat(Circle(0.56f, 32))
              .Gradient(engine::Lerp(color, palette::kInk, 0.1f), color)
              .At(0, 0, 0.01f);
 }
 
 Model SeatBadge() {
-  return Flat(Rounded(Rectangle(1.9f, 0.78f), 0.3f, 4))
+  return Flat(Rounded(Rectangle(1.9f, kSeatBadgeHeight), 0.3f, 4))
       .Colored(palette::kNight)
       .Washed(palette::kInk, 0.2f);
 }

@@ -24,8 +24,10 @@ Model Deck();
 Model CardFaceDown();
 
 // Around a player's picture of diameter 1.
+inline constexpr float kSeatRingRadius = 0.6f;
 Model SeatRing(bool mine);
-// A dark plate for a name and the chips below it.
+// A dark plate for a name and the chips below it, centred on its node.
+inline constexpr float kSeatBadgeHeight = 1.f;
 Model SeatBadge();
 // Where nobody sits: a faint ring with a plus.
 Model EmptySeat();

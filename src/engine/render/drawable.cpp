@@ -39,8 +39,9 @@ void Text3D::Submit(ScenePass& pass) const {
     float baseline = ((lines.size() - 1) * metrics.LineHeight() - metrics.cap_height) * size / 2;
     for (const std::string& line : lines) {
       const Transform2D pen{.origin = {-TextWidth(font, size, line) / 2, baseline}};
-      for (const GlyphQuad& quad :
-           pass.atlas.Typeset(line, font, size, thickening, pixels_per_unit)) {
+      const InkReach from_baseline{reach.above - baseline, reach.below + baseline};
+      for (GlyphQuad& quad : pass.atlas.Typeset(line, font, size, thickening, pixels_per_unit)) {
+        if (!CutToReach(from_baseline, quad)) continue;
         if (quad.page != call.glyphs) pass.AddTriangles(call);
         call.glyphs = quad.page;
         pass.frame.AddQuad(quad.rect, quad.uv, pen, ToPixel(ink));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
@@ -64,6 +65,9 @@ class Sprite : public Drawable {
   engine::Color tint = engine::kWhite;
   bool faces_camera = false;
   bool on_top = false;
+  // How far its ink may reach above and below its node, in its units: beyond that it is cut off, so
+  // that a letter under a heap of marks keeps to the room it stands in.
+  InkReach reach;
 };
 
 // Lines of text in their node's xy plane, centred on it, to be read looking along +z.
@@ -82,6 +86,9 @@ class Text3D : public Drawable {
   engine::Color outline_color = engine::kBlack;
   bool faces_camera = false;
   bool on_top = false;
+  // How far its ink may reach above and below its node, in its units: beyond that it is cut off, so
+  // that a letter under a heap of marks keeps to the room it stands in.
+  InkReach reach;
 };
 
 }  // namespace render

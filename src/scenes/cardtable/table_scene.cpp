@@ -43,6 +43,25 @@ constexpr std::array<Vec3, kSeats> kPositions{{
     {5.1f, kSeatHeight, -1.1f},
 }};
 
+// A seated player's plate hangs under the ring of their picture, with the name over the chips. The
+// name's ink keeps between the ring and the chips, in room for the marks that real names stack over
+// and under their letters, and no more.
+constexpr float kBadgeY = -1.06f;
+constexpr float kNameSize = 0.3f;
+constexpr float kNameY = 0.19f;  // From the plate's middle.
+constexpr float kChipsSize = 0.28f;
+constexpr float kChipsY = -0.25f;
+// Between the name's ink and the chips' figures, whose smoothed edges reach a little past them.
+constexpr float kGap = 0.05f;
+
+// How far the name's ink may reach from its node. Table text stands with its capitals centred on
+// its node, and the chips are figures, which are no taller than capitals.
+render::InkReach NameRoom(const render::Text3D& chips) {
+  const float capitals = render::MetricsOf(chips.font).cap_height;
+  const float chips_top = kChipsY + capitals * chips.size / 2 + chips.outline;
+  return {.above = -art::kSeatRingRadius - (kBadgeY + kNameY), .below = kNameY - chips_top - kGap};
+}
+
 // Finds what the table loads by name, for as long as the scene lives.
 class Resources : public engine::Component, public cardtable::TableResources {
  public:
@@ -172,12 +191,13 @@ void BuildSeat(Node& scene, int index) {
       .SetScale(1.04f)
       .SetLocalPosition({0, 0, -0.02f});
   Node& badge = art::AddPart(seated, "Badge", MeshOf(art::SeatBadge), render::Unlit())
-                    .SetLocalPosition({0, -0.95f, -0.03f});
-  view.nameText = art::AddTableText(badge, "Name", 0.3f, art::palette::kNight);
-  view.nameText->node().SetLocalPosition({0, 0.15f, -0.01f});
-  view.chipsText = art::AddTableText(badge, "Chips", 0.28f, art::palette::kNight);
+                    .SetLocalPosition({0, kBadgeY, -0.03f});
+  view.nameText = art::AddTableText(badge, "Name", kNameSize, art::palette::kNight);
+  view.nameText->node().SetLocalPosition({0, kNameY, -0.01f});
+  view.chipsText = art::AddTableText(badge, "Chips", kChipsSize, art::palette::kNight);
   view.chipsText->color = art::palette::kGold;
-  view.chipsText->node().SetLocalPosition({0, -0.18f, -0.01f});
+  view.chipsText->node().SetLocalPosition({0, kChipsY, -0.01f});
+  view.nameText->reach = NameRoom(*view.chipsText);
 
   Node& empty = seat.AddChild("Empty");
   view.emptyParts = empty;

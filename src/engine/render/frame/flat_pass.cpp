@@ -263,27 +263,12 @@ class Tessellator {
     if (color.a <= 0) return;
     Transform2D pen = state_.transform;
     pen.origin = glm::round(pen(text.pen + offset));  // On the pixel grid, text is sharpest.
-    for (const GlyphQuad& quad :
+    for (GlyphQuad& quad :
          atlas_.Typeset(text.line, text.style.font, text.style.size, outline, zoom_)) {
-      Rect rect = quad.rect;
-      Rect uv = quad.uv;
-      if (!WithinReach(text.reach, rect, uv)) continue;
+      if (!CutToReach(text.reach, quad)) continue;
       Use(Blend::kAlpha, nullptr, 1, quad.page);
-      frame_.AddQuad(rect, uv, pen, Ink(color));
+      frame_.AddQuad(quad.rect, quad.uv, pen, Ink(color));
     }
-  }
-
-  // Cuts a glyph's quad to the rows that its line may reach: false if none of it is left.
-  static bool WithinReach(const InkReach& reach, Rect& rect, Rect& uv) {
-    const float low = std::max(rect.min.y, -reach.below);
-    const float high = std::min(rect.max.y, reach.above);
-    if (low == rect.min.y && high == rect.max.y) return true;
-    if (high <= low) return false;
-    const float texels = (uv.max.y - uv.min.y) / (rect.max.y - rect.min.y);
-    uv = {{uv.min.x, uv.min.y + (low - rect.min.y) * texels},
-          {uv.max.x, uv.min.y + (high - rect.min.y) * texels}};
-    rect = {{rect.min.x, low}, {rect.max.x, high}};
-    return true;
   }
 
   // Whether any of `rect` is on screen and inside the clip.

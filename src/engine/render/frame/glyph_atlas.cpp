@@ -8,6 +8,20 @@
 #include "engine/render/frame/shaping.h"
 
 namespace render {
+
+bool CutToReach(const InkReach& reach, GlyphQuad& quad) {
+  Rect& rect = quad.rect;
+  Rect& uv = quad.uv;
+  const float low = std::max(rect.min.y, -reach.below);
+  const float high = std::min(rect.max.y, reach.above);
+  if (low == rect.min.y && high == rect.max.y) return true;
+  if (high <= low) return false;
+  const float texels = (uv.max.y - uv.min.y) / (rect.max.y - rect.min.y);
+  uv = {{uv.min.x, uv.min.y + (low - rect.min.y) * texels},
+        {uv.max.x, uv.min.y + (high - rect.min.y) * texels}};
+  rect = {{rect.min.x, low}, {rect.max.x, high}};
+  return true;
+}
 namespace {
 
 using engine::Vec2;

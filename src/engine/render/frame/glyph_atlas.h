@@ -28,6 +28,10 @@ struct GlyphQuad {
   Rect uv;
 };
 
+// Cuts a glyph's quad to the rows that its line may reach, from its pen: false if none of it is
+// left.
+bool CutToReach(const InkReach& reach, GlyphQuad& quad);
+
 class GlyphAtlas {
  public:
   // The line's visible glyphs, shaped, as sharp as can be where a unit covers `pixels_per_unit`.

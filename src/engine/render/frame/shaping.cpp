@@ -196,9 +196,13 @@ std::vector<Run> VisualRuns(const Utf16& text) {
   return runs;
 }
 
-// Which face draws each unit, chosen for each user-perceived character as a whole.
-std::vector<FaceId> FacesOf(Font font, const Utf16& text, const std::vector<std::int32_t>& ends) {
-  std::vector<FaceId> faces(text.units.size());
+// Which face draws each unit, chosen for each user-perceived character as a whole. Each character
+// is composed first, as fonts draw it, and a character that composing changes keeps the byte where
+// it began for each of its units.
+std::vector<FaceId> FacesOf(Font font, Utf16& text, std::vector<std::int32_t>& ends) {
+  Utf16 drawn;
+  std::vector<std::int32_t> drawn_ends;
+  std::vector<FaceId> faces;
   std::u32string letter;
   std::int32_t start = 0;
   for (const std::int32_t end : ends) {
@@ -208,12 +212,24 @@ std::vector<FaceId> FacesOf(Font font, const Utf16& text, const std::vector<std:
       U16_NEXT(text.units.data(), i, end, c);
       letter.push_back(static_cast<char32_t>(c));
     }
+    const std::u32string composed = ComposedLetter(letter);
+    const std::int32_t from = drawn.Size();
+    if (composed == letter) {
+      drawn.units.append(text.units, start, end - start);
+      drawn.bytes.insert(drawn.bytes.end(), text.bytes.begin() + start, text.bytes.begin() + end);
+    } else {
+      for (const char32_t c : composed) drawn.Append(c, text.bytes[start]);
+    }
     // What draws nothing, a direction mark say, goes with the letter before it.
-    const bool invisible = std::ranges::all_of(letter, IsInvisible);
-    const FaceId face = invisible && start > 0 ? faces[start - 1] : FaceFor(font, letter);
-    std::fill(faces.begin() + start, faces.begin() + end, face);
+    const bool invisible = std::ranges::all_of(composed, IsInvisible);
+    const FaceId face = invisible && from > 0 ? faces[from - 1] : FaceFor(font, composed);
+    faces.resize(drawn.units.size(), face);
+    drawn_ends.push_back(drawn.Size());
     start = end;
   }
+  drawn.bytes.push_back(text.bytes.back());
+  text = std::move(drawn);
+  ends = std::move(drawn_ends);
   return faces;
 }
 

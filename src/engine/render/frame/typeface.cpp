@@ -5,8 +5,12 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+#include <unicode/unorm2.h>
+#include <unicode/utf16.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -20,6 +24,11 @@ namespace {
 constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
 constexpr float kFixedPointOne = 64;
 constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::kBoldFigures) + 1;
+// What is kept of the system fonts' answers, for each weight: more letters and code points than a
+// screen shows, in well under a megabyte.
+constexpr std::size_t kKeptLetters = 4096;
+constexpr std::size_t kKeptCodePoints = 4096;
+constexpr std::size_t kBits = 64;
 
 // In the order they are asked for a letter.
 std::vector<std::string_view> FilesOf(Font font) {
@@ -90,15 +99,22 @@ class Typefaces {
     for (const FaceId face : chain) {
       if (Draws(face, letter)) return face;
     }
+    // What a private code point stands for differs from font to font (in some, an icon).
+    const bool system = font != Font::kIcons && !base::IsPrivateUse(letter.front());
+    // A letter and its marks come from one font, which places the marks for its own letter.
+    if (system) {
+      if (const auto face = SystemFaceFor(letter, IsBold(font))) return *face;
+    }
     for (const FaceId face : chain) {
       if (Has(face, letter.front())) return face;
     }
-    // What a private code point stands for differs from font to font (in some, an icon).
-    if (font != Font::kIcons && !base::IsPrivateUse(letter.front())) {
-      if (const auto system = SystemFaceWith(letter.front(), IsBold(font))) return *system;
+    if (system && letter.size() > 1) {
+      if (const auto face = SystemFaceFor(letter.substr(0, 1), IsBold(font))) return *face;
     }
     return chain.front();
   }
+
+  std::uint64_t Searches() const { return searches_; }
 
   void Thicken(FT_Glyph& shape, float pixels) {
     FT_Stroker_Set(stroker_, static_cast<FT_Fixed>(pixels * kFixedPointOne),
@@ -150,17 +166,52 @@ class Typefaces {
     return true;
   }
 
-  // Of the system's fonts, in the order fontconfig prefers them, the first that has the letter.
-  // Each letter is asked about once.
-  std::optional<FaceId> SystemFaceWith(char32_t c, bool bold) {
-    const auto [known, is_new] = system_faces_[bold].try_emplace(c);
-    if (!is_new) return known->second;
-    for (const SystemFont& font : SystemFonts(bold)) {
-      if (!FcCharSetHasChar(font.letters, c)) continue;
-      const FaceId face = Open(font.file, font.index, true);
-      if (Has(face, c)) return known->second = face;
+  // Of the system's fonts, in the order fontconfig prefers them, the first that has every code
+  // point of the letter that shows. Each set of code points is asked about once while it is kept.
+  std::optional<FaceId> SystemFaceFor(std::u32string_view letter, bool bold) {
+    std::u32string shown;
+    std::ranges::copy_if(letter, std::back_inserter(shown),
+                         [](char32_t c) { return !IsInvisible(c); });
+    if (shown.empty()) return std::nullopt;
+    std::ranges::sort(shown);
+    const auto [first, last] = std::ranges::unique(shown);
+    shown.erase(first, last);
+
+    auto& known = system_faces_[bold];
+    if (const auto found = known.find(shown); found != known.end()) return found->second;
+    if (known.size() >= kKeptLetters) known.clear();
+    std::optional<FaceId>& face = known[shown];
+    std::vector<std::uint64_t> having = Having(shown.front(), bold);
+    for (const char32_t c : std::u32string_view(shown).substr(1)) {
+      const std::vector<std::uint64_t>& also = Having(c, bold);
+      for (std::size_t word = 0; word < having.size(); ++word) having[word] &= also[word];
     }
-    return std::nullopt;
+    const std::vector<SystemFont>& fonts = SystemFonts(bold);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      if (!(having[i / kBits] >> (i % kBits) & 1)) continue;
+      const FaceId found = Open(fonts[i].file, fonts[i].index, true);
+      if (std::ranges::all_of(shown, [&](char32_t c) { return Has(found, c); })) {
+        return face = found;
+      }
+    }
+    return face;
+  }
+
+  // Which of the system's fonts have `c`, one bit a font in their order. The charsets are read once
+  // for each code point while it is kept.
+  const std::vector<std::uint64_t>& Having(char32_t c, bool bold) {
+    auto& known = having_[bold];
+    if (const auto found = known.find(c); found != known.end()) return found->second;
+    if (known.size() >= kKeptCodePoints) known.clear();
+    ++searches_;
+    const std::vector<SystemFont>& fonts = SystemFonts(bold);
+    std::vector<std::uint64_t>& having = known[c];
+    having.assign((fonts.size() + kBits - 1) / kBits, 0);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      if (FcCharSetHasChar(fonts[i].letters, c))
+        having[i / kBits] |= std::uint64_t{1} << (i % kBits);
+    }
+    return having;
   }
 
   struct SystemFont {
@@ -209,7 +260,10 @@ class Typefaces {
   std::vector<Face> faces_;
   std::map<std::pair<std::string, int>, FaceId> by_file_;
   std::array<std::vector<FaceId>, kFontCount> chains_;
-  std::array<std::unordered_map<char32_t, std::optional<FaceId>>, 2> system_faces_;
+  // For each weight.
+  std::array<std::unordered_map<std::u32string, std::optional<FaceId>>, 2> system_faces_;
+  std::array<std::unordered_map<char32_t, std::vector<std::uint64_t>>, 2> having_;
+  std::uint64_t searches_ = 0;
 };
 
 GlyphBitmap Copy(const FT_BitmapGlyphRec& from) {
@@ -229,6 +283,41 @@ bool IsInvisible(char32_t c) { return base::IsDefaultIgnorable(c); }
 FaceId FaceFor(Font font, std::u32string_view letter) {
   return Typefaces::Shared().Find(font, letter);
 }
+
+std::u32string ComposedLetter(std::u32string_view letter) {
+  // Nothing below the first combining mark composes with anything.
+  constexpr char32_t kFirstComposing = 0x300;
+  if (std::ranges::all_of(letter, [](char32_t c) { return c < kFirstComposing; })) {
+    return std::u32string(letter);
+  }
+  std::u16string units;
+  for (const char32_t c : letter) {
+    if (U_IS_BMP(c)) {
+      units.push_back(static_cast<char16_t>(c));
+    } else {
+      units.append({static_cast<char16_t>(U16_LEAD(c)), static_cast<char16_t>(U16_TRAIL(c))});
+    }
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* composing = unorm2_getNFCInstance(&status);
+  const auto size = static_cast<std::int32_t>(units.size());
+  // Composing never makes a letter more than three times as long.
+  std::u16string composed(3 * units.size(), u'\0');
+  const std::int32_t length =
+      U_SUCCESS(status) ? unorm2_normalize(composing, units.data(), size, composed.data(),
+                                           static_cast<std::int32_t>(composed.size()), &status)
+                        : 0;
+  if (U_FAILURE(status)) return std::u32string(letter);
+  std::u32string out;
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U16_NEXT(composed.data(), i, length, c);
+    out.push_back(static_cast<char32_t>(c));
+  }
+  return out;
+}
+
+std::uint64_t SystemFontSearches() { return Typefaces::Shared().Searches(); }
 
 FaceId FirstFaceOf(Font font) { return Typefaces::Shared().ChainOf(font).front(); }
 

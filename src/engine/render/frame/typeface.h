@@ -24,9 +24,17 @@ struct GlyphBitmap {
 };
 
 // The face that draws a letter with its marks (a code point and those that join it, as UTF-32):
-// the first of the chain that has them all, or failing that its base letter; else a system font
-// with the letter; else the first face, whose missing-letter box then stands for it.
+// the first of the chain that has them all, else the first system font that has them all; failing
+// that, the first of the chain with its base letter, else a system font with it; else the first
+// face, whose missing-letter box then stands for it.
 FaceId FaceFor(Font font, std::u32string_view letter);
+// A letter with its marks in the form that fonts draw: composed, so that Hangul sent as separate
+// jamo is the syllable they spell, and a letter with an accent the one letter that stands for both.
+std::u32string ComposedLetter(std::u32string_view letter);
+// How often the system's fonts have been searched for a code point since the program started:
+// once for each code point, however many letters it is in, while the few thousand last asked
+// about are kept.
+std::uint64_t SystemFontSearches();
 // Joiners, direction marks, variation selectors and the rest of what every face draws as nothing,
 // even one that has no glyph for it.
 bool IsInvisible(char32_t c);
