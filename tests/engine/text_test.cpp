@@ -11,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "engine/render/drawable.h"
 #include "engine/render/font.h"
 #include "engine/render/frame/glyph_atlas.h"
@@ -210,6 +211,13 @@ TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
   };
   EXPECT_LT(glyphs_under(3), glyphs_under(4));
   EXPECT_EQ(glyphs_under(40), glyphs_under(8));
+
+  // Spacing marks are marks too, as in the names that the game keeps: a heap of vowel signs is cut
+  // where a received name is cut.
+  std::string signs = "क";
+  for (int i = 0; i < 20; ++i) signs += "\u093E";
+  EXPECT_EQ(Shape(Font::kMedium, signs)->glyphs.size(),
+            Shape(Font::kMedium, base::ReceivedName(signs))->glyphs.size());
 }
 
 TEST(Text, BreaksLinesWhereTheScriptAllows) {
