@@ -572,6 +572,7 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
                                        "\xF4\x90\x80\x80",
                                        "\u202Eevil\u202C.exe",
                                        "\u2067שרה\u2069 \u2066x",
+                                       "שלום\u2029Ann, Bo: 10% \u202Bלך",
                                        "\xFF\xFE\xC0",
                                        std::string(3, '\0') + "\t\r",
                                        "\u200D\u200D\uFE0F",

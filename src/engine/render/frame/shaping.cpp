@@ -34,8 +34,7 @@ constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control chara
 constexpr char32_t kEllipsis = 0x2026;
 
 // The code points of UTF-8 text, with the byte where each began. Bytes that are not UTF-8 (a lone
-// surrogate among them) become replacement characters, and control characters take no room, nor
-// does a paragraph separator, which a line of text holds only as a sign.
+// surrogate among them) become replacement characters, and control characters take no room.
 struct CodePoints {
   std::u32string points;
   std::vector<std::size_t> bytes;  // One more than the points: where the last one ends.
@@ -43,9 +42,7 @@ struct CodePoints {
 
 char32_t Shown(UChar32 c) {
   if (c < 0) return kReplacement;
-  if (base::IsControl(static_cast<char32_t>(c)) || u_charDirection(c) == U_BLOCK_SEPARATOR) {
-    return kNothing;
-  }
+  if (base::IsControl(static_cast<char32_t>(c))) return kNothing;
   return static_cast<char32_t>(c);
 }
 
@@ -449,9 +446,9 @@ struct Paragraph::Resolved {
 
   Utf16 units;
   bool from_the_right = false;
-  // Whether every letter reads from the left, as in most of the game's texts: each line then reads
-  // alone as it does in the paragraph.
-  bool all_from_the_left = false;
+  // Whether each line reads alone as it does in the paragraph: every letter reads from the left,
+  // as in most of the game's texts, or ICU could not read the paragraph.
+  bool lines_read_alone = false;
   UBiDi* whole = ubidi_open();
   UBiDi* line = ubidi_open();
   UBiDi* alone = ubidi_open();
@@ -459,17 +456,40 @@ struct Paragraph::Resolved {
 
 Paragraph::Paragraph(std::string_view text) : text_(text), resolved_(std::make_unique<Resolved>()) {
   Resolved& resolved = *resolved_;
-  std::tie(bounds_, resolved.units) = BoundsAndUnits(Decode(text, SIZE_MAX));
+  const CodePoints points = Decode(text, SIZE_MAX);
+  std::tie(bounds_, resolved.units) = BoundsAndUnits(points);
   resolved.from_the_right = base::FirstStrongReadsFromTheRight(text).value_or(false);
+  // With no letter, number or control that reads from the right or raises the text around it, a
+  // paragraph that reads from the left reads so throughout, and needs no more of ICU.
+  const auto raises = [](char32_t c) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+      case U_LEFT_TO_RIGHT:
+      case U_EUROPEAN_NUMBER:
+      case U_EUROPEAN_NUMBER_SEPARATOR:
+      case U_EUROPEAN_NUMBER_TERMINATOR:
+      case U_COMMON_NUMBER_SEPARATOR:
+      case U_WHITE_SPACE_NEUTRAL:
+      case U_OTHER_NEUTRAL:
+      case U_DIR_NON_SPACING_MARK:
+      case U_BOUNDARY_NEUTRAL:
+      case U_SEGMENT_SEPARATOR:
+      case U_BLOCK_SEPARATOR:
+      case U_POP_DIRECTIONAL_FORMAT:
+      case U_POP_DIRECTIONAL_ISOLATE:
+        return false;
+      default:
+        return true;
+    }
+  };
+  if (!resolved.from_the_right && std::ranges::none_of(points.points, raises)) {
+    resolved.lines_read_alone = true;
+    return;
+  }
   UErrorCode status = U_ZERO_ERROR;
   ubidi_setPara(resolved.whole, resolved.units.units.data(), resolved.units.Size(),
                 ParagraphLevel(resolved.from_the_right), nullptr, &status);
-  const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(resolved.whole, &status) : nullptr;
   // Where ICU could not read the paragraph, each line reads on its own.
-  resolved.all_from_the_left =
-      U_FAILURE(status) || !levels ||
-      (!resolved.from_the_right &&
-       std::all_of(levels, levels + resolved.units.Size(), [](UBiDiLevel l) { return l == 0; }));
+  resolved.lines_read_alone = U_FAILURE(status);
 }
 
 Paragraph::~Paragraph() = default;
@@ -482,7 +502,7 @@ std::string Paragraph::Line(std::size_t from, std::size_t to) const {
   constexpr int kDeepest = UBIDI_MAX_EXPLICIT_LEVEL;
   const std::string_view bare = text_.substr(from, to - from);
   const Resolved& resolved = *resolved_;
-  if (resolved.all_from_the_left || bare.empty()) return std::string(bare);
+  if (resolved.lines_read_alone || bare.empty()) return std::string(bare);
 
   // The line as the paragraph orders it, and alone.
   const std::int32_t start = resolved.UnitAt(from), end = resolved.UnitAt(to);
