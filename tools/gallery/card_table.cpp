@@ -126,6 +126,10 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   TableHub().showMessageNotification(base::Isolated(kFarNames[1].name) + " has left the table.");
   game.Shot("notice-far-name", 0.3s);
   game.RunFor(3s);
+  // One written in Hebrew reads from the right, though it ends in a Latin word.
+  TableHub().showMessageNotification("השולחן ייסגר בעוד 5 דקות. צוות Tazumo");
+  game.Shot("notice-right-to-left", 0.3s);
+  game.RunFor(3s);
 });
 
 const Tour kTableDialogs("table-dialogs", {.network = support::Network::kSocial}, [](Visit& game) {
