@@ -449,9 +449,10 @@ struct Paragraph::Resolved {
   // Whether each line reads alone as it does in the paragraph: every letter reads from the left,
   // as in most of the game's texts, or ICU could not read the paragraph.
   bool lines_read_alone = false;
-  UBiDi* whole = ubidi_open();
-  UBiDi* line = ubidi_open();
-  UBiDi* alone = ubidi_open();
+  // Opened only for a paragraph whose lines need them.
+  UBiDi* whole = nullptr;
+  UBiDi* line = nullptr;
+  UBiDi* alone = nullptr;
 };
 
 Paragraph::Paragraph(std::string_view text) : text_(text), resolved_(std::make_unique<Resolved>()) {
@@ -485,6 +486,9 @@ Paragraph::Paragraph(std::string_view text) : text_(text), resolved_(std::make_u
     resolved.lines_read_alone = true;
     return;
   }
+  resolved.whole = ubidi_open();
+  resolved.line = ubidi_open();
+  resolved.alone = ubidi_open();
   UErrorCode status = U_ZERO_ERROR;
   ubidi_setPara(resolved.whole, resolved.units.units.data(), resolved.units.Size(),
                 ParagraphLevel(resolved.from_the_right), nullptr, &status);
