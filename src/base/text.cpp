@@ -146,42 +146,103 @@ std::string Isolated(std::string_view text) {
   return result.append("\u2069");
 }
 
-// A mark before a sentence whose first letter outside any isolate reads from the right, a name
-// that a server wrote in plain say; and nothing left that would turn the rest round: overrides,
-// embeddings, an isolate closed twice or left open.
-std::string LeftToRight(std::string_view sentence) {
+namespace {
+
+// The words of a text that have a direction of their own, and how many of them read from the
+// right: an isolate is one word, whose direction is its first letter that has one.
+class WordCount {
+ public:
+  void Add(char32_t c) {
+    const auto kind = u_charDirection(static_cast<UChar32>(c));
+    if (kind == U_LEFT_TO_RIGHT_ISOLATE || kind == U_RIGHT_TO_LEFT_ISOLATE ||
+        kind == U_FIRST_STRONG_ISOLATE) {
+      if (isolates_++ == 0) {
+        EndWord();
+        if (kind != U_FIRST_STRONG_ISOLATE) word_ = kind == U_RIGHT_TO_LEFT_ISOLATE;
+      }
+    } else if (kind == U_POP_DIRECTIONAL_ISOLATE) {
+      if (isolates_ > 0 && --isolates_ == 0) EndWord();
+    } else if (isolates_ == 0 && (kind == U_WHITE_SPACE_NEUTRAL || kind == U_SEGMENT_SEPARATOR ||
+                                  kind == U_BLOCK_SEPARATOR)) {
+      EndWord();
+    } else if (!word_ && isolates_ <= 1) {
+      // Inside an isolate, only its own letters count, not those of one nested in it.
+      word_ = StrongDirectionOf(c);
+    }
+  }
+
+  bool MostlyFromTheRight() {
+    EndWord();
+    constexpr std::size_t kPercent = 40;
+    // Names set apart weigh in a sentence around them; without one, there is nothing to weigh them
+    // against, and the text reads as its first letter outside them, of which it has none.
+    return outside_ > 0 && from_the_right_ * 100 > words_ * kPercent;
+  }
+
+ private:
+  void EndWord() {
+    if (word_) {
+      ++words_;
+      from_the_right_ += *word_ ? 1 : 0;
+      outside_ += in_isolate_ ? 0 : 1;
+    }
+    word_.reset();
+    in_isolate_ = isolates_ > 0;
+  }
+
+  std::size_t words_ = 0;
+  std::size_t from_the_right_ = 0;
+  std::size_t outside_ = 0;  // Words that are not isolates.
+  bool in_isolate_ = false;  // Whether the word being read is an isolate.
+  std::size_t isolates_ = 0;
+  std::optional<bool> word_;  // The direction of the word being read, once a letter gave it.
+};
+
+// One paragraph of InItsDirection.
+void AppendInItsDirection(std::string_view paragraph, std::string& out) {
   constexpr char32_t kEndOfIsolate = 0x2069;
-  std::string result;
+  std::string kept;
   std::size_t open_isolates = 0;
-  std::optional<bool> first_reads_from_right;
-  bool last_reads_from_right = false;
-  while (!sentence.empty()) {
-    const std::string_view rest = sentence;
-    const char32_t c = TakeCodePoint(sentence);
-    const std::string_view bytes = rest.substr(0, rest.size() - sentence.size());
+  WordCount words;
+  while (!paragraph.empty()) {
+    const std::string_view rest = paragraph;
+    const char32_t c = TakeCodePoint(paragraph);
     if (c >= 0x2066 && c <= 0x2068) {
       ++open_isolates;
     } else if (c == kEndOfIsolate && open_isolates > 0) {
       --open_isolates;
     } else if (IsDirectionControl(c)) {
       continue;
-    } else if (open_isolates == 0) {
-      // The letters outside any isolate: the first sets the line's direction.
-      const auto direction = u_charDirection(static_cast<UChar32>(c));
-      const bool from_left = direction == U_LEFT_TO_RIGHT;
-      const bool from_right = direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
-      if (from_left || from_right) {
-        if (!first_reads_from_right) first_reads_from_right = from_right;
-        last_reads_from_right = from_right;
-      }
     }
-    result += bytes;
+    words.Add(c);
+    kept += rest.substr(0, rest.size() - paragraph.size());
   }
-  for (; open_isolates > 0; --open_isolates) result += "\u2069";
-  // A sentence of the game's own ends in its words, whichever name it begins with; a text in a
-  // right-to-left script through to its end, as the server may send, keeps that direction.
-  const bool turned = first_reads_from_right.value_or(false) && !last_reads_from_right;
-  return turned ? "\u200E" + result : result;
+  for (; open_isolates > 0; --open_isolates) kept += "\u2069";
+  const bool from_the_right = words.MostlyFromTheRight();
+  // A mark that reads the chosen way goes first where the first letter reads the other.
+  if (FirstStrongReadsFromTheRight(kept).value_or(false) != from_the_right) {
+    out += from_the_right ? "\u200F" : "\u200E";
+  }
+  out += kept;
+}
+
+}  // namespace
+
+bool ReadsFromTheRight(std::string_view text) {
+  WordCount words;
+  while (!text.empty()) words.Add(TakeCodePoint(text));
+  return words.MostlyFromTheRight();
+}
+
+std::string InItsDirection(std::string_view text) {
+  std::string result;
+  for (auto newline = text.find('\n');; newline = text.find('\n')) {
+    AppendInItsDirection(text.substr(0, newline), result);
+    if (newline == text.npos) break;
+    result += '\n';
+    text.remove_prefix(newline + 1);
+  }
+  return result;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view keep) {

@@ -36,9 +36,16 @@ std::string Shorten(std::string_view text, std::size_t limit, std::size_t keep,
 std::string Isolated(std::string_view text);
 // An override, an embedding or an isolate (U+202A-U+202E, U+2066-U+2069): what turns text round.
 bool IsDirectionControl(char32_t c);
-// `sentence`, one of the game's, reading left to right whatever its first letter is; a text that
-// reads from the right to its end, written wholly in such a script, keeps its direction.
-std::string LeftToRight(std::string_view sentence);
+// Whether a text from outside, a message or an alert that the server wrote, reads from the right:
+// when more than 40% of its words that have a direction of their own read from the right, a name
+// set apart by isolation marks counting as one word; a text without one reads from the left. So a
+// sentence of the game's reads from the left whichever name it holds, and a message written in
+// Hebrew or Arabic from the right, whatever script its first or last word is in.
+bool ReadsFromTheRight(std::string_view text);
+// `text` made to read in the direction that ReadsFromTheRight gives each of its paragraphs (its
+// lines, between "\n"), and with nothing left that would turn it round further: overrides,
+// embeddings, an isolate closed twice or left open.
+std::string InItsDirection(std::string_view text);
 
 // Escapes every byte but letters, digits, "-._~" and the characters of `keep`.
 std::string PercentEncode(std::string_view text, std::string_view keep = {});

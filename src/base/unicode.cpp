@@ -11,6 +11,7 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -133,23 +134,6 @@ class CharacterIterator {
   std::int32_t fallback_at_ = 0;
 };
 
-// Whether one more code point of a character is kept: no more than a few marks on one, and no more
-// code points than the longest emoji sequence takes.
-struct CharacterPieces {
-  bool Keep(UChar32 c) {
-    const bool mark = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
-    if (code_points == kMostCodePointsOfACharacter || (mark && marks == kMostMarksOnACharacter)) {
-      return false;
-    }
-    ++code_points;
-    marks += mark ? 1 : 0;
-    return true;
-  }
-
-  std::size_t code_points = 0;
-  std::size_t marks = 0;
-};
-
 // What of `text` is kept of a name: its first `most` characters, each with the code points that
 // CharacterPieces keeps, where `kept` says which others to keep. Each is handed to `add` with its
 // bytes; the result says whether any was left out but those that `kept` refused.
@@ -164,20 +148,22 @@ bool ThinCharacters(std::string_view text, std::size_t most, Kept kept, Add add)
   for (auto end = walk.Next(); end; end = walk.Next()) {
     if (characters == most) return true;
     CharacterPieces character;
+    bool kept_any = false;
     for (const auto stop = static_cast<std::int32_t>(*end); start < stop;) {
       const std::int32_t from = start;
       UChar32 c = 0;
       U8_NEXT(bytes, start, stop, c);
       ++NameWorkDone().read;
       if (!kept(c)) continue;
-      if (!character.Keep(c)) {
+      if (!character.Keep(c < 0 ? 0xFFFD : static_cast<char32_t>(c))) {
         thinned = true;
         continue;
       }
+      kept_any = true;
       add(c, text.substr(from, start - from));
     }
     // What draws as nothing is no character of the name.
-    if (character.code_points > 0) ++characters;
+    if (kept_any) ++characters;
   }
   return thinned;
 }
@@ -304,6 +290,57 @@ std::string ReceivedName(std::string_view text) {
 NameWork& NameWorkDone() {
   thread_local NameWork done;
   return done;
+}
+
+bool IsMark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
+
+bool CharacterPieces::Keep(char32_t c) {
+  const bool mark = IsMark(c);
+  if (code_points_ == kMostCodePointsOfACharacter || (mark && marks_ == kMostMarksOnACharacter)) {
+    return false;
+  }
+  ++code_points_;
+  marks_ += mark ? 1 : 0;
+  return true;
+}
+
+std::optional<bool> StrongDirectionOf(char32_t c) {
+  switch (u_charDirection(static_cast<UChar32>(c))) {
+    case U_LEFT_TO_RIGHT:
+      return false;
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<bool> FirstStrongReadsFromTheRight(std::string_view text) {
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::size_t isolates = 0;
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) continue;
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE:
+        ++isolates;
+        break;
+      case U_POP_DIRECTIONAL_ISOLATE:
+        if (isolates > 0) --isolates;
+        break;
+      default:
+        if (const auto direction = StrongDirectionOf(static_cast<char32_t>(c));
+            direction && isolates == 0) {
+          return direction;
+        }
+    }
+  }
+  return std::nullopt;
 }
 
 bool IsDefaultIgnorable(char32_t c) {

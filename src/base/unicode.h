@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,29 @@ struct NameWork {
   std::uint64_t folded = 0;    // Bytes handed to the folding of case and accents.
 };
 NameWork& NameWorkDone();
+
+// Whether `c` is a mark that goes on the character before it: an accent, a vowel sign, a ring.
+bool IsMark(char32_t c);
+
+// Of the code points of one character, handed over in order, whether each is kept: no more than
+// kMostMarksOnACharacter marks, and no more than kMostCodePointsOfACharacter in all. No script
+// needs more, and a longer one costs the square of its length to lay out.
+class CharacterPieces {
+ public:
+  bool Keep(char32_t c);
+
+ private:
+  std::size_t code_points_ = 0;
+  std::size_t marks_ = 0;
+};
+
+// Whether the first letter of `text` that has a direction of its own reads from the right, and
+// nothing where none has one. What an isolate holds (U+2066 to U+2068, up to its U+2069) does not
+// count: it is how the bidirectional rules find the direction of a paragraph.
+std::optional<bool> FirstStrongReadsFromTheRight(std::string_view text);
+// The direction that `c` has of its own: false for a letter that reads from the left, true for one
+// that reads from the right, and nothing for a digit, a blank or a sign.
+std::optional<bool> StrongDirectionOf(char32_t c);
 
 // Whether `c` draws as nothing, even where no font has it: a direction mark, a joiner, a variation
 // selector, a Hangul filler.

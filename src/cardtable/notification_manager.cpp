@@ -40,10 +40,10 @@ bool CardOver(const engine::Node& node, const ui::Area& area, const engine::Node
 
 // A notice is a sentence of the game's, or of the server's, often with a player's name in it.
 void Write(const NotificationManager::Words& label, std::string_view text) {
-  if (label) label->SetText(base::LeftToRight(text));
+  if (label) label->SetText(base::InItsDirection(text));
 }
 
-// Lines that are each a sentence made to read from the left already.
+// Lines that are each a sentence made to read in its own direction already.
 void WriteLines(const NotificationManager::Words& label, const std::vector<std::string>& lines) {
   if (label) label->SetText(base::Join(lines, "\n"));
 }
@@ -65,7 +65,7 @@ engine::Routine NotificationManager::ShowTop() {
   co_await engine::NextFrame();
   if (msgQue.empty()) co_return;
   // Each line its own sentence, which keeps its own direction.
-  shown_.push_back(base::LeftToRight(msgQue.front()));
+  shown_.push_back(base::InItsDirection(msgQue.front()));
   msgQue.pop_front();
   if (shown_.size() > kTopLines) shown_.erase(shown_.begin());
   Restart(top_hold_, HoldTop());

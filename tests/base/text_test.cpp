@@ -76,9 +76,10 @@ TEST(Text, IsolatedKeepsNothingThatSteersTheSentence) {
 }
 
 // A sentence of the game's reads from left to right whichever name it begins with, isolated or not,
-// and what a name holds cannot turn the rest of it round.
-TEST(Text, LeftToRightSentencesKeepTheirDirection) {
-  const std::string lrm = "\u200E";
+// and what a name holds cannot turn the rest of it round; a message in Hebrew or Arabic reads from
+// the right whatever its first or last word, and each paragraph of a text reads its own way.
+TEST(Text, SentencesKeepTheirDirection) {
+  const std::string lrm = "\u200E", rlm = "\u200F";
   struct Case {
     std::string sentence, shown;
   };
@@ -93,8 +94,69 @@ TEST(Text, LeftToRightSentencesKeepTheirDirection) {
            {"\u2067דוד asks you", "\u2067דוד asks you\u2069"},
            {"שלום לך Dan, ועוד שלום!", "שלום לך Dan, ועוד שלום!"},
            {"", ""},
+           {"עדכון Tazumo", "עדכון Tazumo"},
+           {"Tazumo: עדכון גדול לכולם", rlm + "Tazumo: עדכון גדול לכולם"},
+           {"\u202Eעדכון\u202C Tazumo", "עדכון Tazumo"},
+           {"Ann sent you 3 lives\nעדכון Tazumo\nTazumo: עדכון גדול\nשרה has joined",
+            "Ann sent you 3 lives\nעדכון Tazumo\n" + rlm + "Tazumo: עדכון גדול\n" + lrm +
+                "שרה has joined"},
+           {"\u2067שרה\nAnn", "\u2067שרה\u2069\nAnn"},
        }) {
-    EXPECT_EQ(LeftToRight(one.sentence), one.shown) << one.sentence;
+    EXPECT_EQ(InItsDirection(one.sentence), one.shown) << one.sentence;
+  }
+}
+
+// A text from outside reads from the right when enough of its words do: a name that the server
+// set apart counts as one word, so it never turns a sentence round.
+TEST(Text, ATextReadsFromTheRightWhenEnoughOfItsWordsDo) {
+  for (const std::string_view right : {
+           "עדכון Tazumo",
+           "תודה שאתם משחקים! צוות Tazumo",
+           "בקרו באתר שלנו https://example.com",
+           "קיבלת 3 חיים מ Ann",
+           "عرض خاص: 50% خصم اليوم فقط في Tazumo",
+           "Tazumo: עדכון גדול לכולם",
+           "שלום לך Dan, ועוד שלום!",
+           "\u2067Ann\u2069 שלום",
+       }) {
+    EXPECT_TRUE(ReadsFromTheRight(right)) << right;
+  }
+  for (const std::string_view left :
+       {"", "3", "50% 10:30", "Ann sent you 3 lives.", "You already have maximum lives.",
+        "Welcome to שלום world", "\u2068שרה לוי\u2069",
+        "\u2068שרה\u2069 \u2068דוד\u2069 and Ann, you and Bo"}) {
+    EXPECT_FALSE(ReadsFromTheRight(left)) << left;
+  }
+
+  // The game's own sentences, and the server's, around names of one to five words: set apart,
+  // none turns; bare, as a server that sets nothing apart sends them, a name turns its sentence
+  // only from the number of words given here.
+  const std::vector<std::string> name_words{"מוחמד", "בן", "עלי", "אל", "חסן"};
+  struct Sentence {
+    std::string before, after;
+    std::size_t turned_from;  // Words of a bare name.
+  };
+  for (const Sentence& sentence : std::vector<Sentence>{
+           {"", " asks you for a life.", 4},
+           {"", " sent you a life.", 3},
+           {"", " has accepted your challenge.", 3},
+           {"", " has joined the table", 3},
+           {"", " got a crown", 3},
+           {"Its ", "'s turn", 2},
+           {"You have successfully claimed ", " achievement.", 4},
+       }) {
+    std::string name;
+    for (std::size_t words = 1; words <= name_words.size(); ++words) {
+      name += (words > 1 ? " " : "") + name_words[words - 1];
+      const std::string bare = sentence.before + name + sentence.after;
+      EXPECT_FALSE(ReadsFromTheRight(sentence.before + Isolated(name) + sentence.after)) << bare;
+      EXPECT_EQ(ReadsFromTheRight(bare), words >= sentence.turned_from) << bare;
+      // Whichever way it reads, no mark is needed when its first letter already reads that way.
+      const std::string shown = InItsDirection(bare);
+      EXPECT_EQ(shown.starts_with("\u200E"),
+                words < sentence.turned_from && sentence.before.empty())
+          << bare;
+    }
   }
 }
 

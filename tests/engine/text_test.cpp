@@ -5,7 +5,12 @@
 #include <cmath>
 #include <set>
 
+#include <unicode/ubidi.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 #include "base/text.h"
+#include "base/unicode.h"
 #include "engine/render/drawable.h"
 #include "engine/render/font.h"
 #include "engine/render/frame/glyph_atlas.h"
@@ -268,6 +273,13 @@ TEST(Shaping, KeepsAFewOfAHeapOfMarks) {
   };
   EXPECT_LT(glyphs_under(3), glyphs_under(4));
   EXPECT_EQ(glyphs_under(40), glyphs_under(8));
+
+  // Spacing marks are marks too, as in the names that the game keeps: a heap of vowel signs is cut
+  // where a received name is cut.
+  std::string signs = "क";
+  for (int i = 0; i < 20; ++i) signs += "\u093E";
+  EXPECT_EQ(Shape(Font::kMedium, signs)->glyphs.size(),
+            Shape(Font::kMedium, base::ReceivedName(signs))->glyphs.size());
 }
 
 TEST(Text, BreaksLinesWhereTheScriptAllows) {
@@ -449,6 +461,154 @@ TEST(Text, ALinesEndsReadAsTheWholeParagraphWould) {
   EXPECT_GT(seen, 0);
 }
 
+// What a reader sees of a line: each letter that begins a glyph, from the left, by the byte of the
+// paragraph it comes from, and whether it reads from the right.
+using Seen = std::vector<std::pair<std::size_t, bool>>;
+
+// Marks that only steer the direction: a line may carry some the paragraph does not, or not carry
+// the paragraph's, and they draw nothing.
+bool Steers(UChar32 c) {
+  return c == 0x200E || c == 0x200F || c == 0x061C || base::IsDirectionControl(c);
+}
+
+// A paragraph as ICU's own model lays it out: resolved once as a whole, then each line ordered
+// from those levels.
+class IcuParagraph {
+ public:
+  explicit IcuParagraph(std::string_view text) : text_(text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+      const std::int32_t from = i;
+      UChar32 c = 0;
+      U8_NEXT(bytes, i, length, c);
+      units_.append(icu::UnicodeString(c < 0 ? 0xFFFD : c));
+      byte_of_.resize(units_.length(), static_cast<std::size_t>(from));
+    }
+    byte_of_.push_back(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(paragraph_, units_.getBuffer(), units_.length(), UBIDI_DEFAULT_LTR, nullptr,
+                  &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+  }
+  ~IcuParagraph() {
+    ubidi_close(line_);
+    ubidi_close(paragraph_);
+  }
+
+  // The bytes [from, to) of the paragraph as one line of it.
+  Seen Line(std::size_t from, std::size_t to) const {
+    const auto unit = [&](std::size_t byte) {
+      return static_cast<std::int32_t>(std::ranges::lower_bound(byte_of_, byte) - byte_of_.begin());
+    };
+    const std::int32_t start = unit(from);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setLine(paragraph_, start, unit(to), line_, &status);
+    std::vector<std::int32_t> order(ubidi_getLength(line_));
+    ubidi_getVisualMap(line_, order.data(), &status);
+    EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    Seen seen;
+    for (const std::int32_t logical : order) {
+      if (U16_IS_TRAIL(units_[start + logical])) continue;
+      seen.emplace_back(byte_of_[start + logical], ubidi_getLevelAt(line_, logical) % 2 == 1);
+    }
+    return seen;
+  }
+
+ private:
+  std::string_view text_;
+  icu::UnicodeString units_;
+  std::vector<std::size_t> byte_of_;
+  UBiDi* paragraph_ = ubidi_open();
+  UBiDi* line_ = ubidi_open();
+};
+
+// The lines of `paragraph` broken at `width` as drawn, each beside ICU's model of the same line;
+// empty when a line holds what is not the paragraph's, in its order.
+std::vector<std::pair<Seen, Seen>> DrawnAndModelled(std::string_view paragraph, float width) {
+  const IcuParagraph model(paragraph);
+  std::vector<std::pair<Seen, Seen>> lines;
+  std::size_t at = 0;  // In the paragraph: where the next line's letters are looked for.
+  for (const std::string& line : BreakLines(Font::kMedium, 20, paragraph, width)) {
+    // Which byte of the paragraph each letter of the line is.
+    std::map<std::size_t, std::size_t> source;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
+    const auto length = static_cast<std::int32_t>(line.size());
+    std::optional<std::size_t> first;
+    for (std::int32_t i = 0; i < length;) {
+      const auto from = static_cast<std::size_t>(i);
+      UChar32 c = 0;
+      U8_NEXT(bytes, i, length, c);
+      if (Steers(c)) continue;
+      for (;;) {
+        std::int32_t next = static_cast<std::int32_t>(at);
+        UChar32 there = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(paragraph.data()), next,
+                static_cast<std::int32_t>(paragraph.size()), there);
+        if (at >= paragraph.size()) return {};
+        // The blanks between two lines are no line's.
+        if (!Steers(there) && !(there == ' ' && !first)) break;
+        at = static_cast<std::size_t>(next);
+      }
+      if (paragraph.substr(at, i - from) != std::string_view(line).substr(from, i - from)) {
+        return {};
+      }
+      if (!first) first = at;
+      source[from] = at;
+      at += i - from;
+    }
+    Seen drawn;
+    for (const ShapedGlyph& glyph : Shape(Font::kMedium, line)->glyphs) {
+      const auto known = source.find(glyph.cluster);
+      if (known == source.end()) continue;
+      if (drawn.empty() || drawn.back().first != known->second) {
+        drawn.emplace_back(known->second, glyph.right_to_left);
+      }
+    }
+    Seen modelled;
+    for (const auto& letter : model.Line(first.value_or(at), at)) {
+      if (std::ranges::find(drawn, letter.first, &std::pair<std::size_t, bool>::first) !=
+          drawn.end()) {
+        modelled.push_back(letter);
+      }
+    }
+    lines.emplace_back(std::move(drawn), std::move(modelled));
+  }
+  return lines;
+}
+
+// A wrapped paragraph is drawn, at any width, as the lines of the paragraph laid out once: each
+// line in the order, and each letter in the direction, that the whole paragraph gives it.
+TEST(Text, EachLineIsDrawnAsTheWholeParagraphLaysItOut) {
+  const std::vector<std::string> paragraphs{
+      "שלום Ann, Bo: 10% הנחה לך",
+      "עדכון Tazumo: 3 עולמות חדשים, 150 שלבים (ועוד!) מאת צוות Tazumo",
+      "בקרו באתר שלנו https://example.com היום",
+      "عرض خاص: 50% خصم اليوم فقط في Tazumo",
+      "קיבלת 3 חיים מ Ann (ו-5 יהלומים) - תודה!",
+      "محمد علي sent you 3 lives, Ann!",
+      "Ann and Dan sent שרה לוי 3 lives, and 20 gems!",
+      "\u2068שרה לוי\u2069 has joined the table: 2 seats left, 1,000 chips.",
+      "Level 12: 3/5 כוכבים, 1,200 נקודות (שיא!)",
+      "نلت 3 نجوم في World-2,Level-14 يا Ann",
+  };
+  int lines = 0;
+  int differing = 0;
+  for (const std::string& paragraph : paragraphs) {
+    for (int width = 40; width <= 400; ++width) {
+      const auto laid_out = DrawnAndModelled(paragraph, static_cast<float>(width));
+      ASSERT_FALSE(laid_out.empty()) << paragraph << " at " << width;
+      for (const auto& [drawn, modelled] : laid_out) {
+        ++lines;
+        if (drawn == modelled) continue;
+        ++differing;
+        ADD_FAILURE() << paragraph << " at " << width;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << lines;
+}
+
 // What no font draws draws nothing, box or not, whether the game's table or ICU's says so; and a
 // sequence of emoji joined into one character that no font has is one box, not one a part.
 TEST(Shaping, DrawsNothingForTheInvisibleAndOneBoxForAJoinedSequence) {
@@ -485,6 +645,7 @@ TEST_F(TextLayout, TakesAnyNameWithoutHarm) {
                                        "\xF4\x90\x80\x80",
                                        "\u202Eevil\u202C.exe",
                                        "\u2067שרה\u2069 \u2066x",
+                                       "שלום\u2029Ann, Bo: 10% \u202Bלך",
                                        "\xFF\xFE\xC0",
                                        std::string(3, '\0') + "\t\r",
                                        "\u200D\u200D\uFE0F",

@@ -262,10 +262,18 @@ TEST_F(AdminMessages, OneClosedOverAQuestionLeavesTheGameStillUntilItIsAnswered)
 }
 
 TEST_F(AdminMessages, ReadFromTheLeftWhoeverTheyBeginWith) {
-  Announce({.message = "דוד לוי won this week's prize.", .heading = "נועה כהן wins too"});
+  Announce({.message = "דוד לוי won this week's prize.", .heading = "נועה כהן wins a prize too"});
   EXPECT_TRUE(support::DrawnInOrder(LabelShowing("won this week's prize."),
                                     {"לוי", "דוד", "won this week's prize."}));
-  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("wins too"), {"כהן", "נועה", "wins too"}));
+  EXPECT_TRUE(
+      support::DrawnInOrder(LabelShowing("wins a prize too"), {"כהן", "נועה", "wins a prize too"}));
+}
+
+// One written in Hebrew reads from the right, heading and text, though each ends in a Latin word.
+TEST_F(AdminMessages, ReadFromTheRightWhenWrittenInHebrew) {
+  Announce({.message = "שלבים חדשים הגיעו. צוות Tazumo", .heading = "עדכון Tazumo"});
+  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("עדכון"), {"Tazumo", "עדכון"}));
+  EXPECT_TRUE(support::DrawnInOrder(LabelShowing("צוות"), {"Tazumo", "צוות", "הגיעו", "שלבים"}));
 }
 
 TEST_F(AdminMessages, ASecondReplacesTheFirstAndLeavesNothingOnTheStack) {

@@ -129,7 +129,7 @@ void Names(std::string_view text) {
             "a name is cut between characters");
   }
   (void)base::SearchForm(text);
-  (void)base::LeftToRight(text);
+  (void)base::InItsDirection(text);
 }
 
 // The first half and the second, and the whole: the order of names is a total one.

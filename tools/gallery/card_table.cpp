@@ -136,6 +136,10 @@ const Tour kTableTour("table", {.network = support::Network::kSocial}, [](Visit&
   TableHub().showMessageNotification("Dimitri has left the table.");
   game.Shot("notice-long-chat", 0.3s);
   game.RunFor(3s);
+  // One written in Hebrew reads from the right, though it ends in a Latin word.
+  TableHub().showMessageNotification("השולחן ייסגר בעוד 5 דקות. צוות Tazumo");
+  game.Shot("notice-right-to-left", 0.3s);
+  game.RunFor(3s);
 });
 
 // Names that stack marks high over their letters and low under them: each keeps to its plate, clear

@@ -79,6 +79,10 @@ const Tour kToasts("toasts", {.network = support::Network::kSocial}, [](Visit& g
   game.Back();
   game.OpenLevel(0, 1);
   shoot("play");
+  auto& toasts = shell::NotificationQueueManager::Instance();
+  toasts.ClearMessageQueue();
+  toasts.AddMessageToQueue("אין לך מספיק יהלומים. קנו יהלומים ב Tazumo Store");
+  game.Shot("right-to-left");
 });
 
 }  // namespace

@@ -141,6 +141,13 @@ const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
        alert(ClaimLife, "sample-cy", "محمد علي sent you a life."),
        alert(ChallengeInProgress, "sample-bo", "נועה כהן has accepted your challenge.")});
   game.Shot("right-to-left-askers");
+  // Messages in Hebrew and Arabic, some of which end in a Latin word, and one that wraps.
+  Hub().OnGetAlertSuccess.Raise(
+      {alert(General, "", "שלום Ann, Bo: 10% הנחה לך ולכל החברים שלך, בכל השלבים של העולם"),
+       alert(General, "", "בקרו באתר שלנו https://example.com"),
+       alert(ClaimLife, "sample-cy", "קיבלת 3 חיים מ Ann"),
+       alert(General, "", "عرض خاص: 50% خصم اليوم فقط في Tazumo")});
+  game.Shot("right-to-left-messages");
   Hub().OnGetAlertSuccess.Raise({});
   game.Shot("empty");
   game.Tap("Request Life");
@@ -152,6 +159,12 @@ const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
                           .heading = "News from Tazumo"});
   game.RunUntilShown("News");
   game.Shot("admin-message");
+  game.server().Announce(
+      {.message = "שלבים חדשים הגיעו לעולם החלומות: 12 שלבים, 3 עולמות. עדכנו את המשחק כדי "
+                  "לשחק בהם. צוות Tazumo",
+       .heading = "עדכון Tazumo"});
+  game.RunUntilShown("עדכון");
+  game.Shot("admin-message-right-to-left");
 });
 
 const Tour kHelp("ask-for-help", {.network = Network::kSocial}, [](Visit& game) {

@@ -1,6 +1,5 @@
 #include "engine/render/font.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -20,8 +19,6 @@ namespace {
 constexpr float kSlack = 1.0001f;
 constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
 constexpr std::string_view kEllipsis = "…";
-constexpr std::string_view kLeftToRightMark = "\u200E";
-constexpr std::string_view kRightToLeftMark = "\u200F";
 // In bytes: the first stretch of a paragraph shaped to guess where a line of it ends. It doubles
 // until it is wider than the line.
 constexpr std::size_t kFirstPiece = 256;
@@ -33,66 +30,6 @@ std::size_t FirstCodePoints(std::string_view text, std::size_t count) {
   std::int32_t i = 0;
   for (; i < length && count > 0; --count) U8_FWD_1(bytes, i, length);
   return static_cast<std::size_t>(i);
-}
-
-// How far past a line's end the letter that follows it is looked for.
-constexpr std::size_t kLookAhead = 1024;
-
-// Whether a letter reads from the right, or nothing for one that takes its direction from those
-// around it: a digit, a space, a comma.
-std::optional<bool> DirectionOf(UChar32 c) {
-  switch (u_charDirection(c)) {
-    case U_LEFT_TO_RIGHT:
-      return false;
-    case U_RIGHT_TO_LEFT:
-    case U_RIGHT_TO_LEFT_ARABIC:
-      return true;
-    default:
-      return std::nullopt;
-  }
-}
-
-// The direction of the first letter of `text` (`first`) or of its last (not `first`) that has
-// one, outside any isolate.
-std::optional<bool> EdgeDirection(std::string_view text, bool first) {
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  std::optional<bool> found;
-  std::size_t isolates = 0;
-  for (std::int32_t i = 0; i < length;) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    if (c < 0) continue;
-    if (c >= 0x2066 && c <= 0x2068) {
-      ++isolates;
-    } else if (c == 0x2069) {
-      if (isolates > 0) --isolates;
-    } else if (const auto direction = DirectionOf(c); direction && isolates == 0) {
-      found = direction;
-      if (first) break;
-    }
-  }
-  return found;
-}
-
-// Whether the first (`first`) or last code point of `text` has a direction of its own.
-bool EdgeIsStrong(std::string_view text, bool first) {
-  if (text.empty()) return false;
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  UChar32 c = 0;
-  if (first) {
-    std::int32_t i = 0;
-    U8_NEXT(bytes, i, length, c);
-  } else {
-    std::int32_t i = length;
-    U8_PREV(bytes, 0, i, c);
-  }
-  return c >= 0 && DirectionOf(c).has_value();
-}
-
-std::string_view MarkFor(bool from_the_right) {
-  return from_the_right ? kRightToLeftMark : kLeftToRightMark;
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
@@ -338,24 +275,9 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
       unread = all.find_first_not_of(' ', read) != std::string_view::npos;
       all = all.substr(0, read);
     }
-    const auto [characters, breaks] = BoundsOf(all);
-    // Each line reads in the paragraph's direction, whichever letter it begins with. A digit or a
-    // comma at either end of a line takes its side from the letters beyond that end, as it would
-    // in the paragraph unbroken: a mark of their direction stands in for them.
-    const bool from_the_right = ReadsFromTheRight(all);
-    std::optional<bool> before;  // The direction of the last letter of the lines so far.
-    const auto directed = [&](std::string_view line, std::size_t end) {
-      std::string out;
-      const bool leads_weak = !EdgeIsStrong(line, true) && before && *before != from_the_right;
-      if (leads_weak || ReadsFromTheRight(line) != from_the_right) out = MarkFor(from_the_right);
-      if (leads_weak) out += MarkFor(*before);
-      out.append(line);
-      if (!EdgeIsStrong(line, false)) {
-        const auto after = EdgeDirection(all.substr(end, kLookAhead), true);
-        if (after && *after != from_the_right) out += MarkFor(*after);
-      }
-      return out;
-    };
+    // Each line is drawn as the paragraph unbroken draws its letters.
+    const Paragraph paragraph(all);
+    const auto& [characters, breaks] = paragraph.Bounds();
     std::optional<Piece> piece;
     std::size_t start = 0;
     do {
@@ -364,7 +286,8 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
       }
       const Guess& guess = piece->guess();
       const auto line_to = [&](std::size_t end) {
-        return directed(WithoutTrailingBlanks(all.substr(start, end - start)), end);
+        return paragraph.Line(start,
+                              start + WithoutTrailingBlanks(all.substr(start, end - start)).size());
       };
       std::optional<std::size_t> end = LastFitting(
           font, size, guess, start, Between(breaks, start, guess.End()), width, width, line_to);
@@ -377,7 +300,6 @@ std::vector<std::string> BreakLines(Font font, float size, std::string_view text
       }
       lines.push_back(line_to(*end));
       ++TextWorkDone().lines;
-      if (const auto last = EdgeDirection(all.substr(start, *end - start), false)) before = last;
       // The spaces between two lines go, but not one that carries a mark: it is a character.
       const std::size_t word = std::min(all.find_first_not_of(' ', *end), all.size());
       start = std::max(*end, *std::prev(std::ranges::upper_bound(characters, word)));

@@ -24,7 +24,7 @@ void MessageBoxController::OpenMessageBox(MessageBoxAlertType alertType, std::st
   // A toast with nothing to say would be a bare smudge on the screen.
   node().opacity = closes_itself && message.empty() ? 0 : 1;
   // Whether the game or its server wrote it, a sentence that names someone.
-  Message->SetText(base::LeftToRight(message));
+  Message->SetText(base::InItsDirection(message));
   AlertImageHolder->SetActive(false);
   ShowButtons();
 

@@ -13,8 +13,8 @@ using records::AdminMsgData;
 
 void AdminMessageController::DisplayAdminMessage(const AdminMsgData& data) {
   ShouldBlockGame = data.ShouldBlockGame;
-  Heading->SetText(base::LeftToRight(data.Heading.value_or("")));
-  Message->SetText(base::LeftToRight(data.Message));
+  Heading->SetText(base::InItsDirection(data.Heading.value_or("")));
+  Message->SetText(base::InItsDirection(data.Message));
   OkButton->RemoveAllListeners();
   if (data.MsgTypeEnum == AdminMsgData::MessageType::URL) {
     OkButton->OnClick(*this, &AdminMessageController::HandleUrl, data);

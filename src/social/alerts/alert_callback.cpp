@@ -15,7 +15,7 @@ void AlertCallback::ScrollCellIndex(int index) {
   alert_ = alert ? *alert : records::Alert{.Type = General};
   node().name = alert_.AlertId;
   // Written by the server, with a friend's name in it that may read from the right.
-  Message->SetText(base::LeftToRight(alert_.Message));
+  Message->SetText(base::InItsDirection(alert_.Message));
 
   const bool personal = alert_.Type != General;
   ShowFriend(personal ? hub::Hub().FriendStore.GetFriend(alert_.FriendId) : nullptr);

@@ -12,8 +12,11 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
+#include "base/text.h"
 #include "base/unicode.h"
 
 namespace render {
@@ -29,12 +32,6 @@ constexpr std::size_t kLargestKept = kKeptBytes / 16;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNothing = 0x200B;  // Zero width space: what a control character shows.
 constexpr char32_t kEllipsis = 0x2026;
-// In units: what is kept of a user-perceived character, a letter under a heap of marks say. No
-// script needs more, and shaping one character costs the square of its length.
-constexpr std::int32_t kLongestCharacter = 32;
-// Of the marks stacked on one letter, those kept: more than any script writes, and few enough that
-// the stack stays near its line.
-constexpr int kMostMarks = 8;
 
 // The code points of UTF-8 text, with the byte where each began. Bytes that are not UTF-8 (a lone
 // surrogate among them) become replacement characters, and control characters take no room.
@@ -64,21 +61,6 @@ CodePoints Decode(std::string_view text, std::size_t most) {
   out.bytes.push_back(static_cast<std::size_t>(i));
   TextWorkDone().read += out.points.size();
   return out;
-}
-
-// Past the marks that go on with the character before `byte`: where a letter under a heap of marks
-// that runs on beyond the shaped part of a line ends.
-std::size_t PastMarks(std::string_view text, std::size_t byte) {
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  for (auto i = static_cast<std::int32_t>(byte); i < length;) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    const auto kind = c < 0 ? U_GCB_OTHER : u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK);
-    if (kind != U_GCB_EXTEND && kind != U_GCB_ZWJ && kind != U_GCB_SPACING_MARK) break;
-    byte = static_cast<std::size_t>(i);
-  }
-  return byte;
 }
 
 // The text as ICU and HarfBuzz take it, with the byte of the UTF-8 where each unit began.
@@ -115,23 +97,14 @@ Utf16 ToUtf16(const CodePoints& text) {
   return out;
 }
 
-bool IsMark(char32_t c) {
-  const auto category = u_charType(static_cast<UChar32>(c));
-  return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
-}
-
-// The characters of `text` between `bounds` (in code points), each cut to its first units and
-// marks, with the unit where each ends.
+// The characters of `text` between `bounds` (in code points), each cut to the pieces of it that
+// are kept, with the unit where each ends.
 void AppendCharacters(const CodePoints& text, const std::vector<std::size_t>& bounds, Utf16& out,
                       std::vector<std::int32_t>& ends) {
   for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-    const std::int32_t start = out.Size();
-    int marks = 0;
+    base::CharacterPieces character;
     for (std::size_t at = bounds[i]; at < bounds[i + 1]; ++at) {
-      const char32_t c = text.points[at];
-      if (at > bounds[i] && IsMark(c) && ++marks > kMostMarks) continue;
-      if (out.Size() - start + U16_LENGTH(c) > kLongestCharacter) break;
-      out.Append(c, text.bytes[at]);
+      if (character.Keep(text.points[at])) out.Append(text.points[at], text.bytes[at]);
     }
     ends.push_back(out.Size());
   }
@@ -170,6 +143,23 @@ const Breaks& LineBreaks() {
   return breaks;
 }
 
+// The bounds of `text`, with its units, which they were found in.
+std::pair<TextBounds, Utf16> BoundsAndUnits(const CodePoints& text) {
+  std::pair<TextBounds, Utf16> found{TextBounds{.characters = StartsOf(text)}, ToUtf16(text)};
+  auto& [bounds, units] = found;
+  // ICU offers a break between a space and a mark that follows it; a line never ends inside a
+  // character, so only the breaks that are also character bounds are kept.
+  for (const std::int32_t end : LineBreaks().Of(units)) {
+    if (std::ranges::binary_search(bounds.characters, units.bytes[end])) {
+      bounds.breaks.push_back(units.bytes[end]);
+    }
+  }
+  if (bounds.breaks.empty() || bounds.breaks.back() != text.bytes.back()) {
+    bounds.breaks.push_back(text.bytes.back());
+  }
+  return found;
+}
+
 struct Run {
   std::int32_t start = 0;
   std::int32_t length = 0;
@@ -181,11 +171,15 @@ UBiDi* SharedBidi() {
   return bidi;
 }
 
-// In the order they are drawn, from the left.
-std::vector<Run> VisualRuns(const Utf16& text) {
+UBiDiLevel ParagraphLevel(bool from_the_right) { return from_the_right ? 1 : 0; }
+
+// In the order they are drawn, from the left, in a paragraph that reads the way `from_the_right`
+// says.
+std::vector<Run> VisualRuns(const Utf16& text, bool from_the_right) {
   UBiDi* const bidi = SharedBidi();
   UErrorCode status = U_ZERO_ERROR;
-  ubidi_setPara(bidi, text.units.data(), text.Size(), UBIDI_DEFAULT_LTR, nullptr, &status);
+  ubidi_setPara(bidi, text.units.data(), text.Size(), ParagraphLevel(from_the_right), nullptr,
+                &status);
   const std::int32_t count = U_SUCCESS(status) ? ubidi_countRuns(bidi, &status) : 0;
   if (U_FAILURE(status)) return {{0, text.Size(), false}};
   std::vector<Run> runs(count);
@@ -327,7 +321,7 @@ ShapedLine Lay(Font font, std::string_view text) {
       bounds.pop_back();
       line.laid_out = piece.bytes[bounds.back()];
     } else {
-      line.laid_out = PastMarks(text, line.laid_out);
+      line.laid_out = base::CharacterBounds(text, 1).back();
     }
   }
   for (const std::size_t bound : bounds) line.characters.push_back(piece.bytes[bound]);
@@ -345,7 +339,9 @@ ShapedLine Lay(Font font, std::string_view text) {
   TextWorkDone().shaped += units.units.size();
 
   const std::vector<FaceId> faces = FacesOf(font, units, ends);
-  for (const Run& run : VisualRuns(units)) {
+  const bool from_the_right =
+      base::FirstStrongReadsFromTheRight(text.substr(0, line.laid_out)).value_or(false);
+  for (const Run& run : VisualRuns(units, from_the_right)) {
     // Stretches of one face, in the order they are drawn.
     std::vector<Run> pieces;
     for (std::int32_t start = run.start, end = run.start + run.length; start < end;) {
@@ -452,54 +448,135 @@ std::size_t KeptLineBytes() {
   return kept.recent_bytes + kept.older_bytes;
 }
 
-TextBounds BoundsOf(std::string_view text) {
+TextBounds BoundsOf(std::string_view text) { return BoundsAndUnits(Decode(text, SIZE_MAX)).first; }
+
+// ICU's model of the paragraph, and the text it reads: the paragraph's code points as shaping
+// takes them.
+struct Paragraph::Resolved {
+  Resolved() = default;
+  ~Resolved() {
+    ubidi_close(alone);
+    ubidi_close(line);
+    ubidi_close(whole);
+  }
+  Resolved(const Resolved&) = delete;
+  Resolved& operator=(const Resolved&) = delete;
+
+  std::int32_t UnitAt(std::size_t byte) const {
+    return static_cast<std::int32_t>(std::ranges::lower_bound(units.bytes, byte) -
+                                     units.bytes.begin());
+  }
+
+  Utf16 units;
+  bool from_the_right = false;
+  // Whether each line reads alone as it does in the paragraph: every letter reads from the left,
+  // as in most of the game's texts, or ICU could not read the paragraph.
+  bool lines_read_alone = false;
+  // Opened only for a paragraph whose lines need them.
+  UBiDi* whole = nullptr;
+  UBiDi* line = nullptr;
+  UBiDi* alone = nullptr;
+};
+
+Paragraph::Paragraph(std::string_view text) : text_(text), resolved_(std::make_unique<Resolved>()) {
+  Resolved& resolved = *resolved_;
   const CodePoints points = Decode(text, SIZE_MAX);
-  const Utf16 units = ToUtf16(points);
-  TextBounds bounds{.characters = StartsOf(points)};
-  // ICU offers a break between a space and a mark that follows it; a line never ends inside a
-  // character, so only the breaks that are also character bounds are kept.
-  for (const std::int32_t end : LineBreaks().Of(units)) {
-    if (std::ranges::binary_search(bounds.characters, units.bytes[end])) {
-      bounds.breaks.push_back(units.bytes[end]);
+  std::tie(bounds_, resolved.units) = BoundsAndUnits(points);
+  resolved.from_the_right = base::FirstStrongReadsFromTheRight(text).value_or(false);
+  // With no letter, number or control that reads from the right or raises the text around it, a
+  // paragraph that reads from the left reads so throughout, and needs no more of ICU.
+  const auto raises = [](char32_t c) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+      case U_LEFT_TO_RIGHT:
+      case U_EUROPEAN_NUMBER:
+      case U_EUROPEAN_NUMBER_SEPARATOR:
+      case U_EUROPEAN_NUMBER_TERMINATOR:
+      case U_COMMON_NUMBER_SEPARATOR:
+      case U_WHITE_SPACE_NEUTRAL:
+      case U_OTHER_NEUTRAL:
+      case U_DIR_NON_SPACING_MARK:
+      case U_BOUNDARY_NEUTRAL:
+      case U_SEGMENT_SEPARATOR:
+      case U_BLOCK_SEPARATOR:
+      case U_POP_DIRECTIONAL_FORMAT:
+      case U_POP_DIRECTIONAL_ISOLATE:
+        return false;
+      default:
+        return true;
     }
+  };
+  if (!resolved.from_the_right && std::ranges::none_of(points.points, raises)) {
+    resolved.lines_read_alone = true;
+    return;
   }
-  if (bounds.breaks.empty() || bounds.breaks.back() != text.size()) {
-    bounds.breaks.push_back(text.size());
-  }
-  return bounds;
+  resolved.whole = ubidi_open();
+  resolved.line = ubidi_open();
+  resolved.alone = ubidi_open();
+  UErrorCode status = U_ZERO_ERROR;
+  ubidi_setPara(resolved.whole, resolved.units.units.data(), resolved.units.Size(),
+                ParagraphLevel(resolved.from_the_right), nullptr, &status);
+  // Where ICU could not read the paragraph, each line reads on its own.
+  resolved.lines_read_alone = U_FAILURE(status);
 }
 
-// The first letter that has a direction says the paragraph's, as the bidirectional rules have it:
-// what an isolate holds does not count.
-bool ReadsFromTheRight(std::string_view text) {
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  std::size_t isolates = 0;
-  for (std::int32_t i = 0; i < length;) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    if (c < 0) continue;
-    switch (u_charDirection(c)) {
-      case U_LEFT_TO_RIGHT:
-        if (isolates == 0) return false;
-        break;
-      case U_RIGHT_TO_LEFT:
-      case U_RIGHT_TO_LEFT_ARABIC:
-        if (isolates == 0) return true;
-        break;
-      case U_LEFT_TO_RIGHT_ISOLATE:
-      case U_RIGHT_TO_LEFT_ISOLATE:
-      case U_FIRST_STRONG_ISOLATE:
-        ++isolates;
-        break;
-      case U_POP_DIRECTIONAL_ISOLATE:
-        if (isolates > 0) --isolates;
-        break;
-      default:
-        break;
-    }
+Paragraph::~Paragraph() = default;
+
+std::string Paragraph::Line(std::size_t from, std::size_t to) const {
+  constexpr std::string_view kLeftToRightMark = "\u200E", kRightToLeftMark = "\u200F";
+  constexpr std::string_view kLeftToRightOverride = "\u202D", kRightToLeftOverride = "\u202E";
+  constexpr std::string_view kEndOfOverride = "\u202C";
+  // Overrides nest no deeper than this.
+  constexpr int kDeepest = UBIDI_MAX_EXPLICIT_LEVEL;
+  const std::string_view bare = text_.substr(from, to - from);
+  const Resolved& resolved = *resolved_;
+  if (resolved.lines_read_alone || bare.empty()) return std::string(bare);
+
+  // The line as the paragraph orders it, and alone.
+  const std::int32_t start = resolved.UnitAt(from), end = resolved.UnitAt(to);
+  const std::u16string_view units(resolved.units.units.data() + start, end - start);
+  const auto size = static_cast<std::int32_t>(units.size());
+  const UBiDiLevel paragraph = ParagraphLevel(resolved.from_the_right);
+  UErrorCode status = U_ZERO_ERROR;
+  ubidi_setLine(resolved.whole, start, end, resolved.line, &status);
+  const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(resolved.line, &status) : nullptr;
+  ubidi_setPara(resolved.alone, units.data(), size, paragraph, nullptr, &status);
+  const UBiDiLevel* alone = U_SUCCESS(status) ? ubidi_getLevels(resolved.alone, &status) : nullptr;
+  if (!levels || !alone) return std::string(bare);
+  const std::string_view mark = resolved.from_the_right ? kRightToLeftMark : kLeftToRightMark;
+
+  // Most lines read alone as they do in the paragraph, but for a mark at the start where their
+  // first letter reads the other way. Only the letters that are drawn count.
+  const auto drawn = [&](std::int32_t i) {
+    const auto kind = u_charDirection(units[i]);
+    return kind != U_BOUNDARY_NEUTRAL && !base::IsDirectionControl(units[i]);
+  };
+  bool same = true;
+  for (std::int32_t i = 0; i < size && same; ++i) same = !drawn(i) || levels[i] == alone[i];
+  if (same) {
+    const bool turned =
+        base::FirstStrongReadsFromTheRight(bare).value_or(false) != resolved.from_the_right;
+    return turned ? std::string(mark).append(bare) : std::string(bare);
   }
-  return false;
+
+  // Else each letter is held at the paragraph's level for it, two deeper, by overrides nested to
+  // that depth: the order and directions drawn are then the paragraph's, and nothing after the line
+  // is held.
+  std::string line(mark);
+  int depth = paragraph;
+  for (std::int32_t i = 0; i < size;) {
+    const std::int32_t first = i;
+    UChar32 c = 0;
+    U16_NEXT(units.data(), i, size, c);
+    if (base::IsDirectionControl(static_cast<char32_t>(c))) continue;
+    int level = levels[first] + 2;
+    while (level > kDeepest) level -= 2;
+    for (; depth > level; --depth) line += kEndOfOverride;
+    while (depth < level) line += ++depth % 2 ? kRightToLeftOverride : kLeftToRightOverride;
+    const std::size_t begins = resolved.units.bytes[start + first];
+    line += text_.substr(begins, resolved.units.bytes[start + i] - begins);
+  }
+  for (; depth > paragraph; --depth) line += kEndOfOverride;
+  return line;
 }
 
 }  // namespace render

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,8 +67,30 @@ struct TextBounds {
 
 TextBounds BoundsOf(std::string_view text);
 
-// Whether a paragraph of `text` reads from the right: its first letter that has a direction,
-// outside any isolate, does.
-bool ReadsFromTheRight(std::string_view text);
+// A paragraph laid out once: where its characters begin and its lines may end, and the direction
+// of each of its letters as the bidirectional rules give them over the paragraph as a whole, which
+// reads the way its first letter that has a direction reads, outside any isolate.
+class Paragraph {
+ public:
+  explicit Paragraph(std::string_view text);
+  ~Paragraph();
+  Paragraph(const Paragraph&) = delete;
+  Paragraph& operator=(const Paragraph&) = delete;
+
+  const TextBounds& Bounds() const { return bounds_; }
+
+  // The bytes [from, to) of the paragraph, the characters of a line of it, as a line of their own
+  // that is drawn as the paragraph draws them: each letter in the order and the direction that the
+  // whole gives it. Marks of direction, which draw nothing, go where the line alone would read
+  // otherwise. An ellipsis put after it stands at the line's end.
+  std::string Line(std::size_t from, std::size_t to) const;
+
+ private:
+  struct Resolved;
+
+  std::string_view text_;
+  TextBounds bounds_;
+  std::unique_ptr<Resolved> resolved_;
+};
 
 }  // namespace render
