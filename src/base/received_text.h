@@ -23,6 +23,12 @@ inline constexpr std::size_t kLongestHeading = 80;
 inline constexpr std::size_t kLongestMessage = 800;
 // A notice that a toast or the table shows for a moment.
 inline constexpr std::size_t kLongestNotice = 200;
+// The name of a thing in a store, a list or a tab, such as a gift, a dealer, a theme or a game:
+// one short line under its picture.
+inline constexpr std::size_t kLongestLabel = 40;
+// A figure that the server sends as text, such as money, a cost, a level or a rank: longer than
+// any number the game reads, so that a true one is never cut.
+inline constexpr std::size_t kLongestFigure = 32;
 
 // `text` made fit to show, as ReceivedName makes a name: without the controls that would steer the
 // text around it, with no more than a few marks on one character, and no longer than `most`

@@ -36,6 +36,13 @@ std::optional<std::string> Reader::FindShown(std::string_view name, std::size_t 
   return base::ReceivedText(child.element_->BodyText(), most, what);
 }
 
+std::optional<std::string> Reader::FindShownAttribute(std::string_view name, std::size_t most,
+                                                      std::string_view what) const {
+  const std::optional<std::string> text = FindAttribute(name);
+  if (!text) return std::nullopt;
+  return base::ReceivedText(*text, most, what);
+}
+
 std::string Reader::Sentence(std::string_view name, std::size_t most, std::string_view what) const {
   const Reader child = Child(name);
   if (!child) return "";

@@ -48,6 +48,8 @@ class Reader {
   std::string Shown(std::string_view name, std::size_t most, std::string_view what) const;
   std::optional<std::string> FindShown(std::string_view name, std::size_t most,
                                        std::string_view what) const;
+  std::optional<std::string> FindShownAttribute(std::string_view name, std::size_t most,
+                                                std::string_view what) const;
   // A sentence that the server built around players' names (base::ReceivedSentence).
   std::string Sentence(std::string_view name, std::size_t most, std::string_view what) const;
   int Int(std::string_view name, int fallback = 0) const;

@@ -1,6 +1,8 @@
 #include "art/ui/widgets.h"
+#include "base/received_text.h"
 #include "base/text.h"
 #include "challenges/log/challenge_tracking_ui_manager.h"
+#include "engine/render/frame/shaping.h"
 #include "engine/scene/find.h"
 #include "engine/ui/label.h"
 #include "local_server/local_server.h"
@@ -197,6 +199,51 @@ TEST_F(AlertsFromRightToLeft, ReadFromTheLeftWhoeverTheyName) {
          .Message = "محمد علي sent you a life."}});
   EXPECT_TRUE(
       support::DrawnInOrder(LabelShowing("sent you a life."), {"علي", "محمد", "sent you a life."}));
+}
+
+// Friends whose names no screen could show, one asking for a life and one sending one, as the
+// local server tells of them: by the list when Alerts opens, and in its own sentences.
+std::string HugeNamesPatch(const std::string& asker, const std::string& giver) {
+  return R"({"samples": [{"node": "sample-di", "name": ")" + asker +
+         R"("}, {"node": "sample-ada", "name": ")" + giver +
+         R"("}], "greeting": {"life_asked_by": "sample-di", "life_from": "sample-ada",
+         "challenge_from": ""}})";
+}
+
+// Every row keeps its sentence's own words after a name of a megabyte, or of 200,000 words, and
+// the screen lays out a few hundred characters for them whichever way it is scrolled.
+TEST(AlertsOfHugeNames, OpenAndScrollWithTheirOwnWordsSeen) {
+  std::string words;
+  for (int i = 0; i < 200'000; ++i) words += "word ";
+  const std::string megabyte(1'000'000, 'b');
+  for (const auto& [asker, giver] : {std::pair(megabyte, words), std::pair(words, megabyte)}) {
+    support::GameDriver game(
+        {.network = support::Network::kSocial, .server_data = HugeNamesPatch(asker, giver)});
+    game.RunFor(1s);
+    game.Tap("Alerts");
+    game.RunFor(0.6s);
+    const std::uint64_t shaped_before = render::ShapedLineCount();
+    for (const float notches : {-3.f, -3.f, 3.f, 3.f}) {
+      game.Scroll(game.PointOf("welcome"), notches);
+      game.RunFor(0.3s);
+      const std::string asks = LabelShowing("asks you for a life.");
+      const std::string sent = LabelShowing("sent you a life.");
+      for (const std::string& said : {asks, sent}) {
+        EXPECT_LE(base::CharacterCount(said), base::kLongestAlert);
+        EXPECT_THAT(said, testing::StartsWith("\u2068"));
+      }
+      EXPECT_TRUE(asks.ends_with("…\u2069 asks you for a life.")) << asks.substr(0, 80);
+      EXPECT_TRUE(sent.ends_with("…\u2069 sent you a life.")) << sent.substr(0, 80);
+      std::size_t laid_out = 0;
+      for (const ui::Label* label : engine::FindComponents<ui::Label>()) {
+        laid_out += label->Text().size();
+      }
+      // The screen's own words and two cut sentences and names, far from a megabyte.
+      EXPECT_LT(laid_out, 20'000u);
+    }
+    // Scrolling lays the rows out again at most a few times each, not character by character.
+    EXPECT_LT(render::ShapedLineCount() - shaped_before, 2'000u);
+  }
 }
 
 class Inbox : public FriendsTest {};

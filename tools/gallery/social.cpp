@@ -167,6 +167,24 @@ const Tour kAlerts("alerts", {.network = Network::kSocial}, [](Visit& game) {
   game.Shot("admin-message-right-to-left");
 });
 
+// Friends whose names no row could show, who ask for a life and send one through the server.
+std::string HugeNames() {
+  std::string words;
+  for (int i = 0; i < 200'000; ++i) words += "word ";
+  return R"({"samples": [{"node": "sample-di", "name": ")" + std::string(1'000'000, 'b') +
+         R"("}, {"node": "sample-ada", "name": ")" + words +
+         R"("}], "greeting": {"life_asked_by": "sample-di", "life_from": "sample-ada",
+         "challenge_from": ""}})";
+}
+
+const Tour kAlertsOfHugeNames("alerts-of-huge-names",
+                              {.network = Network::kSocial, .server_data = HugeNames()},
+                              [](Visit& game) {
+                                game.RunFor(1s);
+                                game.Tap("Alerts");
+                                game.Shot("list");
+                              });
+
 const Tour kHelp("ask-for-help", {.network = Network::kSocial}, [](Visit& game) {
   LengthenAName(game);
   AddNonPlayers();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/received_text.h"
 #include "records/card_table/results.h"
 #include "records/card_table/table.h"
 #include "requests/card_table/table_listener.h"
@@ -26,7 +27,7 @@ class SeeMyCardsTask
   void ReadReply(const TableReply& reply) override {
     if (!reply.query) return;
     if (reply.result) return Succeed(reply.table_id);
-    Fail(reply.table_id, reply.query.FindText("error"));
+    Fail(reply.table_id, reply.query.FindShown("error", base::kLongestNotice, "A table's refusal"));
   }
 };
 

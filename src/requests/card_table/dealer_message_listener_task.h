@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/received_text.h"
 #include "records/card_table/dealer.h"
 #include "requests/card_table/table_listener.h"
 
@@ -16,9 +17,10 @@ class DealerMessageListenerTask : public TableListener<records::GameDealerInfo> 
 
  private:
   void ReadPush(Reader query) override {
-    OnReceived.Raise({.m_tableId = TableId(),
-                      .m_message = query.FindText("message"),
-                      .m_playerid = query.FindText("playerid")});
+    OnReceived.Raise(
+        {.m_tableId = TableId(),
+         .m_message = query.FindShown("message", base::kLongestNotice, "A dealer's message"),
+         .m_playerid = query.FindText("playerid")});
   }
 };
 

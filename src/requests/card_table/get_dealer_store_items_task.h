@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/received_text.h"
 #include "records/card_table/dealer.h"
 #include "requests/card_table/table_request.h"
 
@@ -36,8 +37,10 @@ class GetDealerStoreItemsTask
     if (auto url = reply.query.FindText("url2")) store.m_imageUrl = std::move(url);
     for (const Reader& item : reply.query.Children("dealeritem")) {
       records::DealerStruct& dealer = store.dealersList.emplace_back();
-      if (auto name = item.FindText("name")) dealer.SetDealerName(std::move(*name));
-      if (auto cost = item.FindText("cost")) dealer.SetBuyValue(std::move(*cost));
+      if (auto name = item.FindShown("name", base::kLongestLabel, "A dealer's name"))
+        dealer.SetDealerName(std::move(*name));
+      if (auto cost = item.FindShown("cost", base::kLongestFigure, "A dealer's cost"))
+        dealer.SetBuyValue(std::move(*cost));
       if (auto index = item.FindInt("index")) dealer.SetIndex(*index);
       if (auto tips = item.FindInt64("tips")) dealer.SetTotalTips(*tips);
     }

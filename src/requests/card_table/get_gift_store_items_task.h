@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/received_text.h"
 #include "records/card_table/gifts.h"
 #include "requests/card_table/table_request.h"
 
@@ -35,10 +36,13 @@ class GetGiftStoreItemsTask
     if (!reply.query) return;
     records::VirtualGiftsStore store;
     for (const Reader& entry : reply.query.Children("category")) {
-      auto category = std::make_shared<records::VirtualGiftCategory>(entry.FindAttribute("ctype"));
+      auto category = std::make_shared<records::VirtualGiftCategory>(
+          entry.FindShownAttribute("ctype", base::kLongestLabel, "A gift category"));
       for (const Reader& item : entry.Children("giftitem")) {
         category->addVirtualItem(std::make_shared<records::VirtualGift>(
-            item.FindText("name"), item.FindText("cost"), item.Int("index", kNoPicture)));
+            item.FindShown("name", base::kLongestLabel, "A gift's name"),
+            item.FindShown("cost", base::kLongestFigure, "A gift's cost"),
+            item.Int("index", kNoPicture)));
       }
       store.addVirtualItemCategory(std::move(category));
     }

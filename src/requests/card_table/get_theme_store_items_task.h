@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/received_text.h"
 #include "records/card_table/themes.h"
 #include "requests/card_table/table_request.h"
 
@@ -36,7 +37,8 @@ class GetThemeStoreItemsTask
     if (auto url = reply.query.FindText("url")) store.m_themeImageUrl = std::move(url);
     for (const Reader& entry : reply.query.Children("category")) {
       records::VirtualThemeCategory& category = store.m_themeCategories.emplace_back();
-      if (auto name = entry.FindAttribute("ctype")) category.SetCategoryName(std::move(name));
+      if (auto name = entry.FindShownAttribute("ctype", base::kLongestLabel, "A theme category"))
+        category.SetCategoryName(std::move(name));
       for (const Reader& item : entry.Children("themeitem")) ReadTheme(item, category);
     }
     Succeed(themeHash_, store);
@@ -46,8 +48,10 @@ class GetThemeStoreItemsTask
   static void ReadTheme(const Reader& item, records::VirtualThemeCategory& category) {
     records::VirtualTheme& theme = category.m_virtualThemes.emplace_back();
     if (auto hash = item.FindText("hash")) theme.SetThemeHash(std::move(hash));
-    if (auto name = item.FindText("name")) theme.SetThemeName(std::move(name));
-    if (auto cost = item.FindText("cost")) theme.SetThemeCost(std::move(cost));
+    if (auto name = item.FindShown("name", base::kLongestLabel, "A theme's name"))
+      theme.SetThemeName(std::move(name));
+    if (auto cost = item.FindShown("cost", base::kLongestFigure, "A theme's cost"))
+      theme.SetThemeCost(std::move(cost));
     if (auto index = item.FindInt("index")) theme.SetThemeIndex(*index);
     if (auto url = item.FindText("url")) theme.SetThemeUrl(std::move(url));
     if (auto hash = item.FindText("sshash")) theme.SetThemeDetailHash(std::move(hash));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/received_text.h"
 #include "records/card_table/lobby.h"
 #include "requests/card_table/table_request.h"
 
@@ -29,7 +30,8 @@ class GetVariationModesTask
     if (!reply.query) return;
     std::vector<records::Variation> variations;
     for (const Reader entry : reply.query.Children("variation")) {
-      variations.push_back({.m_variationDescription = entry.FindText("document"),
+      variations.push_back({.m_variationDescription = entry.FindShown(
+                                "document", base::kLongestMessage, "A mode's rules"),
                             .m_variationName = entry.FindText("name")});
     }
     Succeed(variations);

@@ -1,6 +1,7 @@
 #include "requests/card_table/player_turn_listener_task.h"
 
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "state/util/time_parser.h"
 
 namespace requests {
@@ -29,11 +30,13 @@ void ReadPlayerTurn(Reader query, records::VonskGamePlayerTurnStruct& turn) {
 // Getting chips wins over needing them.
 void ReadChipsNotice(Reader turn_block, records::PlayerTurn& turn) {
   using enum records::ChipsState;
-  if (const auto info = turn_block.FindText("needchips")) {
+  if (const auto info =
+          turn_block.FindShown("needchips", base::kLongestNotice, "A notice of chips")) {
     turn.m_chipsState = NEED_CHIPS;
     turn.m_chipsInfo = info;
   }
-  if (const auto info = turn_block.FindText("getchips")) {
+  if (const auto info =
+          turn_block.FindShown("getchips", base::kLongestNotice, "A notice of chips")) {
     turn.m_chipsState = GET_CHIPS;
     turn.m_chipsInfo = info;
   }
@@ -46,7 +49,7 @@ void PlayerTurnListenerTask::ReadPush(Reader query) {
   // The footer shows only with its marker.
   const Reader message = query.Child("message");
   if (message.Child("show_not_your_turn_message")) {
-    turn.footerMsg = message.FindText("messagestr");
+    turn.footerMsg = message.FindShown("messagestr", base::kLongestNotice, "A turn's message");
     turn.isMsgDefault = bool(message.Child("default"));
   }
   OnReceived.Raise(turn);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "state/util/time_parser.h"
 
 namespace requests {
@@ -18,7 +19,8 @@ records::VonskGameResultStruct ReadShowResult(Reader query, std::string table_id
     if (old_cards) player.oldCards = entry.Texts("oldcard");
   }
   if (const auto winner = query.FindText("winnerplayerid")) result.m_winnerPlayerId = *winner;
-  if (const auto reason = query.FindText("winreason")) result.m_winReason = *reason;
+  if (const auto reason = query.FindShown("winreason", base::kLongestNotice, "A win's reason"))
+    result.m_winReason = *reason;
   return result;
 }
 
@@ -28,7 +30,7 @@ void MoneyDistributionListenerTask::ReadPush(Reader query) {
   records::MoneyDistributionStruct distribution{.m_tableId = TableId()};
   for (const Reader entry : query.Children("seat")) {
     records::WinningPlayersStruct& seat = distribution.m_seats.emplace_back();
-    seat.m_wonamount = entry.FindText("amount");
+    seat.m_wonamount = entry.FindShown("amount", base::kLongestFigure, "A won amount");
     seat.m_cards = entry.Texts("card");
     if (const Reader info = entry.Child("info")) {
       seat.m_winningInfoStruct.m_handInfo = info.FindAttribute("hand");
@@ -45,9 +47,11 @@ void VonskGameWinnerListenerTask::ReadPush(Reader query) {
     records::VonskGamePlayerStruct& player = result.m_players.emplace_back();
     if (const auto id = entry.FindText("player")) player.m_playerId = *id;
     player.m_playerIndex = entry.Int("index");
-    if (const auto amount = entry.FindText("winamount")) player.m_winAmount = *amount;
+    if (const auto amount = entry.FindShown("winamount", base::kLongestFigure, "A won amount"))
+      player.m_winAmount = *amount;
     player.m_dealerRefund = entry.Int("dealer_refund");
-    if (const auto reason = entry.FindText("text")) player.m_winReason = *reason;
+    if (const auto reason = entry.FindShown("text", base::kLongestNotice, "A win's reason"))
+      player.m_winReason = *reason;
     player.m_cards = entry.Texts("card");
     player.oldCards = entry.Texts("oldcard");
   }

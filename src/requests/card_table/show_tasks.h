@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/received_text.h"
 #include "records/card_table/results.h"
 #include "requests/card_table/table_request.h"
 
@@ -29,7 +30,8 @@ class ZarboShowTask
   void ReadReply(const TableReply& reply) override {
     if (!reply.query) return;
     if (reply.result) return Succeed(reply.table_id, bet_);
-    Fail(reply.table_id, bet_, reply.query.FindText("error"));
+    Fail(reply.table_id, bet_,
+         reply.query.FindShown("error", base::kLongestNotice, "A table's refusal"));
   }
 
   std::string bet_;
@@ -58,7 +60,8 @@ class ZarboSideShowTask
     if (!reply.query) return;
     if (!reply.result) {
       return Fail(reply.table_id, bet_,
-                  reply.query.FindText("error").value_or("Error in sideshow"));
+                  reply.query.FindShown("error", base::kLongestNotice, "A table's refusal")
+                      .value_or("Error in sideshow"));
     }
     Succeed(reply.table_id, bet_, reply.query.Text("toplayer"), reply.query.Text("fromplayer"));
   }
@@ -88,7 +91,9 @@ class ZarboSideShowReplyTask
  private:
   void ReadReply(const TableReply& reply) override {
     if (!reply.query) return;
-    if (!reply.result) return Fail(reply.table_id, reply.query.FindText("error"));
+    if (!reply.result)
+      return Fail(reply.table_id,
+                  reply.query.FindShown("error", base::kLongestNotice, "A table's refusal"));
     Succeed(reply.table_id, reply.query.Text("fromplayer"), reply.query.Text("toplayer"),
             bool(reply.query.Child("yes")));
   }

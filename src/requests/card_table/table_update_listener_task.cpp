@@ -1,6 +1,7 @@
 #include "requests/card_table/table_update_listener_task.h"
 
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "base/unicode.h"
 
 namespace requests {
@@ -15,9 +16,9 @@ void TableUpdateListenerTask::ReadPush(Reader query) {
     seat.m_event = occupied.Attribute("event");
     seat.m_playerJid = occupied.Text("player");
     seat.m_playerName = base::ReceivedName(occupied.Text("name"));
-    seat.m_money = occupied.Text("money");
-    seat.m_level = occupied.Text("level");
-    seat.m_rank = occupied.Text("rank");
+    seat.m_money = occupied.Shown("money", base::kLongestFigure, "A seat's figure");
+    seat.m_level = occupied.Shown("level", base::kLongestFigure, "A seat's figure");
+    seat.m_rank = occupied.Shown("rank", base::kLongestFigure, "A seat's figure");
   }
   seat.m_isTimedout = bool(query.Child("timedout"));
   const auto kill = query.FindText("kill");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/received_text.h"
 #include "base/unicode.h"
 #include "records/card_table/dealer.h"
 #include "requests/card_table/table_listener.h"
@@ -21,7 +22,7 @@ class TipDealerListenerTask : public TableListener<records::GameDealerInfo> {
         {.m_tableId = TableId(),
          .m_playerid = query.FindText("playerid"),
          .m_playerName = name ? std::optional(base::ReceivedName(*name)) : std::nullopt,
-         .m_tipValue = query.FindText("tip")});
+         .m_tipValue = query.FindShown("tip", base::kLongestFigure, "A tip")});
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "base/text.h"
 #include "records/game_stuff.h"
 #include "requests/request_task.h"
@@ -45,15 +46,18 @@ class GetGameStuffTask : public Request<records::GameStuff> {
         .WorldUnlockIosGems = ReadWorldPrice(query.Child("world_unlock_gems_count")),
         .IsPaidUser = query.Bool("is_paid_user"),
         .IsNewWorldAvailable = query.Bool("is_new_world_available"),
-        .NewWorldAvailableMessage = query.Text("new_world_popup_message"),
-        .NewWorldAvailableTitle = query.Text("new_world_popup_title"),
+        .NewWorldAvailableMessage =
+            query.Shown("new_world_popup_message", base::kLongestMessage, "A new world's message"),
+        .NewWorldAvailableTitle =
+            query.Shown("new_world_popup_title", base::kLongestHeading, "A new world's heading"),
         .GameUpdateUrl = query.Text("game_update_url"),
         .ShowCreateLevelButton = query.Bool("show_create_level_button"),
         .ShowCommunityLevelButton = query.Bool("show_comm_levels_button"),
         .ReturnLifeOnWin = query.Bool("return_life"),
         .VideoRewardUnitId = query.Text("adUnitId"),
         .KettoVideoRewardUnitId = query.Text("kettoAdUnitId"),
-        .LocalNotificationTitle = query.Text("local_notification_title"),
+        .LocalNotificationTitle =
+            query.Shown("local_notification_title", base::kLongestHeading, "A reminder's heading"),
         .GameIconUrlForFBPost = query.Text("fb_post_image_url"),
         .StoreTabs = ReadStoreTabs(query.Child("store_tabs")),
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/numbers.h"
+#include "base/received_text.h"
 #include "base/unicode.h"
 #include "records/progress.h"
 #include "requests/request_task.h"
@@ -26,14 +27,14 @@ class GetPlayersProgressForLevelScreen : public Request<records::LevelScreenProg
     for (const Reader entry : query.Children("player_progress")) {
       // The server names the last level solved; the marker stands on the next.
       const int next_level = entry.Child("level") ? base::SaturatingAdd(entry.Int("level"), 1) : 0;
-      players.push_back(
-          Share<records::LevelScreenPlayerProgress>({.Name = base::ReceivedName(entry.Text("name")),
-                                                     .ImageUrl = entry.Text("image_url"),
-                                                     .Level = next_level,
-                                                     .World = entry.Int("world"),
-                                                     .JabberId = entry.Text("fb_id"),
-                                                     .GuestId = entry.Text("guest_id"),
-                                                     .GuestMoney = entry.Text("guest_money")}));
+      players.push_back(Share<records::LevelScreenPlayerProgress>(
+          {.Name = base::ReceivedName(entry.Text("name")),
+           .ImageUrl = entry.Text("image_url"),
+           .Level = next_level,
+           .World = entry.Int("world"),
+           .JabberId = entry.Text("fb_id"),
+           .GuestId = entry.Text("guest_id"),
+           .GuestMoney = entry.Shown("guest_money", base::kLongestFigure, "A guest's gems")}));
     }
     Succeed(players);
   }

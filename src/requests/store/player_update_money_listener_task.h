@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/received_text.h"
 #include "records/player_info_data.h"
 #include "requests/listener_task.h"
 
@@ -18,8 +19,8 @@ class PlayerUpdateMoneyListenerTask : public Listener<records::PlayerInfoData> {
     records::HintCounts hints;
     if (auto count = query.FindInt("solve")) hints[records::HintTypes::ALLSTEPS] = *count;
     if (auto count = query.FindInt("first_step")) hints[records::HintTypes::FIRSTSTEP] = *count;
-    OnReceived.Raise({.money = query.FindText("money"),
-                      .message = query.Text("message"),
+    OnReceived.Raise({.money = query.FindShown("money", base::kLongestFigure, "Gems"),
+                      .message = query.Shown("message", base::kLongestNotice, "A notice of gems"),
                       .currentLevel = query.Int("level"),
                       .maxLives = query.Int("max_life", kUnlimitedLives),
                       .hints = Share(std::move(hints)),

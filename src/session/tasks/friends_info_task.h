@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/received_text.h"
 #include "base/unicode.h"
 #include "records/friend_info.h"
 #include "requests/listener_task.h"
@@ -26,7 +27,7 @@ class FriendsInfoTask : public requests::Listener<std::vector<records::FriendInf
                       .vcardhash_ = entry.Text("vcard"),
                       .Status = entry.Text("status"),
                       .Gender = records::GenderParser::GetGenderFromString(entry.Text("gender"))});
-      page.back().SetMoney(entry.Text("money"));
+      page.back().SetMoney(entry.Shown("money", base::kLongestFigure, "A friend's gems"));
     }
     OnReceived.Raise(page, static_cast<bool>(query.Child("end")));
   }

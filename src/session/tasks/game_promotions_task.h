@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/received_text.h"
 #include "records/promotional_game.h"
 #include "requests/request_task.h"
 
@@ -31,7 +32,8 @@ class GamePromotionsTask : public requests::Request<std::vector<records::Promoti
     if (!query) return;
     std::vector<records::PromotionalGame> games;
     for (const requests::Reader app : query.Children("app")) {
-      games.push_back({app.FindText("name"), app.FindText("imageurl"), app.FindText("applink")});
+      games.push_back({app.FindShown("name", base::kLongestLabel, "A game's name"),
+                       app.FindText("imageurl"), app.FindText("applink")});
     }
     Succeed(games);
   }

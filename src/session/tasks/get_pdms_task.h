@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/received_text.h"
 #include "requests/request_task.h"
 
 namespace session {
@@ -27,7 +28,8 @@ class GetPdmsTask : public requests::Request<std::vector<std::string>> {
   void ReadResult(requests::Reader query) override {
     if (!query) return;
     std::vector<std::string> messages;
-    for (const requests::Reader pdm : query.Children("pdm")) messages.push_back(pdm.Text());
+    for (const requests::Reader pdm : query.Children("pdm"))
+      messages.push_back(base::ReceivedText(pdm.Text(), base::kLongestChatLine, "A chat phrase"));
     Succeed(messages);
   }
 };
