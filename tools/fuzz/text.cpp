@@ -84,18 +84,20 @@ void Breaks(std::string_view text) {
   const std::vector<std::string> lines =
       render::BreakLines(render::Font::kMedium, kSize, text, kNarrow);
   Require(!lines.empty(), "a text has a line");
-  // A line may open with two direction marks and end with one, which keep it reading as its
-  // paragraph does; that is all that breaking adds.
-  const auto is_mark = [](std::string_view mark) { return mark == "\u200E" || mark == "\u200F"; };
-  std::size_t bytes = 0;
-  for (std::string_view line : lines) {
-    for (int i = 0; i < 2 && line.size() >= 3 && is_mark(line.substr(0, 3)); ++i) {
-      line.remove_prefix(3);
+  // Breaking adds only the marks and overrides that keep a line reading as its paragraph does,
+  // and may leave out the text's own: apart from those, a line holds only the text's bytes.
+  const auto undirected = [](std::string_view piece) {
+    std::size_t bytes = 0;
+    for (const char32_t c : base::DecodeUtf8(piece)) {
+      if (c != U'\u200E' && c != U'\u200F' && !base::IsDirectionControl(c)) {
+        bytes += base::EncodeUtf8(std::u32string(1, c)).size();
+      }
     }
-    if (line.size() >= 3 && is_mark(line.substr(line.size() - 3))) line.remove_suffix(3);
-    bytes += line.size();
-  }
-  Require(bytes <= text.size(), "breaking adds nothing");
+    return bytes;
+  };
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) bytes += undirected(line);
+  Require(bytes <= undirected(text), "breaking adds nothing");
 
   const std::string shortened = render::Ellipsize(render::Font::kMedium, kSize, text, kNarrow);
   if (shortened != text) {
