@@ -12,6 +12,7 @@
 #include "platform/http.h"
 #include "server_test.h"
 #include "support/every_request/every_request.h"
+#include "xmpp/xml/xml_tokenizer.h"
 
 namespace local_server {
 namespace {
@@ -150,13 +151,17 @@ TEST_F(Server, BadInputEndsItsOwnConnectionAndNoOther) {
   // Also before a login, a tag that would have the reader compare attributes at length.
   std::string wide = kHeader + "<iq";
   for (int i = 0; i < 100'000; ++i) wide += " a" + std::to_string(i) + "=''";
-  const auto began = std::chrono::steady_clock::now();
+  const xmpp::XmlWork before = xmpp::XmlWorkDone();
   EXPECT_THAT(Say(wide + "/>"), HasSubstr("<stream:error>"));
-  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
-  Say(kLogin +
+  const std::string late =
+      kLogin +
       "<iq type='set' id='1' from='svc.game.example' to='ann@guest.game.example/Tazu'>"
-      "<query xmlns='tazu:iq:updatemoney'><money>999</money></query></iq></stream:stream>");
+      "<query xmlns='tazu:iq:updatemoney'><money>999</money></query></iq></stream:stream>";
+  Say(late);
+  // Served on the same thread as the wide tag, and so after it.
   EXPECT_EQ(ann.Sync().gems, 50);
+  EXPECT_LE(xmpp::XmlWorkDone().compared - before.compared,
+            xmpp::XmlTokenizer::kMaxAttributes * (wide.size() + late.size()));
 }
 
 TEST_F(Server, AnswersEveryRequestButNoResultAndPushesNothingBeforePresence) {

@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "base/text.h"
 
 #include "xmpp/base/talk_thread.h"
@@ -224,7 +222,7 @@ TEST(StanzaParser, ReportsMalformedInputOnceAndThenNothing) {
 }
 
 // Each shape is fed byte by byte, the way a slow peer may send it.
-TEST(StanzaParser, ReadsInTimeThatGrowsWithTheSizeWhateverTheShape) {
+TEST(StanzaParser, ReadsWithWorkThatGrowsAsTheSizeWhateverTheShape) {
   const std::string many_closings(200'000, '>');
   const std::pair<std::string, std::string> cases[] = {
       {"<a k='" + many_closings + "'/>", "<a k=\"" + base::ReplaceAll(many_closings, ">", "&gt;")},
@@ -234,10 +232,18 @@ TEST(StanzaParser, ReadsInTimeThatGrowsWithTheSizeWhateverTheShape) {
   };
   for (const auto& [text, printed] : cases) {
     Stream stream;
-    const auto began = std::chrono::steady_clock::now();
-    stream.Feed(std::string(Stream::kHeader) + text, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    const std::string input = std::string(Stream::kHeader) + text;
+    const XmlWork before = XmlWorkDone();
+    stream.Feed(input, 1);
+    const XmlWork after = XmlWorkDone();
     ASSERT_THAT(stream.events, ElementsAre("start", testing::StartsWith(printed)));
+    // At each byte the end of a comment is looked for again among the two before.
+    EXPECT_THAT(after.scanned - before.scanned,
+                testing::AllOf(testing::Ge(input.size()), testing::Le(4 * input.size())))
+        << printed;
+    EXPECT_THAT(after.parsed - before.parsed,
+                testing::AllOf(testing::Ge(input.size()), testing::Le(2 * input.size())))
+        << printed;
   }
 }
 
@@ -248,13 +254,17 @@ TEST(StanzaParser, RefusesATagWithMoreAttributesOrBytesThanAnyStanzaNeeds) {
     return text + "/>";
   };
   Stream stream;
+  const XmlWork before = XmlWorkDone();
   stream.Feed(std::string(Stream::kHeader) + tag(XmlTokenizer::kMaxAttributes), 1000);
   EXPECT_THAT(stream.events, ElementsAre("start", testing::StartsWith("<a k0=\"0\"")));
+  const XmlWork allowed = XmlWorkDone();
+  EXPECT_GE(allowed.compared - before.compared,
+            XmlTokenizer::kMaxAttributes * (XmlTokenizer::kMaxAttributes - 1) / 2);
 
-  const auto began = std::chrono::steady_clock::now();
-  stream.Feed("<ok/>" + tag(100'000) + "<late/>", 1000);
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+  const std::string wide = "<ok/>" + tag(100'000) + "<late/>";
+  stream.Feed(wide, 1000);
   EXPECT_THAT(stream.events, ElementsAre("start", testing::_, "<ok/>", "error"));
+  EXPECT_LE(XmlWorkDone().compared - allowed.compared, XmlTokenizer::kMaxAttributes * wide.size());
 
   Stream endless;
   endless.Feed(std::string(Stream::kHeader) + "<a k='", 1000);

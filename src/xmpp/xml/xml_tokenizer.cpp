@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -66,7 +67,23 @@ std::string_view View(const xmlChar* text) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+struct SharedXmlWork {
+  std::atomic<std::uint64_t> scanned = 0, parsed = 0, compared = 0;
+};
+
+SharedXmlWork& SharedWork() {
+  static SharedXmlWork work;
+  return work;
+}
+
 }  // namespace
+
+XmlWork XmlWorkDone() {
+  const SharedXmlWork& work = SharedWork();
+  return {.scanned = work.scanned.load(std::memory_order_relaxed),
+          .parsed = work.parsed.load(std::memory_order_relaxed),
+          .compared = work.compared.load(std::memory_order_relaxed)};
+}
 
 void XmlTokens::Add(Kind kind, std::string_view text) {
   pieces_.push_back({kind, text.size()});
@@ -115,6 +132,9 @@ struct XmlTokenizer::Callbacks {
 
   static void Start(void* user, const xmlChar* name, const xmlChar** atts) {
     XmlTokenizer& self = Self(user);
+    // libxml2 has compared each attribute with all before it.
+    std::uint64_t before = 0;
+    for (const xmlChar** att = atts; att && *att; att += 2) self.work_.compared += before++;
     if (++self.depth_ > kMaxDepth) return self.Fail("Elements are nested too deeply");
     // libxml2 reports a start tag at its '>', and an end tag past it.
     if (self.depth_ == 1) self.stanza_begin_ = self.Consumed() + 1;
@@ -202,7 +222,7 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
     GiveBack(held_);
     GiveBack(text_);
     scanned_ = markup_start_ = 0;
-    return std::exchange(tokens_, {});
+    return Finish();
   }
   // Between stanzas, so that the white space that keeps a connection alive adds up to nothing. A
   // text that libxml2 has not reported yet may be more than white space, and still counts.
@@ -217,6 +237,14 @@ XmlTokens XmlTokenizer::Feed(std::string_view bytes) {
   if (held_.capacity() > kLargestKept && held_.size() <= kLargestKept) held_.shrink_to_fit();
   scanned_ -= complete;
   markup_start_ -= std::min(markup_start_, complete);
+  return Finish();
+}
+
+XmlTokens XmlTokenizer::Finish() {
+  SharedXmlWork& shared = SharedWork();
+  shared.scanned.fetch_add(std::exchange(work_.scanned, 0), std::memory_order_relaxed);
+  shared.parsed.fetch_add(std::exchange(work_.parsed, 0), std::memory_order_relaxed);
+  shared.compared.fetch_add(std::exchange(work_.compared, 0), std::memory_order_relaxed);
   return std::exchange(tokens_, {});
 }
 
@@ -226,6 +254,8 @@ std::size_t XmlTokenizer::CompletePart(std::string_view held) {
   const char* const begin = held.data();
   const char* const end = begin + held.size();
   const char* at = begin + scanned_;
+  // Counted as `at` moves on, and for what is looked at beyond where it stops.
+  std::uint64_t examined = 0;
   const auto find = [&](char wanted) {
     const void* found = std::memchr(at, wanted, end - at);
     return found ? static_cast<const char*>(found) : end;
@@ -235,17 +265,23 @@ std::size_t XmlTokenizer::CompletePart(std::string_view held) {
     const auto found = held.find(ending, at - begin);
     if (found == std::string_view::npos) {
       at = std::max(at, end - std::min(held.size(), ending.size() - 1));
+      examined += end - at;
       return false;
     }
     at = begin + found + ending.size();
     markup_ = kNone;
     return true;
   };
+  const char* from = at;
   const auto stop_at = [&](std::size_t offset) {
+    examined += std::max(at, from) - from;
+    work_.scanned += examined;
     scanned_ = at - begin;
     return offset;
   };
   while (at < end) {
+    examined += std::max(at, from) - from;
+    from = at;
     switch (markup_) {
       case kNone:
       case kTag:
@@ -320,6 +356,8 @@ void XmlTokenizer::Parse(std::string_view bytes) {
   while (!bytes.empty() && !failed_) {
     const std::string_view part = bytes.substr(0, kLargestFeed);
     bytes.remove_prefix(part.size());
+    // What it was given before and has not read, it reads again with this.
+    work_.parsed += part.size() + parsed_ - std::min(parsed_, Consumed());
     xmlParseChunk(context_, part.data(), static_cast<int>(part.size()), /*terminate=*/0);
     parsed_ += part.size();
     if (!context_->wellFormed || context_->disableSAX) {

@@ -63,6 +63,19 @@ class XmlTokens {
   std::string texts_;
 };
 
+// The work that reading XML has done in this program since it started, on every thread, counted
+// where it is done: whatever grows faster than the bytes that came shows here on any machine.
+struct XmlWork {
+  // Bytes looked at to find where a tag, comment or instruction ends.
+  std::uint64_t scanned = 0;
+  // Bytes given to libxml2, counting again at each piece those of the pieces before that it has not
+  // read yet, which it reads again from their start.
+  std::uint64_t parsed = 0;
+  // Pairs of attributes in the tags that libxml2 read, which it compares with each other.
+  std::uint64_t compared = 0;
+};
+XmlWork XmlWorkDone();
+
 class XmlTokenizer {
  public:
   // Trees are copied, printed and freed by recursion, so a peer must not choose their depth.
@@ -114,8 +127,12 @@ class XmlTokenizer {
   bool Keep(std::string_view text);
   void FlushText();
   void Fail(std::string_view reason);
+  // Hands over the tokens, and adds the work done to the program's.
+  XmlTokens Finish();
 
   _xmlParserCtxt* context_;
+  // Of the call to Feed under way, added to the program's once at its end.
+  XmlWork work_;
   std::string held_;
   std::size_t scanned_ = 0;       // Of what is held.
   std::size_t markup_start_ = 0;  // Of what is held, while in markup.
