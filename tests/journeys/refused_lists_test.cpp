@@ -84,6 +84,12 @@ TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
   game.RunUntil(
       [&] { return picture != shell::CommonCanvasManager::Instance().DefaultUserDPSprite; });
   game.Back();
+
+  // The picker, which waits for the leaderboard that was refused too, says it has nobody.
+  game.RunFor(1s);
+  game.Tap("Invite");
+  game.RunUntilShown("There is nobody to invite just now.");
+  game.Back();
   game.RunFor(10s);
   EXPECT_EQ(Told(game), 0);
 }
