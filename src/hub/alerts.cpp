@@ -1,8 +1,11 @@
 // The alerts inbox, and the marks in the database that say which alerts the player has seen.
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "hub/main_app_impl.h"
+#include "state/app_data.h"
 #include "state/database/data_service.h"
 #include "state/load_save_puzzle.h"
 
@@ -24,6 +27,24 @@ void Mark(const Alert& alert, bool seen) {
                                            .IsSeen = seen});
 }
 
+// The first name that the server set apart, between U+2068 and U+2069, in a sentence of its own,
+// such as the asker's in "... asks you for a life."; empty when it set none apart.
+std::string FirstNameIn(std::string_view sentence) {
+  constexpr std::string_view kOpen = "\u2068", kClose = "\u2069";
+  const std::size_t open = sentence.find(kOpen);
+  if (open == sentence.npos) return "";
+  const std::size_t from = open + kOpen.size();
+  const std::size_t close = sentence.find(kClose, from);
+  return close == sentence.npos ? "" : std::string(sentence.substr(from, close - from));
+}
+
+// A sender's id is the node of a player of the social network, whose card holds a link to the
+// picture; an id that would make another address has none.
+std::string AddressOf(const std::string& id) {
+  const records::Jid jid(id + '@' + state::AppData::HOST_FACEBOOK());
+  return jid.Node() == id && jid.Domain() == state::AppData::HOST_FACEBOOK() ? jid.Str() : "";
+}
+
 }  // namespace
 
 void MainApp::Impl::ConnectAlerts() {
@@ -39,6 +60,10 @@ void MainApp::GetAlerts() {
 
 void MainApp::Impl::HandleAlertSuccess(const records::AlertList& alerts) {
   hub.AvailableAlerts = alerts;
+  // Only the senders of the inbox are kept.
+  std::unordered_set<std::string> ids;
+  for (const auto& alert : alerts) ids.insert(base::ToLower(alert->FriendId));
+  std::erase_if(alert_senders, [&](const auto& sender) { return !ids.contains(sender.first); });
   hub.OnGetAlertSuccess.Raise(alerts);
 }
 
@@ -75,6 +100,19 @@ void MainApp::Impl::AddChallengeResultAlert(const std::string& opponent_id,
   inbox.push_back(std::make_shared<Alert>(alert));
   Mark(alert, /*seen=*/false);
   hub.OnMarkAlertsSeen.Raise();
+}
+
+std::shared_ptr<records::Friend> MainApp::AlertSender(const Alert& alert) {
+  if (alert.Type == AlertType::General || alert.FriendId.empty()) return nullptr;
+  if (auto person = FriendStore.GetFriend(alert.FriendId)) return person;
+  // Known by the name that its message gives, and by the picture that its card links to.
+  auto& sender = impl_->alert_senders[base::ToLower(alert.FriendId)];
+  if (!sender) {
+    sender = std::make_shared<records::Friend>(records::Gender::Unknown, "", alert.FriendId,
+                                               AddressOf(alert.FriendId));
+  }
+  if (sender->FriendName().empty()) sender->SetFriendName(FirstNameIn(alert.Message));
+  return sender;
 }
 
 void MainApp::MarkAlertsSeen(bool from_result_screen, bool from_sent_challenge_screen) {

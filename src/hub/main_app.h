@@ -462,6 +462,10 @@ class MainApp : public engine::Component {
   // The alert as pushed. AvailableAlerts already holds a copy, or has added up its lives.
   base::Signal<std::shared_ptr<records::Alert>> OnAlertReceived;
 
+  // Whom an alert is about: the friend of that id, or else somebody known only by what the alert
+  // says, as when the friend list was too large to read. Null for a plain message.
+  std::shared_ptr<records::Friend> AlertSender(const records::Alert& alert);
+
   // Marks the challenge results as seen, or else the challenges in progress, or else nothing.
   void MarkAlertsSeen(bool from_result_screen, bool from_sent_challenge_screen);
   base::Signal<> OnMarkAlertsSeen;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/service.h"
@@ -243,6 +244,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void downloadFacebookPicFromURL(std::string url, AvatarFetch fetch);
   void HandleFriendVCard(const AvatarFetch& fetch, const records::ImageBytes& picture);
   void ShowAvatar(const std::string& owner, const records::ImageBytes& picture);
+  std::shared_ptr<records::Friend> AlertSenderAt(const records::Jid& owner) const;
   void HandlePromotionGamesSuccess(const std::vector<records::PromotionalGame>& games);
 
   // --- card_table.cpp ---
@@ -329,6 +331,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   bool progress_heard_since_login = false;
   // A list too large to show is told of once a run.
   bool refusal_told = false;
+  // Senders of the alerts in the inbox whom no friend list named, by id; AlertSender makes them.
+  std::unordered_map<std::string, std::shared_ptr<records::Friend>> alert_senders;
   // Pushed progress waits for the editors' choice, which tells how far each world goes, unless the
   // run holds it already.
   bool levels_known_since_login = false;

@@ -7,6 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "engine/scene/find.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shell/canvas/common_canvas_manager.h"
+#include "shell/widgets/friend_picture.h"
+#include "social/alerts/alert_callback.h"
 #include "support/game/game_driver.h"
 #include "support/temp_folder.h"
 
@@ -63,6 +69,26 @@ TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
   game.Tap("Challenges");
   game.RunUntilShown("Accept");
   EXPECT_TRUE(game.CanTap("Accept"));
+  game.Back();
+
+  // Di's request for a life names her, with her picture, though no list did.
+  game.Tap("Alerts");
+  game.RunUntilShown("DONATE ONE");
+  const engine::Node* asked = engine::FindByName("ask-sample-di");
+  ASSERT_NE(asked, nullptr);
+  const auto* di = asked->FindBelow<social::AlertCallback>();
+  ASSERT_NE(di, nullptr);
+  EXPECT_THAT(di->UserName->Text(), testing::StartsWith("bbbbbbbb"));
+  EXPECT_TRUE(di->UserName->node().Active());
+  const auto& picture = di->UserDP->node().Get<ui::Image>().sprite.texture;
+  game.RunUntil(
+      [&] { return picture != shell::CommonCanvasManager::Instance().DefaultUserDPSprite; });
+  game.Back();
+
+  // The picker, which waits for the leaderboard that was refused too, says it has nobody.
+  game.RunFor(1s);
+  game.Tap("Invite");
+  game.RunUntilShown("There is nobody to invite just now.");
   game.Back();
   game.RunFor(10s);
   EXPECT_EQ(Told(game), 0);

@@ -4,13 +4,17 @@
 #include "challenges/log/challenge_tracking_ui_manager.h"
 #include "engine/render/frame/shaping.h"
 #include "engine/scene/find.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "local_server/local_server.h"
 #include "puzzle/hero/player_controller.h"
 #include "puzzle/screen/button_game_play.h"
 #include "scenes/social/social_screens.h"
+#include "session/vcard_manager.h"
 #include "shell/menu/menu_button_controller.h"
 #include "shell/services/links/deep_link.h"
+#include "shell/widgets/friend_picture.h"
+#include "social/alerts/alert_callback.h"
 #include "social/alerts/alert_manager.h"
 #include "social/friends_test.h"
 #include "social/lives/life_rows.h"
@@ -103,6 +107,40 @@ TEST_F(Alerts, ARequestCanBeTurnedDownButNotFromAnEmptyRow) {
   game.RunFor(0.5s);
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_EQ(refusals, 0);
+}
+
+// A sender whom no friend list named, as when it was too large to read, is known by the name that
+// the alert's sentence sets apart and by the picture of the card that the id leads to, but has no
+// profile to open. An id that is no player's address leads to no card.
+TEST_F(Alerts, ASenderThatNoListNamedShowsTheNameOfItsSentenceAndThePictureOfItsCard) {
+  TapAndWait("Alerts");
+  Hub().FriendStore.ClearStore();
+  std::vector<std::string> cards;
+  const auto asking = session::VCardManager::OnGetVCard.Subscribe(
+      [&](const records::VCardGetData& card) { cards.push_back(card.UserId); });
+  List({{.Type = GiveLife,
+         .AlertId = "asks",
+         .FriendId = "sample-bo",
+         .Message = base::Isolated("Bruno") + " asks you for a life."},
+        {.Type = ClaimLife,
+         .AlertId = "odd",
+         .FriendId = "sample-cy@elsewhere.example/x",
+         .Message = "Somebody sent you a life.",
+         .ClaimLifeCounter = 1}});
+  const auto row = [](const char* id) -> AlertCallback& {
+    return engine::FindByName(id)->Get<AlertCallback>();
+  };
+  const auto picture = [&](const char* id) {
+    return row(id).UserDP->node().Get<ui::Image>().sprite.texture;
+  };
+  EXPECT_EQ(row("asks").UserName->Text(), "Bruno");
+  EXPECT_EQ(row("odd").UserName->Text(), "");
+  game.RunUntil([&] { return picture("asks") != Canvas().DefaultUserDPSprite; });
+  game.RunFor(2s);
+  EXPECT_EQ(picture("odd"), Canvas().DefaultUserDPSprite);
+  EXPECT_THAT(cards, ElementsAre("sample-bo@game.example"));
+  TapAndWait("UserDP");
+  EXPECT_FALSE(Canvas().UserInfoPanel->Active());
 }
 
 // The alerts are open and empty, and Ann, a friend who may be asked again at once, is online.

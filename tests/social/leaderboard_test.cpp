@@ -289,6 +289,18 @@ TEST_F(InvitePicker, ListsByLevelAndSearchesInAnyCase) {
   EXPECT_EQ(Names(), "bo|bob");
 }
 
+TEST_F(InvitePicker, SaysWhetherTheSearchOrTheListHasNobody) {
+  game.Tap("Search");
+  game.Type("zz");
+  game.RunFor(0.1s);
+  EXPECT_TRUE(game.Shows("Nobody by that name."));
+  engine::FindComponent<ui::TextInput>()->SetText(" ");
+  InviteManager::OfCanvas().SetInviteFriendList({});
+  game.RunFor(0.1s);
+  EXPECT_TRUE(game.Shows("There is nobody to invite just now."));
+  EXPECT_FALSE(game.Shows("Nobody by that name."));
+}
+
 TEST_F(InvitePicker, FindsNamesByTheirLettersBeyondPlainLatin) {
   Hub().FriendStore.GetFriend("cy")->SetFriendName("Élodie");
   Hub().FriendStore.GetFriend("bob")->SetFriendName("Özil");

@@ -38,8 +38,11 @@ void FriendPicture::OpenProfile() {
 }
 
 void FriendPicture::OnEnable() {
-  auto* button = node().Find<ui::Button>();
-  if (button && tap_opens_profile) Listen(button->Clicked, &FriendPicture::OpenProfile);
+  if (auto* button = node().Find<ui::Button>()) {
+    Listen(button->Clicked, [this] {
+      if (tap_opens_profile) OpenProfile();
+    });
+  }
 }
 
 void FriendPicture::Paint() {

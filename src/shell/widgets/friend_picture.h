@@ -23,6 +23,7 @@ class FriendPicture : public engine::Component {
   // For a button on another node.
   void OpenProfile();
 
+  // As it is at the tap.
   bool tap_opens_profile = true;
 
  private:

@@ -18,7 +18,10 @@ void AlertCallback::ScrollCellIndex(int index) {
   Message->SetText(base::InItsDirection(alert_.Message));
 
   const bool personal = alert_.Type != General;
-  ShowFriend(personal ? hub::Hub().FriendStore.GetFriend(alert_.FriendId) : nullptr);
+  // A sender whom no friend list named, as when it was too large to read, still has a name and a
+  // picture, but no profile to open.
+  ShowFriend(hub::Hub().AlertSender(alert_));
+  UserDP->tap_opens_profile = hub::Hub().FriendStore.GetFriend(alert_.FriendId) != nullptr;
   UserDP->node().SetActive(personal);
   UserName->SetVisible(person() != nullptr);
   GiveLifeImage->SetVisible(personal);

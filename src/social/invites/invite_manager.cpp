@@ -4,7 +4,9 @@
 
 #include "base/numbers.h"
 #include "base/service.h"
+#include "base/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "hub/main_app.h"
 #include "platform/sharing.h"
 #include "shell/canvas/common_canvas_manager.h"
@@ -18,6 +20,9 @@ namespace {
 
 using records::Friend;
 using shell::CommonCanvasManager;
+
+constexpr char kNobody[] = "There is nobody to invite just now.";
+constexpr char kNobodyByThatName[] = "Nobody by that name.";
 
 std::string StripItemName(const Friend& person) { return "Invited_" + person.FriendId(); }
 
@@ -41,6 +46,9 @@ void InviteManager::ShowMatches() {
   searchList = NamedLike(search_, inviteFriendList);
   RefillRows(*lVSR, searchList.size());
   OnEmptyText->SetActive(searchList.empty());
+  if (auto* words = OnEmptyText->Find<ui::Label>()) {
+    words->SetText(base::Trim(search_).empty() ? kNobody : kNobodyByThatName);
+  }
 }
 
 FriendPtr InviteManager::GetInviteFriend(int index) const {
@@ -100,6 +108,8 @@ void InviteManager::OnWhatsapp() {
 
 void InviteScreen::OnEnable() {
   LeaderBoardItemOwner::OnEnable();
+  // Without the friends, as when their list was too large to read, it says that it has nobody.
+  Listen(hub::Hub().OnLeaderBoardError, [] { InviteManager::OfCanvas().ShowMatches(); });
   hub::Hub().getLeaderBoard();
 }
 

@@ -50,9 +50,10 @@ class InviteManager : public engine::Component {
   void OnInviteMore();
   void OnWhatsapp();
 
- private:
+  // What the search leaves of the list, or why nothing is left.
   void ShowMatches();
 
+ private:
   records::FriendList inviteFriendList, searchList, invitedFriendList;
   std::string search_;
   int currentInviteIndex = 0;
