@@ -1,6 +1,5 @@
 #include "base/received_text.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -43,7 +42,8 @@ Kept KeepCharacters(std::string_view piece, std::size_t most, bool in_name, std:
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(ahead.data());
     for (std::size_t i = 1; i < bounds.size(); ++i) {
       const std::size_t before = out.size();
-      std::size_t code_points = 0, marks = 0;
+      CharacterPieces character;
+      bool shows = false;
       for (auto from = static_cast<std::int32_t>(bounds[i - 1]);
            from < static_cast<std::int32_t>(bounds[i]);) {
         const std::int32_t start = from;
@@ -52,14 +52,11 @@ Kept KeepCharacters(std::string_view piece, std::size_t most, bool in_name, std:
         if (c >= 0 && IsDirectionControl(static_cast<char32_t>(c))) continue;
         // A name is one line.
         if (c >= 0 && in_name && IsControl(static_cast<char32_t>(c))) continue;
-        const bool mark = c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
-        if (code_points == kMostCodePointsOfACharacter ||
-            (mark && marks == kMostMarksOnACharacter)) {
+        if (!character.Keep(c < 0 ? 0xFFFD : static_cast<char32_t>(c))) {
           kept.thinned = true;
           continue;
         }
-        ++code_points;
-        marks += mark ? 1 : 0;
+        shows = true;
         if (c < 0) {
           out += "\uFFFD";
         } else {
@@ -67,7 +64,7 @@ Kept KeepCharacters(std::string_view piece, std::size_t most, bool in_name, std:
         }
       }
       // What draws as nothing is no character of the text.
-      if (code_points == 0) continue;
+      if (!shows) continue;
       if (kept.characters == most) {
         out.resize(kept.characters > 0 ? last_start : before);
         kept.characters -= kept.characters > 0 ? 1 : 0;

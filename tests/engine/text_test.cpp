@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <ranges>
 #include <set>
 
 #include <unicode/ubidi.h>
@@ -316,6 +317,33 @@ TEST(Text, EllipsizesShapedTextToFitItsWidth) {
       const std::string_view kept = std::string_view(cut).substr(0, cut.size() - 3);
       EXPECT_FALSE(name.substr(kept.size()).starts_with("\u0301")) << "its accent was cut off";
     }
+  }
+}
+
+// A wrapped line that is cut short, as the last line a label shows is, has its ellipsis at the end
+// its paragraph reads to, however the line holds its letters in the paragraph's order.
+TEST(Text, AWrappedLineCutShortEndsInItsEllipsis) {
+  const struct {
+    std::string paragraph;
+    bool from_the_right;
+  } paragraphs[] = {{"שלום Ann, Bo: 10% הנחה לך", true},
+                    {"Ann and Dan sent שרה לוי 3 lives, and 20 gems!", false}};
+  for (const auto& [paragraph, from_the_right] : paragraphs) {
+    int cut = 0;
+    for (int width = 40; width <= 400; width += 4) {
+      for (const std::string& line : BreakLines(Font::kMedium, 20, paragraph, width)) {
+        const std::string shortened =
+            Ellipsize(Font::kMedium, 20, line + "…", TextWidth(Font::kMedium, 20, line) * 0.7f);
+        const auto places = PlacesOf(Font::kMedium, shortened);
+        const auto dots = places.find(ByteOf(shortened, "…"));
+        if (dots == places.end() || places.size() < 2) continue;
+        ++cut;
+        const auto [leftmost, rightmost] = std::ranges::minmax(places | std::views::values);
+        EXPECT_EQ(dots->second, from_the_right ? leftmost : rightmost)
+            << paragraph << " at " << width << ": " << shortened;
+      }
+    }
+    EXPECT_GT(cut, 0) << paragraph;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 
 #include "base/text.h"
 #include "base/unicode.h"
@@ -87,24 +88,25 @@ void Breaks(std::string_view text) {
   // Breaking adds only the marks and overrides that keep a line reading as its paragraph does,
   // and may leave out the text's own: apart from those, a line holds only the text's bytes.
   const auto undirected = [](std::string_view piece) {
-    std::size_t bytes = 0;
-    for (const char32_t c : base::DecodeUtf8(piece)) {
-      if (c != U'\u200E' && c != U'\u200F' && !base::IsDirectionControl(c)) {
-        bytes += base::EncodeUtf8(std::u32string(1, c)).size();
-      }
-    }
-    return bytes;
+    std::u32string kept;
+    std::ranges::copy_if(base::DecodeUtf8(piece), std::back_inserter(kept), [](char32_t c) {
+      return c != U'\u200E' && c != U'\u200F' && !base::IsDirectionControl(c);
+    });
+    return base::EncodeUtf8(kept);
   };
   std::size_t bytes = 0;
-  for (const std::string& line : lines) bytes += undirected(line);
-  Require(bytes <= undirected(text), "breaking adds nothing");
+  for (const std::string& line : lines) bytes += undirected(line).size();
+  Require(bytes <= undirected(text).size(), "breaking adds nothing");
 
   const std::string shortened = render::Ellipsize(render::Font::kMedium, kSize, text, kNarrow);
   if (shortened != text) {
     constexpr std::string_view kEllipsis = "…";
     Require(shortened.ends_with(kEllipsis), "a shortened line ends with an ellipsis");
     const std::string_view kept = std::string_view(shortened).substr(0, shortened.size() - 3);
-    Require(text.starts_with(kept), "a shortened line begins as the line does");
+    // It may carry the marks and closings that keep it reading, and its ellipsis standing, as the
+    // line does.
+    Require(undirected(text).starts_with(undirected(kept)),
+            "a shortened line begins as the line does");
     Require(kept.empty() ||
                 render::TextWidth(render::Font::kMedium, kSize, shortened) <= kNarrow + 0.5f,
             "a shortened line fits");

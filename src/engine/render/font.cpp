@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "base/unicode.h"
 #include "engine/render/frame/shaping.h"
 
 namespace render {
@@ -19,6 +20,7 @@ namespace {
 constexpr float kSlack = 1.0001f;
 constexpr float kLeeway = 0.5f;  // In ems: what joining and kerning may change at a cut.
 constexpr std::string_view kEllipsis = "…";
+constexpr std::string_view kRightToLeftMark = "\u200F";
 // In bytes: the first stretch of a paragraph shaped to guess where a line of it ends. It doubles
 // until it is wider than the line.
 constexpr std::size_t kFirstPiece = 256;
@@ -30,6 +32,39 @@ std::size_t FirstCodePoints(std::string_view text, std::size_t count) {
   std::int32_t i = 0;
   for (; i < length && count > 0; --count) U8_FWD_1(bytes, i, length);
   return static_cast<std::size_t>(i);
+}
+
+// What closes the overrides, embeddings and isolates that `text` leaves open, innermost first: a
+// wrapped line holds its letters in overrides, and what is put after a cut of it, an ellipsis say,
+// must stand where the line ends and not inside them.
+std::string ClosingOf(std::string_view text) {
+  constexpr char32_t kEndOfOverride = 0x202C, kEndOfIsolate = 0x2069;
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::vector<bool> open;  // For each, whether it is an isolate.
+  std::size_t isolates = 0;
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c >= 0x202A && c <= 0x202E && c != kEndOfOverride) {
+      open.push_back(false);
+    } else if (c >= 0x2066 && c <= 0x2068) {
+      open.push_back(true);
+      ++isolates;
+    } else if (c == kEndOfOverride && !open.empty() && !open.back()) {
+      open.pop_back();
+    } else if (c == kEndOfIsolate && isolates > 0) {
+      // An isolate's end closes what was opened inside it.
+      while (!open.back()) open.pop_back();
+      open.pop_back();
+      --isolates;
+    }
+  }
+  std::string closing;
+  for (auto isolate = open.rbegin(); isolate != open.rend(); ++isolate) {
+    closing += *isolate ? "\u2069" : "\u202C";
+  }
+  return closing;
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
@@ -316,8 +351,15 @@ bool DrawsWhole(Font font, std::string_view line) {
 std::string Ellipsize(Font font, float size, std::string_view line, float width) {
   const std::shared_ptr<const ShapedLine> shaped = Shape(font, line);
   if (shaped->laid_out == line.size() && Fits(font, size, line, width)) return std::string(line);
+  // A cut reads as the line does, though the letter that gave the line its direction is cut off.
+  const bool from_the_right = base::FirstStrongReadsFromTheRight(line).value_or(false);
   const auto cut_at = [&](std::size_t end) {
-    return std::string(WithoutTrailingBlanks(line.substr(0, end))).append(kEllipsis);
+    const std::string_view kept = WithoutTrailingBlanks(line.substr(0, end));
+    const bool turned = base::FirstStrongReadsFromTheRight(kept).value_or(false) != from_the_right;
+    return std::string(turned ? kRightToLeftMark : "")
+        .append(kept)
+        .append(ClosingOf(kept))
+        .append(kEllipsis);
   };
   const float room = width - TextWidth(font, size, kEllipsis);
   const std::optional<std::size_t> end =
