@@ -46,6 +46,8 @@ using testing::SizeIs;
 
 constexpr char kTableNode[] = "t1";
 constexpr char kStranger[] = "bob@game.example";
+// A second of frames, for what must not happen however long the game runs.
+constexpr int kFramesWatched = 60;
 
 class CardTable : public testing::Test {
  protected:
@@ -1156,6 +1158,20 @@ TEST_F(CardTable, TheHarnessWaitsForThePushesItAskedFor) {
   game.RunUntil(settled);
   EXPECT_FALSE(Table());
   EXPECT_TRUE(seen("OnTableSeatUpdateReceived"));
+
+  // Whether a push has reached the hub by the time of a look is a matter of chance; one to a
+  // player who is not there never does, and keeps the harness waiting however long it runs.
+  ASSERT_TRUE(pushes.Push(Server(),
+                          fmt::format("<iq type='set' from='{}'><query xmlns='zarbo:iq:tableinfo'>"
+                                      "<maxplayers>5</maxplayers></query></iq>",
+                                      TableJid()),
+                          kStranger));
+  bool ended = false;
+  for (int frame = 0; frame < kFramesWatched && !ended; ++frame) {
+    game.Frame();
+    ended = settled();
+  }
+  EXPECT_FALSE(ended);
 }
 
 // However long the road, a push whose event has come stops counting: the server remembers only
