@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "art/ui/confetti.h"
 #include "base/random.h"
@@ -234,6 +235,50 @@ void MeasureHitches() {
   for (int world = 0; world < kWorlds; ++world) {
     step("A level of " + WorldName(world), [&] { game.OpenLevel(world, FullestLevel(world)); });
     step("  played and won", [&] { WinLevel(game); });
+  }
+}
+
+void MeasureHugeAlerts() {
+  std::string words;
+  for (int i = 0; i < 200'000; ++i) words += "word ";
+  const std::string megabyte(1'000'000, 'b');
+  // One asks for a life and one sends one, as the local server tells of them.
+  const auto patch = [](const std::string& asker, const std::string& giver) {
+    return R"({"samples": [{"node": "sample-di", "name": ")" + asker +
+           R"("}, {"node": "sample-ada", "name": ")" + giver +
+           R"("}], "greeting": {"life_asked_by": "sample-di", "life_from": "sample-ada",
+           "challenge_from": ""}})";
+  };
+  fmt::print("{:40}{:>8}{:>13}{:>8}\n", "Slowest frame of Alerts, in ms", "whole", "main thread",
+             "logic");
+  // The sample names first, which pay for the first sight of the screen in this process and so
+  // tell that cost apart from that of the long names.
+  for (const auto& [asker, giver, name] :
+       {std::tuple(std::string(), std::string(), "the sample names"),
+        std::tuple(megabyte, words, "asked by 1 MB, given by 200,000 words"),
+        std::tuple(words, megabyte, "asked by 200,000 words, given by 1 MB")}) {
+    GameDriver game({.network = support::Network::kSocial,
+                     .server_data = asker.empty() ? "" : patch(asker, giver),
+                     .draw = true});
+    game.RunFor(1s);
+    const auto step = [&](std::string_view label, const std::function<void()>& act) {
+      const Costs costs = Record(game, act);
+      fmt::print("{:40}{:8.1f}{:13.1f}{:8.1f}\n", label, std::ranges::max(costs.whole) / 1ms,
+                 std::ranges::max(costs.main_thread) / 1ms, std::ranges::max(costs.logic) / 1ms);
+    };
+    fmt::print("{}\n", name);
+    step("  opened", [&] {
+      game.Tap("Alerts");
+      game.RunFor(2s);
+    });
+    step("  scrolled", [&] {
+      for (const float notches : {-3.f, -3.f, 3.f, 3.f}) {
+        game.Scroll(game.PointOf("welcome"), notches);
+        game.RunFor(0.3s);
+      }
+      game.Drag(game.PointOf("welcome"), game.PointOf("welcome") + engine::Vec2{0, 300});
+      game.RunFor(1s);
+    });
   }
 }
 

@@ -8,6 +8,9 @@ namespace bench {
 void MeasureFrames();
 // Prints the slowest frame of each step of a first walk through the game.
 void MeasureHitches();
+// Prints the slowest frame of opening and scrolling Alerts from friends with names of a megabyte
+// and of 200,000 words.
+void MeasureHugeAlerts();
 // Prints the memory in use as every level is played and won.
 void MeasureMemory();
 

@@ -15,10 +15,10 @@
 namespace {
 
 const std::map<std::string, void (*)()> kSections{
-    {"frames", bench::MeasureFrames},   {"friends", bench::MeasureFriends},
-    {"hitches", bench::MeasureHitches}, {"memory", bench::MeasureMemory},
-    {"start", bench::MeasureStart},     {"text", bench::MeasureText},
-    {"xmpp", bench::MeasureXmpp}};
+    {"alerts", bench::MeasureHugeAlerts}, {"frames", bench::MeasureFrames},
+    {"friends", bench::MeasureFriends},   {"hitches", bench::MeasureHitches},
+    {"memory", bench::MeasureMemory},     {"start", bench::MeasureStart},
+    {"text", bench::MeasureText},         {"xmpp", bench::MeasureXmpp}};
 
 // In a process of its own, so that no section inherits another's memory or warm caches.
 bool Run(const std::string& section) {
