@@ -15,6 +15,7 @@ using session::VCardManager;
 using state::AppSettings;
 
 constexpr char kPictureUrl[] = "http://pictures.example/bob.png";
+constexpr char kTooLarge[] = "One of your lists was too large to show, so it is left out for now.";
 
 std::string Leader(const std::string& jid, std::string_view name, std::string_view world) {
   return Tag("leader", Tag("user", jid) + Tag("name", name) + Tag("world", world) +
@@ -198,6 +199,35 @@ TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
   EXPECT_TRUE(Hub().FriendStore.GetFriend("dee"));
   EXPECT_FALSE(Hub().FriendStore.GetFriend("eve"));
   EXPECT_FALSE(Hub().FriendStore.GetFriend("cy"));
+}
+
+// A reconnect's login empties the toast queue. The refusal, still in line then, goes back in line
+// after it; once told, neither a login nor a later refusal tells it again.
+TEST_F(Friends, ARefusalStillInLineOutlivesTheNextLoginAndIsToldOnceARun) {
+  const auto told = [&] { return std::ranges::count(toasts.queued, kTooLarge); };
+  const auto reconnect = [&] {
+    peer.Close();
+    RunUntil([] { return Hub().IsRetryingLogin(); });
+    Settle();
+    Pass(2s);
+    AcceptLogin(kSocialJid);
+    Settle();
+  };
+  const auto refuse = [&] {
+    clock.SetNow(clock.Now() + 1h);
+    Hub().getLeaderBoard();
+    Answer("leaderboard", Leader("cy@game.example", std::string(9 << 20, 'x'), "1"));
+    Settle();
+  };
+  refuse();
+  ASSERT_EQ(told(), 1);
+  reconnect();
+  EXPECT_EQ(told(), 1);
+
+  toasts.queued.clear();  // As when it has been shown.
+  reconnect();
+  refuse();
+  EXPECT_EQ(told(), 0);
 }
 
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
