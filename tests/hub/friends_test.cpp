@@ -351,6 +351,25 @@ TEST_F(Friends, GiveUpsStayStoredUntilTheServerHasThem) {
   EXPECT_FALSE(game->GetAllGivenUpChallenges());
 }
 
+// One whom no friend list named, as a challenge's or an alert's sender, is one stand-in for every
+// case of the id, named by the first alert that gives a name, whichever came first.
+TEST_F(Friends, ASenderThatNoListNamedTakesTheNameThatAnAlertGives) {
+  const auto first_seen = Hub().SenderOf("eve");
+  EXPECT_EQ(first_seen->FriendName(), "");
+  for (const char* id : {"cy", "Eve"}) {
+    Push("tazu:iq:receivedalert",
+         Tag("alert_type", "GiveLife") + Tag("alert_id", std::string("ask-") + id) +
+             Tag("friend_id", id) +
+             Tag("message", base::Isolated(std::string("Player ") + id) + " asks you for a life."));
+  }
+  EXPECT_EQ(Hub().SenderOf("CY")->FriendName(), "Player cy");
+  EXPECT_EQ(Hub().SenderOf("cy"), Hub().SenderOf("CY"));
+  EXPECT_EQ(first_seen->FriendName(), "Player Eve");
+  EXPECT_EQ(Hub().SenderOf("dee")->FriendName(), "");
+  EXPECT_EQ(Hub().SenderOf("bob").get(), &Bob());
+  EXPECT_EQ(Hub().SenderOf(""), nullptr);
+}
+
 TEST_F(Friends, LivesSentTwiceAddUpInOneAlert) {
   for (const char* count : {"1", "2"}) {
     Push("tazu:iq:receivedalert",
