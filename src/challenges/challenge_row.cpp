@@ -17,10 +17,15 @@ constexpr std::size_t kKeptOfLongName = 6;
 
 void ChallengeRow::Show(const records::ChallengeInfo& challenge,
                         const records::ChallengerInfo& opponent) {
-  const auto person = hub::Hub().FriendStore.GetFriend(opponent.FbId);
+  auto& hub = hub::Hub();
+  // One whom no friend list named, as when it was too large to read, has no profile to open, and
+  // without a name the row shows only its level.
+  const auto person = hub.SenderOf(opponent.FbId);
   UserDP->Show(person);
-  CreatorName->SetText(
-      person ? base::Shorten(person->FriendName(), kLongestName, kKeptOfLongName, "..") : "");
+  UserDP->tap_opens_profile = hub.FriendStore.GetFriend(opponent.FbId) != nullptr;
+  const std::string name = person ? person->FriendName() : "";
+  CreatorName->SetText(base::Shorten(name, kLongestName, kKeptOfLongName, ".."));
+  CreatorName->SetVisible(!name.empty());
   WorldName->SetText(std::to_string(base::SaturatingAdd(challenge.World, 1)));
   LevelName->SetText(challenge.PuzzleId);
   GemsText->SetText(std::to_string(opponent.Cost));

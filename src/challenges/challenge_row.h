@@ -24,7 +24,8 @@ class ChallengeRow : public engine::Component {
   engine::Handle<ui::Label> Clock;
   engine::Handle<ui::Button> AcceptButton, RetryButton, GiveUpButton;
 
-  // An opponent who is no friend gets the default picture and no name.
+  // An opponent whom no friend list named gets the picture of their card, and the name that an
+  // alert gave, if any; no profile opens.
   void Show(const records::ChallengeInfo& challenge, const records::ChallengerInfo& opponent);
 };
 

@@ -60,10 +60,14 @@ void MainApp::GetAlerts() {
 
 void MainApp::Impl::HandleAlertSuccess(const records::AlertList& alerts) {
   hub.AvailableAlerts = alerts;
-  // Only the senders of the inbox are kept.
+  // Only the senders of the inbox and of the received challenges are kept.
   std::unordered_set<std::string> ids;
   for (const auto& alert : alerts) ids.insert(base::ToLower(alert->FriendId));
-  std::erase_if(alert_senders, [&](const auto& sender) { return !ids.contains(sender.first); });
+  for (const auto& challenge : hub.ReceivedChallengeList) {
+    if (!challenge->Challengers.empty()) ids.insert(base::ToLower(challenge->Challengers[0].FbId));
+  }
+  std::erase_if(senders, [&](const auto& sender) { return !ids.contains(sender.first); });
+  for (const auto& alert : alerts) NameSender(*alert);
   hub.OnGetAlertSuccess.Raise(alerts);
 }
 
@@ -79,6 +83,7 @@ void MainApp::Impl::HandleAlertReceived(const std::shared_ptr<Alert>& pushed) {
   } else if (pushed->Type == AlertType::ClaimLife) {
     held->ClaimLifeCounter = base::SaturatingAdd(held->ClaimLifeCounter, pushed->ClaimLifeCounter);
   }
+  NameSender(*pushed);
   Mark(*pushed, /*seen=*/false);
   hub.OnMarkAlertsSeen.Raise();
   hub.OnAlertReceived.Raise(pushed);
@@ -102,17 +107,35 @@ void MainApp::Impl::AddChallengeResultAlert(const std::string& opponent_id,
   hub.OnMarkAlertsSeen.Raise();
 }
 
+std::shared_ptr<records::Friend> MainApp::SenderOf(const std::string& id) {
+  if (id.empty()) return nullptr;
+  if (auto person = FriendStore.GetFriend(id)) return person;
+  return impl_->StandIn(id);
+}
+
 std::shared_ptr<records::Friend> MainApp::AlertSender(const Alert& alert) {
-  if (alert.Type == AlertType::General || alert.FriendId.empty()) return nullptr;
-  if (auto person = FriendStore.GetFriend(alert.FriendId)) return person;
-  // Known by the name that its message gives, and by the picture that its card links to.
-  auto& sender = impl_->alert_senders[base::ToLower(alert.FriendId)];
+  if (alert.Type == AlertType::General) return nullptr;
+  impl_->NameSender(alert);
+  return SenderOf(alert.FriendId);
+}
+
+// Known by the picture that the card of that id links to, and by a name only when an alert gives
+// it.
+const std::shared_ptr<records::Friend>& MainApp::Impl::StandIn(const std::string& id) {
+  auto& sender = senders[base::ToLower(id)];
   if (!sender) {
-    sender = std::make_shared<records::Friend>(records::Gender::Unknown, "", alert.FriendId,
-                                               AddressOf(alert.FriendId));
+    sender = std::make_shared<records::Friend>(records::Gender::Unknown, "", id, AddressOf(id));
   }
-  if (sender->FriendName().empty()) sender->SetFriendName(FirstNameIn(alert.Message));
   return sender;
+}
+
+// The sender of an alert whom no friend list named takes the first name that an alert gives, so
+// that a challenge from the same player shows it too.
+void MainApp::Impl::NameSender(const Alert& alert) {
+  if (alert.Type == AlertType::General || alert.FriendId.empty()) return;
+  if (hub.FriendStore.GetFriend(alert.FriendId)) return;
+  const auto& sender = StandIn(alert.FriendId);
+  if (sender->FriendName().empty()) sender->SetFriendName(FirstNameIn(alert.Message));
 }
 
 void MainApp::MarkAlertsSeen(bool from_result_screen, bool from_sent_challenge_screen) {

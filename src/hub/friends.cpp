@@ -73,8 +73,23 @@ void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const 
 // What was too large to read costs only itself: a refused page ends the friend list with those that
 // came before it, and the screens show what they hold.
 void MainApp::Impl::HandleReplyRefused(const std::string& ns) {
-  if (ns == session::FriendsInfoTask::kNamespace) hub.OnFriendListRetrieved.Raise();
+  if (ns == session::FriendsInfoTask::kNamespace) {
+    friend_list_cut_short = true;
+    hub.OnFriendListRetrieved.Raise();
+  }
   if (!std::exchange(refusal_told, true)) state::QueueToast(std::string(kListTooLarge));
+}
+
+bool MainApp::FriendListCutShort() const { return impl_->friend_list_cut_short; }
+
+// A login empties the toast queue. The refusal, told once a run, goes back in line when it was
+// still waiting there, or the player would never hear of it.
+void MainApp::Impl::ClearToasts() {
+  auto* toasts = base::Find<state::ToastPort>();
+  if (!toasts) return;
+  const bool waiting = refusal_told && toasts->IsWaiting(kListTooLarge);
+  toasts->ClearMessageQueue();
+  if (waiting) toasts->AddMessageToQueue(std::string(kListTooLarge), /*is_priority=*/false);
 }
 
 // The list carries no play counters, so those that the leaderboard gave stay as they are. Answers

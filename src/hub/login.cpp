@@ -140,7 +140,8 @@ void MainApp::Impl::HandleLoggedIn(const records::Jid& granted) {
   // A run takes the editors' choice only once, so one that it already holds will not change.
   levels_known_since_login = HasEditorsPuzzles();
   progress_awaiting_levels.clear();
-  Tell(&state::ToastPort::ClearMessageQueue);
+  ClearToasts();
+  friend_list_cut_short = false;
   // A player without an id would be saved over the real one.
   const records::Jid jid = granted.Node().empty()
                                ? records::Jid(m_config.User, m_config.Host, m_config.Resource)

@@ -465,6 +465,12 @@ class MainApp : public engine::Component {
   // Whom an alert is about: the friend of that id, or else somebody known only by what the alert
   // says, as when the friend list was too large to read. Null for a plain message.
   std::shared_ptr<records::Friend> AlertSender(const records::Alert& alert);
+  // The friend of that id, or else somebody known only by the name that an alert gave and by the
+  // card of that id, as when the friend list was too large to read. Null for no id.
+  std::shared_ptr<records::Friend> SenderOf(const std::string& id);
+  // Whether the friend list of this login was refused for its size, so that a player whom the
+  // friend store lacks may still be a friend.
+  bool FriendListCutShort() const;
 
   // Marks the challenge results as seen, or else the challenges in progress, or else nothing.
   void MarkAlertsSeen(bool from_result_screen, bool from_sent_challenge_screen);

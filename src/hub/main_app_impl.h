@@ -230,6 +230,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   bool MergeFriend(const records::FriendInfo& entry);
   bool HandleFriendPresence(const records::FriendInfo& entry);
   void HandleReplyRefused(const std::string& ns);
+  void ClearToasts();
   void FireOnLeaderBoardSuccess();
   void HandleLeaderBoardSuccess(const records::LeaderboardItemInfoList& items);
   void MergeLeaderboardItem(const records::LeaderboardItemInfo& item);
@@ -244,7 +245,7 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void downloadFacebookPicFromURL(std::string url, AvatarFetch fetch);
   void HandleFriendVCard(const AvatarFetch& fetch, const records::ImageBytes& picture);
   void ShowAvatar(const std::string& owner, const records::ImageBytes& picture);
-  std::shared_ptr<records::Friend> AlertSenderAt(const records::Jid& owner) const;
+  std::shared_ptr<records::Friend> SenderAt(const records::Jid& owner) const;
   void HandlePromotionGamesSuccess(const std::vector<records::PromotionalGame>& games);
 
   // --- card_table.cpp ---
@@ -293,6 +294,8 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   void ConnectAlerts();
   void HandleAlertSuccess(const records::AlertList& alerts);
   void HandleAlertReceived(const std::shared_ptr<records::Alert>& pushed);
+  const std::shared_ptr<records::Friend>& StandIn(const std::string& id);
+  void NameSender(const records::Alert& alert);
   void AddChallengeResultAlert(const std::string& opponent_id,
                                const records::ChallengeInfo& challenge);
 
@@ -331,8 +334,11 @@ struct MainApp::Impl final : state::HubPort, xmpp::CrashReporter {
   bool progress_heard_since_login = false;
   // A list too large to show is told of once a run.
   bool refusal_told = false;
-  // Senders of the alerts in the inbox whom no friend list named, by id; AlertSender makes them.
-  std::unordered_map<std::string, std::shared_ptr<records::Friend>> alert_senders;
+  // Senders of the alerts in the inbox and of the received challenges whom no friend list named, by
+  // id in lower case; SenderOf makes them.
+  std::unordered_map<std::string, std::shared_ptr<records::Friend>> senders;
+  // Since the last login.
+  bool friend_list_cut_short = false;
   // Pushed progress waits for the editors' choice, which tells how far each world goes, unless the
   // run holds it already.
   bool levels_known_since_login = false;

@@ -299,14 +299,14 @@ void MainApp::Impl::ShowAvatar(const std::string& owner, const ImageBytes& pictu
   }
   auto person = hub.FriendStore.GetFriend(owner);
   if (!person) person = hub.FriendStore.GetFriendByJabberId(owner);
-  if (!person) person = AlertSenderAt(Jid(owner));
+  if (!person) person = SenderAt(Jid(owner));
   if (person) person->SetAvatarImage(picture);
 }
 
-// The sender of an alert whom no friend list named, at that address.
-std::shared_ptr<records::Friend> MainApp::Impl::AlertSenderAt(const Jid& owner) const {
-  const auto found = alert_senders.find(base::ToLower(owner.Node()));
-  if (found == alert_senders.end()) return nullptr;
+// The sender whom no friend list named, at that address.
+std::shared_ptr<records::Friend> MainApp::Impl::SenderAt(const Jid& owner) const {
+  const auto found = senders.find(base::ToLower(owner.Node()));
+  if (found == senders.end()) return nullptr;
   const auto& address = found->second->FriendJid();
   return address && address->BareEquals(owner) ? found->second : nullptr;
 }

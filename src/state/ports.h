@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace records {
@@ -50,6 +51,8 @@ class ToastPort {
   // The notice that a friend came online or went offline.
   virtual void DisplayUserOnlineMessage(const records::AdminMsgData& presence) = 0;
   virtual void ClearMessageQueue() = 0;
+  // Whether that text is in line and not yet on screen.
+  virtual bool IsWaiting(std::string_view message) const = 0;
 };
 
 // ConnectivityHelper.

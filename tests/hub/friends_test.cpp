@@ -15,6 +15,7 @@ using session::VCardManager;
 using state::AppSettings;
 
 constexpr char kPictureUrl[] = "http://pictures.example/bob.png";
+constexpr char kTooLarge[] = "One of your lists was too large to show, so it is left out for now.";
 
 std::string Leader(const std::string& jid, std::string_view name, std::string_view world) {
   return Tag("leader", Tag("user", jid) + Tag("name", name) + Tag("world", world) +
@@ -200,6 +201,35 @@ TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
   EXPECT_FALSE(Hub().FriendStore.GetFriend("cy"));
 }
 
+// A reconnect's login empties the toast queue. The refusal, still in line then, goes back in line
+// after it; once told, neither a login nor a later refusal tells it again.
+TEST_F(Friends, ARefusalStillInLineOutlivesTheNextLoginAndIsToldOnceARun) {
+  const auto told = [&] { return std::ranges::count(toasts.queued, kTooLarge); };
+  const auto reconnect = [&] {
+    peer.Close();
+    RunUntil([] { return Hub().IsRetryingLogin(); });
+    Settle();
+    Pass(2s);
+    AcceptLogin(kSocialJid);
+    Settle();
+  };
+  const auto refuse = [&] {
+    clock.SetNow(clock.Now() + 1h);
+    Hub().getLeaderBoard();
+    Answer("leaderboard", Leader("cy@game.example", std::string(9 << 20, 'x'), "1"));
+    Settle();
+  };
+  refuse();
+  ASSERT_EQ(told(), 1);
+  reconnect();
+  EXPECT_EQ(told(), 1);
+
+  toasts.queued.clear();  // As when it has been shown.
+  reconnect();
+  refuse();
+  EXPECT_EQ(told(), 0);
+}
+
 TEST_F(Friends, ACachedPictureServesAnyNumberOfFetchesUntilItExpires) {
   EXPECT_EQ(*Bob().AvatarImage(), picture);
   // Its file is written once a screen has shown it.
@@ -319,6 +349,25 @@ TEST_F(Friends, GiveUpsStayStoredUntilTheServerHasThem) {
     EXPECT_THAT(Answer("getchallenges", ""), HasSubstr("RECEIVED"));
   }
   EXPECT_FALSE(game->GetAllGivenUpChallenges());
+}
+
+// One whom no friend list named, as a challenge's or an alert's sender, is one stand-in for every
+// case of the id, named by the first alert that gives a name, whichever came first.
+TEST_F(Friends, ASenderThatNoListNamedTakesTheNameThatAnAlertGives) {
+  const auto first_seen = Hub().SenderOf("eve");
+  EXPECT_EQ(first_seen->FriendName(), "");
+  for (const char* id : {"cy", "Eve"}) {
+    Push("tazu:iq:receivedalert",
+         Tag("alert_type", "GiveLife") + Tag("alert_id", std::string("ask-") + id) +
+             Tag("friend_id", id) +
+             Tag("message", base::Isolated(std::string("Player ") + id) + " asks you for a life."));
+  }
+  EXPECT_EQ(Hub().SenderOf("CY")->FriendName(), "Player cy");
+  EXPECT_EQ(Hub().SenderOf("cy"), Hub().SenderOf("CY"));
+  EXPECT_EQ(first_seen->FriendName(), "Player Eve");
+  EXPECT_EQ(Hub().SenderOf("dee")->FriendName(), "");
+  EXPECT_EQ(Hub().SenderOf("bob").get(), &Bob());
+  EXPECT_EQ(Hub().SenderOf(""), nullptr);
 }
 
 TEST_F(Friends, LivesSentTwiceAddUpInOneAlert) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "challenges/challenge_row.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -66,9 +67,19 @@ TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
   game.RunUntilShown(kTooLarge);
   EXPECT_EQ(game.TextOf("UserName"), name);
 
+  // Bruno's challenge counts on the badge, and its row shows his card's picture. No list or alert
+  // names him, so it shows its level alone, and opens no profile.
+  game.RunUntil([&] { return game.TextOf("ChallengeCount") == "1"; });
   game.Tap("Challenges");
   game.RunUntilShown("Accept");
   EXPECT_TRUE(game.CanTap("Accept"));
+  const auto* bruno = engine::FindComponent<challenges::ChallengeRow>();
+  ASSERT_NE(bruno, nullptr);
+  EXPECT_FALSE(bruno->CreatorName->node().Active());
+  EXPECT_FALSE(bruno->UserDP->tap_opens_profile);
+  const auto& his_picture = bruno->UserDP->node().Get<ui::Image>().sprite.texture;
+  game.RunUntil(
+      [&] { return his_picture != shell::CommonCanvasManager::Instance().DefaultUserDPSprite; });
   game.Back();
 
   // Di's request for a life names her, with her picture, though no list did.

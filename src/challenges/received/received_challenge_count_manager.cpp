@@ -9,8 +9,11 @@
 
 namespace challenges {
 
+// When the friend list was too large to read, a sender whom the friend store lacks may be a friend
+// all the same, and counts.
 int ReceivedChallengeCountManager::GetCount() {
   const auto& hub = hub::Hub();
+  if (hub.FriendListCutShort()) return static_cast<int>(hub.ReceivedChallengeList.size());
   return static_cast<int>(std::ranges::count_if(hub.ReceivedChallengeList, [&](const auto& entry) {
     return hub.FriendStore.GetFriend(FirstOpponent(*entry).FbId) != nullptr;
   }));
@@ -23,6 +26,7 @@ void ReceivedChallengeCountManager::OnEnable() {
   Listen(hub.OnNewChallengeReceived, check);
   Listen(hub.OnChallengeCompletedNotifySuccess, check);
   Listen(hub.OnLeaderBoardSuccess, check);
+  Listen(hub.OnFriendListRetrieved, check);
   Listen(hub.OnReceivedChallengesCountChange, check);
   CheckReceivedChallengeCount();
 }

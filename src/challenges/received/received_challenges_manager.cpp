@@ -28,8 +28,8 @@ void ReceivedChallengesManager::BuildRows() {
     if (!IsLive(sender)) continue;
     const std::string name = "Received+" + challenge->PuzzleId + '+' + sender.FbId;
     // A lost connection empties the friend store; the rows made before it stay as they were, to be
-    // given up. A sender whom no friend list named, as when it was too large to read, is shown
-    // without a name.
+    // given up. A sender whom no friend list named, as when it was too large to read, is shown by
+    // what the alerts tell of them.
     if (hub.FriendStore.GetFriend(sender.FbId) || !rows.Find(name)) {
       Fill(rows.Named(name), challenge);
     }

@@ -42,6 +42,10 @@ bool NotificationQueueManager::IsShowing(std::string_view message) const {
   return showing_.Running() && !queue_.empty() && queue_.front().Message == message;
 }
 
+bool NotificationQueueManager::IsWaiting(std::string_view message) const {
+  return std::ranges::count(queue_, message, &AdminMsgData::Message) > 0 && !IsShowing(message);
+}
+
 void NotificationQueueManager::ShowIfIdle() {
   if (!showing_.Running() && Running()) Restart(showing_, ShowMessages());
 }

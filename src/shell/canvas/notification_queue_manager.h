@@ -25,6 +25,8 @@ class NotificationQueueManager : public engine::Singleton<NotificationQueueManag
   void ClearMessageQueue();
   // Whether that text has come to the front of the queue and is being shown.
   bool IsShowing(std::string_view message) const;
+  // Whether that text is in line behind the one on screen, or has not come to the front yet.
+  bool IsWaiting(std::string_view message) const;
 
  private:
   void ShowIfIdle();

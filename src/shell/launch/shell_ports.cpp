@@ -39,6 +39,10 @@ class Toasts : Adapter<state::ToastPort> {
   void ClearMessageQueue() override {
     if (auto* toasts = NotificationQueueManager::Find()) toasts->ClearMessageQueue();
   }
+  bool IsWaiting(std::string_view message) const override {
+    const auto* toasts = NotificationQueueManager::Find();
+    return toasts && toasts->IsWaiting(message);
+  }
 };
 
 class Gate : Adapter<state::GatePort> {

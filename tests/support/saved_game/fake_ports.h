@@ -62,6 +62,9 @@ struct FakeToasts : FakePort<state::ToastPort> {
     presence.push_back(notice);
   }
   void ClearMessageQueue() override { queued.clear(); }
+  bool IsWaiting(std::string_view message) const override {
+    return std::ranges::count(queued, message) > 0;
+  }
 
   std::vector<std::string> queued;
   std::vector<records::AdminMsgData> presence;
