@@ -61,6 +61,9 @@ void MainApp::Impl::HandleFriendList(const std::vector<FriendInfo>& page, const 
     const bool own = hub.CurrentUser() && hub.CurrentUser()->FriendId() == entry.fbId_;
     if (own) {
       UpdateUser(*hub.CurrentUser(), entry);
+      // Saved at once: the next start, online or not, then names the player even if this run
+      // ends before a picture or a card would have saved it.
+      if (!entry.name_.empty()) hub.SerializeAndSaveCurrentUser();
     } else {
       present = MergeFriend(entry) || present;
     }

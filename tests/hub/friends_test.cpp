@@ -6,7 +6,9 @@
 #include "hub/hub_test.h"
 #include "records/refused_reply.h"
 #include "session/vcard_manager.h"
+#include "state/app_data.h"
 #include "state/database/data_service.h"
+#include "state/files/serializer.h"
 
 namespace hub {
 namespace {
@@ -199,6 +201,27 @@ TEST_F(Friends, ALeaderboardOrFriendListPastTheStanzaBoundIsRefusedAndSaysSo) {
   EXPECT_TRUE(Hub().FriendStore.GetFriend("dee"));
   EXPECT_FALSE(Hub().FriendStore.GetFriend("eve"));
   EXPECT_FALSE(Hub().FriendStore.GetFriend("cy"));
+}
+
+// The name that the friend list gives the player is saved as soon as it comes, so that a run that
+// ends before the player's picture has come still leaves the next start the player's name.
+TEST_F(Friends, ThePlayersOwnNameIsSavedAsTheFriendListGivesIt) {
+  const auto saved_name = [] {
+    const auto saved = state::Serializer::Load<state::SerializedCurrentUser>(
+        state::AppData::CURRENT_USER_DATA_PATH());
+    return saved ? saved->FriendName : std::string("(nothing saved)");
+  };
+  const std::string own = Hub().CurrentUser()->FriendId();
+  Push("vonsk:game:contacts",
+       Tag("friend", Tag("name", "Ann Lee") + Tag("fb_id", own) + Tag("jabber_id", kSocialJid)),
+       "set");
+  RunUntil([] { return Hub().CurrentUser()->FriendName() == "Ann Lee"; });
+  EXPECT_EQ(saved_name(), "Ann Lee");
+  // A page that names the player without a name saves no blank over it.
+  Push("vonsk:game:contacts", Tag("friend", Tag("fb_id", own) + Tag("jabber_id", kSocialJid)),
+       "set");
+  RunUntil([] { return Hub().CurrentUser()->FriendName().empty(); });
+  EXPECT_EQ(saved_name(), "Ann Lee");
 }
 
 // A reconnect's login empties the toast queue. The refusal, still in line then, goes back in line
