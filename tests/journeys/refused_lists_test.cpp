@@ -50,7 +50,8 @@ int Told(const GameDriver& game) {
       game.Texts(), [](const std::string& text) { return text == kTooLarge; }));
 }
 
-// Forty friends of a megabyte each make a friend list and a leaderboard of forty megabytes.
+// Ten friends of a megabyte each make a friend list and a leaderboard past the bound of a stanza:
+// what forty such friends cost the game, for a quarter of the server's work.
 TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
   const support::TempFolder folder;
   GameDriver game({.network = Network::kSocial, .folder = folder.path()});
@@ -61,7 +62,7 @@ TEST(RefusedLists, AFriendListTooLargeCostsOnlyItselfAndIsToldOnce) {
   game.Quit();
   game.StopServer();
   std::filesystem::remove_all(folder / "server");
-  game.setup.server_data = Friends(40, 1 << 20);
+  game.setup.server_data = Friends(10, 1 << 20);
   game.StartServer();
   game.Start();
   game.RunUntilShown(kTooLarge);
