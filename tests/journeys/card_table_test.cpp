@@ -72,6 +72,9 @@ TEST(Journey, AGuestAtAPuzzleAnswersEveryTablePushAsItsListenerOwes) {
           << ns;
     }
     game.StopServer();
+    // The game hears of the loss on the network's own thread, in real time, so it is waited for:
+    // until then the last login still shows, and a push would find nobody logged in.
+    game.RunUntil([] { return !Hub().isUserLoggedIn; });
     game.RunFor(5s);
     game.StartServer();
     AwaitLogin(game);

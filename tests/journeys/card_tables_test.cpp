@@ -93,6 +93,8 @@ TEST_F(CardTablePushes, AreAnsweredOnceWhileAPuzzleIsPlayedAlsoAfterAReconnect) 
       EXPECT_THAT(Answers(push, "set", kTable), testing::ElementsAre(Acknowledgement(id)));
     }
     game.StopServer();
+    // Heard on the network's own thread, in real time: until then the last login still shows.
+    game.RunUntil([] { return !Hub().isUserLoggedIn; });
     game.RunFor(2s);
     game.StartServer();
     game.RunUntil([] { return Hub().isUserLoggedIn; }, 60s);

@@ -61,6 +61,8 @@ TEST_F(Leaderboard, AFriendsProfileKeepsTheFriendsFiguresThroughAReconnection) {
 
   // The new session asks about the player, while the profile stays open.
   game.StopServer();
+  // Heard on the network's own thread, in real time: until then the last session still shows.
+  game.RunUntil([] { return !Hub().IsLoggedIn(); });
   game.RunFor(2s);
   game.StartServer();
   game.RunUntil([] { return Hub().IsLoggedIn(); }, 120s);
