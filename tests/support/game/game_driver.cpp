@@ -19,6 +19,7 @@
 #include "support/game/screen.h"
 #include "support/game/shortcuts.h"
 #include "support/temp_folder.h"
+#include "xmpp/xml/xml_tokenizer.h"
 
 namespace support {
 namespace {
@@ -28,8 +29,8 @@ using engine::Vec2;
 using Kind = platform::InputEvent::Kind;
 
 // Real time. An answer takes a millisecond; these allow for a busy machine.
-constexpr auto kAnswerPatience = 10s;
-constexpr auto kPushPatience = 3s;
+constexpr auto kAnswerPatience = 30s;
+constexpr auto kPushPatience = 10s;
 constexpr auto kGlance = 100us;
 
 constexpr Seconds kTapPatience = 8s;
@@ -133,10 +134,27 @@ void GameDriver::Step(Seconds elapsed) {
 }
 
 // Runs frames that take no game time until `done`, or until real time runs out.
+// The bytes of XML that the game and the server have read so far: while they grow, a large reply is
+// still on its way, however slowly a busy machine or a sanitizer lets it come.
+namespace {
+
+std::uint64_t XmlRead() {
+  const xmpp::XmlWork work = xmpp::XmlWorkDone();
+  return work.scanned + work.parsed;
+}
+
+}  // namespace
+
 bool GameDriver::StepInPlace(const std::function<bool()>& done, std::chrono::seconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+  auto deadline = std::chrono::steady_clock::now() + patience;
+  std::uint64_t read = XmlRead();
   while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (const std::uint64_t now_read = XmlRead(); now_read != read) {
+      read = now_read;
+      deadline = now + patience;
+    }
+    if (now > deadline) return false;
     std::this_thread::sleep_for(kGlance);
     Step(0s);
   }
